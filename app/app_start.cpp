@@ -1,0 +1,37 @@
+#include "app_start.h"
+
+#include "core/di/configure_dependencies.h"
+#include "core/firebase/core_firebase.h"
+
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "tivora.app")
+
+// A desktop window has no device orientation: the window keeps its portrait size instead.
+void lockPortraitOrientation() {}
+
+void showRootWidget(QQmlApplicationEngine& engine) {
+    engine.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")));
+    const auto roots = engine.rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!window)
+        throw std::runtime_error("the root widget did not load");
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
+        QObject::disconnect(*connection);
+        qCInfo(lcApp) << "window shown";
+    });
+}
+
+}  // namespace
+
+QCoro::Task<> startApp(QQmlApplicationEngine& engine) {
+    co_await CoreFirebase::instance().init();
+    co_await configureDependencies();
+    lockPortraitOrientation();
+    showRootWidget(engine);
+}

@@ -1,0 +1,63 @@
+#include "core/config/service_configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+namespace {
+Q_LOGGING_CATEGORY(lcConfig, "tivora.config")
+}
+
+ServiceConfiguration::ServiceConfiguration() {
+    reload();
+}
+
+ServiceConfiguration& ServiceConfiguration::instance() {
+    static ServiceConfiguration configuration;
+    return configuration;
+}
+
+QString ServiceConfiguration::value(const QString& key) const {
+    if (overrides_.contains(key))
+        return overrides_.value(key);
+    const QByteArray fromEnvironment = qgetenv(environmentName(key).toLatin1().constData());
+    if (!fromEnvironment.isEmpty())
+        return QString::fromUtf8(fromEnvironment);
+    return fileValues_.value(key);
+}
+
+void ServiceConfiguration::setOverride(const QString& key, const QString& value) {
+    if (value.isEmpty())
+        overrides_.remove(key);
+    else
+        overrides_.insert(key, value);
+}
+
+void ServiceConfiguration::reload() {
+    fileValues_.clear();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QFile file(QDir(folder).filePath(QStringLiteral("services.json")));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        qCWarning(lcConfig) << "services.json is not a JSON object:" << error.errorString();
+        return;
+    }
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString())
+            fileValues_.insert(it.key(), it.value().toString());
+    }
+}
+
+QString ServiceConfiguration::environmentName(const QString& key) {
+    QString name = QStringLiteral("TIVORA_");
+    for (const QChar c : key)
+        name += c.isLetterOrNumber() ? c.toUpper() : QLatin1Char('_');
+    return name;
+}

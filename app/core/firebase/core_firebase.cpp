@@ -1,0 +1,17 @@
+#include "core/firebase/core_firebase.h"
+
+#include "core/config/service_configuration.h"
+
+CoreFirebase& CoreFirebase::instance() {
+    static CoreFirebase firebase;
+    return firebase;
+}
+
+QCoro::Task<> CoreFirebase::init() {
+    initialized_ = true;
+    co_return;
+}
+
+QString CoreFirebase::projectId() const {
+    return ServiceConfiguration::instance().value(QStringLiteral("firebase_project_id"));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+// The cloud-services application object. Without a configured project it works locally and
+// sends nothing.
+class CoreFirebase {
+public:
+    static CoreFirebase& instance();
+
+    QCoro::Task<> init();
+    bool isInitialized() const { return initialized_; }
+    // The configured project identifier; empty when none is configured.
+    QString projectId() const;
+
+private:
+    CoreFirebase() = default;
+
+    bool initialized_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+
+// A request that got no usable answer.
+class HttpError : public AppException {
+public:
+    enum class Kind {
+        refusedAddress,    // not https, and not plain http to this machine
+        timeout,           // no complete answer within the request's time limit
+        network,           // connection refused, dropped, name not resolved, TLS failure …
+        tooManyRedirects,
+        bodyTooLarge,
+    };
+
+    HttpError(Kind kind, QString message) : AppException(std::move(message)), kind_(kind) {}
+
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};

@@ -1,0 +1,16 @@
+# Every library the application, its tests and its benchmarks use (Debian 12 packages, see scripts/setup).
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia HttpServer Test)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
+find_package(ZXing REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
+pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
+find_library(PHONENUMBER_LIBRARY phonenumber REQUIRED)
+
+qt_standard_project_setup()

@@ -1,0 +1,36 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string executableFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return ".";
+    const std::string full(path, static_cast<size_t>(length));
+    const auto slash = full.rfind('/');
+    return slash == std::string::npos ? "." : full.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string library = executableFolder() + "/libApp.so";
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle) {
+        std::fprintf(stderr, "tivora: cannot load %s: %s\n", library.c_str(), dlerror());
+        return 127;
+    }
+    using RunApp = int (*)(int, char**);
+    auto run = reinterpret_cast<RunApp>(dlsym(handle, "tivora_run"));
+    if (!run) {
+        std::fprintf(stderr, "tivora: %s has no entry point: %s\n", library.c_str(), dlerror());
+        return 127;
+    }
+    return run(argc, argv);
+}

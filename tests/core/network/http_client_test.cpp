@@ -1,0 +1,124 @@
+#include "core/network/http_client.h"
+#include "core/network/http_error.h"
+#include "support/fake_http_server.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::FakeHttpServer;
+using test::FakeResponse;
+
+HttpError::Kind failureOf(HttpClient& client, HttpRequest request) {
+    try {
+        test::waitFor(client.send(std::move(request)));
+    } catch (const HttpError& error) {
+        return error.kind();
+    }
+    ADD_FAILURE() << "expected an HttpError";
+    return HttpError::Kind::network;
+}
+
+TEST(HttpClientTest, SendsMethodHeadersAndBodyAndReturnsAnyStatus) {
+    FakeHttpServer server;
+    server.setHandler([](const test::RecordedRequest&) { return FakeResponse::json("{\"error\":1}", 404); });
+    HttpClient client;
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.url(QStringLiteral("/lookup?x=1"));
+    request.headers = {{"Content-Type", "application/json"}, {"X-Correlation-Id", "abc"}};
+    request.body = "{\"a\":1}";
+
+    const HttpResponse response = test::waitFor(client.send(request));
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.body, QByteArray("{\"error\":1}"));
+    EXPECT_EQ(response.header("content-type"), QByteArray("application/json"));
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto& recorded = server.requests().first();
+    EXPECT_EQ(recorded.method, QByteArray("POST"));
+    EXPECT_EQ(recorded.url.path(), QStringLiteral("/lookup"));
+    EXPECT_EQ(recorded.header("x-correlation-id"), QByteArray("abc"));
+    EXPECT_EQ(recorded.body, QByteArray("{\"a\":1}"));
+}
+
+TEST(HttpClientTest, RefusesPlainHttpBeyondThisMachineAndOtherSchemes) {
+    EXPECT_TRUE(HttpClient::isAllowed(QUrl(QStringLiteral("https://example.com/a"))));
+    EXPECT_TRUE(HttpClient::isAllowed(QUrl(QStringLiteral("http://127.0.0.1:9/a"))));
+    EXPECT_TRUE(HttpClient::isAllowed(QUrl(QStringLiteral("http://localhost/a"))));
+    EXPECT_FALSE(HttpClient::isAllowed(QUrl(QStringLiteral("http://example.com/a"))));
+    EXPECT_FALSE(HttpClient::isAllowed(QUrl(QStringLiteral("file:///etc/passwd"))));
+    EXPECT_FALSE(HttpClient::isAllowed(QUrl(QStringLiteral("ftp://example.com/a"))));
+    HttpClient client;
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://example.com/"));
+    EXPECT_EQ(failureOf(client, request), HttpError::Kind::refusedAddress);
+}
+
+TEST(HttpClientTest, RedirectsAreFollowedOrReturnedAsAsked) {
+    FakeHttpServer server;
+    server.setHandler([&server](const test::RecordedRequest& request) {
+        if (request.url.path() == QLatin1String("/start"))
+            return FakeResponse::redirect(server.url(QStringLiteral("/end")).toEncoded());
+        if (request.url.path() == QLatin1String("/loop"))
+            return FakeResponse::redirect("/loop");
+        if (request.url.path() == QLatin1String("/away"))
+            return FakeResponse::redirect("http://example.com/");
+        return FakeResponse::json("\"done\"");
+    });
+    HttpClient client;
+    HttpRequest follow;
+    follow.url = server.url(QStringLiteral("/start"));
+    const HttpResponse followed = test::waitFor(client.send(follow));
+    EXPECT_EQ(followed.status, 200);
+    EXPECT_EQ(followed.url.path(), QStringLiteral("/end"));
+
+    HttpRequest manual = follow;
+    manual.followRedirects = false;
+    const HttpResponse returned = test::waitFor(client.send(manual));
+    EXPECT_EQ(returned.status, 302);
+    EXPECT_EQ(returned.header("location"), server.url(QStringLiteral("/end")).toEncoded());
+
+    HttpRequest loop;
+    loop.url = server.url(QStringLiteral("/loop"));
+    loop.maxRedirects = 3;
+    EXPECT_EQ(failureOf(client, loop), HttpError::Kind::tooManyRedirects);
+
+    HttpRequest away;
+    away.url = server.url(QStringLiteral("/away"));
+    EXPECT_EQ(failureOf(client, away), HttpError::Kind::refusedAddress);
+}
+
+TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
+    FakeHttpServer server;
+    server.setHandler([](const test::RecordedRequest& request) {
+        FakeResponse response = FakeResponse::json(QByteArray(2000, 'x'));
+        if (request.url.path() == QLatin1String("/slow"))
+            response.delay = std::chrono::milliseconds(2000);
+        if (request.url.path() == QLatin1String("/drop"))
+            response.dropAfterBodyBytes = 10;
+        return response;
+    });
+    HttpClient client;
+
+    HttpRequest slow;
+    slow.url = server.url(QStringLiteral("/slow"));
+    slow.timeout = std::chrono::milliseconds(100);
+    EXPECT_EQ(failureOf(client, slow), HttpError::Kind::timeout);
+
+    HttpRequest dropped;
+    dropped.url = server.url(QStringLiteral("/drop"));
+    EXPECT_EQ(failureOf(client, dropped), HttpError::Kind::network);
+
+    HttpRequest large;
+    large.url = server.url(QStringLiteral("/large"));
+    large.maxBodyBytes = 1000;
+    EXPECT_EQ(failureOf(client, large), HttpError::Kind::bodyTooLarge);
+
+    HttpRequest closed;
+    closed.url = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
+    { FakeHttpServer other; closed.url.setPort(other.port()); }
+    EXPECT_EQ(failureOf(client, closed), HttpError::Kind::network);
+}
+
+}  // namespace

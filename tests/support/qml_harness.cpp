@@ -1,0 +1,68 @@
+#include "support/qml_harness.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QTest>
+
+namespace test {
+
+QmlHarness::QmlHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings, engine_.get(),
+                     [this](const QList<QQmlError>& warnings) {
+                         for (const auto& warning : warnings)
+                             errors_.append(warning.toString());
+                     });
+}
+
+QmlHarness::~QmlHarness() {
+    ownWindow_.reset();
+    engine_.reset();
+}
+
+void QmlHarness::setContextProperty(const QString& name, QObject* object) {
+    engine_->rootContext()->setContextProperty(name, object);
+}
+
+bool QmlHarness::load(const QUrl& url, const QVariantMap& initialProperties) {
+    engine_->setInitialProperties(initialProperties);
+    engine_->load(url);
+    const auto roots = engine_->rootObjects();
+    if (roots.isEmpty())
+        return false;
+    root_ = roots.first();
+    window_ = qobject_cast<QQuickWindow*>(root_);
+    if (!window_) {
+        auto* item = qobject_cast<QQuickItem*>(root_);
+        if (!item)
+            return false;
+        ownWindow_ = std::make_unique<QQuickWindow>();
+        ownWindow_->resize(390, 844);
+        item->setParentItem(ownWindow_->contentItem());
+        item->setSize(QSizeF(390, 844));
+        window_ = ownWindow_.get();
+    }
+    window_->show();
+    return QTest::qWaitForWindowExposed(window_);
+}
+
+void QmlHarness::click(QQuickItem* item) const {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void QmlHarness::typeText(const QString& text) const {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window_, &press);
+        QGuiApplication::sendEvent(window_, &release);
+    }
+}
+
+bool QmlHarness::grabTo(const QString& path) const {
+    return window_ && window_->grabWindow().save(path, "PNG");
+}
+
+}  // namespace test
