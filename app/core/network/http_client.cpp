@@ -3,10 +3,10 @@
 #include "core/network/http_error.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -16,6 +16,21 @@ bool isLoopback(const QString& host) {
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+bool isRedirect(const HttpResponse& response) {
+    return response.status >= 300 && response.status < 400 && !response.header("location").isEmpty();
+}
+
+// The request that follows a redirect: 307 and 308 repeat it, the others become a GET.
+HttpRequest redirected(const HttpRequest& request, const HttpResponse& response) {
+    HttpRequest next = request;
+    next.url = request.url.resolved(QUrl::fromEncoded(response.header("location")));
+    if (response.status != 307 && response.status != 308 && request.method != "HEAD") {
+        next.method = "GET";
+        next.body.clear();
+    }
+    return next;
 }
 
 }  // namespace
@@ -34,78 +49,74 @@ bool HttpClient::isAllowed(const QUrl& url) {
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    // Redirects are followed here, not by Qt, so that every hop is checked and counted.
+    const QDeadlineTimer deadline(request.timeout);
+    HttpResponse response = co_await sendOnce(request, deadline);
+    int hops = 0;
+    while (request.followRedirects && isRedirect(response)) {
+        if (++hops > request.maxRedirects)
+            throw HttpError(HttpError::Kind::tooManyRedirects,
+                            QStringLiteral("more than %1 redirects").arg(request.maxRedirects));
+        request = redirected(request, response);
+        response = co_await sendOnce(request, deadline);
+    }
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const QDeadlineTimer& deadline) {
     if (!isAllowed(request.url))
         throw HttpError(HttpError::Kind::refusedAddress,
                         QStringLiteral("refused address: %1").arg(request.url.toString(QUrl::RemoveUserInfo)));
+    if (deadline.hasExpired())
+        throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
-    if (request.followRedirects) {
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        networkRequest.setMaximumRedirectsAllowed(request.maxRedirects);
-    } else {
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    }
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();
 
     bool timedOut = false;
     bool tooLarge = false;
-    bool refusedRedirect = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, raw, [&] {
+    const qint64 cap = request.maxBodyBytes;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, raw, [&] {
         timedOut = true;
         raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::redirected, raw, [&](const QUrl& target) {
-        if (isAllowed(target)) {
-            Q_EMIT raw->redirectAllowed();
-        } else {
-            refusedRedirect = true;
-            raw->abort();
-        }
-    });
-    const qint64 cap = request.maxBodyBytes;
     QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&, cap](qint64 received, qint64) {
         if (received > cap) {
             tooLarge = true;
             raw->abort();
         }
     });
-    deadline.start(request.timeout);
+    timer.start(std::chrono::milliseconds(deadline.remainingTime()));
 
     co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
-    deadline.stop();
+    timer.stop();
 
     if (timedOut)
         throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
     if (tooLarge)
         throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer larger than %1 bytes").arg(cap));
-    if (refusedRedirect)
-        throw HttpError(HttpError::Kind::refusedAddress, QStringLiteral("redirect to a refused address"));
-    if (raw->error() == QNetworkReply::TooManyRedirectsError)
-        throw HttpError(HttpError::Kind::tooManyRedirects, raw->errorString());
 
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A connection dropped mid-answer may still carry a status; it is not an answer.
+    const bool transportFailed = raw->error() == QNetworkReply::RemoteHostClosedError ||
+                                 raw->error() == QNetworkReply::UnknownNetworkError ||
+                                 raw->error() == QNetworkReply::ProtocolFailure;
+    if (status < 200 || transportFailed)
         throw HttpError(HttpError::Kind::network, raw->errorString());
 
     HttpResponse response;
-    response.status = status.toInt();
+    response.status = status;
     response.headers = raw->rawHeaderPairs();
     response.body = raw->readAll();
     response.url = raw->url();
     if (response.body.size() > cap)
         throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer larger than %1 bytes").arg(cap));
-    // A connection dropped mid-answer still carries a status; it is not an answer.
-    if (raw->error() == QNetworkReply::RemoteHostClosedError || raw->error() == QNetworkReply::UnknownNetworkError ||
-        raw->error() == QNetworkReply::ProtocolFailure)
-        throw HttpError(HttpError::Kind::network, raw->errorString());
-    // Qt hands back the last redirect answer of a loop instead of failing.
-    if (request.followRedirects && response.status >= 300 && response.status < 400 && !response.header("location").isEmpty())
-        throw HttpError(HttpError::Kind::tooManyRedirects, QStringLiteral("redirects did not end"));
     co_return response;
 }

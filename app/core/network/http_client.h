@@ -4,6 +4,7 @@
 #include "core/network/http_response.h"
 
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 
 #include <memory>
@@ -22,5 +23,7 @@ public:
     static bool isAllowed(const QUrl& url);
 
 private:
+    QCoro::Task<HttpResponse> sendOnce(const HttpRequest& request, const QDeadlineTimer& deadline);
+
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
