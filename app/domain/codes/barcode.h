@@ -9,7 +9,8 @@
 #include <memory>
 #include <optional>
 
-// The fields that Barcode::copyWith may replace; each given one replaces its field.
+// The fields that Barcode::copyWith may replace; each given one replaces its field (a null
+// product is not given).
 struct BarcodeChanges {
     std::shared_ptr<const Product> product = nullptr;
     std::optional<bool> isProductRetrieved = std::nullopt;
