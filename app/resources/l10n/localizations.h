@@ -27,7 +27,6 @@ public:
 
     // Resolves the preferred languages and loads that locale; completes once its S is current.
     QCoro::Task<> loadPreferred();
-    std::shared_ptr<S> current() const { return current_; }
 
     // Registers the process-wide instance with QML; done once, before the first screen loads.
     static void exposeToQml();

@@ -17,10 +17,12 @@ std::shared_ptr<S>& currentInstance() {
 // The en_US catalog is the one source of the English texts, so that accessors and catalog
 // cannot drift apart; the key itself stands in should that catalog be unreadable.
 QString englishText(const QString& key, const QStringList& arguments) {
-    const QString english = QStringLiteral("en_US");
-    if (!CatalogRegistry::messagesExistFor(english))
+    static const auto english = CatalogRegistry::messagesExistFor(QStringLiteral("en_US"))
+                                    ? CatalogRegistry::findExact(QStringLiteral("en_US"))
+                                    : nullptr;
+    if (!english)
         return key;
-    return CatalogRegistry::findExact(english)->evaluate(key, arguments).value_or(key);
+    return english->evaluate(key, arguments).value_or(key);
 }
 
 // The app's website, whose "/terms-of-use" and "/privacy-policy" pages the consent text links to.

@@ -61,9 +61,9 @@ TEST_F(EnUsCatalogTest, HoldsEachTextExactly) {
 
 TEST_F(EnUsCatalogTest, OnlyTheSixArgumentMessagesHavePlaceholders) {
     const QHash<QString, QSet<int>> arguments{
-        {QStringLiteral("DMATextSmall"), {0, 1}},         {QStringLiteral("exportMultipleCodes"), {0}},
-        {QStringLiteral("formContactSubject"), {0, 1}},   {QStringLiteral("qrUnsupportedCharacterError"), {0}},
-        {QStringLiteral("resultMonths"), {0}},            {QStringLiteral("searchingForBarcode"), {0}}};
+        {QStringLiteral("DMATextSmall"), {0, 1}},       {QStringLiteral("exportMultipleCodes"), {0}},
+        {QStringLiteral("formContactSubject"), {0, 1}}, {QStringLiteral("qrUnsupportedCharacterError"), {0}},
+        {QStringLiteral("resultMonths"), {0}},          {QStringLiteral("searchingForBarcode"), {0}}};
     const auto catalog = enUs();
     for (const QString& key : catalog->keys())
         EXPECT_EQ(placeholders(*catalog->evaluate(key)), arguments.value(key)) << key.toStdString();

@@ -22,7 +22,7 @@ TEST(LocalizationsTest, LoadsTheLocaleThePreferredLanguagesResolveTo) {
     });
 
     test::waitFor(localizations.loadPreferred());
-    EXPECT_EQ(localizations.current(), S::current());
+    EXPECT_EQ(localizations.property("current").value<S*>(), S::current().get());
 
     // A change of the system's locale loads the newly preferred one.
     preferred = {QStringLiteral("ja-JP")};
@@ -48,7 +48,7 @@ Item {
 
     Localizations::exposeToQml();
     test::waitFor(Localizations::instance().loadPreferred());
-    const auto s = Localizations::instance().current();
+    const auto s = S::current();
     test::QmlHarness harness;
     ASSERT_TRUE(harness.load(QUrl::fromLocalFile(qml.fileName()))) << harness.errors().join('\n').toStdString();
     EXPECT_EQ(harness.find("scanner")->property("text").toString(), s->scanner());
