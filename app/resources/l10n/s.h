@@ -12,7 +12,9 @@
 // The messages the user sees, one accessor per message key, in the current locale. Each answers
 // the current locale's catalog text for its key, or its English text (the en_US catalog's) when
 // that catalog has no such entry or no locale is loaded yet. To QML each text without arguments
-// is a property named after its key, each text with arguments an invokable method.
+// is a property named after its key, each text with arguments an invokable method. Keys composed
+// at run time (the product scores and nutrient levels) have no accessor: `Intl::message(key)`
+// looks them up, answering the key itself when no catalog holds it.
 class S : public QObject {
     Q_OBJECT
 
