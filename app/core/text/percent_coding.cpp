@@ -67,15 +67,22 @@ QString encode(QStringView text, Kept kept) {
     return out;
 }
 
-}  // namespace
+// The UTF-8 bytes of one UTF-16 unit; a surrogate pair counts all four on its high half.
+int utf8Length(char16_t unit) {
+    if (unit < 0x80)
+        return 1;
+    if (unit < 0x800)
+        return 2;
+    if (QChar::isHighSurrogate(unit))
+        return 4;
+    return QChar::isLowSurrogate(unit) ? 0 : 3;
+}
 
-namespace PercentCoding {
+enum class Decoded { every, uriEncoded };
 
-QString encodeUri(QStringView text) { return encode(text, Kept::uri); }
-QString encodeUriKeepingEscapes(QStringView text) { return encode(text, Kept::uriKeepingEscapes); }
-QString encodeUriComponent(QStringView text) { return encode(text, Kept::component); }
-
-std::optional<QString> decode(QStringView text) {
+// Decodes each run of escapes as one UTF-8 sequence. With `uriEncoded`, the escape of a character
+// that encodeUri keeps stays written as it was.
+std::optional<QString> decodeEscapes(QStringView text, Decoded decoded) {
     if (!text.contains(u'%'))
         return text.toString();
     QString out;
@@ -86,7 +93,7 @@ std::optional<QString> decode(QStringView text) {
             out += text[i++];
             continue;
         }
-        // A run of consecutive escapes is one UTF-8 byte sequence.
+        const qsizetype runStart = i;
         QByteArray bytes;
         while (i < text.size() && text[i] == u'%') {
             if (!startsEscape(text, i))
@@ -94,13 +101,37 @@ std::optional<QString> decode(QStringView text) {
             bytes += static_cast<char>(hexValue(text[i + 1].unicode()) * 16 + hexValue(text[i + 2].unicode()));
             i += 3;
         }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8(bytes);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString characters = utf8(bytes);
         if (utf8.hasError())
             return std::nullopt;
-        out += decoded;
+        if (decoded == Decoded::every) {
+            out += characters;
+            continue;
+        }
+        // Walks the run's escapes beside the decoded characters: an ASCII character is one escape.
+        qsizetype escape = runStart;
+        for (const QChar c : characters) {
+            const char16_t u = c.unicode();
+            if (u < 0x80 && isKept(u, Kept::uri))
+                out += text.sliced(escape, 3);
+            else
+                out += c;
+            escape += 3 * utf8Length(u);
+        }
     }
     return out;
 }
+
+}  // namespace
+
+namespace PercentCoding {
+
+QString encodeUri(QStringView text) { return encode(text, Kept::uri); }
+QString encodeUriKeepingEscapes(QStringView text) { return encode(text, Kept::uriKeepingEscapes); }
+QString encodeUriComponent(QStringView text) { return encode(text, Kept::component); }
+
+std::optional<QString> decode(QStringView text) { return decodeEscapes(text, Decoded::every); }
+std::optional<QString> decodeUriEncoded(QStringView text) { return decodeEscapes(text, Decoded::uriEncoded); }
 
 }  // namespace PercentCoding

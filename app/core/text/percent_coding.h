@@ -20,5 +20,8 @@ QString encodeUriComponent(QStringView text);
 // Decodes every %XX escape as UTF-8 ("+" stays "+"). Null when a % is not followed by two
 // hexadecimal digits or the escaped bytes are no valid UTF-8.
 std::optional<QString> decode(QStringView text);
+// Undoes encodeUri only: decodes the escapes of characters that encodeUri encodes and keeps those
+// of characters it keeps (%26 stays %26, as decoding it would change the address). Null as decode.
+std::optional<QString> decodeUriEncoded(QStringView text);
 
 }  // namespace PercentCoding

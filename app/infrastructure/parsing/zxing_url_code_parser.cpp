@@ -6,10 +6,10 @@
 
 namespace {
 
-// The link decoded for reading, but only when encoding it again gives back the link as scanned:
-// escapes such as %26 or %2F change the address when decoded, so such a link is kept whole.
+// The link with the escapes that encoding a link writes decoded (%20, %C3%A9), but only when
+// encoding it again gives back the link as scanned; escapes that carry meaning (%26) stay.
 QString readableLink(const QString& link) {
-    const auto decoded = PercentCoding::decode(link);
+    const auto decoded = PercentCoding::decodeUriEncoded(link);
     if (decoded && PercentCoding::encodeUriKeepingEscapes(*decoded) == link)
         return *decoded;
     return link;

@@ -55,4 +55,20 @@ TEST(PercentCodingTest, DecodeUndoesEveryEncoding) {
     EXPECT_EQ(PercentCoding::decode(PercentCoding::encodeUriComponent(text)), text);
 }
 
+TEST(PercentCodingTest, DecodeUriEncodedKeepsTheEscapesOfCharactersALinkKeeps) {
+    const struct {
+        QString text;
+        std::optional<QString> decoded;
+    } cases[] = {
+        {QStringLiteral("a%20b?q=%C3%BC&x=a%26b%2F%41"), QStringLiteral("a b?q=ü&x=a%26b%2F%41")},
+        {QStringLiteral("%e2%82%ac%3d%F0%9F%98%80%7e"), QStringLiteral("€%3d😀%7e")},
+        {QStringLiteral("%EF%BB%BFx"), QStringLiteral("\uFEFFx")},
+        {QStringLiteral("%25%22"), QStringLiteral("%\"")},
+        {QStringLiteral("%2"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PercentCoding::decodeUriEncoded(c.text), c.decoded) << c.text.toStdString();
+    EXPECT_EQ(PercentCoding::decode(u"%EF%BB%BFx"), QStringLiteral("\uFEFFx"));
+}
+
 }  // namespace
