@@ -58,4 +58,9 @@ QString LocationCode::title() const {
     return customTitle().value_or(formattedLatitude() + QStringLiteral(", ") + formattedLongitude());
 }
 
-ValueList LocationCode::contentProps() const { return {fields_.latitude, fields_.longitude, fields_.altitude}; }
+ValueList LocationCode::contentProps() const {
+    // Two steps: GCC 12 at -O3 falsely warns of an uninitialised value on the one-line list.
+    ValueList props{fields_.latitude, fields_.longitude};
+    props.emplace_back(fields_.altitude);
+    return props;
+}

@@ -2,8 +2,6 @@
 
 #include "core/text/percent_coding.h"
 
-#include <QStringList>
-
 namespace ResultText {
 
 QStringView massaged(QStringView text) { return text.startsWith(u'\uFEFF') ? text.sliced(1) : text; }
@@ -38,13 +36,6 @@ std::optional<QHash<QString, QString>> queryParameters(QStringView uri) {
             parameters.insert(pair.first(equals).toString().toLower(), decodeOrKeep(pair.sliced(equals + 1)));
     }
     return parameters;
-}
-
-QStringList split(QStringView text, QChar separator) {
-    QStringList pieces;
-    for (const QStringView piece : text.split(separator))
-        pieces.append(piece.toString());
-    return pieces;
 }
 
 }  // namespace ResultText

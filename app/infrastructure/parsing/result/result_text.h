@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -23,8 +22,5 @@ QString unescapeBackslash(QStringView text);
 // last of a repeated name winning, names in lower case. Pairs without "=" are skipped. Null when
 // there is no "?".
 std::optional<QHash<QString, QString>> queryParameters(QStringView uri);
-
-// Splits at every occurrence of the separator; empty pieces are kept.
-QStringList split(QStringView text, QChar separator);
 
 }  // namespace ResultText
