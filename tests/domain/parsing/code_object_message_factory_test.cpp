@@ -1,4 +1,5 @@
 #include "core/di/service_locator.h"
+#include "domain/codes/barcode.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/text_code.h"
 #include "domain/parsing/code_object_message_factory.h"
@@ -96,8 +97,7 @@ TEST_F(CodeObjectMessageFactoryTest, UnclaimedTextBecomesATextRecordWithTheSymbo
         {QStringLiteral(" padded \n"), CodeSymbologies::DATA_MATRIX, EncodingType::dataMatrix},
         {QStringLiteral("aztec"), CodeSymbologies::AZTEC, EncodingType::aztec},
         {QStringLiteral("phone number"), CodeSymbologies::UNKNOWN, EncodingType::qr},
-        // No retail parser answers yet: the digits stay as text.
-        {QStringLiteral("4006381333931"), CodeSymbologies::EAN_13, EncodingType::barcode},
+        {QStringLiteral("4006381333931"), CodeSymbologies::QR_CODE, EncodingType::qr},
     };
     for (const auto& c : cases) {
         const auto record = execute(c.message, c.symbology);
@@ -107,8 +107,27 @@ TEST_F(CodeObjectMessageFactoryTest, UnclaimedTextBecomesATextRecordWithTheSymbo
         EXPECT_EQ(text->message(), c.message);
         EXPECT_EQ(text->encodingType(), c.encoding);
     }
-    // Neither UNKNOWN nor a retail symbology reaches the content parsers.
-    EXPECT_EQ(asked.count(QStringLiteral("email")), 4);
+    // UNKNOWN reaches no content parser.
+    EXPECT_EQ(asked.count(QStringLiteral("email")), 5);
+}
+
+TEST_F(CodeObjectMessageFactoryTest, RetailSymbologiesGiveBarcodesWithoutAskingTheContentParsers) {
+    const struct {
+        CodeSymbologies symbology;
+        BarcodeType type;
+    } cases[] = {{CodeSymbologies::EAN_8, BarcodeType::ean8},
+                 {CodeSymbologies::EAN_13, BarcodeType::ean13},
+                 {CodeSymbologies::UPCA, BarcodeType::upca},
+                 {CodeSymbologies::UPCE, BarcodeType::upce}};
+    for (const auto& c : cases) {
+        // Digits as detected, even ones a content parser would claim.
+        const auto record = execute(QStringLiteral("phone 123"), c.symbology);
+        const auto* barcode = dynamic_cast<const Barcode*>(record.get());
+        ASSERT_TRUE(barcode);
+        EXPECT_EQ(barcode->barcodeType(), c.type);
+        EXPECT_EQ(barcode->message(), QStringLiteral("phone 123"));
+    }
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(CodeObjectMessageFactoryTest, AFailingParserIsReportedAndCountsAsNoMatch) {

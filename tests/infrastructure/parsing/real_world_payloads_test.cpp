@@ -154,6 +154,9 @@ TEST(RealWorldPayloadsTest, TheSymbologySetsTheEncodingType) {
     EXPECT_EQ(container.scan(QStringLiteral("tel:1"), CodeSymbologies::AZTEC)->encodingType(), EncodingType::aztec);
     EXPECT_EQ(container.scan(QStringLiteral("tel:1"), CodeSymbologies::UNKNOWN)->serializeCodeObjectDataType(),
               QStringLiteral("text"));
+    EXPECT_EQ(container.scan(QStringLiteral("4006381333931"), CodeSymbologies::EAN_13)->serializeCodeObjectDataType(),
+              QStringLiteral("productBarcode"));
+    EXPECT_EQ(container.scan(QStringLiteral("4006381333931"))->serializeCodeObjectDataType(), QStringLiteral("text"));
 }
 
 }  // namespace
