@@ -37,7 +37,8 @@ std::vector<QString> mixedPayloads() {
     return payloads;
 }
 
-QCoro::Task<> collect(QCoro::Task<std::shared_ptr<const CodeObject>> parsing, std::shared_ptr<const CodeObject>& record) {
+QCoro::Task<> collect(QCoro::Task<std::shared_ptr<const CodeObject>> parsing,
+                      std::shared_ptr<const CodeObject>& record) {
     record = co_await std::move(parsing);
 }
 

@@ -101,7 +101,8 @@ std::optional<QString> decodeEscapes(QStringView text, Decoded decoded) {
             bytes += static_cast<char>(hexValue(text[i + 1].unicode()) * 16 + hexValue(text[i + 2].unicode()));
             i += 3;
         }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString characters = utf8(bytes);
         if (utf8.hasError())
             return std::nullopt;

@@ -66,6 +66,6 @@ QString CalendarCode::serializeCodeObjectDataType() const { return QStringLitera
 QString CalendarCode::title() const { return customTitle().value_or(fields_.summary); }
 
 ValueList CalendarCode::contentProps() const {
-    return {fields_.summary,   fields_.description, fields_.url,       fields_.startDate,
-            fields_.endDate,   fields_.location,    fields_.organizer, fields_.attendees};
+    return {fields_.summary, fields_.description, fields_.url,       fields_.startDate,
+            fields_.endDate, fields_.location,    fields_.organizer, fields_.attendees};
 }

@@ -37,14 +37,16 @@ EmailCode::EmailCode(const CodeObjectCommon& common, Fields fields, std::optiona
 std::shared_ptr<const EmailCode> EmailCode::fromFields(const CodeObjectCommon& common, const QString& message,
                                                        const ValueMap& fields) {
     const FieldReader reader(fields);
-    return std::make_shared<EmailCode>(common,
-                                       Fields{reader.optionalTextList(tosKey), reader.optionalTextList(ccsKey),
-                                              reader.optionalTextList(bccsKey), reader.optionalText(subjectKey),
-                                              reader.optionalText(bodyKey)},
-                                       message);
+    return std::make_shared<EmailCode>(
+        common,
+        Fields{reader.optionalTextList(tosKey), reader.optionalTextList(ccsKey), reader.optionalTextList(bccsKey),
+               reader.optionalText(subjectKey), reader.optionalText(bodyKey)},
+        message);
 }
 
-bool EmailCode::isLaunchable() const { return hasEntries(fields_.tos) && fields_.subject && !fields_.subject->isEmpty(); }
+bool EmailCode::isLaunchable() const {
+    return hasEntries(fields_.tos) && fields_.subject && !fields_.subject->isEmpty();
+}
 
 ValueMap EmailCode::serializeFields() const {
     return {{tosKey, fields_.tos},

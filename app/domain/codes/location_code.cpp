@@ -25,10 +25,11 @@ LocationCode::LocationCode(const CodeObjectCommon& common, Fields fields, std::o
 std::shared_ptr<const LocationCode> LocationCode::fromFields(const CodeObjectCommon& common, const QString& message,
                                                              const ValueMap& fields) {
     const FieldReader reader(fields);
-    return std::make_shared<LocationCode>(common,
-                                          Fields{reader.requiredDecimal(latitudeKey), reader.requiredDecimal(longitudeKey),
-                                                 reader.optionalDecimal(altitudeKey)},
-                                          message);
+    return std::make_shared<LocationCode>(
+        common,
+        Fields{reader.requiredDecimal(latitudeKey), reader.requiredDecimal(longitudeKey),
+               reader.optionalDecimal(altitudeKey)},
+        message);
 }
 
 QString LocationCode::formattedLatitude() const { return DecimalText::fixed(fields_.latitude, 2); }

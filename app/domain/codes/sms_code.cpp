@@ -27,7 +27,8 @@ std::shared_ptr<const SmsCode> SmsCode::fromFields(const CodeObjectCommon& commo
                                                    const ValueMap& fields) {
     const FieldReader reader(fields);
     return std::make_shared<SmsCode>(
-        common, Fields{reader.requiredTextList(numbersKey), reader.optionalText(subjectKey), reader.optionalText(bodyKey)},
+        common,
+        Fields{reader.requiredTextList(numbersKey), reader.optionalText(subjectKey), reader.optionalText(bodyKey)},
         message);
 }
 

@@ -12,7 +12,8 @@ const QString urlTitleKey = QStringLiteral("urlTitle");
 }  // namespace
 
 UrlCode::UrlCode(const CodeObjectCommon& common, Fields fields, std::optional<QString> message)
-    : CodeObjectType(common, message ? message->trimmed() : PercentCoding::encodeUriKeepingEscapes(fields.url.trimmed())),
+    : CodeObjectType(common,
+                     message ? message->trimmed() : PercentCoding::encodeUriKeepingEscapes(fields.url.trimmed())),
       fields_(std::move(fields)) {}
 
 std::shared_ptr<const UrlCode> UrlCode::fromFields(const CodeObjectCommon& common, const QString& message,
@@ -27,8 +28,8 @@ ValueMap UrlCode::serializeFields() const { return {{urlKey, fields_.url}, {urlT
 QString UrlCode::serializeCodeObjectDataType() const { return QStringLiteral("url"); }
 
 QString UrlCode::title() const {
-    const QString chosen = customTitle().value_or(
-        fields_.urlTitle.value_or(PercentCoding::decode(fields_.url).value_or(fields_.url)));
+    const QString chosen =
+        customTitle().value_or(fields_.urlTitle.value_or(PercentCoding::decode(fields_.url).value_or(fields_.url)));
     return Graphemes::replaceCluster(chosen, u"/", u"\u29F8");
 }
 

@@ -55,8 +55,8 @@ std::shared_ptr<const WifiCode> WifiCode::fromFields(const CodeObjectCommon& com
     const FieldReader reader(fields);
     return std::make_shared<WifiCode>(
         common,
-        Fields{reader.requiredText(ssidKey), reader.requiredText(networkEncryptionKey), reader.optionalText(passwordKey),
-               reader.optionalBool(hiddenKey), reader.optionalText(identityKey),
+        Fields{reader.requiredText(ssidKey), reader.requiredText(networkEncryptionKey),
+               reader.optionalText(passwordKey), reader.optionalBool(hiddenKey), reader.optionalText(identityKey),
                reader.optionalText(anonymousIdentityKey), reader.optionalText(eapMethodKey),
                reader.optionalText(phase2MethodKey)},
         message);

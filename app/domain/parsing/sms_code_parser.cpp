@@ -10,9 +10,7 @@ namespace {
 const QString scheme = QStringLiteral("sms:");
 const QString bodyMarker = QStringLiteral("&body=");
 
-bool isLineTerminator(QChar c) {
-    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029';
-}
+bool isLineTerminator(QChar c) { return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029'; }
 
 }  // namespace
 
@@ -39,10 +37,10 @@ std::shared_ptr<const CodeObject> SmsCodeParser::parseBodyLink(const QString& me
         for (const QStringView number : numbers.split(u','))
             numberList.append(number.trimmed().toString());
         const QString body = message.sliced(marker + bodyMarker.size());
-        return std::make_shared<SmsCode>(scannedCodeCommon(symbology),
-                                         SmsCode::Fields{.numbers = numberList,
-                                                         .body = body.isEmpty() ? std::nullopt : std::optional(body)},
-                                         message);
+        return std::make_shared<SmsCode>(
+            scannedCodeCommon(symbology),
+            SmsCode::Fields{.numbers = numberList, .body = body.isEmpty() ? std::nullopt : std::optional(body)},
+            message);
     }
     return nullptr;
 }

@@ -3,8 +3,7 @@
 #include "domain/codes/email_code.h"
 #include "domain/parsing/scanned_code_common.h"
 
-QCoro::Task<std::shared_ptr<const CodeObject>> ZxingEmailCodeParser::parse(QString message,
-                                                                           CodeSymbologies symbology) {
+QCoro::Task<std::shared_ptr<const CodeObject>> ZxingEmailCodeParser::parse(QString message, CodeSymbologies symbology) {
     auto email = addressParser_.parse(message);
     if (!email)
         email = doCoMoParser_.parse(message);

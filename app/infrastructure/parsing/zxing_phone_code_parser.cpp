@@ -3,8 +3,7 @@
 #include "domain/codes/phone_code.h"
 #include "domain/parsing/scanned_code_common.h"
 
-QCoro::Task<std::shared_ptr<const CodeObject>> ZxingPhoneCodeParser::parse(QString message,
-                                                                           CodeSymbologies symbology) {
+QCoro::Task<std::shared_ptr<const CodeObject>> ZxingPhoneCodeParser::parse(QString message, CodeSymbologies symbology) {
     const auto number = telParser_.parse(message);
     if (!number || number->isEmpty())
         co_return {};

@@ -9,13 +9,14 @@ QCoro::Task<std::shared_ptr<const CodeObject>> ZxingWifiCodeParser::parse(QStrin
         co_return {};
     co_return std::make_shared<WifiCode>(
         scannedCodeCommon(symbology),
-        WifiCode::Fields{.ssid = network->ssid,
-                         .networkEncryption = network->encryptionType == u"nopass" ? QString() : network->encryptionType,
-                         .password = network->password,
-                         .hidden = network->hidden,
-                         .identity = network->identity,
-                         .anonymousIdentity = network->anonymousIdentity,
-                         .eapMethod = network->eapMethod,
-                         .phase2Method = network->phase2Method},
+        WifiCode::Fields{
+            .ssid = network->ssid,
+            .networkEncryption = network->encryptionType == u"nopass" ? QString() : network->encryptionType,
+            .password = network->password,
+            .hidden = network->hidden,
+            .identity = network->identity,
+            .anonymousIdentity = network->anonymousIdentity,
+            .eapMethod = network->eapMethod,
+            .phase2Method = network->phase2Method},
         message);
 }

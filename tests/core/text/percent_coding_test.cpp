@@ -16,8 +16,7 @@ TEST(PercentCodingTest, EncodeUriKeepsItsSetAndEncodesTheRestAsUtf8) {
 
 TEST(PercentCodingTest, EncodeUriComponentEncodesTheReservedCharacters) {
     EXPECT_EQ(PercentCoding::encodeUriComponent(u"a-_.!~*'()z"), QStringLiteral("a-_.!~*'()z"));
-    EXPECT_EQ(PercentCoding::encodeUriComponent(u"a b&c=d/e?f#g+h"),
-              QStringLiteral("a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh"));
+    EXPECT_EQ(PercentCoding::encodeUriComponent(u"a b&c=d/e?f#g+h"), QStringLiteral("a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh"));
 }
 
 TEST(PercentCodingTest, EncodingKeepingEscapesLeavesAnEncodedLinkAlone) {
@@ -39,11 +38,11 @@ TEST(PercentCodingTest, DecodeIsStrict) {
         {QStringLiteral("100%"), std::nullopt},
         {QStringLiteral("%zz"), std::nullopt},
         {QStringLiteral("%4"), std::nullopt},
-        {QStringLiteral("%C3"), std::nullopt},       // incomplete sequence
-        {QStringLiteral("%C3x"), std::nullopt},      // continuation byte missing
-        {QStringLiteral("%FF"), std::nullopt},       // never valid in UTF-8
-        {QStringLiteral("%C0%AF"), std::nullopt},    // overlong form
-        {QStringLiteral("%ED%A0%80"), std::nullopt}, // encoded surrogate
+        {QStringLiteral("%C3"), std::nullopt},        // incomplete sequence
+        {QStringLiteral("%C3x"), std::nullopt},       // continuation byte missing
+        {QStringLiteral("%FF"), std::nullopt},        // never valid in UTF-8
+        {QStringLiteral("%C0%AF"), std::nullopt},     // overlong form
+        {QStringLiteral("%ED%A0%80"), std::nullopt},  // encoded surrogate
     };
     for (const auto& c : cases)
         EXPECT_EQ(PercentCoding::decode(c.text), c.decoded) << c.text.toStdString();

@@ -39,7 +39,8 @@ TEST(TextCodeTest, PayloadTitleAndSearchLink) {
 TEST(TextCodeTest, FromFieldsNeverFails) {
     EXPECT_EQ(TextCode::fromFields(common(), QStringLiteral("m"), {})->text(), QString());
     EXPECT_EQ(TextCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("text"), 3}})->text(), QString());
-    EXPECT_EQ(TextCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("text"), Value()}})->text(), QString());
+    EXPECT_EQ(TextCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("text"), Value()}})->text(),
+              QString());
 }
 
 TEST(UrlCodeTest, PayloadIsTheTrimmedLinkEncodedAndAGivenMessageIsTrimmed) {
@@ -47,7 +48,8 @@ TEST(UrlCodeTest, PayloadIsTheTrimmedLinkEncodedAndAGivenMessageIsTrimmed) {
     EXPECT_EQ(built.url(), QStringLiteral("  https://example.com/a b?q=ü  "));
     EXPECT_EQ(built.message(), QStringLiteral("https://example.com/a%20b?q=%C3%BC"));
 
-    const UrlCode scanned(common(), {.url = QStringLiteral("https://example.com")}, QStringLiteral(" https://example.com\n"));
+    const UrlCode scanned(common(), {.url = QStringLiteral("https://example.com")},
+                          QStringLiteral(" https://example.com\n"));
     EXPECT_EQ(scanned.message(), QStringLiteral("https://example.com"));
     EXPECT_EQ(scanned.copyCommonWith()->message(), QStringLiteral("https://example.com"));
 }
@@ -66,14 +68,21 @@ TEST(UrlCodeTest, TitleShowsSlashesAsBigSolidus) {
         UrlCode::Fields fields;
         QString title;
     } cases[] = {
-        {common(), {.url = QStringLiteral("https://example.com/path")},
-         QStringLiteral("https:") + bigSolidus + bigSolidus + QStringLiteral("example.com") + bigSolidus + QStringLiteral("path")},
-        {common(), {.url = QStringLiteral("https://x.org/caf%C3%A9+1")},
+        {common(),
+         {.url = QStringLiteral("https://example.com/path")},
+         QStringLiteral("https:") + bigSolidus + bigSolidus + QStringLiteral("example.com") + bigSolidus +
+             QStringLiteral("path")},
+        {common(),
+         {.url = QStringLiteral("https://x.org/caf%C3%A9+1")},
          QStringLiteral("https:%1%1x.org%1café+1").arg(bigSolidus)},
-        {common(), {.url = QStringLiteral("https://x.org/100%")}, QStringLiteral("https:%1%1x.org%1").arg(bigSolidus) + QStringLiteral("100%")},
-        {common(), {.url = QStringLiteral("https://x.org"), .urlTitle = QStringLiteral("Page/Title")},
+        {common(),
+         {.url = QStringLiteral("https://x.org/100%")},
+         QStringLiteral("https:%1%1x.org%1").arg(bigSolidus) + QStringLiteral("100%")},
+        {common(),
+         {.url = QStringLiteral("https://x.org"), .urlTitle = QStringLiteral("Page/Title")},
          QStringLiteral("Page%1Title").arg(bigSolidus)},
-        {titled(QStringLiteral("a/b")), {.url = QStringLiteral("https://x.org"), .urlTitle = QStringLiteral("page")},
+        {titled(QStringLiteral("a/b")),
+         {.url = QStringLiteral("https://x.org"), .urlTitle = QStringLiteral("page")},
          QStringLiteral("a%1b").arg(bigSolidus)},
     };
     for (const auto& c : cases)
@@ -91,8 +100,9 @@ TEST(PhoneCodeTest, PayloadTitleAndScheme) {
 TEST(SmsCodeTest, PayloadHoldsTheFirstNumberAndTheBody) {
     EXPECT_EQ(SmsCode(common(), {.numbers = {QStringLiteral("111"), QStringLiteral("222")}}).message(),
               QStringLiteral("SMSTO:111"));
-    const SmsCode withBody(common(), {.numbers = {QStringLiteral("111")}, .subject = QStringLiteral("s"),
-                                      .body = QStringLiteral("see you: 5pm")});
+    const SmsCode withBody(
+        common(),
+        {.numbers = {QStringLiteral("111")}, .subject = QStringLiteral("s"), .body = QStringLiteral("see you: 5pm")});
     EXPECT_EQ(withBody.message(), QStringLiteral("SMSTO:111:see you: 5pm"));
     EXPECT_EQ(withBody.title(), QStringLiteral("111"));
     // A stored list that lost its numbers still builds a record.
@@ -141,8 +151,8 @@ TEST(EmailCodeTest, TitleAndLaunchability) {
 TEST(MessageRecordsTest, FieldMapsRoundTripToEqualRecords) {
     const std::vector<std::shared_ptr<const CodeObject>> records = {
         std::make_shared<TextCode>(titled(QStringLiteral("t")), QStringLiteral("hello")),
-        std::make_shared<UrlCode>(common(), UrlCode::Fields{.url = QStringLiteral(" https://x.org "),
-                                                            .urlTitle = QStringLiteral("X")}),
+        std::make_shared<UrlCode>(
+            common(), UrlCode::Fields{.url = QStringLiteral(" https://x.org "), .urlTitle = QStringLiteral("X")}),
         std::make_shared<UrlCode>(common(), UrlCode::Fields{.url = QStringLiteral("x.org")}),
         std::make_shared<PhoneCode>(common(), QStringLiteral("+1 555")),
         std::make_shared<SmsCode>(common(), SmsCode::Fields{.numbers = {QStringLiteral("1"), QStringLiteral("2")},
@@ -176,8 +186,8 @@ TEST(MessageRecordsTest, FieldMapsHoldExactlyTheirKeysWithNullForAbsentFields) {
     EXPECT_EQ(UrlCode(common(), {.url = QStringLiteral("u")}).serializeFields(),
               (ValueMap{{QStringLiteral("url"), QStringLiteral("u")}, {QStringLiteral("urlTitle"), Value()}}));
     EXPECT_EQ(EmailCode(common(), {}).serializeFields().keys(),
-              (QStringList{QStringLiteral("tos"), QStringLiteral("ccs"), QStringLiteral("bccs"), QStringLiteral("subject"),
-                           QStringLiteral("body")}));
+              (QStringList{QStringLiteral("tos"), QStringLiteral("ccs"), QStringLiteral("bccs"),
+                           QStringLiteral("subject"), QStringLiteral("body")}));
     EXPECT_EQ(SmsCode(common(), {.numbers = {QStringLiteral("1")}}).serializeFields().keys(),
               (QStringList{QStringLiteral("numbers"), QStringLiteral("subject"), QStringLiteral("body")}));
 }
@@ -190,8 +200,12 @@ TEST(MessageRecordsTest, FromFieldsRejectsMissingAndWrongKinds) {
         return UrlCode::fromFields(common(), QStringLiteral("m"),
                                    {{QStringLiteral("url"), QStringLiteral("u")}, {QStringLiteral("urlTitle"), true}});
     });
-    fails([] { return PhoneCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("phoneNumber"), Value()}}); });
-    fails([] { return SmsCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("numbers"), QStringLiteral("1")}}); });
+    fails([] {
+        return PhoneCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("phoneNumber"), Value()}});
+    });
+    fails([] {
+        return SmsCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("numbers"), QStringLiteral("1")}});
+    });
     fails([] {
         return SmsCode::fromFields(common(), QStringLiteral("m"), {{QStringLiteral("numbers"), ValueList{Value(1)}}});
     });

@@ -22,7 +22,8 @@ CodeObjectCommon common(std::optional<QString> customTitle = std::nullopt) {
 // Runs the test body in a zone away from UTC, so a shift by the local offset shows.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* zone) : previous_(qgetenv("TZ")), hadPrevious_(qEnvironmentVariableIsSet("TZ")) {
+    explicit ScopedTimeZone(const char* zone)
+        : previous_(qgetenv("TZ")), hadPrevious_(qEnvironmentVariableIsSet("TZ")) {
         qputenv("TZ", zone);
         tzset();
     }
@@ -58,8 +59,10 @@ TEST(WifiCodeTest, PayloadWritesThePresentFieldsInOrder) {
           .phase2Method = QStringLiteral("MSCHAPV2")},
          "WIFI:T:WPA2-EAP;S:Corp;P:pw;H:true;I:me;A:anon;E:PEAP;PH2:MSCHAPV2;"},
         // The format's special characters are escaped in every value.
-        {{.ssid = QStringLiteral("My;Net,\"1\""), .networkEncryption = QStringLiteral("WPA"),
-          .password = QStringLiteral("a:b\\c;d"), .identity = QStringLiteral("DOMAIN\\user")},
+        {{.ssid = QStringLiteral("My;Net,\"1\""),
+          .networkEncryption = QStringLiteral("WPA"),
+          .password = QStringLiteral("a:b\\c;d"),
+          .identity = QStringLiteral("DOMAIN\\user")},
          R"(WIFI:T:WPA;S:My\;Net\,\"1\";P:a\:b\\c\;d;I:DOMAIN\\user;)"},
     };
     for (const auto& c : cases)
@@ -82,7 +85,8 @@ TEST(WifiCodeTest, OpenNetworksNeedNoPasswordAndAreLaunchable) {
         {QStringLiteral("WEP"), QStringLiteral("abcde"), false},
     };
     for (const auto& c : cases) {
-        const WifiCode code(common(), {.ssid = QStringLiteral("Cafe"), .networkEncryption = c.encryption, .password = c.password});
+        const WifiCode code(
+            common(), {.ssid = QStringLiteral("Cafe"), .networkEncryption = c.encryption, .password = c.password});
         EXPECT_EQ(code.isOpenNetwork(), c.open) << c.encryption.toStdString();
         EXPECT_TRUE(code.isLaunchable());
     }
@@ -92,7 +96,8 @@ TEST(WifiCodeTest, OpenNetworksNeedNoPasswordAndAreLaunchable) {
 TEST(WifiCodeTest, TitleIsTheNetworkName) {
     EXPECT_EQ(WifiCode(common(), {.ssid = QStringLiteral("Home"), .networkEncryption = QString()}).title(),
               QStringLiteral("Home"));
-    EXPECT_EQ(WifiCode(common(QStringLiteral("Mine")), {.ssid = QStringLiteral("Home"), .networkEncryption = QString()}).title(),
+    EXPECT_EQ(WifiCode(common(QStringLiteral("Mine")), {.ssid = QStringLiteral("Home"), .networkEncryption = QString()})
+                  .title(),
               QStringLiteral("Mine"));
 }
 
@@ -121,25 +126,28 @@ TEST(LocationCodeTest, FormattedAltitudeDropsTrailingZeros) {
 }
 
 TEST(LocationCodeTest, FromFieldsWantsDecimals) {
-    const auto rebuilt = LocationCode::fromFields(
-        common(), QStringLiteral("m"),
-        {{QStringLiteral("latitude"), 1.5}, {QStringLiteral("longitude"), -2.0}, {QStringLiteral("altitude"), Value()}});
+    const auto rebuilt = LocationCode::fromFields(common(), QStringLiteral("m"),
+                                                  {{QStringLiteral("latitude"), 1.5},
+                                                   {QStringLiteral("longitude"), -2.0},
+                                                   {QStringLiteral("altitude"), Value()}});
     EXPECT_EQ(rebuilt->longitude(), -2.0);
     EXPECT_THROW(LocationCode::fromFields(common(), QStringLiteral("m"),
                                           {{QStringLiteral("latitude"), 1}, {QStringLiteral("longitude"), 2.0}}),
                  MalformedMapException);
-    EXPECT_THROW(LocationCode::fromFields(common(), QStringLiteral("m"),
-                                          {{QStringLiteral("latitude"), 1.0}, {QStringLiteral("longitude"), 2.0},
-                                           {QStringLiteral("altitude"), 3}}),
-                 MalformedMapException);
+    EXPECT_THROW(
+        LocationCode::fromFields(
+            common(), QStringLiteral("m"),
+            {{QStringLiteral("latitude"), 1.0}, {QStringLiteral("longitude"), 2.0}, {QStringLiteral("altitude"), 3}}),
+        MalformedMapException);
 }
 
 TEST(CalendarCodeTest, PayloadWritesFiveLinesAtLeast) {
     const CalendarCode minimal(common(), {.summary = QStringLiteral("Launch"),
                                           .startDate = DateTime::local(2025, 3, 1, 9, 30),
                                           .endDate = DateTime::local(2025, 3, 1, 10, 0)});
-    EXPECT_EQ(minimal.message(),
-              QStringLiteral("BEGIN:VEVENT\nSUMMARY:Launch\nDTSTART:20250301T093000\nDTEND:20250301T100000\nEND:VEVENT"));
+    EXPECT_EQ(
+        minimal.message(),
+        QStringLiteral("BEGIN:VEVENT\nSUMMARY:Launch\nDTSTART:20250301T093000\nDTEND:20250301T100000\nEND:VEVENT"));
     EXPECT_EQ(minimal.title(), QStringLiteral("Launch"));
 
     const CalendarCode full(common(), {.summary = QStringLiteral("S"),
@@ -164,9 +172,10 @@ TEST(CalendarCodeTest, FieldMapKeepsWholeSecondsAndTheZone) {
     const ValueMap fields = original.serializeFields();
     EXPECT_EQ(fields.value(QStringLiteral("startDate")), Value(QStringLiteral("20250704T180030")));
     EXPECT_EQ(fields.value(QStringLiteral("endDate")), Value(QStringLiteral("20250704T230000Z")));
-    EXPECT_EQ(fields.keys(), (QStringList{QStringLiteral("summary"), QStringLiteral("description"), QStringLiteral("url"),
-                                          QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("location"),
-                                          QStringLiteral("organizer"), QStringLiteral("attendees")}));
+    EXPECT_EQ(fields.keys(),
+              (QStringList{QStringLiteral("summary"), QStringLiteral("description"), QStringLiteral("url"),
+                           QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("location"),
+                           QStringLiteral("organizer"), QStringLiteral("attendees")}));
 
     const auto rebuilt = CalendarCode::fromFields(common(), original.message(), fields);
     EXPECT_EQ(rebuilt->startDate(), DateTime::local(2025, 7, 4, 18, 0, 30));
@@ -192,16 +201,18 @@ TEST(CalendarCodeTest, FromFieldsRejectsMissingFieldsAndUnreadableDates) {
         fields.insert(key, std::move(replacement));
         return fields;
     };
-    for (const ValueMap& fields : {without(QStringLiteral("summary"), Value()),
-                                   without(QStringLiteral("startDate"), QStringLiteral("tomorrow")),
-                                   without(QStringLiteral("endDate"), DateTime::local(2025)),
-                                   without(QStringLiteral("attendees"), ValueList{Value(1)})})
+    for (const ValueMap& fields :
+         {without(QStringLiteral("summary"), Value()), without(QStringLiteral("startDate"), QStringLiteral("tomorrow")),
+          without(QStringLiteral("endDate"), DateTime::local(2025)),
+          without(QStringLiteral("attendees"), ValueList{Value(1)})})
         EXPECT_THROW(CalendarCode::fromFields(common(), QStringLiteral("m"), fields), MalformedMapException);
 }
 
 TEST(StructuredRecordsTest, FieldMapsRoundTripToEqualRecords) {
-    const WifiCode wifi(common(QStringLiteral("t")), {.ssid = QStringLiteral("N"), .networkEncryption = QStringLiteral("WPA"),
-                                                      .password = QStringLiteral("p;w"), .hidden = true,
+    const WifiCode wifi(common(QStringLiteral("t")), {.ssid = QStringLiteral("N"),
+                                                      .networkEncryption = QStringLiteral("WPA"),
+                                                      .password = QStringLiteral("p;w"),
+                                                      .hidden = true,
                                                       .eapMethod = QStringLiteral("TTLS")});
     EXPECT_TRUE(*WifiCode::fromFields(common(QStringLiteral("t")), wifi.message(), wifi.serializeFields()) == wifi);
 

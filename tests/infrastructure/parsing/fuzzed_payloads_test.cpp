@@ -28,8 +28,9 @@ const char* const seeds[] = {
 };
 
 // Characters that the formats give a meaning, and some that break careless code.
-const char16_t specials[] = {u';', u':', u'\\', u'%', u'?', u'&', u'=', u',', u'@', u'/', u'#', u'+', u' ',
-                             u'\n', u'\r', u'\0', u'\uFEFF', u'\u2028', u'\xE9', u'\xD83D', u'\xDE00', u'\xDC00'};
+const char16_t specials[] = {u';',      u':',      u'\\',   u'%',      u'?',      u'&',     u'=',  u',',
+                             u'@',      u'/',      u'#',    u'+',      u' ',      u'\n',    u'\r', u'\0',
+                             u'\uFEFF', u'\u2028', u'\xE9', u'\xD83D', u'\xDE00', u'\xDC00'};
 
 QString randomText(QRandomGenerator& random) {
     QString text;

@@ -17,14 +17,16 @@ CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .en
 void expectRoundTrip(const test::ScanningContainer& container, const CodeObject& built) {
     const auto scanned = container.scan(built.message());
     ASSERT_TRUE(scanned);
-    EXPECT_EQ(scanned->serializeCodeObjectDataType(), built.serializeCodeObjectDataType()) << built.message().toStdString();
+    EXPECT_EQ(scanned->serializeCodeObjectDataType(), built.serializeCodeObjectDataType())
+        << built.message().toStdString();
     EXPECT_EQ(scanned->serializeFields(), built.serializeFields()) << built.message().toStdString();
 }
 
 TEST(PayloadRoundTripTest, LinksPhonesAndTexts) {
     const test::ScanningContainer container;
-    for (const char* url : {"https://example.com", "https://example.com/a b?q=ü&x=a%26b#top", "http://example.com:8080/",
-                            "ftp://files.example.org/x.txt", "https://example.com/päth/😀?q=\"quoted\" <tag>"})
+    for (const char* url :
+         {"https://example.com", "https://example.com/a b?q=ü&x=a%26b#top", "http://example.com:8080/",
+          "ftp://files.example.org/x.txt", "https://example.com/päth/😀?q=\"quoted\" <tag>"})
         expectRoundTrip(container, UrlCode(created(), {.url = QString::fromUtf8(url)}));
     for (const char* number : {"+1 555 0100", "0123456789", "+44(20)7946-0958"})
         expectRoundTrip(container, PhoneCode(created(), QString::fromUtf8(number)));
@@ -60,11 +62,15 @@ TEST(PayloadRoundTripTest, Messages) {
 TEST(PayloadRoundTripTest, NetworksAndPlaces) {
     const test::ScanningContainer container;
     const WifiCode::Fields wifiCases[] = {
-        {.ssid = QStringLiteral("Home"), .networkEncryption = QStringLiteral("WPA"), .password = QStringLiteral("secret123")},
+        {.ssid = QStringLiteral("Home"),
+         .networkEncryption = QStringLiteral("WPA"),
+         .password = QStringLiteral("secret123")},
         {.ssid = QStringLiteral("Cafe"), .networkEncryption = QString()},
         {.ssid = QStringLiteral("Cafe"), .networkEncryption = QString(), .password = QString()},
-        {.ssid = QStringLiteral("My;Net,\"1\": x"), .networkEncryption = QStringLiteral("WPA"),
-         .password = QStringLiteral(R"(p;a,s:s\w"o"rd;)"), .hidden = true},
+        {.ssid = QStringLiteral("My;Net,\"1\": x"),
+         .networkEncryption = QStringLiteral("WPA"),
+         .password = QStringLiteral(R"(p;a,s:s\w"o"rd;)"),
+         .hidden = true},
         {.ssid = QStringLiteral("Corp"),
          .networkEncryption = QStringLiteral("WPA2-EAP"),
          .password = QStringLiteral("pw"),

@@ -12,13 +12,27 @@ TEST(URIResultParserExtensionTest, TellsLinksFromOtherText) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"https://example.com", true},       {"a1+,-.://x", true},          {"a://x", false},
-        {"1http://x", false},                {"mailto:a@b.c", false},       {"tel:123", false},
-        {"example.com", true},               {"a.b.c.d.e.f.com", true},     {"a.b.c.d.e.f.g.com", false},
-        {"example.c", false},                {"example.com:8080", true},    {"example.com:123456", false},
-        {"example.com:/x", false},           {"example.com/path", true},    {"example.com?q", true},
-        {"example.com#f", false},            {"example.co1", false},        {"ex_ample.com", false},
-        {"-.com", true},                     {".com", false},               {"https://a b", false},
+        {"https://example.com", true},
+        {"a1+,-.://x", true},
+        {"a://x", false},
+        {"1http://x", false},
+        {"mailto:a@b.c", false},
+        {"tel:123", false},
+        {"example.com", true},
+        {"a.b.c.d.e.f.com", true},
+        {"a.b.c.d.e.f.g.com", false},
+        {"example.c", false},
+        {"example.com:8080", true},
+        {"example.com:123456", false},
+        {"example.com:/x", false},
+        {"example.com/path", true},
+        {"example.com?q", true},
+        {"example.com#f", false},
+        {"example.co1", false},
+        {"ex_ample.com", false},
+        {"-.com", true},
+        {".com", false},
+        {"https://a b", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(URIResultParserExtension::isBasicallyValidURI(QString::fromUtf8(c.text)), c.valid) << c.text;

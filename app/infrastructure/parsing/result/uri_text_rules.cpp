@@ -81,8 +81,7 @@ bool hasUserInHost(QStringView text) {
         const qsizetype userStart = position;
         while (position < text.size() && text[position] != u'/' && text[position] != u'@')
             ++position;
-        if (position > userStart && position + 1 < text.size() && text[position] == u'@' &&
-            text[position + 1] != u'/')
+        if (position > userStart && position + 1 < text.size() && text[position] == u'@' && text[position + 1] != u'/')
             return true;
     }
     return false;

@@ -28,8 +28,8 @@ std::optional<WifiParsedResult> WifiResultParser::parse(QStringView text) const 
     if (result.encryptionType.isEmpty())
         result.encryptionType = QStringLiteral("nopass");
     if (const auto hidden = fields.field(u"H")) {
-        const bool isTruthValue = hidden->compare(u"true", Qt::CaseInsensitive) == 0 ||
-                                  hidden->compare(u"false", Qt::CaseInsensitive) == 0;
+        const bool isTruthValue =
+            hidden->compare(u"true", Qt::CaseInsensitive) == 0 || hidden->compare(u"false", Qt::CaseInsensitive) == 0;
         if (result.phase2Method || isTruthValue)
             result.hidden = hidden->compare(u"true", Qt::CaseInsensitive) == 0;
         else
