@@ -1,0 +1,28 @@
+#include "core/crashlytics/core_crashlytics.h"
+
+#include "core/errors/error_description.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCrashlytics, "tivora.crashlytics")
+
+}  // namespace
+
+CoreCrashlytics& CoreCrashlytics::instance() {
+    static CoreCrashlytics crashlytics;
+    return crashlytics;
+}
+
+QCoro::Task<> CoreCrashlytics::init() {
+    initialized_ = true;
+    co_return;
+}
+
+QCoro::Task<> CoreCrashlytics::logError(std::exception_ptr error, StackTrace stackTrace) {
+    const QString description = describeError(error);
+    qCWarning(lcCrashlytics) << "non-fatal:" << description;
+    reports_.append(CrashReport{description, std::move(stackTrace)});
+    co_return;
+}
