@@ -52,8 +52,15 @@ void DeviceConnectivityCheckerService::connectNotify(const QMetaMethod& signal) 
 }
 
 void DeviceConnectivityCheckerService::disconnectNotify(const QMetaMethod& signal) {
-    // An invalid method means every connection was dropped at once.
-    if ((signal.isValid() && signal != statusSignal()) || !proxy_ || isSignalConnected(statusSignal()))
+    // An invalid method means every connection was dropped at once. Qt holds its connection
+    // lock here, so whether anyone still listens is asked once the disconnection is done.
+    if ((signal.isValid() && signal != statusSignal()) || !proxy_)
+        return;
+    QMetaObject::invokeMethod(this, &DeviceConnectivityCheckerService::stopWhenNobodyListens, Qt::QueuedConnection);
+}
+
+void DeviceConnectivityCheckerService::stopWhenNobodyListens() {
+    if (!proxy_ || isSignalConnected(statusSignal()))
         return;
     disconnect(proxy_);
     proxy_ = {};

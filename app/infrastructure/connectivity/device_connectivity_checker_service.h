@@ -24,6 +24,7 @@ protected:
 private:
     void remember(bool answer);
     void passOn(ConnectivityStatus status);
+    void stopWhenNobodyListens();
 
     ReachabilityChecker checker_;
     std::optional<bool> lastAnswer_;
