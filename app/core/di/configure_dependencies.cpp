@@ -21,6 +21,7 @@
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/settings/local_storage_get_user_config_service.h"
 #include "platform/device/desktop_device_info_reader.h"
+#include "resources/l10n/s.h"
 
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // The one suspension of set-up.
@@ -55,6 +56,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
         [] { return std::make_shared<DevicePermissionService>(SystemPermissions::instance()); });
     locator.registerFactory<PreventDeviceSleepService>(
         [] { return std::make_shared<KeepAwakePreventDeviceSleepService>(KeepAwake::instance()); });
+    // The messages of the locale loaded last: looked up only once the first locale is loaded.
+    locator.registerFactory<S>([] { return S::current(); });
 
     // Outside-service adapters: factories that answer the process-wide instance.
     locator.registerFactory<CoreLocalStorage>([] { return unowned(CoreLocalStorage::instance()); });

@@ -18,13 +18,11 @@ std::optional<Value> LocalStorageService::readKind(const QString& key, Value::Ki
 }
 
 std::optional<bool> LocalStorageService::readBool(const QString& key) const {
-    const auto value = readKind(key, Value::Kind::boolean);
-    return value ? std::optional(value->toBool()) : std::nullopt;
+    return readAs<bool>(key, Value::Kind::boolean, &Value::toBool);
 }
 
 std::optional<qint64> LocalStorageService::readInt(const QString& key) const {
-    const auto value = readKind(key, Value::Kind::integer);
-    return value ? std::optional(value->toInt()) : std::nullopt;
+    return readAs<qint64>(key, Value::Kind::integer, &Value::toInt);
 }
 
 std::optional<double> LocalStorageService::readDouble(const QString& key) const {
@@ -32,21 +30,17 @@ std::optional<double> LocalStorageService::readDouble(const QString& key) const 
     const std::optional<Value> value = read(key);
     if (value && value->isInt())
         return static_cast<double>(value->toInt());
-    const auto decimal = readKind(key, Value::Kind::decimal);
-    return decimal ? std::optional(decimal->toDouble()) : std::nullopt;
+    return readAs<double>(key, Value::Kind::decimal, &Value::toDouble);
 }
 
 std::optional<QString> LocalStorageService::readString(const QString& key) const {
-    const auto value = readKind(key, Value::Kind::text);
-    return value ? std::optional(value->toText()) : std::nullopt;
+    return readAs<QString>(key, Value::Kind::text, &Value::toText);
 }
 
 std::optional<ValueList> LocalStorageService::readList(const QString& key) const {
-    const auto value = readKind(key, Value::Kind::list);
-    return value ? std::optional(value->toList()) : std::nullopt;
+    return readAs<ValueList>(key, Value::Kind::list, &Value::toList);
 }
 
 std::optional<ValueMap> LocalStorageService::readMap(const QString& key) const {
-    const auto value = readKind(key, Value::Kind::map);
-    return value ? std::optional(value->toMap()) : std::nullopt;
+    return readAs<ValueMap>(key, Value::Kind::map, &Value::toMap);
 }

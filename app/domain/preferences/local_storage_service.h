@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The preference store: typed reads and writes of JSON values by text key.
@@ -31,4 +32,10 @@ public:
 
 private:
     std::optional<Value> readKind(const QString& key, Value::Kind kind) const;
+
+    template <class T, class Getter>
+    std::optional<T> readAs(const QString& key, Value::Kind kind, Getter get) const {
+        const std::optional<Value> value = readKind(key, kind);
+        return value ? std::optional<T>(std::invoke(get, *value)) : std::nullopt;
+    }
 };
