@@ -18,7 +18,6 @@ public:
     CoreAmplitudeAnalytics() = default;
 
     QCoro::Task<> init();
-    bool isInitialized() const { return initialized_; }
 
     QCoro::Task<> logEvent(QString name, std::optional<ValueMap> eventProperties = std::nullopt);
     QCoro::Task<> flush();

@@ -16,7 +16,6 @@ public:
     CoreFirebaseAnalytics() = default;
 
     QCoro::Task<> init();
-    bool isInitialized() const { return initialized_; }
 
     QCoro::Task<> logEvent(QString name, std::optional<ValueMap> parameters = std::nullopt);
 

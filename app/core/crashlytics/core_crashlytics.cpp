@@ -15,11 +15,6 @@ CoreCrashlytics& CoreCrashlytics::instance() {
     return crashlytics;
 }
 
-QCoro::Task<> CoreCrashlytics::init() {
-    initialized_ = true;
-    co_return;
-}
-
 QCoro::Task<> CoreCrashlytics::logError(std::exception_ptr error, StackTrace stackTrace) {
     const QString description = describeError(error);
     qCWarning(lcCrashlytics) << "non-fatal:" << description;

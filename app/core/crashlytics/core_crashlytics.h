@@ -17,15 +17,11 @@ public:
 
     CoreCrashlytics() = default;
 
-    QCoro::Task<> init();
-    bool isInitialized() const { return initialized_; }
-
     // Records the error with its stack trace as a non-fatal report.
     QCoro::Task<> logError(std::exception_ptr error, StackTrace stackTrace);
 
     const QList<CrashReport>& reports() const { return reports_.entries(); }
 
 private:
-    bool initialized_ = false;
     BoundedList<CrashReport> reports_{maxReports};
 };

@@ -18,7 +18,6 @@ public:
     QList<T> takeAll() { return std::exchange(entries_, {}); }
 
     const QList<T>& entries() const { return entries_; }
-    qsizetype capacity() const { return capacity_; }
 
 private:
     qsizetype capacity_;

@@ -1,6 +1,7 @@
 #include "core/di/configure_dependencies.h"
 
 #include "core/analytics/core_firebase_analytics.h"
+#include "core/attribution/core_appsflyer_attribution.h"
 #include "core/storage/core_local_storage.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/attribution_service.h"
@@ -29,6 +30,10 @@ TEST_F(ConfigureDependenciesTest, AdapterFactoriesAnswerTheProcessWideInstance) 
     EXPECT_EQ(locator.get<CoreLocalStorage>().get(), &CoreLocalStorage::instance());
     EXPECT_EQ(locator.get<CoreFirebaseAnalytics>(), locator.get<CoreFirebaseAnalytics>());
     EXPECT_NE(locator.get<AttributionService>(), locator.get<AttributionService>());
+
+    const ThirdPartySharing consent{true, true, false};
+    locator.get<AttributionService>()->sendThirdPartySharing(consent);
+    EXPECT_EQ(locator.get<CoreAppsflyerAttribution>()->consents().last(), consent);
 }
 
 TEST_F(ConfigureDependenciesTest, FacadesAreSingletonsAndFoundationServicesAreMadeAnew) {
