@@ -13,6 +13,12 @@ using test::FakeResponse;
 // Four probe endpoints on one local server; the handler decides how each one answers.
 class DeviceConnectivityCheckerServiceTest : public ::testing::Test {
 protected:
+    // Ends the checker's wait for its next check, so that nothing waits on the clock once it is gone.
+    ~DeviceConnectivityCheckerServiceTest() override {
+        clock->advance(std::chrono::hours(1));
+        test::waitUntil([this] { return clock->pendingDelays() == 0; });
+    }
+
     ReachabilityOptions options(milliseconds probeTimeout = milliseconds(300)) const {
         ReachabilityOptions options;
         for (const char* path : {"/resolver", "/echo", "/sample-a", "/sample-b"})
