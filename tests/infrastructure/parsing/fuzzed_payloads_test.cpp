@@ -1,5 +1,5 @@
+#include "core/crashlytics/core_crashlytics.h"
 #include "domain/codes/url_based_code.h"
-#include "fakes/recording_error_log.h"
 #include "scanning_container.h"
 
 #include <QRandomGenerator>
@@ -68,8 +68,9 @@ QString mutated(QRandomGenerator& random) {
 
 TEST(FuzzedPayloadsTest, EveryPayloadBecomesARecordWithoutAFailure) {
     const test::ScanningContainer container;
-    auto log = std::make_shared<test::RecordingErrorLog>();
-    ServiceLocator::instance().registerSingleton<ErrorLogService>(log);
+    // The container's error log ends in the crash-reporting adapter.
+    const auto& reports = CoreCrashlytics::instance().reports();
+    const auto reportsBefore = reports.size();
     QRandomGenerator random(7321);
     for (int i = 0; i < 10000; ++i) {
         const QString payload = i % 2 ? mutated(random) : randomText(random);
@@ -80,7 +81,7 @@ TEST(FuzzedPayloadsTest, EveryPayloadBecomesARecordWithoutAFailure) {
         record->serializeFields();
         if (const auto* linked = dynamic_cast<const UrlBasedCode*>(record.get()))
             linked->actionUrl();
-        ASSERT_TRUE(log->errors.isEmpty()) << payload.toStdString() << log->errors.first().toStdString();
+        ASSERT_EQ(reports.size(), reportsBefore) << payload.toStdString() << reports.last().error.toStdString();
     }
 }
 
