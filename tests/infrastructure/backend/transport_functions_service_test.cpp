@@ -10,7 +10,7 @@ namespace {
 class NamedTransport : public FunctionService {
 public:
     explicit NamedTransport(QString name) : name_(std::move(name)) {}
-    QCoro::Task<Value> callFunction(RemoteFunction, ValueMap) override { co_return name_; }
+    QCoro::Task<Value> callFunction(RemoteFunction, ValueMap) override { co_return Value(name_); }
 
 private:
     QString name_;
