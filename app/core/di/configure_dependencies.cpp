@@ -3,6 +3,7 @@
 #include "core/analytics/core_amplitude_analytics.h"
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
+#include "core/auth/core_firebase_auth.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
@@ -12,6 +13,9 @@
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "infrastructure/analytics/core_attribution_service.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "infrastructure/backend/firebase_functions_service.h"
+#include "infrastructure/backend/rest_functions_service.h"
+#include "infrastructure/backend/transport_functions_service.h"
 #include "infrastructure/config/firebase_app_config_service.h"
 #include "infrastructure/connectivity/device_connectivity_checker_service.h"
 #include "infrastructure/device/application_information_service.h"
@@ -26,7 +30,11 @@
 #include "infrastructure/permissions/device_permission_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/preferences/session_storage_service.h"
+#include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
+#include "infrastructure/products/product_image_file.h"
 #include "infrastructure/settings/local_storage_get_user_config_service.h"
+#include "infrastructure/version/native_store_version_service.h"
+#include "infrastructure/version/update_version_service.h"
 #include "platform/device/desktop_device_info_reader.h"
 #include "resources/l10n/s.h"
 
@@ -74,6 +82,22 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
         [] { return std::make_shared<DevicePermissionService>(SystemPermissions::instance()); });
     locator.registerFactory<PreventDeviceSleepService>(
         [] { return std::make_shared<KeepAwakePreventDeviceSleepService>(KeepAwake::instance()); });
+    locator.registerFactory<StoreVersionService>(
+        [&locator] { return std::make_shared<NativeStoreVersionService>(locator.get<ErrorLogService>()); });
+    locator.registerFactory<UpdateVersionService>([&locator] {
+        return std::make_shared<UpdateVersionService>(locator.get<SessionStorageService>(), locator.get<AppConfigService>(),
+                                                      locator.get<StoreVersionService>());
+    });
+    locator.registerFactory<FunctionService>([&locator] {
+        return std::make_shared<TransportFunctionsService>(locator.get<FirebaseFunctionsService>(),
+                                                           locator.get<RestFunctionsService>(),
+                                                           locator.get<AppConfigService>());
+    });
+    locator.registerFactory<RestFunctionsService>([&locator] {
+        return std::make_shared<RestFunctionsService>(locator.get<AppConfigService>(), CoreFirebaseAuth::instance());
+    });
+    locator.registerSingleton<FirebaseFunctionsService>(
+        std::make_shared<FirebaseFunctionsService>(CoreFirebaseAuth::instance()));
     // The messages of the locale loaded last: looked up only once the first locale is loaded.
     locator.registerFactory<S>([] { return S::current(); });
 
@@ -85,6 +109,13 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<CoreFirebaseAnalytics>([] { return unowned(CoreFirebaseAnalytics::instance()); });
     locator.registerFactory<AttributionService>(
         [&locator] { return std::make_shared<CoreAttributionService>(*locator.get<CoreAppsflyerAttribution>()); });
+
+    // Records and backend senders.
+    locator.registerFactory<RetrieveProductFromBarcode>([&locator] {
+        return std::make_shared<FirebaseRetrieveProductFromBarcode>(
+            locator.get<FunctionService>(), QString(), locator.get<LocalStorageService>(),
+            locator.get<AnalyticsService>(), ProductImageFile::defaultTemporaryDirectory());
+    });
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

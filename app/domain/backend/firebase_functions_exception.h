@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+#include "core/errors/stack_trace.h"
+#include "core/values/value.h"
+
+#include <optional>
+
+// The failure of a backend function call, with a code from one vocabulary: "invalid-argument",
+// "unauthenticated", "permission-denied", "not-found", "resource-exhausted", "unknown", or
+// "17020" when the call failed on the network or timed out.
+class FirebaseFunctionsException : public AppException {
+public:
+    FirebaseFunctionsException(QString code, QString message, Value details = {},
+                               std::optional<StackTrace> stackTrace = std::nullopt)
+        : AppException(std::move(message)), code_(std::move(code)), details_(std::move(details)),
+          stackTrace_(std::move(stackTrace)) {}
+
+    static QString plugin() { return QStringLiteral("firebase_functions"); }
+    const QString& code() const { return code_; }
+    const Value& details() const { return details_; }
+    // Set only for network failures.
+    const std::optional<StackTrace>& stackTrace() const { return stackTrace_; }
+
+    static QString networkFailureCode() { return QStringLiteral("17020"); }
+
+private:
+    QString code_;
+    Value details_;
+    std::optional<StackTrace> stackTrace_;
+};

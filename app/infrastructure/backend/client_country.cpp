@@ -1,0 +1,13 @@
+#include "infrastructure/backend/client_country.h"
+
+#include <QStringList>
+
+std::optional<QString> clientCountry(const QString& localeName) {
+    const QStringList parts = localeName.split(QLatin1Char('_'));
+    if (parts.size() < 2)
+        return std::nullopt;
+    const QString region = parts.at(1).section(QLatin1Char('.'), 0, 0).trimmed();
+    if (region.size() != 2)
+        return std::nullopt;
+    return region.toUpper();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/auth/core_firebase_auth.h"
+#include "domain/backend/function_service.h"
+
+#include <chrono>
+#include <memory>
+
+class HttpClient;
+struct HttpResponse;
+
+// Invokes the backend functions as callable functions over their HTTP protocol: POST
+// {"data": payload} to "<functions_base_url>/<region>/<name>", answer {"result": map} or
+// {"error": {"status", "message", "details"}}. Without a configured address every call fails
+// as a network failure.
+class FirebaseFunctionsService : public FunctionService {
+public:
+    explicit FirebaseFunctionsService(CoreFirebaseAuth& auth,
+                                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    ~FirebaseFunctionsService() override;
+
+    QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override;
+    QCoro::Task<> signIn();
+
+private:
+    static Value decodeAnswer(const HttpResponse& response);
+
+    CoreFirebaseAuth& auth_;
+    std::chrono::milliseconds timeout_;
+    std::unique_ptr<HttpClient> client_;
+};

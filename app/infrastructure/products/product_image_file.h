@@ -1,0 +1,23 @@
+#pragma once
+
+#include "domain/codes/uuid.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The product picture of a barcode record in the temporary directory:
+// "<temporary>/barcode_products/<id>.png", whatever the picture's real format.
+class ProductImageFile {
+public:
+    ProductImageFile(const QString& temporaryDirectory, const Uuid& id);
+
+    // The application's own temporary directory.
+    static QString defaultTemporaryDirectory();
+
+    const QString& path() const { return path_; }
+    // Creates the folders and replaces the file's content. Throws when it cannot.
+    void write(const QByteArray& bytes) const;
+
+private:
+    QString path_;
+};

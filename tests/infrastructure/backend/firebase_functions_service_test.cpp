@@ -1,0 +1,102 @@
+#include "domain/backend/firebase_functions_exception.h"
+#include "fakes/fake_firebase_auth.h"
+#include "infrastructure/backend/firebase_functions_service.h"
+#include "fakes/fake_responses.h"
+#include "support/fake_http_server.h"
+#include "support/scoped_configuration.h"
+#include "support/wait_for.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class FirebaseFunctionsServiceTest : public ::testing::Test {
+protected:
+    FirebaseFunctionsServiceTest() {
+        configuration.set(QStringLiteral("functions_base_url"), server.url(QStringLiteral("/project/")).toString());
+    }
+
+    Value call(RemoteFunction function = RemoteFunction::barcodeLookupV3, ValueMap payload = {}) {
+        return test::waitFor(service.callFunction(function, std::move(payload)));
+    }
+
+    FirebaseFunctionsException failure() {
+        try {
+            call();
+        } catch (const FirebaseFunctionsException& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the call did not fail";
+        return {{}, {}};
+    }
+
+    void answer(test::FakeResponse response) {
+        server.setHandler([response](const test::RecordedRequest&) { return response; });
+    }
+
+    test::ScopedConfiguration configuration;
+    test::FakeHttpServer server;
+    test::FakeFirebaseAuth auth;
+    FirebaseFunctionsService service{auth, 200ms};
+};
+
+TEST_F(FirebaseFunctionsServiceTest, PostsTheDataToTheFunctionOfItsRegionAndAnswersTheResult) {
+    auth.token = QStringLiteral("id-token");
+    answer(test::FakeResponse::json(R"({"result":{"type":"onlyBarcode"}})"));
+    const Value answer = call(RemoteFunction::userReviewV2, ValueMap{{QStringLiteral("stars"), 5}});
+
+    EXPECT_EQ(answer, Value(ValueMap{{QStringLiteral("type"), "onlyBarcode"}}));
+    const test::RecordedRequest& request = server.requests().first();
+    EXPECT_EQ(request.url.path(), QStringLiteral("/project/europe-west2/userReviewV2"));
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).toJson(), QJsonDocument::fromJson(R"({"data":{"stars":5}})").toJson());
+    EXPECT_EQ(request.header("Authorization"), "Bearer id-token");
+    EXPECT_EQ(auth.signIns, 1);
+}
+
+TEST_F(FirebaseFunctionsServiceTest, ErrorAnswersMapToTheVocabulary) {
+    struct Case {
+        int status;
+        QByteArray body;
+        QString code;
+        QString message;
+    };
+    const QList<Case> cases{
+        {400, R"({"error":{"status":"INVALID_ARGUMENT","message":"Bad barcode"}})", "invalid-argument", "Bad barcode"},
+        {429, R"({"error":{"status":"RESOURCE_EXHAUSTED","message":"Slow down"}})", "resource-exhausted", "Slow down"},
+        {500, R"({"error":{"status":"INTERNAL","message":"INTERNAL"}})", "unknown", "INTERNAL"},
+        {404, "<html>missing</html>", "not-found", "Request failed with status 404"},
+        {503, "", "unknown", "Request failed with status 503"},
+        {200, R"({"result":[1,2]})", "unknown", "Response is not a map"},
+        {200, "<html></html>", "unknown", "Response is not a map"},
+    };
+    for (const Case& c : cases) {
+        answer(test::FakeResponse::json(c.body, c.status));
+        const FirebaseFunctionsException error = failure();
+        EXPECT_EQ(error.code(), c.code) << c.body.toStdString();
+        EXPECT_EQ(error.message(), c.message) << c.body.toStdString();
+    }
+}
+
+TEST_F(FirebaseFunctionsServiceTest, AnErrorCarriesItsDetails) {
+    answer(test::FakeResponse::json(R"({"error":{"status":"NOT_FOUND","message":"m","details":[1]}})", 404));
+    EXPECT_EQ(failure().details(), Value(ValueList{1}));
+}
+
+TEST_F(FirebaseFunctionsServiceTest, TimeOutsDroppedConnectionsAndAMissingAddressAre17020) {
+    answer(test::delayed(test::FakeResponse::json("{}"), 2s));
+    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+
+    answer(test::dropped(test::FakeResponse::json(R"({"result":{"a":"long enough"}})"), 4));
+    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+
+    configuration.set(QStringLiteral("functions_base_url"), {});
+    const qsizetype sent = server.requests().size();
+    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+}  // namespace
