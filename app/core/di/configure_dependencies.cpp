@@ -10,6 +10,9 @@
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 #include "domain/parsing/code_object_message_factory.h"
+#include "domain/parsing/spotify_code_parser.h"
+#include "domain/parsing/viber_code_parser.h"
+#include "domain/parsing/whatsapp_code_parser.h"
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "infrastructure/analytics/core_attribution_service.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
@@ -21,6 +24,9 @@
 #include "infrastructure/device/application_information_service.h"
 #include "infrastructure/device/keep_awake_prevent_device_sleep_service.h"
 #include "infrastructure/device/platform_information_service.h"
+#include "infrastructure/parsing/device_contacts_vcard_code_parser.h"
+#include "infrastructure/parsing/zxing_calendar_code_parser.h"
+#include "infrastructure/parsing/zxing_contact_code_parser.h"
 #include "infrastructure/parsing/zxing_email_code_parser.h"
 #include "infrastructure/parsing/zxing_location_code_parser.h"
 #include "infrastructure/parsing/zxing_phone_code_parser.h"
@@ -64,9 +70,15 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     });
 
     // Content parsers: a new one at every lookup.
+    locator.registerFactory<SpotifyCodeParser>([] { return std::make_shared<SpotifyCodeParser>(); });
+    locator.registerFactory<ViberCodeParser>([] { return std::make_shared<ViberCodeParser>(); });
+    locator.registerFactory<WhatsappCodeParser>([] { return std::make_shared<WhatsappCodeParser>(); });
     locator.registerFactory<WifiCodeParser>([] { return std::make_shared<ZxingWifiCodeParser>(); });
+    locator.registerFactory<ContactCodeParser>([] { return std::make_shared<ZxingContactCodeParser>(); });
     locator.registerFactory<SmsCodeParser>([] { return std::make_shared<ZxingSmsCodeParser>(); });
+    locator.registerFactory<VCardCodeParser>([] { return std::make_shared<DeviceContactsVCardCodeParser>(); });
     locator.registerFactory<UrlCodeParser>([] { return std::make_shared<ZxingUrlCodeParser>(); });
+    locator.registerFactory<CalendarCodeParser>([] { return std::make_shared<ZXingCalendarCodeParser>(); });
     locator.registerFactory<LocationCodeParser>([] { return std::make_shared<ZxingLocationCodeParser>(); });
     locator.registerFactory<PhoneCodeParser>([] { return std::make_shared<ZxingPhoneCodeParser>(); });
     locator.registerFactory<EmailCodeParser>([] { return std::make_shared<ZxingEmailCodeParser>(); });

@@ -90,6 +90,19 @@ std::optional<QStringList> FieldReader::optionalTextList(const QString& key) con
 
 ValueList FieldReader::requiredList(const QString& key) const { return required(key, Value::Kind::list).toList(); }
 
+std::optional<std::vector<ValueMap>> FieldReader::optionalMapList(const QString& key) const {
+    const Value* value = optional(key, Value::Kind::list);
+    if (!value)
+        return std::nullopt;
+    std::vector<ValueMap> maps;
+    for (const auto& item : value->toList()) {
+        if (!item.isMap())
+            wrongKind(key + QStringLiteral("[]"), Value::Kind::map, item);
+        maps.push_back(item.toMap());
+    }
+    return maps;
+}
+
 ValueMap FieldReader::requiredMap(const QString& key) const { return required(key, Value::Kind::map).toMap(); }
 
 std::optional<ValueMap> FieldReader::optionalMap(const QString& key) const {

@@ -27,6 +27,7 @@ public:
     QStringList requiredTextList(const QString& key) const;
     std::optional<QStringList> optionalTextList(const QString& key) const;
     ValueList requiredList(const QString& key) const;
+    std::optional<std::vector<ValueMap>> optionalMapList(const QString& key) const;
     ValueMap requiredMap(const QString& key) const;
     std::optional<ValueMap> optionalMap(const QString& key) const;
 

@@ -3,13 +3,19 @@
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/text_code.h"
+#include "domain/parsing/calendar_code_parser.h"
+#include "domain/parsing/contact_code_parser.h"
 #include "domain/parsing/email_code_parser.h"
 #include "domain/parsing/location_code_parser.h"
 #include "domain/parsing/phone_code_parser.h"
 #include "domain/parsing/retail_barcode_parsers.h"
 #include "domain/parsing/scanned_code_common.h"
 #include "domain/parsing/sms_code_parser.h"
+#include "domain/parsing/spotify_code_parser.h"
 #include "domain/parsing/url_code_parser.h"
+#include "domain/parsing/vcard_code_parser.h"
+#include "domain/parsing/viber_code_parser.h"
+#include "domain/parsing/whatsapp_code_parser.h"
 #include "domain/parsing/wifi_code_parser.h"
 
 namespace {
@@ -17,9 +23,15 @@ namespace {
 // The content parsers in the order they are asked. The link parser comes last: it claims too much.
 std::vector<std::shared_ptr<CodeObjectParser>> lookUpContentParsers(ServiceLocator& locator) {
     return {
+        locator.get<CalendarCodeParser>(),
         locator.get<EmailCodeParser>(),
         locator.get<PhoneCodeParser>(),
         locator.get<SmsCodeParser>(),
+        locator.get<SpotifyCodeParser>(),
+        locator.get<VCardCodeParser>(),
+        locator.get<ContactCodeParser>(),
+        locator.get<ViberCodeParser>(),
+        locator.get<WhatsappCodeParser>(),
         locator.get<WifiCodeParser>(),
         locator.get<LocationCodeParser>(),
         locator.get<UrlCodeParser>(),

@@ -1,3 +1,9 @@
+#include "domain/parsing/calendar_code_parser.h"
+#include "domain/parsing/contact_code_parser.h"
+#include "domain/parsing/spotify_code_parser.h"
+#include "domain/parsing/vcard_code_parser.h"
+#include "domain/parsing/viber_code_parser.h"
+#include "domain/parsing/whatsapp_code_parser.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/phone_code.h"
@@ -52,7 +58,13 @@ protected:
     void TearDown() override { ServiceLocator::instance().reset(); }
 
     void registerParsers() {
+        registerParser<CalendarCodeParser>(QStringLiteral("calendar"));
         registerParser<EmailCodeParser>(QStringLiteral("email"));
+        registerParser<SpotifyCodeParser>(QStringLiteral("spotify"));
+        registerParser<VCardCodeParser>(QStringLiteral("vcard"));
+        registerParser<ContactCodeParser>(QStringLiteral("contact"));
+        registerParser<ViberCodeParser>(QStringLiteral("viber"));
+        registerParser<WhatsappCodeParser>(QStringLiteral("whatsapp"));
         registerParser<PhoneCodeParser>(QStringLiteral("phone"));
         registerParser<SmsCodeParser>(QStringLiteral("sms"));
         registerParser<WifiCodeParser>(QStringLiteral("wifi"));
@@ -83,7 +95,7 @@ TEST_F(CodeObjectMessageFactoryTest, TheFirstParserThatClaimsTheTextWinsAndLater
     ASSERT_TRUE(dynamic_cast<const PhoneCode*>(record.get()));
     EXPECT_EQ(static_cast<const PhoneCode&>(*record).phoneNumber(), QStringLiteral("phone"));
     // The link parser's prefix "ph" would claim the text too, but it comes last.
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("email"), QStringLiteral("phone")}));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("phone")}));
 }
 
 TEST_F(CodeObjectMessageFactoryTest, UnclaimedTextBecomesATextRecordWithTheSymbologysEncoding) {
@@ -133,9 +145,9 @@ TEST_F(CodeObjectMessageFactoryTest, RetailSymbologiesGiveBarcodesWithoutAskingT
 TEST_F(CodeObjectMessageFactoryTest, AFailingParserIsReportedAndCountsAsNoMatch) {
     const auto record = execute(QStringLiteral("boom"), CodeSymbologies::QR_CODE);
     EXPECT_TRUE(dynamic_cast<const TextCode*>(record.get()));
-    EXPECT_EQ(asked.size(), 6);
-    ASSERT_EQ(log->errors.size(), 6);
-    EXPECT_TRUE(log->errors.first().contains(QStringLiteral("parser broke on email")));
+    EXPECT_EQ(asked.size(), 12);
+    ASSERT_EQ(log->errors.size(), 12);
+    EXPECT_TRUE(log->errors.first().contains(QStringLiteral("parser broke on calendar")));
 }
 
 TEST_F(CodeObjectMessageFactoryTest, AFailureIsToleratedWithoutAnErrorLog) {
@@ -147,9 +159,12 @@ TEST_F(CodeObjectMessageFactoryTest, AFailureIsToleratedWithoutAnErrorLog) {
 TEST_F(CodeObjectMessageFactoryTest, TheParserListIsLookedUpOnceAndKeptInOrder) {
     execute(QStringLiteral("a"), CodeSymbologies::QR_CODE);
     execute(QStringLiteral("b"), CodeSymbologies::AZTEC);
-    EXPECT_EQ(lookups, 6);
-    EXPECT_EQ(asked.mid(0, 6), (QStringList{QStringLiteral("email"), QStringLiteral("phone"), QStringLiteral("sms"),
-                                            QStringLiteral("wifi"), QStringLiteral("location"), QStringLiteral("ph")}));
+    EXPECT_EQ(lookups, 12);
+    EXPECT_EQ(asked.mid(0, 12),
+              (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("phone"),
+                           QStringLiteral("sms"), QStringLiteral("spotify"), QStringLiteral("vcard"),
+                           QStringLiteral("contact"), QStringLiteral("viber"), QStringLiteral("whatsapp"),
+                           QStringLiteral("wifi"), QStringLiteral("location"), QStringLiteral("ph")}));
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ const char* const seeds[] = {
     "SMSTO:1:b",
     "a@b.c",
     "plain text",
+    "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:s\nDTSTART:20250601T120000Z\nDTEND;TZID=Europe/Oslo:20250601T130000\n"
+    "ATTENDEE:mailto:a%40b\nORGANIZER:mailto:o@x\nEND:VEVENT\nEND:VCALENDAR",
+    "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:A=C3=A9;B=\r\nc\r\nTEL;CELL:1\r\n"
+    "ADR;TYPE=HOME:;;s\\;t;c;;z;n\r\n item\r\nBDAY:--0229\r\nEND:VCARD",
+    "MECARD:N:a,b;SOUND:s;TEL:1;EMAIL:e;ADR:a;BDAY:19900101;NOTE:n\\;x;URL:u;ORG:o;;",
+    "BIZCARD:N:a;X:b;C:c;A:a;B:1;M:2;F:3;E:e;;",
+    "MEMORY:m\r\nNAME1:n\r\nTEL1:1\r\nMAIL1:m\r\nADD:a\r\n",
+    "spotify:search:a+b;c%20d",
+    "viber://add?number=1",
+    "whatsapp://send?phone=1&text=x",
 };
 
 // Characters that the formats give a meaning, and some that break careless code.
