@@ -1,0 +1,41 @@
+#include "infrastructure/storage/box_barcode_product_repository.h"
+
+#include "infrastructure/storage/box_product.h"
+
+BoxBarcodeProductRepository::BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider,
+                                                         std::shared_ptr<ProductFromBoxFactory> factory,
+                                                         std::shared_ptr<PlatformIOProvider> io)
+    : provider_(std::move(provider)), factory_(std::move(factory)), images_(std::move(io)) {}
+
+QCoro::Task<bool> BoxBarcodeProductRepository::exists(Uuid id) {
+    auto box = co_await this->box();
+    co_return box->containsKey(id.value());
+}
+
+QCoro::Task<std::shared_ptr<const ProductRecord>> BoxBarcodeProductRepository::read(Uuid id) {
+    auto box = co_await this->box();
+    const auto stored = box->get<BoxProduct>(id.value());
+    if (!stored)
+        throw ProductNotFoundException();
+    co_return factory_->executeFromBoxProduct(*stored);
+}
+
+QCoro::Task<> BoxBarcodeProductRepository::save(std::shared_ptr<const ProductRecord> product) {
+    auto box = co_await this->box();
+    box->put(product->id().value(), BoxProduct::fromProduct(*product));
+    images_.saveIO(product->id());
+}
+
+QCoro::Task<> BoxBarcodeProductRepository::deleteById(Uuid id) {
+    auto box = co_await this->box();
+    if (!box->containsKey(id.value()))
+        co_return;
+    box->remove(id.value());
+    images_.deleteImage(id);
+}
+
+QCoro::Task<std::shared_ptr<Box>> BoxBarcodeProductRepository::box() {
+    if (!box_)
+        box_ = co_await provider_->box(BoxProvider::productBox);
+    co_return box_;
+}

@@ -1,0 +1,61 @@
+#include "infrastructure/storage/box_scan_record_repository.h"
+
+#include "core/async/start_detached.h"
+#include "core/time/clock.h"
+#include "infrastructure/storage/newest_first.h"
+
+BoxScanRecordRepository::BoxScanRecordRepository(std::shared_ptr<BoxProvider> provider,
+                                                 std::shared_ptr<CodeObjectFromBoxFactory> factory,
+                                                 std::shared_ptr<IBarcodeProductRepository> products,
+                                                 std::shared_ptr<PlatformIOProvider> io,
+                                                 std::shared_ptr<CreateCodeObjectImageService> renderer)
+    : records_(std::move(provider), BoxProvider::scanRecordBox, std::move(factory)),
+      products_(std::move(products)),
+      images_(std::move(io), std::move(renderer)) {}
+
+QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> code, bool updateDate) {
+    co_await records_.put(code, updateDate ? std::optional(Clock::current().now()) : std::nullopt);
+    if (auto product = records_.types().productOf(*code))
+        co_await products_->save(product);
+    co_await images_.saveIO(code);
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uuid id) {
+    auto code = co_await records_.read(id);
+    if (!code)
+        throw CodeObjectNotFoundException();
+    co_return co_await withStoredProduct(code);
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
+    auto records = co_await records_.readAll();
+    for (auto& code : records) {
+        try {
+            code = co_await withStoredProduct(code);
+        } catch (...) {
+            // The barcode stays listed without the product that cannot be read.
+            reportUnhandledFailure(std::current_exception());
+        }
+    }
+    sortNewestFirst(records);
+    co_return records;
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
+    if (!co_await records_.remove(id))
+        co_return;
+    images_.deleteImage(id);
+    co_await products_->deleteById(id);
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteAll() {
+    for (const QString& key : co_await records_.keys())
+        co_await deleteById(Uuid(key));
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::withStoredProduct(
+    std::shared_ptr<const CodeObject> code) {
+    if (!records_.types().carriesProduct(*code) || !co_await products_->exists(code->id()))
+        co_return code;
+    co_return records_.types().withProduct(*code, co_await products_->read(code->id()));
+}

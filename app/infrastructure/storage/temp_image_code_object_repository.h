@@ -1,0 +1,24 @@
+#pragma once
+
+#include "infrastructure/storage/image_code_object_repository.h"
+#include "infrastructure/storage/platform_io_provider.h"
+
+#include <memory>
+
+// The code images of records kept in memory only, in the temporary folder.
+class TempImageCodeObjectRepository : public ImageCodeObjectRepository {
+public:
+    TempImageCodeObjectRepository(std::shared_ptr<PlatformIOProvider> io,
+                                  std::shared_ptr<CreateCodeObjectImageService> renderer)
+        : ImageCodeObjectRepository(std::move(renderer), RecordImageCache::TempCodeObject), io_(std::move(io)) {}
+
+    static QString getPath(PlatformIOProvider& io, const Uuid& id);
+    static bool isGenerated(PlatformIOProvider& io, const Uuid& id);
+
+    // Renders the record's image.
+    QCoro::Task<> saveIO(std::shared_ptr<const CodeObject> code);
+    void deleteImage(const Uuid& id);
+
+private:
+    std::shared_ptr<PlatformIOProvider> io_;
+};
