@@ -8,19 +8,21 @@
 #include <type_traits>
 #include <variant>
 
-// Runs the work on a background worker and completes with its result on the awaiting thread;
-// a failure of the work is rethrown there as it was thrown.
+// Runs the work on a background worker and completes with its result on the awaiting thread; a
+// failure of the work is rethrown there as it was thrown.
+// GCC 12 destroys a lambda that is passed as an argument inside a co_await expression twice, so
+// make the task in a statement of its own and await it afterwards.
 template <class Work>
 QCoro::Task<std::invoke_result_t<Work>> runInBackground(Work work) {
-    using Result = std::invoke_result_t<Work>;
-    using Outcome = std::variant<Result, std::exception_ptr>;
-    Outcome outcome = co_await QtConcurrent::run([work = std::move(work)]() -> Outcome {
+    using Outcome = std::variant<std::invoke_result_t<Work>, std::exception_ptr>;
+    auto running = QtConcurrent::run([work = std::move(work)]() -> Outcome {
         try {
             return Outcome(std::in_place_index<0>, work());
         } catch (...) {
             return Outcome(std::in_place_index<1>, std::current_exception());
         }
     });
+    Outcome outcome = co_await running;
     if (outcome.index() == 1)
         std::rethrow_exception(std::get<1>(outcome));
     co_return std::get<0>(std::move(outcome));

@@ -11,7 +11,8 @@
 
 QCoro::Task<QByteArray> DeviceCreateCodeObjectImageService::execute(std::shared_ptr<const CodeObject> code) {
     const CodeImageRequest request = CodeImageRequest::of(*code);
-    co_return co_await runInBackground([request] { return render(request); });
+    auto rendering = runInBackground([request] { return render(request); });
+    co_return co_await std::move(rendering);
 }
 
 QByteArray DeviceCreateCodeObjectImageService::render(const CodeImageRequest& request) {

@@ -2,6 +2,8 @@
 
 #include "infrastructure/storage/box_product.h"
 
+#include <utility>
+
 BoxBarcodeProductRepository::BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider,
                                                          std::shared_ptr<ProductFromBoxFactory> factory,
                                                          std::shared_ptr<PlatformIOProvider> io)
@@ -37,5 +39,6 @@ QCoro::Task<> BoxBarcodeProductRepository::deleteById(Uuid id) {
 QCoro::Task<std::shared_ptr<Box>> BoxBarcodeProductRepository::box() {
     if (!box_)
         box_ = co_await provider_->box(BoxProvider::productBox);
-    co_return box_;
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(box_);
 }

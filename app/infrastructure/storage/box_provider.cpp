@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <utility>
 
 BoxProvider::BoxProvider(QString directory) : directory_(std::move(directory)) {}
 
@@ -23,7 +24,8 @@ QCoro::Task<BoxDatabase> BoxProvider::database() {
     while (!database_ && busy_)
         co_await Clock::current().delay(std::chrono::milliseconds(100));
     if (database_)
-        co_return *database_;
+        // QCoro moves from a non-const lvalue that is co_returned.
+        co_return std::as_const(*database_);
     busy_ = true;
     try {
         database_ = co_await open();
@@ -33,7 +35,8 @@ QCoro::Task<BoxDatabase> BoxProvider::database() {
                                 describeError(std::current_exception()));
     }
     busy_ = false;
-    co_return *database_;
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(*database_);
 }
 
 QCoro::Task<std::shared_ptr<Box>> BoxProvider::box(QString name) {
@@ -56,11 +59,13 @@ std::shared_ptr<BoxAdapterRegistry> BoxProvider::adapters() {
 QCoro::Task<BoxDatabase> BoxProvider::open() const {
     std::shared_ptr<const BoxAdapterRegistry> registry = adapters();
     const QString directory = directory_;
+    const QStringList names{createRecordBox, scanRecordBox, productBox};
     BoxDatabase database;
-    for (const QString& name : {createRecordBox, scanRecordBox, productBox}) {
-        database.insert(name, co_await runInBackground([directory, name, registry] {
-                            return std::make_shared<Box>(directory, name, registry);
-                        }));
+    for (const QString& name : names) {
+        auto opening = runInBackground([directory, name, registry] {
+            return std::make_shared<Box>(directory, name, registry);
+        });
+        database.insert(name, co_await std::move(opening));
     }
     co_return database;
 }

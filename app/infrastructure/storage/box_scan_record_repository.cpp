@@ -49,7 +49,8 @@ QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteAll() {
-    for (const QString& key : co_await records_.keys())
+    const QStringList keys = co_await records_.keys();
+    for (const QString& key : keys)
         co_await deleteById(Uuid(key));
 }
 

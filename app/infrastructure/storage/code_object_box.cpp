@@ -5,6 +5,8 @@
 #include "infrastructure/storage/box_code_object.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 
+#include <utility>
+
 QCoro::Task<> CodeObjectBox::put(std::shared_ptr<const CodeObject> code, std::optional<DateTime> lastUpdateDate) {
     auto box = co_await this->box();
     box->put(code->id().value(), BoxCodeObject::fromCodeObject(*code, lastUpdateDate));
@@ -50,5 +52,6 @@ QCoro::Task<QStringList> CodeObjectBox::keys() {
 QCoro::Task<std::shared_ptr<Box>> CodeObjectBox::box() {
     if (!box_)
         box_ = co_await provider_->box(boxName_);
-    co_return box_;
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(box_);
 }

@@ -3,6 +3,7 @@
 #include "domain/storage/barcode_product_image_reading_error.h"
 
 #include <algorithm>
+#include <utility>
 
 QCoro::Task<bool> InMemoryBarcodeProductRepository::exists(Uuid id) {
     co_return std::ranges::any_of(products_, [&](const auto& product) { return product->id() == id; });
@@ -12,7 +13,8 @@ QCoro::Task<std::shared_ptr<const ProductRecord>> InMemoryBarcodeProductReposito
     const auto it = std::ranges::find_if(products_, [&](const auto& product) { return product->id() == id; });
     if (it == products_.end())
         throw ProductNotFoundException();
-    co_return *it;
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(*it);
 }
 
 QCoro::Task<> InMemoryBarcodeProductRepository::save(std::shared_ptr<const ProductRecord> product) {
