@@ -22,7 +22,9 @@ QCoro::Task<std::invoke_result_t<Work>> runInBackground(Work work) {
             return Outcome(std::in_place_index<1>, std::current_exception());
         }
     });
-    Outcome outcome = co_await running;
+    co_await running;
+    // Taken out of the future, so that no copy of the result outlives the caller's.
+    Outcome outcome = running.takeResult();
     if (outcome.index() == 1)
         std::rethrow_exception(std::get<1>(outcome));
     co_return std::get<0>(std::move(outcome));
