@@ -21,6 +21,10 @@ QCoro::Task<> ImageCodeObjectRepository::saveAndGenerateImage(std::shared_ptr<co
     evict(code->id());
 }
 
+void ImageCodeObjectRepository::deleteImage(const Uuid& id) {
+    removeAndEvictCache(id, imagePath(id));
+}
+
 void ImageCodeObjectRepository::removeAndEvictCache(const Uuid& id, const QString& path) {
     PrivateFiles::remove(path);
     evict(id);

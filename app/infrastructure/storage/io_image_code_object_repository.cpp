@@ -21,7 +21,3 @@ QCoro::Task<> IOImageCodeObjectRepository::saveIO(std::shared_ptr<const CodeObje
     }
     co_await saveAndGenerateImage(code, path);
 }
-
-void IOImageCodeObjectRepository::deleteImage(const Uuid& id) {
-    removeAndEvictCache(id, getPath(*io_, id));
-}

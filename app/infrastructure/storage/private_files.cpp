@@ -52,11 +52,13 @@ QByteArray read(const QString& path) {
 }
 
 void write(const QString& path, const QByteArray& bytes) {
-    // The save file keeps the permissions of the file it replaces.
-    makeFile(path);
+    // A new file has the default permissions until it is restricted; its folder keeps it private meanwhile.
+    makeDirectory(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         fail(QStringLiteral("write"), path, file.errorString());
+    if (!QFile::setPermissions(path, ownerOnlyFile))
+        fail(QStringLiteral("restrict"), path, QStringLiteral("permissions not set"));
 }
 
 void copy(const QString& from, const QString& to) {

@@ -1,18 +1,13 @@
 #include "infrastructure/storage/stored_code_types.h"
 
-#include "infrastructure/storage/box_read_exception.h"
+#include "infrastructure/storage/stored_type_lookup.h"
 
 StoredCodeTypes StoredCodeTypes::app() {
     return StoredCodeTypes({});
 }
 
 const StoredCodeType& StoredCodeTypes::forName(const QString& name) const {
-    auto it = types_.constFind(name);
-    if (it == types_.cend())
-        it = types_.constFind(QStringLiteral("text"));
-    if (it == types_.cend())
-        throw BoxReadException(QStringLiteral("No record type is stored as \"%1\".").arg(name));
-    return *it;
+    return storedTypeOrFallback(types_, name, QStringLiteral("text"), QStringLiteral("record type"));
 }
 
 bool StoredCodeTypes::carriesProduct(const CodeObject& code) const {

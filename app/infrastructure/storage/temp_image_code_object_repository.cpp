@@ -14,7 +14,3 @@ bool TempImageCodeObjectRepository::isGenerated(PlatformIOProvider& io, const Uu
 QCoro::Task<> TempImageCodeObjectRepository::saveIO(std::shared_ptr<const CodeObject> code) {
     co_await saveAndGenerateImage(code, getPath(*io_, code->id()));
 }
-
-void TempImageCodeObjectRepository::deleteImage(const Uuid& id) {
-    removeAndEvictCache(id, getPath(*io_, id));
-}
