@@ -1,0 +1,16 @@
+#include "core/auth/core_firebase_auth.h"
+
+CoreFirebaseAuth& CoreFirebaseAuth::instance() {
+    static CoreFirebaseAuth adapter;
+    return adapter;
+}
+
+QCoro::Task<> CoreFirebaseAuth::init() {
+    calls_.record(QStringLiteral("init"));
+    co_return;
+}
+
+QCoro::Task<> CoreFirebaseAuth::loginAnonymously() {
+    calls_.record(QStringLiteral("loginAnonymously"));
+    co_return;
+}
