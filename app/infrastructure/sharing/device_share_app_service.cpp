@@ -10,21 +10,22 @@ std::optional<QRectF> DeviceShareAppService::getSharePositionOrigin(const QQuick
     return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size());
 }
 
+// The requests are built before they are awaited: the compiler destroys a braced temporary
+// inside a co_await expression twice.
 QCoro::Task<> DeviceShareAppService::shareText(std::optional<QRectF> sharePositionOrigin,
                                                std::optional<QString> subject, QString text) {
-    co_await sheet_->present(ShareRequest{.text = std::move(text),
-                                          .subject = std::move(subject),
-                                          .files = {},
-                                          .anchor = sharePositionOrigin});
+    ShareRequest request;
+    request.text = std::move(text);
+    request.subject = std::move(subject);
+    request.anchor = sharePositionOrigin;
+    co_await sheet_->present(std::move(request));
 }
 
 QCoro::Task<ShareOutcome> DeviceShareAppService::shareXFiles(QList<ShareableFile> files,
                                                              std::optional<QRectF> sharePositionOrigin) {
-    QStringList paths;
+    ShareRequest request;
     for (const ShareableFile& file : files)
-        paths << file.path;
-    co_return co_await sheet_->present(ShareRequest{.text = std::nullopt,
-                                                    .subject = std::nullopt,
-                                                    .files = paths,
-                                                    .anchor = sharePositionOrigin});
+        request.files << file.path;
+    request.anchor = sharePositionOrigin;
+    co_return co_await sheet_->present(std::move(request));
 }

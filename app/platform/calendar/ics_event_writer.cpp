@@ -15,8 +15,12 @@ QByteArray utf8(const QString& text) {
     return text.toUtf8();
 }
 
+// libical converts the wall-clock time but leaves the result marked as UTC; the zone is set here.
 icaltimetype timeIn(const DateTime& value, icaltimezone* zone) {
-    return icaltime_from_timet_with_zone(static_cast<time_t>(value.millisecondsSinceEpoch() / 1000), 0, zone);
+    icaltimetype time =
+        icaltime_from_timet_with_zone(static_cast<time_t>(value.millisecondsSinceEpoch() / 1000), 0, zone);
+    time.zone = zone;
+    return time;
 }
 
 icalproperty* withZone(icalproperty* property, icaltimezone* zone) {

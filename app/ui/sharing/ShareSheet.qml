@@ -106,6 +106,7 @@ Window {
     FolderDialog {
         id: folderDialog
         objectName: "shareSheetFolderDialog"
+        currentFolder: sheet.viewModel.startFolder
         onAccepted: sheet.viewModel.saveToFolder(selectedFolder)
     }
 }

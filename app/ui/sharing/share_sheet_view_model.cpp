@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -24,6 +25,10 @@ QStringList ShareSheetViewModel::fileNames() const {
 
 QVariantMap ShareSheetViewModel::texts() const {
     return ShareSheetTexts::all();
+}
+
+QUrl ShareSheetViewModel::startFolder() const {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void ShareSheetViewModel::copyToClipboard() {

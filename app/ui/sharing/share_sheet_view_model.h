@@ -18,6 +18,7 @@ class ShareSheetViewModel : public QObject {
     Q_PROPERTY(QStringList fileNames READ fileNames CONSTANT)
     Q_PROPERTY(bool hasFiles READ hasFiles CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
@@ -28,6 +29,8 @@ public:
     QStringList fileNames() const;
     bool hasFiles() const { return !request_.files.isEmpty(); }
     QVariantMap texts() const;
+    // Where choosing a folder to save into begins: the user's documents.
+    QUrl startFolder() const;
     QString failure() const { return failure_; }
 
     Q_INVOKABLE void copyToClipboard();
