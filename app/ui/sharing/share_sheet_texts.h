@@ -2,8 +2,7 @@
 
 #include <QVariantMap>
 
-// The sheet's texts by message key. Kept in this one place until they are read from the
-// message catalogs.
+// The sheet's texts by message key, in the current locale.
 class ShareSheetTexts {
 public:
     static QVariantMap all();

@@ -1,5 +1,6 @@
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
+#include "resources/l10n/s.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -19,6 +20,8 @@ namespace {
 // Shows the real sheet and lets the test act on it like a user while the share is pending.
 class ShareSheetTest : public testing::Test {
 protected:
+    void SetUp() override { test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")})); }
+
     void share(ShareRequest request) {
         pending_ = run(std::move(request));
         ASSERT_TRUE(test::waitUntil([&] { return window() && window()->isExposed(); }));
@@ -110,6 +113,7 @@ TEST_F(ShareSheetTest, CopyingATextPutsItOnTheClipboardAndCloses) {
 TEST_F(ShareSheetTest, TheSheetIsPlacedBelowItsAnchor) {
     share({QStringLiteral("text"), std::nullopt, {}, QRectF(QPointF(10, 20), QPointF(110, 60))});
     EXPECT_EQ(window()->position(), QPoint(10, 60));
+    EXPECT_EQ(find(QStringLiteral("shareSheetClose"))->property("text").toString(), QStringLiteral("Close"));
     click(QStringLiteral("shareSheetClose"));
     EXPECT_EQ(finishedWith(), ShareOutcome::dismissed);
 }
