@@ -2,6 +2,8 @@
 
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
+#include "infrastructure/sharing/device_share_app_service.h"
+#include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
 
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
@@ -9,6 +11,9 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<S>([] { return S::current(); });
     // Outside-service adapters: factories that answer the process-wide instance.
     locator.registerFactory<CoreFirebase>([] { return unowned(CoreFirebase::instance()); });
+    // Records, export and backend senders.
+    const auto shareAppService = std::make_shared<DeviceShareAppService>(std::make_shared<DesktopShareSheet>());
+    locator.registerFactory<ShareAppService>([shareAppService] { return shareAppService; });
     co_return;
 }
 
