@@ -40,8 +40,7 @@ icalcomponent* eventComponent(const CalendarEvent& event, const QString& uid, co
                               icaltimezone* zone) {
     icalcomponent* component = icalcomponent_new_vevent();
     icalcomponent_add_property(component, icalproperty_new_uid(utf8(uid).constData()));
-    icalcomponent_add_property(component,
-                               icalproperty_new_dtstamp(timeIn(stamp, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(component, icalproperty_new_dtstamp(timeIn(stamp, icaltimezone_get_utc_timezone())));
     icalcomponent_add_property(component, withZone(icalproperty_new_dtstart(timeIn(event.start, zone)), zone));
     icalcomponent_add_property(component, withZone(icalproperty_new_dtend(timeIn(event.end, zone)), zone));
     icalcomponent_add_property(component, icalproperty_new_summary(utf8(event.title).constData()));
@@ -51,7 +50,8 @@ icalcomponent* eventComponent(const CalendarEvent& event, const QString& uid, co
     if (event.location)
         icalcomponent_add_property(component, icalproperty_new_location(utf8(*event.location).constData()));
     if (event.organizer)
-        icalcomponent_add_property(component, icalproperty_new_organizer(calendarAddress(*event.organizer).constData()));
+        icalcomponent_add_property(component,
+                                   icalproperty_new_organizer(calendarAddress(*event.organizer).constData()));
     for (const QString& attendee : event.attendees)
         icalcomponent_add_property(component, icalproperty_new_attendee(calendarAddress(attendee).constData()));
     icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));

@@ -47,7 +47,8 @@ TEST_F(DeviceShareAppServiceTest, ATextIsSharedWithItsSubjectOnlyWhenGiven) {
     test::waitFor(service.shareText(std::nullopt, std::nullopt, QStringLiteral("Just text")));
 
     ASSERT_EQ(sheet->requests.size(), 2);
-    EXPECT_EQ(sheet->requests[0], (ShareRequest{QStringLiteral("https://example.com"), QStringLiteral("Look"), {}, anchor}));
+    EXPECT_EQ(sheet->requests[0],
+              (ShareRequest{QStringLiteral("https://example.com"), QStringLiteral("Look"), {}, anchor}));
     EXPECT_EQ(sheet->requests[1], (ShareRequest{QStringLiteral("Just text"), std::nullopt, {}, std::nullopt}));
 }
 

@@ -82,8 +82,10 @@ TEST_F(IcsCalendarStoreTest, TheEventIsWrittenInTheDeviceZoneAndReadBackByLibica
     for (icalproperty* attendee = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); attendee;
          attendee = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
         attendees << text(icalproperty_get_attendee(attendee));
-    EXPECT_EQ(attendees, (QStringList{QStringLiteral("mailto:ana@example.com"), QStringLiteral("mailto:bo@example.com")}));
-    EXPECT_EQ(icalproperty_get_transp(icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)), ICAL_TRANSP_OPAQUE);
+    EXPECT_EQ(attendees,
+              (QStringList{QStringLiteral("mailto:ana@example.com"), QStringLiteral("mailto:bo@example.com")}));
+    EXPECT_EQ(icalproperty_get_transp(icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)),
+              ICAL_TRANSP_OPAQUE);
 
     // 08:30 UTC in July is 10:30 in Madrid; the zone's definition travels with the file.
     icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);

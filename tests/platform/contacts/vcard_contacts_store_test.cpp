@@ -60,24 +60,25 @@ TEST_F(VCardContactsStoreTest, WritesEveryFieldAsAVCard30File) {
     contact.jobTitle = QStringLiteral("Engineer");
     contact.anniversary = ContactDate{1990, 4, 5};
 
-    EXPECT_EQ(writeAndReadBack(contact), (QStringList{
-                                             QStringLiteral("BEGIN:VCARD"),
-                                             QStringLiteral("VERSION:3.0"),
-                                             QStringLiteral("N:García;Ana;;;"),
-                                             QStringLiteral("FN:Ana García"),
-                                             QStringLiteral("NICKNAME:Anita"),
-                                             QStringLiteral("TEL;TYPE=CELL:+34 600 000 000"),
-                                             QStringLiteral("TEL;TYPE=CELL:911"),
-                                             QStringLiteral("EMAIL;TYPE=INTERNET,HOME:ana@example.com"),
-                                             QStringLiteral("URL:https://example.com/a,b"),
-                                             QStringLiteral("NOTE:Met at the fair"),
-                                             QStringLiteral("ADR;TYPE=HOME:;;Calle Mayor 1;Madrid;;28013;Spain"),
-                                             QStringLiteral("LABEL;TYPE=HOME:Calle Mayor 1\\, 28013\\, Madrid\\, \\, Spain"),
-                                             QStringLiteral("ORG:Acme"),
-                                             QStringLiteral("TITLE:Engineer"),
-                                             QStringLiteral("X-ANNIVERSARY:1990-04-05"),
-                                             QStringLiteral("END:VCARD"),
-                                         }));
+    EXPECT_EQ(writeAndReadBack(contact),
+              (QStringList{
+                  QStringLiteral("BEGIN:VCARD"),
+                  QStringLiteral("VERSION:3.0"),
+                  QStringLiteral("N:García;Ana;;;"),
+                  QStringLiteral("FN:Ana García"),
+                  QStringLiteral("NICKNAME:Anita"),
+                  QStringLiteral("TEL;TYPE=CELL:+34 600 000 000"),
+                  QStringLiteral("TEL;TYPE=CELL:911"),
+                  QStringLiteral("EMAIL;TYPE=INTERNET,HOME:ana@example.com"),
+                  QStringLiteral("URL:https://example.com/a,b"),
+                  QStringLiteral("NOTE:Met at the fair"),
+                  QStringLiteral("ADR;TYPE=HOME:;;Calle Mayor 1;Madrid;;28013;Spain"),
+                  QStringLiteral("LABEL;TYPE=HOME:Calle Mayor 1\\, 28013\\, Madrid\\, \\, Spain"),
+                  QStringLiteral("ORG:Acme"),
+                  QStringLiteral("TITLE:Engineer"),
+                  QStringLiteral("X-ANNIVERSARY:1990-04-05"),
+                  QStringLiteral("END:VCARD"),
+              }));
 }
 
 TEST_F(VCardContactsStoreTest, OutsideTextCannotAddPropertiesOrBreakTheStructure) {

@@ -15,14 +15,26 @@ TEST(MailtoLinkTest, BuildsTheLinkWithEachPartOnlyWhenGiven) {
         std::optional<QString> subject, body;
         const char* expected;
     } cases[] = {
-        {{QStringLiteral("a@x.com"), QStringLiteral("b@x.com")}, {}, {}, std::nullopt, std::nullopt,
+        {{QStringLiteral("a@x.com"), QStringLiteral("b@x.com")},
+         {},
+         {},
+         std::nullopt,
+         std::nullopt,
          "mailto:a@x.com,b@x.com"},
-        {{QStringLiteral("a@x.com")}, {QStringLiteral("c@x.com")}, {QStringLiteral("d@x.com"), QStringLiteral("e@x.com")},
-         QStringLiteral("Hi"), QStringLiteral("Text"), "mailto:a@x.com?cc=c@x.com&bcc=d@x.com,e@x.com&subject=Hi&body=Text"},
+        {{QStringLiteral("a@x.com")},
+         {QStringLiteral("c@x.com")},
+         {QStringLiteral("d@x.com"), QStringLiteral("e@x.com")},
+         QStringLiteral("Hi"),
+         QStringLiteral("Text"),
+         "mailto:a@x.com?cc=c@x.com&bcc=d@x.com,e@x.com&subject=Hi&body=Text"},
         {{}, {}, {}, QString(), std::nullopt, "mailto:?subject="},
-        {{QStringLiteral("a+tag@x.com")}, {}, {}, QStringLiteral("Q&A: 50% off? #1 = yes/no"),
+        {{QStringLiteral("a+tag@x.com")},
+         {},
+         {},
+         QStringLiteral("Q&A: 50% off? #1 = yes/no"),
          QStringLiteral("line 1\nline 2 ñ"),
-         "mailto:a+tag@x.com?subject=Q%26A%3A%2050%25%20off%3F%20%231%20%3D%20yes%2Fno&body=line%201%0Aline%202%20%C3%B1"},
+         "mailto:a+tag@x.com?subject=Q%26A%3A%2050%25%20off%3F%20%231%20%3D%20yes%2Fno"
+         "&body=line%201%0Aline%202%20%C3%B1"},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(MailtoLink::build(entry.tos, entry.ccs, entry.bccs, entry.subject, entry.body).toEncoded(),

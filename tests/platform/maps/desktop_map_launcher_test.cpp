@@ -22,12 +22,15 @@ TEST(DesktopMapLauncherTest, ListsAGeoAppFirstThenTheWebMap) {
 }
 
 TEST(DesktopMapLauncherTest, ShowsTheMarkerThroughTheAppsLink) {
-    auto opener = std::make_shared<test::RecordingLinkOpener>(QSet<QString>{QStringLiteral("geo"), QStringLiteral("https")});
+    auto opener =
+        std::make_shared<test::RecordingLinkOpener>(QSet<QString>{QStringLiteral("geo"), QStringLiteral("https")});
     DesktopMapLauncher launcher(opener);
-    EXPECT_TRUE(test::waitFor(launcher.showMarker(MapApp::geoHandler, 40.4168, -3.7038, QStringLiteral("Sol & (plaza)"))));
+    EXPECT_TRUE(
+        test::waitFor(launcher.showMarker(MapApp::geoHandler, 40.4168, -3.7038, QStringLiteral("Sol & (plaza)"))));
     EXPECT_TRUE(test::waitFor(launcher.showMarker(MapApp::webMap, 40.0, -3.5, QStringLiteral("ignored"))));
     ASSERT_EQ(opener->opened.size(), 2);
-    EXPECT_EQ(opener->opened[0].toEncoded(), QByteArray("geo:40.4168,-3.7038?q=40.4168,-3.7038(Sol%20%26%20%28plaza%29)"));
+    EXPECT_EQ(opener->opened[0].toEncoded(),
+              QByteArray("geo:40.4168,-3.7038?q=40.4168,-3.7038(Sol%20%26%20%28plaza%29)"));
     EXPECT_EQ(opener->opened[1].toEncoded(),
               QByteArray("https://www.openstreetmap.org/?mlat=40&mlon=-3.5#map=16/40/-3.5"));
 }
