@@ -2,11 +2,26 @@
 
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
+#include "domain/parsing/code_object_message_factory.h"
+#include "infrastructure/parsing/zxing_email_code_parser.h"
+#include "infrastructure/parsing/zxing_location_code_parser.h"
+#include "infrastructure/parsing/zxing_phone_code_parser.h"
+#include "infrastructure/parsing/zxing_sms_code_parser.h"
+#include "infrastructure/parsing/zxing_url_code_parser.h"
+#include "infrastructure/parsing/zxing_wifi_code_parser.h"
 #include "infrastructure/sharing/device_share_app_service.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
 
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
+    // Content parsers: a new one at every lookup.
+    locator.registerFactory<WifiCodeParser>([] { return std::make_shared<ZxingWifiCodeParser>(); });
+    locator.registerFactory<SmsCodeParser>([] { return std::make_shared<ZxingSmsCodeParser>(); });
+    locator.registerFactory<UrlCodeParser>([] { return std::make_shared<ZxingUrlCodeParser>(); });
+    locator.registerFactory<LocationCodeParser>([] { return std::make_shared<ZxingLocationCodeParser>(); });
+    locator.registerFactory<PhoneCodeParser>([] { return std::make_shared<ZxingPhoneCodeParser>(); });
+    locator.registerFactory<EmailCodeParser>([] { return std::make_shared<ZxingEmailCodeParser>(); });
+
     // The messages of the locale loaded last: looked up only once the first locale is loaded.
     locator.registerFactory<S>([] { return S::current(); });
     // Outside-service adapters: factories that answer the process-wide instance.
@@ -14,6 +29,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // Records, export and backend senders.
     const auto shareAppService = std::make_shared<DeviceShareAppService>(std::make_shared<DesktopShareSheet>());
     locator.registerFactory<ShareAppService>([shareAppService] { return shareAppService; });
+
+    locator.registerSingleton(std::make_shared<CodeObjectMessageFactory>());
     co_return;
 }
 
