@@ -12,8 +12,8 @@
 // mail; unexpected errors go to the error log.
 class MailComposerQrCodeEmailActionService : public EmailCodeActionService {
 public:
-    MailComposerQrCodeEmailActionService(std::shared_ptr<ErrorLogService> errorLog, std::shared_ptr<MailComposer> composer,
-                                         std::shared_ptr<LinkOpener> opener);
+    MailComposerQrCodeEmailActionService(std::shared_ptr<ErrorLogService> errorLog,
+                                         std::shared_ptr<MailComposer> composer, std::shared_ptr<LinkOpener> opener);
 
     QCoro::Task<> execute(std::shared_ptr<const BidimensionalCode> code,
                           CodeActionErrorCallback codeActionErrorCallback,

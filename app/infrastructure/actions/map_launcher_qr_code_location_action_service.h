@@ -9,8 +9,7 @@
 // device. Reports an error only when no map app can show it.
 class MapLauncherQrCodeLocationActionService : public LocationCodeActionService {
 public:
-    explicit MapLauncherQrCodeLocationActionService(
-        std::shared_ptr<MapLauncher> maps);
+    explicit MapLauncherQrCodeLocationActionService(std::shared_ptr<MapLauncher> maps);
 
     QCoro::Task<> execute(std::shared_ptr<const BidimensionalCode> code,
                           CodeActionErrorCallback codeActionErrorCallback,

@@ -9,8 +9,7 @@
 // Reports an error only when nothing can compose it.
 class SmsComposerCodeActionService : public SmsCodeActionService {
 public:
-    explicit SmsComposerCodeActionService(
-        std::shared_ptr<SmsComposer> composer);
+    explicit SmsComposerCodeActionService(std::shared_ptr<SmsComposer> composer);
 
     QCoro::Task<> execute(std::shared_ptr<const BidimensionalCode> code,
                           CodeActionErrorCallback codeActionErrorCallback,

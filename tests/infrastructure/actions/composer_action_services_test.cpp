@@ -93,8 +93,9 @@ TEST(SmsActionTest, ComposesTheSubjectAndBodyForTheNumbers) {
         test::RecordingCodeActionCallbacks callbacks;
         SmsComposerCodeActionService service(composer);
         const QStringList numbers{QStringLiteral("+34600000000"), QStringLiteral("611")};
-        test::waitFor(service.execute(std::make_shared<SmsCode>(common, SmsCode::Fields{numbers, entry.subject, entry.body}),
-                                      callbacks.error(), callbacks.permissionDenied(), callbacks.success()));
+        test::waitFor(
+            service.execute(std::make_shared<SmsCode>(common, SmsCode::Fields{numbers, entry.subject, entry.body}),
+                            callbacks.error(), callbacks.permissionDenied(), callbacks.success()));
         ASSERT_EQ(composer->messages.size(), 1);
         EXPECT_EQ(composer->messages.first(), std::make_pair(numbers, entry.message));
         EXPECT_TRUE(callbacks.nothingReported());
