@@ -1,5 +1,6 @@
 #include "domain/codes/barcode.h"
 #include "domain/codes/barcode_check_digits.h"
+#include "domain/parsing/code_object_message_factory.h"
 #include "domain/parsing/retail_barcode_parsers.h"
 #include "support/wait_for.h"
 
@@ -30,6 +31,12 @@ QStringList decodedDigits(const QString& folder) {
     return digits;
 }
 
+// The whole road of a scan: the factory hands retail symbologies to their parsers.
+std::shared_ptr<const Barcode> scan(CodeSymbologies symbology, const QString& message) {
+    CodeObjectMessageFactory factory;
+    return std::dynamic_pointer_cast<const Barcode>(test::waitFor(factory.execute(message, symbology)));
+}
+
 TEST(RetailBarcodeParsersTest, DecodedSampleDigitsBecomeValidBarcodesOfTheirType) {
     const struct {
         const char* folder;
@@ -49,7 +56,7 @@ TEST(RetailBarcodeParsersTest, DecodedSampleDigitsBecomeValidBarcodesOfTheirType
         const QStringList digits = decodedDigits(QString::fromLatin1(sample.folder));
         ASSERT_FALSE(digits.isEmpty()) << sample.folder;
         for (const auto& text : digits) {
-            const auto barcode = parse(sample.symbology, text);
+            const auto barcode = scan(sample.symbology, text);
             ASSERT_NE(barcode, nullptr) << sample.folder;
             EXPECT_EQ(barcode->barcodeType(), sample.type) << text.toStdString();
             EXPECT_EQ(barcode->message(), text);
