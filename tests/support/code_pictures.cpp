@@ -4,13 +4,17 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QDir>
+#include <QVideoFrameFormat>
+
+#include <cstring>
 
 namespace test {
 
 QImage pictureWithQrCode(const QString& text, QSize size, QPoint centre) {
     constexpr int scale = 4;
-    const ZXing::BitMatrix matrix =
-        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(text.toStdString(), 0, 0);
+    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+    writer.setEncoding(ZXing::CharacterSet::UTF8);
+    const ZXing::BitMatrix matrix = writer.encode(text.toStdString(), 0, 0);
     QImage picture(size, QImage::Format_Grayscale8);
     picture.fill(255);
     const int left = centre.x() - matrix.width() * scale / 2;
@@ -20,6 +24,16 @@ QImage pictureWithQrCode(const QString& text, QSize size, QPoint centre) {
             if (matrix.get(x / scale, y / scale) && picture.valid(left + x, top + y))
                 picture.scanLine(top + y)[left + x] = 0;
     return picture;
+}
+
+QVideoFrame videoFrameOf(const QImage& picture) {
+    const QImage greyscale = picture.convertToFormat(QImage::Format_Grayscale8);
+    QVideoFrame frame(QVideoFrameFormat(greyscale.size(), QVideoFrameFormat::Format_Y8));
+    frame.map(QVideoFrame::WriteOnly);
+    for (int y = 0; y < greyscale.height(); ++y)
+        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), greyscale.constScanLine(y), greyscale.width());
+    frame.unmap();
+    return frame;
 }
 
 QString savePicture(const QImage& picture, const QString& folder, const QString& name) {

@@ -20,12 +20,13 @@ Item {
         objectName: "cameraPreview"
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectCrop
-        visible: root.widgetState.previewReady
+        visible: root.widgetState !== null && root.widgetState.previewReady
     }
 
     Binding {
         target: root.widgetState
         property: "previewSink"
         value: preview.videoSink
+        when: root.widgetState !== null
     }
 }

@@ -34,6 +34,10 @@ struct BandCase {
     qsizetype bufferSize;
 };
 
+void PrintTo(const BandCase& band, std::ostream* out) {
+    *out << band.width << " x " << band.height;
+}
+
 class CameraImageCropperTest : public testing::TestWithParam<BandCase> {};
 
 TEST_P(CameraImageCropperTest, CropsTheMiddleHalfOfTheRowsWhateverTheRowPadding) {

@@ -1,11 +1,10 @@
 #include "infrastructure/scanner/code_detector.h"
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
+#include "support/code_pictures.h"
+#include "support/code_samples.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -14,78 +13,35 @@
 
 namespace {
 
-const QString samplesFolder = QStringLiteral(TIVORA_TESTDATA_DIR "/codes");
-
-// The sample folders are named after their symbology: "qrcode-5", "upce-3", ...
-CodeSymbologies symbologyOfFolder(const QString& folder) {
-    const QString kind = folder.section(QLatin1Char('-'), 0, 0);
-    if (kind == QLatin1String("qrcode"))
-        return CodeSymbologies::QR_CODE;
-    if (kind == QLatin1String("datamatrix"))
-        return CodeSymbologies::DATA_MATRIX;
-    if (kind == QLatin1String("aztec"))
-        return CodeSymbologies::AZTEC;
-    if (kind == QLatin1String("ean8"))
-        return CodeSymbologies::EAN_8;
-    if (kind == QLatin1String("ean13"))
-        return CodeSymbologies::EAN_13;
-    if (kind == QLatin1String("upca"))
-        return CodeSymbologies::UPCA;
-    if (kind == QLatin1String("upce"))
-        return CodeSymbologies::UPCE;
-    return CodeSymbologies::UNKNOWN;
-}
-
-QString expectedText(const QString& imagePath) {
-    QFile file(imagePath.left(imagePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QImage render(const ZXing::BitMatrix& matrix, int scale = 4, int quietZone = 4) {
-    QImage image((matrix.width() + 2 * quietZone) * scale, (matrix.height() + 2 * quietZone) * scale,
-                 QImage::Format_Grayscale8);
-    image.fill(255);
-    for (int y = 0; y < matrix.height(); ++y)
-        for (int x = 0; x < matrix.width(); ++x)
-            if (matrix.get(x, y))
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        image.setPixel((x + quietZone) * scale + dx, (y + quietZone) * scale + dy, 0);
-    return image;
-}
-
 TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread) {
-    const QStringList folders = QDir(samplesFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    ASSERT_FALSE(folders.isEmpty()) << "no samples in " << samplesFolder.toStdString();
+    const QList<test::CodeSample> samples = test::codeSamples();
+    ASSERT_FALSE(samples.isEmpty()) << "no samples in " TIVORA_TESTDATA_DIR;
     CodeDetector detector;
     ZxingCodeReader zxingAlone;
     ZbarCodeReader zbarAlone;
-    int total = 0, read = 0, readByZxing = 0, readByZbar = 0;
-    for (const QString& folder : folders) {
-        const QDir dir(samplesFolder + QLatin1Char('/') + folder);
-        const QStringList images = dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-        int readInFolder = 0;
-        for (const QString& name : images) {
-            const QString path = dir.filePath(name);
-            SCOPED_TRACE(path.toStdString());
-            const QImage greyscale = QImage(path).convertToFormat(QImage::Format_Grayscale8);
-            ASSERT_FALSE(greyscale.isNull());
-            const auto hit = detector.detect(LuminanceImage::of(greyscale));
-            ++total;
-            readByZxing += zxingAlone.read(LuminanceImage::of(greyscale)).has_value();
-            readByZbar += zbarAlone.read(LuminanceImage::of(greyscale)).has_value();
-            if (!hit)
-                continue;
-            EXPECT_EQ(hit->text(), expectedText(path));
-            EXPECT_EQ(hit->symbology(), symbologyOfFolder(folder));
-            ++readInFolder;
-        }
-        read += readInFolder;
-        std::printf("%-14s read %2d of %2d\n", qPrintable(folder), readInFolder, int(images.size()));
+    QMap<QString, QPair<int, int>> readPerFolder;
+    int read = 0, readByZxing = 0, readByZbar = 0;
+    for (const test::CodeSample& sample : samples) {
+        SCOPED_TRACE(sample.imagePath.toStdString());
+        const QImage greyscale = QImage(sample.imagePath).convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_FALSE(greyscale.isNull());
+        const LuminanceImage image = LuminanceImage::of(greyscale);
+        readByZxing += zxingAlone.read(image).has_value();
+        readByZbar += zbarAlone.read(image).has_value();
+        ++readPerFolder[sample.folder].second;
+        const auto hit = detector.detect(image);
+        if (!hit)
+            continue;
+        EXPECT_EQ(hit->text(), sample.expectedText);
+        EXPECT_EQ(hit->symbology(), sample.symbology);
+        ++readPerFolder[sample.folder].first;
+        ++read;
     }
-    std::printf("all            read %d of %d (zxing-cpp alone %d, ZBar alone %d)\n", read, total, readByZxing,
-                readByZbar);
-    EXPECT_GE(read * 10, total * 9);
+    for (auto it = readPerFolder.cbegin(); it != readPerFolder.cend(); ++it)
+        std::printf("%-14s read %2d of %2d\n", qPrintable(it.key()), it.value().first, it.value().second);
+    std::printf("all            read %d of %d (zxing-cpp alone %d, ZBar alone %d)\n", read, int(samples.size()),
+                readByZxing, readByZbar);
+    EXPECT_GE(read * 10, samples.size() * 9);
     EXPECT_GT(read, std::max(readByZxing, readByZbar));
 }
 
@@ -109,14 +65,21 @@ TEST(CodeDetectorTest, PicturesWithoutACodeGiveNoHit) {
 }
 
 TEST(CodeDetectorTest, KeepsTextBeyondLatinInUtf16) {
-    const std::string text = "Grüße, 東京 🚀";
-    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-    writer.setEncoding(ZXing::CharacterSet::UTF8);
+    const QString text = QStringLiteral("Grüße, 東京 🚀");
     CodeDetector detector;
-    const auto hit = detector.detect(render(writer.encode(text, 0, 0)));
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_EQ(hit->text(), QString::fromUtf8(text));
-    EXPECT_EQ(hit->symbology(), CodeSymbologies::QR_CODE);
+    EXPECT_EQ(detector.detect(test::pictureWithQrCode(text, {300, 300}, {150, 150})),
+              ReadCodeResponse(text, CodeSymbologies::QR_CODE));
+}
+
+TEST(ZbarCodeReaderTest, TakesNoLinearCodeSeenFromOneEndOnly) {
+    const auto read = [](const char* sample) {
+        const QImage greyscale =
+            QImage(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/") + QLatin1String(sample)).convertToFormat(QImage::Format_Grayscale8);
+        return ZbarCodeReader().read(LuminanceImage::of(greyscale));
+    };
+    // The left half of this cut-off UPC-A decodes as a UPC-E from one side.
+    EXPECT_EQ(read("upca-2/38.png"), std::nullopt);
+    EXPECT_EQ(read("upce-3/08.png"), ReadCodeResponse(QStringLiteral("04965802"), CodeSymbologies::UPCE));
 }
 
 }  // namespace

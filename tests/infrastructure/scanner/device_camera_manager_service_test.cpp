@@ -4,11 +4,14 @@
 #include "fakes/recording_error_log.h"
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/file_camera_provider.h"
+#include "platform/camera/qt_camera_provider.h"
 #include "support/code_pictures.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <QFileInfo>
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
@@ -181,6 +184,15 @@ TEST_F(DeviceCameraManagerServiceTest, WithoutACameraTheOpenFailsAndIsLogged) {
     test::waitFor(manager.toggleTorch());
     EXPECT_EQ(test::waitFor(manager.takePicture()), std::nullopt);
     EXPECT_EQ(errorLog->errors.size(), 1);
+}
+
+TEST_F(DeviceCameraManagerServiceTest, WithoutACameraOnThisMachineTheQtCameraFailsToOpen) {
+    if (!QMediaDevices::videoInputs().isEmpty())
+        GTEST_SKIP() << "this machine has a camera";
+    DeviceCameraManagerService manager(errorLog, std::make_shared<QtCameraProvider>());
+    EXPECT_THROW(test::waitFor(manager.getController(ResolutionPreset::high)), CameraException);
+    EXPECT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(manager.isDisposed());
 }
 
 TEST_F(DeviceCameraManagerServiceTest, TheFirstFrameAfterEachStartIsDropped) {
