@@ -78,6 +78,16 @@ private:
     int created_ = 0;
 };
 
+QCoro::Task<> openAndFlag(CameraManagerService& manager, bool& done) {
+    co_await manager.getController(ResolutionPreset::high);
+    done = true;
+}
+
+QCoro::Task<> closeAndFlag(CameraManagerService& manager, bool& done) {
+    co_await manager.disposeController();
+    done = true;
+}
+
 class DeviceCameraManagerServiceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -111,20 +121,11 @@ protected:
 TEST_F(DeviceCameraManagerServiceTest, OpenAndCloseTakeTurns) {
     auto manager = slowManager();
     bool opened = false;
-    auto opening = [&]() -> QCoro::Task<> {
-        co_await manager.getController(ResolutionPreset::high);
-        opened = true;
-    }();
     bool closed = false;
-    auto closing = [&]() -> QCoro::Task<> {
-        co_await manager.disposeController();
-        closed = true;
-    }();
     bool reopened = false;
-    auto reopening = [&]() -> QCoro::Task<> {
-        co_await manager.getController(ResolutionPreset::high);
-        reopened = true;
-    }();
+    auto opening = openAndFlag(manager, opened);
+    auto closing = closeAndFlag(manager, closed);
+    auto reopening = openAndFlag(manager, reopened);
     for (int step = 0; step < 6 && !reopened; ++step)
         advance(100ms);
 
