@@ -2,6 +2,7 @@
 
 #include "core/di/configure_dependencies.h"
 #include "core/firebase/core_firebase.h"
+#include "resources/l10n/localizations.h"
 
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -14,7 +15,10 @@ Q_LOGGING_CATEGORY(lcApp, "tivora.app")
 // A desktop window has no device orientation: the window keeps its portrait size instead.
 void lockPortraitOrientation() {}
 
-void showRootWidget(QQmlApplicationEngine& engine) {
+QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
+    // Screens are built only once the device's locale is loaded.
+    Localizations::exposeToQml();
+    co_await Localizations::instance().loadPreferred();
     engine.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -33,5 +37,5 @@ QCoro::Task<> startApp(QQmlApplicationEngine& engine) {
     co_await CoreFirebase::instance().init();
     co_await configureDependencies();
     lockPortraitOrientation();
-    showRootWidget(engine);
+    co_await showRootWidget(engine);
 }

@@ -1,0 +1,72 @@
+#include "domain/parsing/code_object_message_factory.h"
+
+#include "core/async/start_detached.h"
+#include "core/di/service_locator.h"
+#include "domain/codes/text_code.h"
+#include "domain/parsing/email_code_parser.h"
+#include "domain/parsing/location_code_parser.h"
+#include "domain/parsing/phone_code_parser.h"
+#include "domain/parsing/retail_barcode_parsers.h"
+#include "domain/parsing/scanned_code_common.h"
+#include "domain/parsing/sms_code_parser.h"
+#include "domain/parsing/url_code_parser.h"
+#include "domain/parsing/wifi_code_parser.h"
+
+namespace {
+
+// The content parsers in the order they are asked. The link parser comes last: it claims too much.
+std::vector<std::shared_ptr<CodeObjectParser>> lookUpContentParsers(ServiceLocator& locator) {
+    return {
+        locator.get<EmailCodeParser>(),
+        locator.get<PhoneCodeParser>(),
+        locator.get<SmsCodeParser>(),
+        locator.get<WifiCodeParser>(),
+        locator.get<LocationCodeParser>(),
+        locator.get<UrlCodeParser>(),
+    };
+}
+
+}  // namespace
+
+QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectMessageFactory::execute(QString message,
+                                                                                 CodeSymbologies symbology) {
+    // A copy, so a call that is still waiting keeps its parsers even when the factory is gone.
+    const Parsers parsers = parsersFor(symbology);
+    for (const auto& parser : parsers) {
+        std::shared_ptr<const CodeObject> record;
+        try {
+            record = co_await parser->parse(message, symbology);
+        } catch (...) {
+            reportUnhandledFailure(std::current_exception());
+            continue;
+        }
+        if (record)
+            co_return record;
+    }
+    co_return std::make_shared<TextCode>(scannedCodeCommon(symbology), message, message);
+}
+
+const CodeObjectMessageFactory::Parsers& CodeObjectMessageFactory::codeObjectQRParsers() {
+    if (!codeObjectQRParsers_)
+        codeObjectQRParsers_ = lookUpContentParsers(ServiceLocator::instance());
+    return *codeObjectQRParsers_;
+}
+
+CodeObjectMessageFactory::Parsers CodeObjectMessageFactory::parsersFor(CodeSymbologies symbology) {
+    switch (symbology) {
+    case CodeSymbologies::QR_CODE:
+    case CodeSymbologies::DATA_MATRIX:
+    case CodeSymbologies::AZTEC:
+        return codeObjectQRParsers();
+    case CodeSymbologies::EAN_8:
+    case CodeSymbologies::EAN_13:
+    case CodeSymbologies::UPCA:
+    case CodeSymbologies::UPCE:
+        if (auto parser = retailBarcodeParser(symbology))
+            return {parser};
+        return {};
+    case CodeSymbologies::UNKNOWN:
+        return {};
+    }
+    return {};
+}

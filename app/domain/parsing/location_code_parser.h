@@ -1,0 +1,6 @@
+#pragma once
+
+#include "domain/parsing/code_object_parser.h"
+
+// Recognises geographic location links.
+class LocationCodeParser : public CodeObjectParser {};

@@ -1,0 +1,41 @@
+#include "resources/l10n/localizations.h"
+
+#include "core/async/start_detached.h"
+#include "resources/l10n/locale_resolution.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QQmlEngine>
+
+Localizations::Localizations(PreferredLanguages preferredLanguages)
+    : preferredLanguages_(std::move(preferredLanguages)) {
+    if (auto* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+Localizations& Localizations::instance() {
+    static Localizations localizations([] { return QLocale::system().uiLanguages(); });
+    return localizations;
+}
+
+QCoro::Task<> Localizations::loadPreferred() {
+    const LocaleId locale = resolveLocale(preferredLanguages_(), AppLocalizationDelegate::supportedLocales());
+    if (!delegate_.isSupported(locale))
+        co_return;
+    current_ = co_await delegate_.load(locale);
+    QQmlEngine::setObjectOwnership(current_.get(), QQmlEngine::CppOwnership);
+    Q_EMIT currentChanged();
+}
+
+void Localizations::exposeToQml() {
+    static const int registered =
+        qmlRegisterSingletonInstance<Localizations>("Tivora.L10n", 1, 0, "S", &instance());
+    Q_UNUSED(registered)
+}
+
+bool Localizations::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+        startDetached(loadPreferred());
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,46 @@
+#include "resources/l10n/app_localization_delegate.h"
+#include "resources/l10n/locale_resolution.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString resolvedName(const QStringList& preferred) {
+    return resolveLocale(preferred, AppLocalizationDelegate::supportedLocales()).name();
+}
+
+TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
+    const struct {
+        QStringList preferred;
+        const char* resolved;
+    } cases[] = {
+        {{QStringLiteral("en-US")}, "en_US"},
+        {{QStringLiteral("fi-FI")}, "fi_FI"},
+        {{QStringLiteral("zh-Hans-CN")}, "zh_Hans"},
+        {{QStringLiteral("zh-Hant-TW")}, "zh_Hant"},
+        {{QStringLiteral("zh-TW")}, "zh_Hant"},
+        {{QStringLiteral("zh-HK")}, "zh_Hant"},
+        {{QStringLiteral("zh-CN")}, "zh_Hans"},
+        {{QStringLiteral("zh")}, "zh_Hans"},
+        {{QStringLiteral("de-AT")}, "de_DE"},
+        {{QStringLiteral("pt-PT")}, "pt_BR"},
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
+        {{QStringLiteral("el-GR"), QStringLiteral("fr-CA")}, "fr_FR"},  // unmatched languages are passed over
+        {{QStringLiteral("el-GR")}, "en_US"},
+        {{QStringLiteral("C")}, "en_US"},
+        {{}, "en_US"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolvedName(c.preferred), QString::fromLatin1(c.resolved)) << c.preferred.join(',').toStdString();
+}
+
+TEST(LocaleResolutionTest, SupportedMeansASupportedLanguage) {
+    const AppLocalizationDelegate delegate;
+    EXPECT_TRUE(delegate.isSupported(LocaleId{QStringLiteral("pt"), {}, QStringLiteral("PT")}));
+    EXPECT_TRUE(delegate.isSupported(LocaleId{QStringLiteral("zh"), {}, QStringLiteral("TW")}));
+    EXPECT_FALSE(delegate.isSupported(LocaleId{QStringLiteral("el"), {}, QStringLiteral("GR")}));
+    EXPECT_EQ(AppLocalizationDelegate::supportedLocales().size(), 21);
+    EXPECT_EQ(AppLocalizationDelegate::supportedLocales().first().name(), QStringLiteral("en_US"));
+}
+
+}  // namespace
