@@ -21,7 +21,7 @@ public:
     }
 
     void addDetectedCode(ReadCodeResponse hit) override { detected.append(std::move(hit)); }
-    void addInsertedCode(ReadCodeResponse code) override { inserted.append(std::move(code)); }
+    void addInsertedCode(std::shared_ptr<const Barcode> barcode) override { inserted.append(std::move(barcode)); }
 
     void release() {
         locked = false;
@@ -29,7 +29,7 @@ public:
     }
 
     QList<ReadCodeResponse> detected;
-    QList<ReadCodeResponse> inserted;
+    QList<std::shared_ptr<const Barcode>> inserted;
     bool locked = false;
     bool closed = false;
 

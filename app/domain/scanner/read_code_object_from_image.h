@@ -1,16 +1,16 @@
 #pragma once
 
-#include "domain/scanner/read_code_response.h"
+#include "domain/codes/code_object.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 
-#include <optional>
+#include <memory>
 
-// Reads the first code in a picture given as the bytes of an image file. Nothing when the
+// The record of the first code in a picture given as the bytes of an image file; null when the
 // picture holds no code or cannot be decoded.
 class ReadCodeObjectFromImage {
 public:
     virtual ~ReadCodeObjectFromImage() = default;
-    virtual QCoro::Task<std::optional<ReadCodeResponse>> execute(QByteArray bytes) = 0;
+    virtual QCoro::Task<std::shared_ptr<const CodeObject>> execute(QByteArray bytes) = 0;
 };

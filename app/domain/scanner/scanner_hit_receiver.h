@@ -1,8 +1,11 @@
 #pragma once
 
+#include "domain/codes/barcode.h"
 #include "domain/scanner/read_code_response.h"
 
 #include <QCoro/QCoroTask>
+
+#include <memory>
 
 // Where the camera and the manual entry hand their codes: the scanner's state holder.
 class ScannerHitReceiver {
@@ -15,5 +18,5 @@ public:
     virtual QCoro::Task<> lockUntilFrameProcessed() = 0;
     virtual void addDetectedCode(ReadCodeResponse hit) = 0;
     // A retail code typed by the user, already checked.
-    virtual void addInsertedCode(ReadCodeResponse code) = 0;
+    virtual void addInsertedCode(std::shared_ptr<const Barcode> barcode) = 0;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tivora.L10n
 
 // The manual entry sheet: the user types the digits of a retail barcode.
 Page {
@@ -9,8 +10,6 @@ Page {
 
     required property QtObject viewModel
     signal closeRequested()
-
-    function message(key) { return root.viewModel.message(key) }
 
     header: ToolBar {
         RowLayout {
@@ -21,7 +20,7 @@ Page {
                 onClicked: root.closeRequested()
             }
             Label {
-                text: root.message("ScanScreenButtonManual")
+                text: S.current.ScanScreenButtonManual
                 font.bold: true
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -62,7 +61,7 @@ Page {
                 }
                 Label {
                     objectName: "barcodeInputLabel"
-                    text: root.message("mainScreenModalLabel")
+                    text: S.current.mainScreenModalLabel
                     Layout.fillWidth: true
                 }
                 TextField {
@@ -70,7 +69,7 @@ Page {
                     objectName: "barcodeInputField"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    placeholderText: root.message("mainScreenModalPlaceholder")
+                    placeholderText: S.current.mainScreenModalPlaceholder
                     inputMethodHints: Qt.ImhDigitsOnly
                     text: root.viewModel.text
                     onTextEdited: root.viewModel.text = text
@@ -85,7 +84,7 @@ Page {
                         spacing: 4
 
                         Label {
-                            text: root.message("pasteWriteCode")
+                            text: S.current.pasteWriteCode
                             color: root.viewModel.pasteEnabled ? root.palette.highlight : root.palette.mid
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -110,7 +109,7 @@ Page {
 
         Button {
             objectName: "barcodeInputSearch"
-            text: root.message("mainScreenModalSearchButton")
+            text: S.current.mainScreenModalSearchButton
             highlighted: true
             Layout.fillWidth: true
             onClicked: root.viewModel.submit()
@@ -132,7 +131,7 @@ Page {
         Label {
             id: toastText
             anchors.centerIn: parent
-            text: root.message("ToastInvalidCode")
+            text: S.current.ToastInvalidCode
             color: "white"
         }
 

@@ -20,7 +20,6 @@ public:
     // Pasting is offered while the clipboard holds text and the field is empty.
     bool pasteEnabled() const { return hasClipboardText_ && text_.isEmpty(); }
 
-    Q_INVOKABLE QString message(const QString& key) const;
     // Asks the clipboard whether it holds text; the sheet calls it when it is first shown.
     Q_INVOKABLE void checkClipboard();
     Q_INVOKABLE void paste();

@@ -1,6 +1,7 @@
 #include "ui/scanner/barcode_input_modal_view_model.h"
 
 #include "fakes/recording_scanner.h"
+#include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct TypedCode {
     const char* text;
-    std::optional<CodeSymbologies> accepted;
+    std::optional<BarcodeType> accepted;
 };
 
 void PrintTo(const TypedCode& code, std::ostream* out) {
@@ -35,7 +36,10 @@ TEST_P(BarcodeInputModalCodeTest, HandsOnValidRetailCodesAndRefusesTheRest) {
     if (typed.accepted) {
         EXPECT_EQ(refused, 0);
         ASSERT_EQ(scanner.inserted.size(), 1);
-        EXPECT_EQ(scanner.inserted.first(), ReadCodeResponse(QString::fromUtf8(typed.text), *typed.accepted));
+        const Barcode& barcode = *scanner.inserted.first();
+        EXPECT_EQ(barcode.message(), QString::fromUtf8(typed.text));
+        EXPECT_EQ(barcode.barcodeType(), *typed.accepted);
+        EXPECT_EQ(barcode.encodingType(), EncodingType::barcode);
     } else {
         EXPECT_EQ(refused, 1);
         EXPECT_TRUE(scanner.inserted.isEmpty());
@@ -44,13 +48,13 @@ TEST_P(BarcodeInputModalCodeTest, HandsOnValidRetailCodesAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     TypedCodes, BarcodeInputModalCodeTest,
-    testing::Values(TypedCode{"4006381333931", CodeSymbologies::EAN_13},
+    testing::Values(TypedCode{"4006381333931", BarcodeType::ean13},
                     TypedCode{"4006381333932", std::nullopt},
-                    TypedCode{"96385074", CodeSymbologies::EAN_8},
-                    TypedCode{"036000291452", CodeSymbologies::UPCA},
+                    TypedCode{"96385074", BarcodeType::ean8},
+                    TypedCode{"036000291452", BarcodeType::upca},
                     TypedCode{"036000291453", std::nullopt},
                     // The digits of UPC-E codes count only when they also make a valid EAN-8.
-                    TypedCode{"01234565", CodeSymbologies::EAN_8},
+                    TypedCode{"01234565", BarcodeType::ean8},
                     TypedCode{"04252614", std::nullopt},
                     TypedCode{"12345", std::nullopt},
                     TypedCode{"", std::nullopt},
@@ -62,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BarcodeInputModalTest : public testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        Localizations::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+    }
     void SetUp() override { QGuiApplication::clipboard()->clear(); }
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
@@ -97,7 +105,8 @@ TEST_F(BarcodeInputModalTest, AnInvalidCodeShowsTheToastAndAValidOneGoesToTheSca
     typeCode(QStringLiteral("4006381333931"));
     harness.click(harness.find(QStringLiteral("barcodeInputSearch")));
     ASSERT_EQ(scanner.inserted.size(), 1);
-    EXPECT_EQ(scanner.inserted.first(), ReadCodeResponse(QStringLiteral("4006381333931"), CodeSymbologies::EAN_13));
+    EXPECT_EQ(scanner.inserted.first()->message(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(scanner.inserted.first()->barcodeType(), BarcodeType::ean13);
     EXPECT_EQ(closing.count(), 0) << "the sheet stays open";
     EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join(QLatin1Char('\n')).toStdString();
 }
@@ -134,11 +143,12 @@ TEST_F(BarcodeInputModalTest, TheBackIconClosesTheSheet) {
 
 TEST_F(BarcodeInputModalTest, ShowsItsTextsByKey) {
     ASSERT_TRUE(load());
-    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputLabel"))->property("text").toString(),
-              QStringLiteral("Write code number"));
+    const auto s = S::current();
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputLabel"))->property("text").toString(), s->mainScreenModalLabel());
     EXPECT_EQ(harness.find(QStringLiteral("barcodeInputField"))->property("placeholderText").toString(),
-              QStringLiteral("12345"));
-    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("text").toString(), QStringLiteral("Search"));
+              s->mainScreenModalPlaceholder());
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("text").toString(),
+              s->mainScreenModalSearchButton());
     harness.grabTo(QStringLiteral(TIVORA_BIN_DIR "/barcode_input_modal.png"));
 }
 
