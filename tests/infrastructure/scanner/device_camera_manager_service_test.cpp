@@ -6,6 +6,7 @@
 #include "platform/camera/file_camera_provider.h"
 #include "platform/camera/qt_camera_provider.h"
 #include "support/code_pictures.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -100,16 +101,7 @@ protected:
         return DeviceCameraManagerService(errorLog, std::make_shared<SlowCameraProvider>(QStringList{picture}, cameraLog));
     }
 
-    // Lets queued resumptions run after the clock moved.
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    void advance(std::chrono::milliseconds duration) {
-        clock->advance(duration);
-        settle();
-    }
+    void advance(std::chrono::milliseconds duration) { test::advance(*clock, duration); }
 
     test::ScopedFakeClock clock;
     test::TempFolder folder;

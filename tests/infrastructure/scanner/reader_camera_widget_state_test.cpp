@@ -9,6 +9,7 @@
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "platform/camera/file_camera_provider.h"
 #include "support/code_pictures.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -53,7 +54,7 @@ protected:
     }
     void TearDown() override {
         widget.reset();
-        settle();
+        test::settle();
         ServiceLocator::instance().reset();
     }
 
@@ -64,18 +65,10 @@ protected:
             .analyzeFrames = true, .controller = controller, .scanner = &scanner});
         widget->setPreviewSink(&preview);
         QObject::connect(&preview, &QVideoSink::videoFrameChanged, [this] { ++shown; });
-        settle();
+        test::settle();
     }
 
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    void advance(std::chrono::milliseconds duration) {
-        clock->advance(duration);
-        settle();
-    }
+    void advance(std::chrono::milliseconds duration) { test::advance(*clock, duration); }
 
     void nextFrames(int count) {
         for (int i = 0; i < count; ++i)
@@ -128,7 +121,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysesOneFrameAtATimeHoldingTheLockThenPau
     EXPECT_EQ(scanner.detected.size(), 1);
 
     scanner.release();
-    settle();
+    test::settle();
     advance(700ms);
     EXPECT_EQ(reader->frames, 1) << "nor during the pause after it";
     nextFrames(2);
@@ -154,7 +147,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysisStopsAndRestartsWhileThePreviewGoesO
     ASSERT_EQ(reader->frames, 1);
 
     controller->stopCameraAnalysis();
-    settle();
+    test::settle();
     const int shownBefore = shown;
     nextFrames(12);
     EXPECT_EQ(reader->frames, 1);
@@ -162,7 +155,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysisStopsAndRestartsWhileThePreviewGoesO
     EXPECT_TRUE(widget->previewReady());
 
     controller->startCameraAnalysis();
-    settle();
+    test::settle();
     nextFrames(1);
     EXPECT_EQ(reader->frames, 1) << "the first frame after the restart is dropped";
     nextFrames(1);
@@ -196,23 +189,23 @@ TEST_F(ReaderCameraWidgetStateTest, AClosedScannerGetsNoHits) {
 TEST_F(ReaderCameraWidgetStateTest, LeavingTheForegroundClosesTheCameraUnlessTheAppClosedIt) {
     open(emptyFrame());
     widget->didChangeAppLifecycleState(Qt::ApplicationInactive);
-    settle();
+    test::settle();
     EXPECT_TRUE(cameraManager->isDisposed());
     EXPECT_FALSE(widget->previewReady());
 
     widget->didChangeAppLifecycleState(Qt::ApplicationActive);
-    settle();
+    test::settle();
     EXPECT_FALSE(cameraManager->isDisposed());
     EXPECT_TRUE(widget->previewReady());
 
     test::waitFor(controller->closeCamera());
     EXPECT_TRUE(cameraManager->isDisposed());
     widget->didChangeAppLifecycleState(Qt::ApplicationActive);
-    settle();
+    test::settle();
     EXPECT_TRUE(cameraManager->isDisposed()) << "the screen closed it: only the screen reopens it";
 
     controller->openCamera();
-    settle();
+    test::settle();
     EXPECT_FALSE(cameraManager->isDisposed());
     nextFrames(2);
     EXPECT_EQ(reader->frames, 1);
@@ -221,7 +214,7 @@ TEST_F(ReaderCameraWidgetStateTest, LeavingTheForegroundClosesTheCameraUnlessThe
 TEST_F(ReaderCameraWidgetStateTest, RemovingTheWidgetClosesTheCameraItOpened) {
     open(emptyFrame());
     widget.reset();
-    settle();
+    test::settle();
     EXPECT_TRUE(cameraManager->isDisposed());
     nextFrames(3);
     EXPECT_EQ(reader->frames, 0);
