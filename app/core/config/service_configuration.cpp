@@ -38,14 +38,19 @@ void ServiceConfiguration::setOverride(const QString& key, const QString& value)
 
 void ServiceConfiguration::reload() {
     fileValues_.clear();
+    readFile(QStringLiteral(":/app/resources/config/service_defaults.json"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QFile file(QDir(folder).filePath(QStringLiteral("services.json")));
+    readFile(QDir(folder).filePath(QStringLiteral("services.json")));
+}
+
+void ServiceConfiguration::readFile(const QString& path) {
+    QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
-        qCWarning(lcConfig) << "services.json is not a JSON object:" << error.errorString();
+        qCWarning(lcConfig) << path << "is not a JSON object:" << error.errorString();
         return;
     }
     const QJsonObject object = document.object();

@@ -5,7 +5,8 @@
 
 // Endpoints, keys and identifiers of the outside services. Read from "services.json" in the
 // app's configuration folder, each overridable by an environment variable TIVORA_<KEY> (the key
-// upper-cased). Every value is empty unless configured: nothing is built into the program.
+// upper-cased). Every value is empty unless configured, except the few public addresses that
+// the bundled "service_defaults.json" gives; no key or identifier is built into the program.
 class ServiceConfiguration {
 public:
     static ServiceConfiguration& instance();
@@ -20,6 +21,9 @@ public:
 
 private:
     ServiceConfiguration();
+
+    // Adds the text values of a JSON object file; later files win.
+    void readFile(const QString& path);
 
     QHash<QString, QString> fileValues_;
     QHash<QString, QString> overrides_;

@@ -1,25 +1,45 @@
 #include "core/di/configure_dependencies.h"
 
+#include "core/analytics/core_amplitude_analytics.h"
+#include "core/analytics/core_firebase_analytics.h"
+#include "core/attribution/core_appsflyer_attribution.h"
 #include "core/config/service_configuration.h"
+#include "core/crashlytics/core_crashlytics.h"
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
+#include "core/remote_config/core_remote_config.h"
+#include "core/storage/core_local_storage.h"
 #include "domain/parsing/code_object_message_factory.h"
 #include "domain/scanner/image_picker_service.h"
 #include "domain/scanner/photo_library_picker.h"
 #include "domain/scanner/read_barcode_from_camera.h"
 #include "domain/scanner/read_code_object_from_image.h"
+#include "infrastructure/analytics/combined_analytics_service.h"
+#include "infrastructure/analytics/core_attribution_service.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "infrastructure/config/firebase_app_config_service.h"
+#include "infrastructure/connectivity/device_connectivity_checker_service.h"
+#include "infrastructure/device/application_information_service.h"
+#include "infrastructure/device/keep_awake_prevent_device_sleep_service.h"
+#include "infrastructure/device/platform_information_service.h"
 #include "infrastructure/parsing/zxing_email_code_parser.h"
 #include "infrastructure/parsing/zxing_location_code_parser.h"
 #include "infrastructure/parsing/zxing_phone_code_parser.h"
 #include "infrastructure/parsing/zxing_sms_code_parser.h"
 #include "infrastructure/parsing/zxing_url_code_parser.h"
 #include "infrastructure/parsing/zxing_wifi_code_parser.h"
+#include "infrastructure/permissions/device_permission_service.h"
+#include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "infrastructure/preferences/session_storage_service.h"
+#include "infrastructure/scanner/device_camera_manager_service.h"
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 #include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
 #include "infrastructure/scanner/photo_library_image_picker_service.h"
+#include "infrastructure/settings/local_storage_get_user_config_service.h"
 #include "platform/camera/file_camera_provider.h"
 #include "platform/camera/qt_camera_provider.h"
+#include "platform/device/desktop_device_info_reader.h"
 #include "resources/l10n/s.h"
 
 #include <QDir>
@@ -37,6 +57,34 @@ std::shared_ptr<CameraProvider> cameraProvider() {
 }  // namespace
 
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
+    // Eager singletons, built now.
+    locator.registerSingleton(std::make_shared<CodeObjectMessageFactory>());
+
+    // The one suspension of set-up.
+    locator.registerSingletonAsync<ApplicationInformationService>(&ApplicationInformationService::create);
+    co_await locator.ready<ApplicationInformationService>();
+
+    locator.registerLazySingleton<ConnectivityCheckerService>(
+        [] { return std::make_shared<DeviceConnectivityCheckerService>(); });
+    locator.registerLazySingleton<ErrorLogService>(
+        [] { return std::make_shared<FirebaseCrashlyticsService>(CoreCrashlytics::instance()); });
+    locator.registerLazySingleton<AppConfigService>([&locator] {
+        return std::make_shared<FirebaseAppConfigService>(CoreRemoteConfig::instance(),
+                                                          locator.get<LocalStorageService>());
+    });
+    // Created now and not awaited: its users wait for it through the asynchronous lookup.
+    locator.registerFactory<DeviceInfoReader>([] { return std::make_shared<DesktopDeviceInfoReader>(); });
+    locator.registerSingletonAsync<PlatformInformationService>(
+        [&locator] { return PlatformInformationService::create(locator.get<DeviceInfoReader>()); });
+    // The device camera: its platform layer, then its one owner, built now.
+    locator.registerLazySingleton<CameraProvider>(cameraProvider);
+    locator.registerSingleton<CameraManagerService>(std::make_shared<DeviceCameraManagerService>(
+        locator.get<ErrorLogService>(), locator.get<CameraProvider>()));
+    locator.registerLazySingleton<AnalyticsService>([] {
+        return std::make_shared<CombinedAnalyticsService>(CoreFirebaseAnalytics::instance(),
+                                                          CoreAmplitudeAnalytics::instance());
+    });
+
     // Content parsers: a new one at every lookup.
     locator.registerFactory<WifiCodeParser>([] { return std::make_shared<ZxingWifiCodeParser>(); });
     locator.registerFactory<SmsCodeParser>([] { return std::make_shared<ZxingSmsCodeParser>(); });
@@ -45,22 +93,34 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<PhoneCodeParser>([] { return std::make_shared<ZxingPhoneCodeParser>(); });
     locator.registerFactory<EmailCodeParser>([] { return std::make_shared<ZxingEmailCodeParser>(); });
 
+    // Foundation services.
+    locator.registerFactory<LocalStorageService>(
+        [] { return std::make_shared<KeyValueLocalStorageService>(CoreLocalStorage::instance()); });
+    locator.registerFactory<SessionStorageService>(
+        [&locator] { return std::make_shared<SessionStorageService>(locator.get<LocalStorageService>()); });
+    locator.registerFactory<GetUserConfigService>(
+        [&locator] { return std::make_shared<LocalStorageGetUserConfigService>(locator.get<LocalStorageService>()); });
+    locator.registerFactory<PermissionService>(
+        [] { return std::make_shared<DevicePermissionService>(SystemPermissions::instance()); });
+    locator.registerFactory<PreventDeviceSleepService>(
+        [] { return std::make_shared<KeepAwakePreventDeviceSleepService>(KeepAwake::instance()); });
     // The messages of the locale loaded last: looked up only once the first locale is loaded.
     locator.registerFactory<S>([] { return S::current(); });
+
     // Outside-service adapters: factories that answer the process-wide instance.
+    locator.registerFactory<CoreLocalStorage>([] { return unowned(CoreLocalStorage::instance()); });
+    locator.registerFactory<CoreAmplitudeAnalytics>([] { return unowned(CoreAmplitudeAnalytics::instance()); });
+    locator.registerFactory<CoreAppsflyerAttribution>([] { return unowned(CoreAppsflyerAttribution::instance()); });
     locator.registerFactory<CoreFirebase>([] { return unowned(CoreFirebase::instance()); });
-
-    locator.registerSingleton(std::make_shared<CodeObjectMessageFactory>());
-
-    // Platform layers of the camera and the photo library.
-    locator.registerLazySingleton<CameraProvider>(cameraProvider);
-    locator.registerFactory<PhotoLibraryPicker>([] { return std::make_shared<FileDialogPhotoLibraryPicker>(); });
+    locator.registerFactory<CoreFirebaseAnalytics>([] { return unowned(CoreFirebaseAnalytics::instance()); });
+    locator.registerFactory<AttributionService>(
+        [&locator] { return std::make_shared<CoreAttributionService>(*locator.get<CoreAppsflyerAttribution>()); });
 
     // Records, export and backend senders.
+    locator.registerFactory<PhotoLibraryPicker>([] { return std::make_shared<FileDialogPhotoLibraryPicker>(); });
     locator.registerFactory<ImagePickerService>([] { return std::make_shared<PhotoLibraryImagePickerService>(); });
     locator.registerFactory<ReadBarcodeFromCamera>([] { return std::make_shared<MLKitReadBarcodeFromCamera>(); });
     locator.registerFactory<ReadCodeObjectFromImage>([] { return std::make_shared<MLKitReadCodeObjectFromImage>(); });
-    co_return;
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/crashlytics/crash_report.h"
+#include "core/values/bounded_list.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+
+// The crash-reporting adapter. It keeps the most recent reports on this machine and sends
+// nothing.
+class CoreCrashlytics {
+public:
+    static constexpr qsizetype maxReports = 200;
+
+    static CoreCrashlytics& instance();
+
+    CoreCrashlytics() = default;
+
+    // Records the error with its stack trace as a non-fatal report.
+    QCoro::Task<> logError(std::exception_ptr error, StackTrace stackTrace);
+
+    const QList<CrashReport>& reports() const { return reports_.entries(); }
+
+private:
+    BoundedList<CrashReport> reports_{maxReports};
+};

@@ -1,0 +1,45 @@
+#include "core/sound/core_sound_effects.h"
+
+#include <QSoundEffect>
+
+CoreSoundEffects& CoreSoundEffects::instance() {
+    static CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance());
+    return effects;
+}
+
+CoreSoundEffects::CoreSoundEffects(QUrl asset, SystemClickSound& systemClick)
+    : asset_(std::move(asset)), systemClick_(systemClick) {}
+
+CoreSoundEffects::~CoreSoundEffects() = default;
+
+QCoro::Task<> CoreSoundEffects::ensureInitialized() {
+    if (prepared_ || failed_)
+        co_return;
+    if (preparation_) {
+        const auto shared = preparation_;
+        co_await shared->whenInitialized();
+        co_return;
+    }
+    const auto preparation = std::make_shared<Late<bool>>();
+    preparation_ = preparation;
+    if (!player_)
+        player_ = std::make_unique<QSoundEffect>();
+    player_->setSource(asset_);
+    while (player_->status() == QSoundEffect::Loading)
+        co_await qCoro(player_.get(), &QSoundEffect::statusChanged);
+    prepared_ = player_->status() == QSoundEffect::Ready;
+    failed_ = !prepared_;
+    preparation->setVal(prepared_);
+}
+
+QCoro::Task<> CoreSoundEffects::playScanClick() {
+    co_await ensureInitialized();
+    if (!prepared_) {
+        co_await systemClick_.play();
+        co_return;
+    }
+    // Rewinds a click still playing and starts it again.
+    player_->stop();
+    player_->play();
+    ++assetPlayCount_;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/async/late.h"
+#include "platform/sound/system_click_sound.h"
+
+#include <QCoro/QCoroTask>
+#include <QUrl>
+
+#include <memory>
+
+class QSoundEffect;
+
+// Plays the click when a code is read: the app's own sound, prepared once on the first click,
+// or the system click when that sound cannot be loaded.
+class CoreSoundEffects {
+public:
+    static CoreSoundEffects& instance();
+
+    CoreSoundEffects(QUrl asset, SystemClickSound& systemClick);
+    ~CoreSoundEffects();
+
+    // Completes when the sound has been started; never fails.
+    QCoro::Task<> playScanClick();
+
+    bool isPrepared() const { return prepared_; }
+    bool hasFailed() const { return failed_; }
+    // Times the app's own sound was started.
+    int assetPlayCount() const { return assetPlayCount_; }
+
+private:
+    QCoro::Task<> ensureInitialized();
+
+    QUrl asset_;
+    SystemClickSound& systemClick_;
+    std::unique_ptr<QSoundEffect> player_;
+    bool prepared_ = false;
+    bool failed_ = false;
+    std::shared_ptr<Late<bool>> preparation_;
+    int assetPlayCount_ = 0;
+};

@@ -1,0 +1,97 @@
+#include "core/storage/core_local_storage.h"
+
+#include "core/storage/json_values.h"
+#include "core/storage/preference_save_exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
+
+}  // namespace
+
+CoreLocalStorage& CoreLocalStorage::instance() {
+    static CoreLocalStorage storage(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("preferences.json")));
+    return storage;
+}
+
+CoreLocalStorage::CoreLocalStorage(QString filePath) : filePath_(std::move(filePath)) {}
+
+QCoro::Task<> CoreLocalStorage::init() {
+    ensureLoaded();
+    co_return;
+}
+
+std::optional<Value> CoreLocalStorage::read(const QString& key) const {
+    if (!hasData(key))
+        return std::nullopt;
+    return valueFromJson(values_.value(key));
+}
+
+bool CoreLocalStorage::hasData(const QString& key) const {
+    return values_.contains(key);
+}
+
+QCoro::Task<> CoreLocalStorage::write(QString key, Value value) {
+    writeInMemory(key, value);
+    // Saving before the file was loaded would replace it with this run's values alone.
+    ensureLoaded();
+    save();
+    co_return;
+}
+
+void CoreLocalStorage::writeInMemory(const QString& key, const Value& value) {
+    values_.insert(key, valueToJson(value));
+}
+
+void CoreLocalStorage::ensureLoaded() {
+    if (loaded_)
+        return;
+    QJsonObject stored = loadFile();
+    // Values set in this run before loading are newer than the file's.
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        stored.insert(it.key(), it.value());
+    values_ = stored;
+    loaded_ = true;
+}
+
+QJsonObject CoreLocalStorage::loadFile() {
+    QFile file(filePath_);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPreferences) << "cannot read the preferences:" << file.errorString();
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (document.isObject())
+        return document.object();
+    // Kept aside rather than overwritten by the next save, so nothing is lost.
+    const QString aside = filePath_ + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    QFile::rename(filePath_, aside);
+    qCWarning(lcPreferences) << "the preferences file is not a JSON object (" << error.errorString()
+                             << "); it was moved to" << aside;
+    return {};
+}
+
+void CoreLocalStorage::save() const {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray data = QJsonDocument(values_).toJson(QJsonDocument::Compact);
+    if (file.write(data) != data.size() || !file.commit())
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
+}

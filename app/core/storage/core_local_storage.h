@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/values/value.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The preference store: one map of JSON values in memory, saved to one JSON file that only the
+// user may read. A save replaces the file atomically, so a crash mid-save leaves the old one.
+class CoreLocalStorage {
+public:
+    // The process-wide store, in the app's data folder.
+    static CoreLocalStorage& instance();
+
+    explicit CoreLocalStorage(QString filePath);
+
+    // Loads the file. Until then every key reads as absent.
+    QCoro::Task<> init();
+
+    std::optional<Value> read(const QString& key) const;
+    bool hasData(const QString& key) const;
+    // Sets the value at once and completes when the file is saved; a failed save throws
+    // PreferenceSaveException and leaves the value set in memory.
+    QCoro::Task<> write(QString key, Value value);
+    // Sets the value in memory only; it reaches the file with the next save.
+    void writeInMemory(const QString& key, const Value& value);
+
+    const QString& filePath() const { return filePath_; }
+
+private:
+    void ensureLoaded();
+    QJsonObject loadFile();
+    void save() const;
+
+    QString filePath_;
+    QJsonObject values_;
+    bool loaded_ = false;
+};

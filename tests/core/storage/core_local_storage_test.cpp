@@ -1,0 +1,173 @@
+#include "core/storage/core_local_storage.h"
+#include "core/storage/preference_save_exception.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class CoreLocalStorageTest : public ::testing::Test {
+protected:
+    QString path() const { return folder.filePath(QStringLiteral("preferences.json")); }
+
+    // The store as the next start of the app finds it.
+    std::unique_ptr<CoreLocalStorage> restarted() const {
+        auto storage = std::make_unique<CoreLocalStorage>(path());
+        test::waitFor(storage->init());
+        return storage;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(CoreLocalStorageTest, ValuesSurviveARestartWithTheirTypesInAFileOnlyTheUserReads) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.init());
+        test::waitFor(storage.write(QStringLiteral("flag"), false));
+        test::waitFor(storage.write(QStringLiteral("count"), 3));
+        test::waitFor(storage.write(QStringLiteral("ratio"), 0.25));
+        test::waitFor(storage.write(QStringLiteral("name"), QStringLiteral("Zoë")));
+        test::waitFor(storage.write(QStringLiteral("map"), ValueMap{{QStringLiteral("a"), 1}, {QStringLiteral("b"), true}}));
+        test::waitFor(storage.write(QStringLiteral("list"), ValueList{Value(1), Value(QStringLiteral("x"))}));
+    }
+    const auto storage = restarted();
+    EXPECT_EQ(storage->read(QStringLiteral("flag")), Value(false));
+    EXPECT_EQ(storage->read(QStringLiteral("count")), Value(3));
+    EXPECT_EQ(storage->read(QStringLiteral("ratio")), Value(0.25));
+    EXPECT_EQ(storage->read(QStringLiteral("name")), Value(QStringLiteral("Zoë")));
+    EXPECT_EQ(storage->read(QStringLiteral("map")), Value(ValueMap{{QStringLiteral("a"), 1}, {QStringLiteral("b"), true}}));
+    EXPECT_EQ(storage->read(QStringLiteral("list")), Value(ValueList{Value(1), Value(QStringLiteral("x"))}));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("missing")));
+    EXPECT_EQ(storage->read(QStringLiteral("missing")), std::nullopt);
+
+    const QFileDevice::Permissions permissions = QFileInfo(path()).permissions();
+    EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+}
+
+TEST_F(CoreLocalStorageTest, KeysReadAbsentUntilInitLoadsTheFile) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.write(QStringLiteral("theme"), QStringLiteral("dark")));
+    }
+    CoreLocalStorage storage(path());
+    EXPECT_FALSE(storage.hasData(QStringLiteral("theme")));
+    test::waitFor(storage.init());
+    EXPECT_EQ(storage.read(QStringLiteral("theme")), Value(QStringLiteral("dark")));
+}
+
+TEST_F(CoreLocalStorageTest, AWriteBeforeInitKeepsTheValuesOfEarlierRuns) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.write(QStringLiteral("SESSION_COUNTER"), 7));
+    }
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.write(QStringLiteral("theme"), QStringLiteral("light")));
+        test::waitFor(storage.init());
+        EXPECT_EQ(storage.read(QStringLiteral("theme")), Value(QStringLiteral("light")));
+    }
+    const auto storage = restarted();
+    EXPECT_EQ(storage->read(QStringLiteral("SESSION_COUNTER")), Value(7));
+    EXPECT_EQ(storage->read(QStringLiteral("theme")), Value(QStringLiteral("light")));
+}
+
+TEST_F(CoreLocalStorageTest, AValueWrittenInMemoryReachesTheFileOnlyWithALaterWrite) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.init());
+        storage.writeInMemory(QStringLiteral("last_fullscreen_ad_shown_at"), 1000);
+        EXPECT_EQ(storage.read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(1000));
+    }
+    EXPECT_FALSE(restarted()->hasData(QStringLiteral("last_fullscreen_ad_shown_at")));
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.init());
+        storage.writeInMemory(QStringLiteral("last_fullscreen_ad_shown_at"), 2000);
+        test::waitFor(storage.write(QStringLiteral("other"), true));
+    }
+    EXPECT_EQ(restarted()->read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(2000));
+}
+
+TEST_F(CoreLocalStorageTest, AWriterKilledMidSaveLeavesTheFileIntact) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.write(QStringLiteral("marker"), QStringLiteral("before")));
+    }
+    const QString large(1024 * 1024, QLatin1Char('x'));
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Saves large values over and over until it is killed.
+        CoreLocalStorage storage(path());
+        const char byte = 1;
+        if (::write(started[1], &byte, 1) != 1)
+            _exit(1);
+        for (int round = 0;; ++round)
+            auto saving = storage.write(QStringLiteral("marker"), QStringLiteral("after %1 ").arg(round) + large);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    // Kills it while a save is under way: a file beside the store, or the store itself changed.
+    const qint64 sizeBefore = QFileInfo(path()).size();
+    const bool saving = test::waitUntil([&] {
+        return QDir(folder.path()).entryList(QDir::Files).size() > 1 || QFileInfo(path()).size() != sizeBefore;
+    });
+    kill(writer, SIGKILL);
+    ASSERT_TRUE(saving);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    close(started[0]);
+    close(started[1]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto marker = restarted()->read(QStringLiteral("marker"));
+    ASSERT_TRUE(marker && marker->isText());
+    const QString text = marker->toText();
+    EXPECT_TRUE(text == QLatin1String("before") || (text.startsWith(QLatin1String("after ")) && text.endsWith(large)))
+        << "a torn value of " << text.size() << " characters";
+}
+
+TEST_F(CoreLocalStorageTest, AFailedSaveFailsTheWriteAndKeepsTheValueInMemory) {
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CoreLocalStorage storage(folder.filePath(QStringLiteral("blocker/preferences.json")));
+    test::waitFor(storage.init());
+    EXPECT_THROW(test::waitFor(storage.write(QStringLiteral("play_sounds"), false)), PreferenceSaveException);
+    EXPECT_EQ(storage.read(QStringLiteral("play_sounds")), Value(false));
+}
+
+TEST_F(CoreLocalStorageTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"theme\": \"dark\", trunc");
+    file.close();
+
+    const auto storage = restarted();
+    EXPECT_FALSE(storage->hasData(QStringLiteral("theme")));
+    test::waitFor(storage->write(QStringLiteral("theme"), QStringLiteral("light")));
+    QFile aside(path() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{\"theme\": \"dark\", trunc"));
+}
+
+TEST_F(CoreLocalStorageTest, ADateTimeIsRefusedBecauseTheFileHoldsJsonValuesOnly) {
+    CoreLocalStorage storage(path());
+    EXPECT_THROW(storage.writeInMemory(QStringLiteral("when"), DateTime::utc(2026)), std::invalid_argument);
+    EXPECT_FALSE(storage.hasData(QStringLiteral("when")));
+}
+
+}  // namespace
