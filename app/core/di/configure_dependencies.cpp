@@ -4,6 +4,7 @@
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
 #include "core/auth/core_firebase_auth.h"
+#include "core/config/service_configuration.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
@@ -13,6 +14,10 @@
 #include "domain/parsing/spotify_code_parser.h"
 #include "domain/parsing/viber_code_parser.h"
 #include "domain/parsing/whatsapp_code_parser.h"
+#include "domain/scanner/image_picker_service.h"
+#include "domain/scanner/photo_library_picker.h"
+#include "domain/scanner/read_barcode_from_camera.h"
+#include "domain/scanner/read_code_object_from_image.h"
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "infrastructure/analytics/core_attribution_service.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
@@ -38,11 +43,32 @@
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
 #include "infrastructure/products/product_image_file.h"
+#include "infrastructure/scanner/device_camera_manager_service.h"
+#include "infrastructure/scanner/file_dialog_photo_library_picker.h"
+#include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
+#include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
+#include "infrastructure/scanner/photo_library_image_picker_service.h"
 #include "infrastructure/settings/local_storage_get_user_config_service.h"
 #include "infrastructure/version/native_store_version_service.h"
 #include "infrastructure/version/update_version_service.h"
+#include "platform/camera/file_camera_provider.h"
+#include "platform/camera/qt_camera_provider.h"
 #include "platform/device/desktop_device_info_reader.h"
 #include "resources/l10n/s.h"
+
+#include <QDir>
+
+namespace {
+
+// Image files stand in for the camera when "camera_files" names them (files or folders).
+std::shared_ptr<CameraProvider> cameraProvider() {
+    const QString files = ServiceConfiguration::instance().value(QStringLiteral("camera_files"));
+    if (!files.isEmpty())
+        return std::make_shared<FileCameraProvider>(files.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+    return std::make_shared<QtCameraProvider>();
+}
+
+}  // namespace
 
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // Eager singletons, built now.
@@ -64,6 +90,10 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<DeviceInfoReader>([] { return std::make_shared<DesktopDeviceInfoReader>(); });
     locator.registerSingletonAsync<PlatformInformationService>(
         [&locator] { return PlatformInformationService::create(locator.get<DeviceInfoReader>()); });
+    // The device camera: its platform layer, then its one owner, built now.
+    locator.registerLazySingleton<CameraProvider>(cameraProvider);
+    locator.registerSingleton<CameraManagerService>(std::make_shared<DeviceCameraManagerService>(
+        locator.get<ErrorLogService>(), locator.get<CameraProvider>()));
     locator.registerLazySingleton<AnalyticsService>([] {
         return std::make_shared<CombinedAnalyticsService>(CoreFirebaseAnalytics::instance(),
                                                           CoreAmplitudeAnalytics::instance());
@@ -122,12 +152,16 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<AttributionService>(
         [&locator] { return std::make_shared<CoreAttributionService>(*locator.get<CoreAppsflyerAttribution>()); });
 
-    // Records and backend senders.
+    // Records, export and backend senders.
     locator.registerFactory<RetrieveProductFromBarcode>([&locator] {
         return std::make_shared<FirebaseRetrieveProductFromBarcode>(
             locator.get<FunctionService>(), QString(), locator.get<LocalStorageService>(),
             locator.get<AnalyticsService>(), ProductImageFile::defaultTemporaryDirectory());
     });
+    locator.registerFactory<PhotoLibraryPicker>([] { return std::make_shared<FileDialogPhotoLibraryPicker>(); });
+    locator.registerFactory<ImagePickerService>([] { return std::make_shared<PhotoLibraryImagePickerService>(); });
+    locator.registerFactory<ReadBarcodeFromCamera>([] { return std::make_shared<MLKitReadBarcodeFromCamera>(); });
+    locator.registerFactory<ReadCodeObjectFromImage>([] { return std::make_shared<MLKitReadCodeObjectFromImage>(); });
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {
