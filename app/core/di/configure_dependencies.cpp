@@ -10,6 +10,7 @@
 #include "core/firebase/core_firebase.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
+#include "domain/creation/create_code_object_image_service.h"
 #include "domain/parsing/code_object_message_factory.h"
 #include "domain/parsing/spotify_code_parser.h"
 #include "domain/parsing/viber_code_parser.h"
@@ -18,6 +19,8 @@
 #include "domain/scanner/photo_library_picker.h"
 #include "domain/scanner/read_barcode_from_camera.h"
 #include "domain/scanner/read_code_object_from_image.h"
+#include "domain/storage/create_record_repository.h"
+#include "domain/storage/scan_record_repository.h"
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "infrastructure/analytics/core_attribution_service.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
@@ -26,6 +29,7 @@
 #include "infrastructure/backend/transport_functions_service.h"
 #include "infrastructure/config/firebase_app_config_service.h"
 #include "infrastructure/connectivity/device_connectivity_checker_service.h"
+#include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "infrastructure/device/application_information_service.h"
 #include "infrastructure/device/keep_awake_prevent_device_sleep_service.h"
 #include "infrastructure/device/platform_information_service.h"
@@ -42,13 +46,21 @@
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
-#include "infrastructure/products/product_image_file.h"
 #include "infrastructure/scanner/device_camera_manager_service.h"
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 #include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
 #include "infrastructure/scanner/photo_library_image_picker_service.h"
 #include "infrastructure/settings/local_storage_get_user_config_service.h"
+#include "infrastructure/storage/box_barcode_product_repository.h"
+#include "infrastructure/storage/box_create_record_repository.h"
+#include "infrastructure/storage/box_provider.h"
+#include "infrastructure/storage/box_scan_record_repository.h"
+#include "infrastructure/storage/code_object_from_box_factory.h"
+#include "infrastructure/storage/in_memory_barcode_product_repository.h"
+#include "infrastructure/storage/in_memory_scan_record_repository.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/product_from_box_factory.h"
 #include "infrastructure/version/native_store_version_service.h"
 #include "infrastructure/version/update_version_service.h"
 #include "platform/camera/file_camera_provider.h"
@@ -73,6 +85,8 @@ std::shared_ptr<CameraProvider> cameraProvider() {
 QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // Eager singletons, built now.
     locator.registerSingleton(std::make_shared<CodeObjectMessageFactory>());
+    locator.registerSingleton(std::make_shared<CodeObjectFromBoxFactory>());
+    locator.registerSingleton(std::make_shared<ProductFromBoxFactory>());
 
     // The one suspension of set-up.
     locator.registerSingletonAsync<ApplicationInformationService>(&ApplicationInformationService::create);
@@ -97,6 +111,31 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerLazySingleton<AnalyticsService>([] {
         return std::make_shared<CombinedAnalyticsService>(CoreFirebaseAnalytics::instance(),
                                                           CoreAmplitudeAnalytics::instance());
+    });
+    // The record store.
+    locator.registerLazySingleton<PlatformIOProvider>([] { return std::make_shared<PlatformIOProvider>(); });
+    locator.registerLazySingleton<BoxProvider>([] { return std::make_shared<BoxProvider>(); });
+    locator.registerLazySingleton<BoxBarcodeProductRepository>([&locator] {
+        return std::make_shared<BoxBarcodeProductRepository>(
+            locator.get<BoxProvider>(), locator.get<ProductFromBoxFactory>(), locator.get<PlatformIOProvider>());
+    });
+    locator.registerLazySingleton<ScanRecordRepository>(
+        [&locator] {
+            return std::make_shared<InMemoryScanRecordRepository>(locator.get<PlatformIOProvider>(),
+                                                                  locator.get<CreateCodeObjectImageService>(),
+                                                                  locator.get<InMemoryBarcodeProductRepository>());
+        },
+        QStringLiteral("inMemoryScanRecordRepository"));
+    locator.registerLazySingleton<CreateRecordRepository>([&locator] {
+        return std::make_shared<BoxCreateRecordRepository>(
+            locator.get<BoxProvider>(), locator.get<CodeObjectFromBoxFactory>(), locator.get<PlatformIOProvider>(),
+            locator.get<CreateCodeObjectImageService>());
+    });
+    locator.registerLazySingleton<ScanRecordRepository>([&locator] {
+        return std::make_shared<BoxScanRecordRepository>(
+            locator.get<BoxProvider>(), locator.get<CodeObjectFromBoxFactory>(),
+            locator.get<BoxBarcodeProductRepository>(), locator.get<PlatformIOProvider>(),
+            locator.get<CreateCodeObjectImageService>());
     });
 
     // Content parsers: a new one at every lookup.
@@ -156,12 +195,16 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<RetrieveProductFromBarcode>([&locator] {
         return std::make_shared<FirebaseRetrieveProductFromBarcode>(
             locator.get<FunctionService>(), QString(), locator.get<LocalStorageService>(),
-            locator.get<AnalyticsService>(), ProductImageFile::defaultTemporaryDirectory());
+            locator.get<AnalyticsService>(), locator.get<PlatformIOProvider>()->cachedPath());
     });
     locator.registerFactory<PhotoLibraryPicker>([] { return std::make_shared<FileDialogPhotoLibraryPicker>(); });
     locator.registerFactory<ImagePickerService>([] { return std::make_shared<PhotoLibraryImagePickerService>(); });
     locator.registerFactory<ReadBarcodeFromCamera>([] { return std::make_shared<MLKitReadBarcodeFromCamera>(); });
     locator.registerFactory<ReadCodeObjectFromImage>([] { return std::make_shared<MLKitReadCodeObjectFromImage>(); });
+    locator.registerFactory<InMemoryBarcodeProductRepository>(
+        [&locator] { return std::make_shared<InMemoryBarcodeProductRepository>(locator.get<PlatformIOProvider>()); });
+    locator.registerFactory<CreateCodeObjectImageService>(
+        [] { return std::make_shared<DeviceCreateCodeObjectImageService>(); });
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

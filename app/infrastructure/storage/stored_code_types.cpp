@@ -1,0 +1,30 @@
+#include "infrastructure/storage/stored_code_types.h"
+
+#include "domain/codes/barcode.h"
+#include "domain/codes/calendar_code.h"
+#include "domain/codes/code_object_data_type.h"
+#include "domain/codes/email_code.h"
+#include "domain/codes/location_code.h"
+#include "domain/codes/phone_code.h"
+#include "domain/codes/sms_code.h"
+#include "domain/codes/text_code.h"
+#include "domain/codes/url_code.h"
+#include "domain/codes/wifi_code.h"
+
+QHash<QString, CodeObjectFromFields> storedCodeTypes() {
+    using T = CodeObjectDataType;
+    const auto name = [](T type) { return CodeObjectDataTypes::toString(type); };
+    return {{name(T::text), &TextCode::fromFields},
+            {name(T::calendar), &CalendarCode::fromFields},
+            {name(T::email), &EmailCode::fromFields},
+            {name(T::phoneNumber), &PhoneCode::fromFields},
+            {name(T::sms), &SmsCode::fromFields},
+            {name(T::url), &UrlCode::fromFields},
+            {name(T::wifi), &WifiCode::fromFields},
+            {name(T::location), &LocationCode::fromFields},
+            {name(T::productBarcode), &Barcode::fromFields},
+            {name(T::barcodeEan8), &Barcode::fromFields},
+            {name(T::barcodeEan13), &Barcode::fromFields},
+            {name(T::barcodeUpcA), &Barcode::fromFields},
+            {name(T::barcodeUpcE), &Barcode::fromFields}};
+}
