@@ -21,6 +21,12 @@
 #include "domain/scanner/read_code_object_from_image.h"
 #include "domain/storage/create_record_repository.h"
 #include "domain/storage/scan_record_repository.h"
+#include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
+#include "infrastructure/actions/device_wifi_code_action_service.h"
+#include "infrastructure/actions/mail_composer_qr_code_email_action_service.h"
+#include "infrastructure/actions/map_launcher_qr_code_location_action_service.h"
+#include "infrastructure/actions/sms_composer_code_action_service.h"
+#include "infrastructure/actions/url_launcher_url_based_code_action_service.h"
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "infrastructure/analytics/core_attribution_service.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
@@ -52,6 +58,7 @@
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
 #include "infrastructure/scanner/photo_library_image_picker_service.h"
 #include "infrastructure/settings/local_storage_get_user_config_service.h"
+#include "infrastructure/sharing/device_share_app_service.h"
 #include "infrastructure/storage/box_barcode_product_repository.h"
 #include "infrastructure/storage/box_create_record_repository.h"
 #include "infrastructure/storage/box_provider.h"
@@ -63,9 +70,16 @@
 #include "infrastructure/storage/product_from_box_factory.h"
 #include "infrastructure/version/native_store_version_service.h"
 #include "infrastructure/version/update_version_service.h"
+#include "platform/calendar/ics_calendar_store.h"
 #include "platform/camera/file_camera_provider.h"
 #include "platform/camera/qt_camera_provider.h"
 #include "platform/device/desktop_device_info_reader.h"
+#include "platform/links/desktop_link_opener.h"
+#include "platform/mail/mailto_mail_composer.h"
+#include "platform/maps/desktop_map_launcher.h"
+#include "platform/sharing/desktop_share_sheet.h"
+#include "platform/sms/sms_link_composer.h"
+#include "platform/wifi/nmcli_wifi_joiner.h"
 #include "resources/l10n/s.h"
 
 #include <QDir>
@@ -78,6 +92,13 @@ std::shared_ptr<CameraProvider> cameraProvider() {
     if (!files.isEmpty())
         return std::make_shared<FileCameraProvider>(files.split(QDir::listSeparator(), Qt::SkipEmptyParts));
     return std::make_shared<QtCameraProvider>();
+}
+
+// Each lookup waits for the platform information, which is read once.
+QCoro::Task<std::shared_ptr<WifiCodeActionService>> createWifiCodeActionService(ServiceLocator& locator) {
+    auto platformInformation = co_await locator.getAsync<PlatformInformationService>();
+    co_return std::make_shared<DeviceWifiCodeActionService>(std::move(platformInformation),
+                                                            std::make_shared<NmcliWifiJoiner>());
 }
 
 }  // namespace
@@ -108,6 +129,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerLazySingleton<CameraProvider>(cameraProvider);
     locator.registerSingleton<CameraManagerService>(std::make_shared<DeviceCameraManagerService>(
         locator.get<ErrorLogService>(), locator.get<CameraProvider>()));
+    locator.registerFactoryAsync<WifiCodeActionService>([&locator] { return createWifiCodeActionService(locator); });
     locator.registerLazySingleton<AnalyticsService>([] {
         return std::make_shared<CombinedAnalyticsService>(CoreFirebaseAnalytics::instance(),
                                                           CoreAmplitudeAnalytics::instance());
@@ -151,6 +173,30 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<LocationCodeParser>([] { return std::make_shared<ZxingLocationCodeParser>(); });
     locator.registerFactory<PhoneCodeParser>([] { return std::make_shared<ZxingPhoneCodeParser>(); });
     locator.registerFactory<EmailCodeParser>([] { return std::make_shared<ZxingEmailCodeParser>(); });
+
+    // Code actions.
+    locator.registerFactory<SmsCodeActionService>([] {
+        return std::make_shared<SmsComposerCodeActionService>(
+            std::make_shared<SmsLinkComposer>(std::make_shared<DesktopLinkOpener>()));
+    });
+    locator.registerFactory<UrlBasedCodeActionService>([&locator] {
+        return std::make_shared<UrlLauncherUrlBasedCodeActionService>(
+            locator.get<ErrorLogService>(), locator.get<ConnectivityCheckerService>(),
+            std::make_shared<DesktopLinkOpener>());
+    });
+    locator.registerFactory<EmailCodeActionService>([&locator] {
+        const auto opener = std::make_shared<DesktopLinkOpener>();
+        return std::make_shared<MailComposerQrCodeEmailActionService>(
+            locator.get<ErrorLogService>(), std::make_shared<MailtoMailComposer>(opener), opener);
+    });
+    locator.registerFactory<LocationCodeActionService>([] {
+        return std::make_shared<MapLauncherQrCodeLocationActionService>(
+            std::make_shared<DesktopMapLauncher>(std::make_shared<DesktopLinkOpener>()));
+    });
+    locator.registerFactory<CalendarCodeActionService>([&locator] {
+        return std::make_shared<DeviceCalendarCalendarCodeActionService>(
+            locator.get<PermissionService>(), locator.get<ErrorLogService>(), std::make_shared<IcsCalendarStore>());
+    });
 
     // Foundation services.
     locator.registerFactory<LocalStorageService>(
@@ -205,6 +251,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
         [&locator] { return std::make_shared<InMemoryBarcodeProductRepository>(locator.get<PlatformIOProvider>()); });
     locator.registerFactory<CreateCodeObjectImageService>(
         [] { return std::make_shared<DeviceCreateCodeObjectImageService>(); });
+    const auto shareAppService = std::make_shared<DeviceShareAppService>(std::make_shared<DesktopShareSheet>());
+    locator.registerFactory<ShareAppService>([shareAppService] { return shareAppService; });
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {
