@@ -25,6 +25,7 @@ public:
     // Returns false, with the engine's warnings in `errors()`, when the file does not load.
     bool load(const QUrl& url, const QVariantMap& initialProperties = {});
 
+    QQmlEngine& engine() const { return *engine_; }
     QQuickWindow* window() const { return window_; }
     QObject* root() const { return root_; }
     const QStringList& errors() const { return errors_; }
