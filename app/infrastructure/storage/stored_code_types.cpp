@@ -3,12 +3,17 @@
 #include "domain/codes/barcode.h"
 #include "domain/codes/calendar_code.h"
 #include "domain/codes/code_object_data_type.h"
+#include "domain/codes/contact_code.h"
 #include "domain/codes/email_code.h"
 #include "domain/codes/location_code.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/sms_code.h"
+#include "domain/codes/spotify_code.h"
 #include "domain/codes/text_code.h"
 #include "domain/codes/url_code.h"
+#include "domain/codes/vcard_code.h"
+#include "domain/codes/viber_code.h"
+#include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 
 QHash<QString, CodeObjectFromFields> storedCodeTypes() {
@@ -22,6 +27,11 @@ QHash<QString, CodeObjectFromFields> storedCodeTypes() {
             {name(T::url), &UrlCode::fromFields},
             {name(T::wifi), &WifiCode::fromFields},
             {name(T::location), &LocationCode::fromFields},
+            {name(T::contact), &ContactCode::fromFields},
+            {name(T::vcard), &VCardCode::fromFields},
+            {name(T::spotify), &SpotifyCode::fromFields},
+            {name(T::viber), &ViberCode::fromFields},
+            {name(T::whatsapp), &WhatsappCode::fromFields},
             {name(T::productBarcode), &Barcode::fromFields},
             {name(T::barcodeEan8), &Barcode::fromFields},
             {name(T::barcodeEan13), &Barcode::fromFields},

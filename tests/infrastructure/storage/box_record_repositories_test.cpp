@@ -68,7 +68,7 @@ TEST_F(BoxRecordRepositoriesTest, RecordsOfEveryTypeReadBackEqualInAFreshStore) 
     const auto fresh = reopen();
     for (const auto& record : records) {
         const auto scanned = test::waitFor(fresh->scans->read(record->id()));
-        EXPECT_EQ(*scanned, *record) << record->id().value().toStdString();
+        EXPECT_TRUE(test::sameRecord(*scanned, *record)) << record->id().value().toStdString();
         EXPECT_EQ(scanned->isFavorite(), record->isFavorite());
         EXPECT_EQ(scanned->encodingType(), record->encodingType());
         EXPECT_TRUE(IOImageCodeObjectRepository::isGenerated(*fresh->io, record->id()));
@@ -77,7 +77,7 @@ TEST_F(BoxRecordRepositoriesTest, RecordsOfEveryTypeReadBackEqualInAFreshStore) 
         const auto same =
             std::ranges::find_if(records, [&](const auto& record) { return record->id() == created->id(); });
         ASSERT_NE(same, records.end());
-        EXPECT_EQ(*created, **same) << created->id().value().toStdString();
+        EXPECT_TRUE(test::sameRecord(*created, **same)) << created->id().value().toStdString();
     }
     EXPECT_EQ(test::waitFor(fresh->scans->readAll()).size(), qsizetype(records.size()));
     EXPECT_TRUE(log->errors.isEmpty()) << log->errors.join(QLatin1Char('\n')).toStdString();

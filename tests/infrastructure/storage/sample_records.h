@@ -2,12 +2,17 @@
 
 #include "domain/codes/barcode.h"
 #include "domain/codes/calendar_code.h"
+#include "domain/codes/contact_code.h"
 #include "domain/codes/email_code.h"
 #include "domain/codes/location_code.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/sms_code.h"
+#include "domain/codes/spotify_code.h"
 #include "domain/codes/text_code.h"
 #include "domain/codes/url_code.h"
+#include "domain/codes/vcard_code.h"
+#include "domain/codes/viber_code.h"
+#include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 #include "domain/products/cosmetic_product.h"
 #include "domain/products/e_commerce_product.h"
@@ -117,12 +122,45 @@ inline std::vector<std::shared_ptr<const CodeObject>> recordOfEveryType() {
                                                             .endDate = DateTime::local(2025, 7, 1, 17, 30),
                                                             .location = QStringLiteral("Berlin"),
                                                             .attendees = QStringList{QStringLiteral("b@example.com")}}),
+        std::make_shared<ContactCode>(storedCommon(QStringLiteral("contact")),
+                                      ContactCode::Fields{.names = QStringList{QStringLiteral("Doe;Jane")},
+                                                          .phoneNumbers = QStringList{QStringLiteral("+4930123456")},
+                                                          .note = QStringLiteral("met at: the fair"),
+                                                          .birthday = DateTime::local(1990, 4, 1)}),
+        std::make_shared<VCardCode>(
+            storedCommon(QStringLiteral("vcard")),
+            VCardCode::Fields{
+                .firstName = QStringLiteral("Jane"),
+                .lastName = QStringLiteral("Doe"),
+                .phoneNumbers = VCardCode::Phones{std::make_shared<VCardPhone>(
+                    VCardPhone{.number = QStringLiteral("+4930123456"), .type = QStringLiteral("WORK")})},
+                .emails = VCardCode::Emails{std::make_shared<VCardEmail>(VCardEmail{.address = QStringLiteral("j@example.com")})},
+                .addresses = VCardCode::Addresses{std::make_shared<VCardAddress>(
+                    VCardAddress{.street = QStringLiteral("Main St 1"), .city = QStringLiteral("Berlin")})},
+                .org = QStringLiteral("ACME")}),
+        std::make_shared<SpotifyCode>(storedCommon(QStringLiteral("spotify")),
+                                      SpotifyCode::Fields{.artist = QStringLiteral("Nina Simone"),
+                                                          .track = QStringLiteral("Feeling Good")}),
+        std::make_shared<ViberCode>(storedCommon(QStringLiteral("viber")), QStringLiteral("+4930123456")),
+        std::make_shared<WhatsappCode>(storedCommon(QStringLiteral("whatsapp")), QStringLiteral("+4930123456")),
         barcode(QStringLiteral("barcode-without-product"), nullptr, BarcodeType::upce, QStringLiteral("01234565"))};
     for (size_t variant = 0; variant < 4; ++variant) {
         const QString id = QStringLiteral("barcode-%1").arg(variant);
         records.push_back(barcode(id, productOfEveryVariant(id)[variant]));
     }
     return records;
+}
+
+// Equal records; a vCard's entries compare by identity, so a rebuilt card is compared by its stored
+// content, message and common fields instead.
+inline bool sameRecord(const CodeObject& left, const CodeObject& right) {
+    if (!dynamic_cast<const VCardCode*>(&left))
+        return left == right;
+    return typeid(left) == typeid(right) && left.serializeFields() == right.serializeFields() &&
+           left.message() == right.message() && left.id() == right.id() &&
+           left.customTitle() == right.customTitle() && left.codeObjectStyle() == right.codeObjectStyle() &&
+           left.creationDate() == right.creationDate() && left.lastUpdateDate() == right.lastUpdateDate() &&
+           left.isFavorite() == right.isFavorite() && left.encodingType() == right.encodingType();
 }
 
 }  // namespace test

@@ -33,7 +33,7 @@ TEST_F(StoredRecordMappingTest, EveryRecordTypeComesBackEqualFromItsStoredCopy) 
             EXPECT_EQ(rebuilt.marketPlaceUrl(), barcode->marketPlaceUrl());
             EXPECT_FALSE(rebuilt.product());
         } else {
-            EXPECT_EQ(*back, *code) << stored.type.toStdString();
+            EXPECT_TRUE(test::sameRecord(*back, *code)) << stored.type.toStdString();
         }
     }
 }
