@@ -9,12 +9,14 @@ void NoEmptyRouteObserver::didPush(AppRouter&, const QString& location) {
     routes_.append(location);
 }
 
-void NoEmptyRouteObserver::didPop(AppRouter& router, const QString&) {
-    dropLast(router);
+void NoEmptyRouteObserver::didPop(AppRouter& router, const QString& location) {
+    drop(router, location);
 }
 
-void NoEmptyRouteObserver::didRemove(AppRouter& router, const QString&) {
-    dropLast(router);
+// A replaced stack announces its new pages before it removes the old ones, so the removed page
+// is found by its location, not taken as the last one seen.
+void NoEmptyRouteObserver::didRemove(AppRouter& router, const QString& location) {
+    drop(router, location);
 }
 
 void NoEmptyRouteObserver::didReplace(AppRouter&, const QString&, const QString& newLocation) {
@@ -23,10 +25,11 @@ void NoEmptyRouteObserver::didReplace(AppRouter&, const QString&, const QString&
     routes_.append(newLocation);
 }
 
-void NoEmptyRouteObserver::dropLast(AppRouter& router) {
-    if (routes_.isEmpty())
+void NoEmptyRouteObserver::drop(AppRouter& router, const QString& location) {
+    const qsizetype index = routes_.lastIndexOf(location);
+    if (index < 0)
         return;
-    routes_.removeLast();
+    routes_.removeAt(index);
     if (!routes_.isEmpty())
         return;
     QTimer::singleShot(0, &router, [target = QPointer<AppRouter>(&router)] {

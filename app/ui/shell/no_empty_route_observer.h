@@ -16,7 +16,7 @@ public:
     const QStringList& routes() const { return routes_; }
 
 private:
-    void dropLast(AppRouter& router);
+    void drop(AppRouter& router, const QString& location);
 
     QStringList routes_;
 };
