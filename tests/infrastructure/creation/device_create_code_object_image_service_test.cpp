@@ -1,4 +1,3 @@
-#define ZX_USE_UTF8
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/text_code.h"

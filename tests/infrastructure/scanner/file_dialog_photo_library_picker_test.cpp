@@ -10,12 +10,12 @@
 
 namespace {
 
-// Picks with the real dialog over a window of the app, answering it the way a user would.
+// Picks with the real dialog over an app window, answering it the way a user would.
 class FileDialogPhotoLibraryPickerTest : public testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(pictures);
-        ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml"))));
+        ASSERT_TRUE(harness.loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
     }
 
     // Starts picking and waits until the dialog shows.

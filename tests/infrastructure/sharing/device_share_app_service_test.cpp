@@ -1,10 +1,8 @@
 #include "fakes/recording_share_sheet.h"
 #include "infrastructure/sharing/device_share_app_service.h"
 #include "support/qml_harness.h"
-#include "support/temp_folder.h"
 #include "support/wait_for.h"
 
-#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -21,13 +19,7 @@ TEST_F(DeviceShareAppServiceTest, TheAnchorIsTheItemsRectangleInScreenCoordinate
     test::QmlHarness harness;
     const QByteArray qml =
         "import QtQuick\nItem { Item { objectName: \"button\"; x: 10; y: 20; width: 100; height: 40 } }";
-    test::TempFolder folder;
-    const QString path = folder.filePath(QStringLiteral("Anchor.qml"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(qml);
-    file.close();
-    ASSERT_TRUE(harness.load(QUrl::fromLocalFile(path))) << harness.errors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(harness.loadText(qml)) << harness.errors().join(QLatin1Char('\n')).toStdString();
     const QPointF window = harness.window()->mapToGlobal(QPointF(0, 0));
 
     const std::optional<QRectF> anchor = service.getSharePositionOrigin(harness.find(QStringLiteral("button")));
