@@ -3,6 +3,8 @@
 #include "core/di/configure_dependencies.h"
 #include "core/firebase/core_firebase.h"
 #include "resources/l10n/localizations.h"
+#include "ui/shell/shell_qml_types.h"
+#include "ui/shell/tivora_root_state.h"
 
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -18,6 +20,8 @@ void lockPortraitOrientation() {}
 QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
     // Screens are built only once the device's locale is loaded.
     Localizations::exposeToQml();
+    exposeShellToQml(engine);
+    new TivoraRootState(&engine);
     co_await Localizations::instance().loadPreferred();
     engine.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")));
     const auto roots = engine.rootObjects();

@@ -1,5 +1,6 @@
 #include "support/qml_harness.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -45,6 +46,25 @@ bool QmlHarness::load(const QUrl& url, const QVariantMap& initialProperties) {
     }
     window_->show();
     return QTest::qWaitForWindowExposed(window_);
+}
+
+bool QmlHarness::loadText(const QByteArray& qml) {
+    const QString path = sources_.filePath(QStringLiteral("Loaded%1.qml").arg(engine_->rootObjects().size()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(qml) != qml.size())
+        return false;
+    file.close();
+    return load(QUrl::fromLocalFile(path));
+}
+
+QQuickItem* QmlHarness::findShown(QQuickItem* item, const QString& objectName) {
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findShown(child, objectName))
+            return found;
+    }
+    return nullptr;
 }
 
 void QmlHarness::click(QQuickItem* item) const {

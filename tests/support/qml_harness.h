@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -24,14 +25,23 @@ public:
     // Loads a Window, or an Item that is then placed in a window of the app's size (390 × 844).
     // Returns false, with the engine's warnings in `errors()`, when the file does not load.
     bool load(const QUrl& url, const QVariantMap& initialProperties = {});
+    // Loads QML given as text, as `load` does.
+    bool loadText(const QByteArray& qml);
 
+    QQmlEngine& engine() const { return *engine_; }
     QQuickWindow* window() const { return window_; }
     QObject* root() const { return root_; }
     const QStringList& errors() const { return errors_; }
 
+    // Searches the objects the root owns, then the items shown in the window (a Repeater's
+    // items are shown there without being owned by the root).
     template <class T = QQuickItem>
     T* find(const QString& objectName) const {
-        return root_ ? root_->findChild<T*>(objectName) : nullptr;
+        if (!root_)
+            return nullptr;
+        if (T* owned = root_->findChild<T*>(objectName))
+            return owned;
+        return window_ ? qobject_cast<T*>(findShown(window_->contentItem(), objectName)) : nullptr;
     }
 
     // A left click in the middle of the item.
@@ -41,7 +51,10 @@ public:
     bool grabTo(const QString& path) const;
 
 private:
+    static QQuickItem* findShown(QQuickItem* item, const QString& objectName);
+
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    QTemporaryDir sources_;
     std::unique_ptr<QQuickWindow> ownWindow_;
     QQuickWindow* window_ = nullptr;
     QObject* root_ = nullptr;

@@ -30,3 +30,16 @@ QCoro::Task<> CoreAmplitudeAnalytics::setUpAdTriggeredProperty() {
     userProperties_.insert(QStringLiteral("ads_triggered"), QStringLiteral("True"));
     co_return;
 }
+
+void CoreAmplitudeAnalytics::setUpDefaultAdTriggeredProperty() {
+    userProperties_.insert(QStringLiteral("ads_triggered"), QStringLiteral("False"));
+}
+
+void CoreAmplitudeAnalytics::setUpTestABVariant(const QString& testId, const QString& variant) {
+    if (!testId.isEmpty())
+        userProperties_.insert(testId, variant);
+}
+
+void CoreAmplitudeAnalytics::setUpFirebaseInstallationTokenProperty(const QString& token) {
+    userProperties_.insert(QStringLiteral("firebase_installation_token"), token);
+}

@@ -23,6 +23,13 @@ public:
     QCoro::Task<> flush();
     // Sets the user property "ads_triggered" to "True".
     QCoro::Task<> setUpAdTriggeredProperty();
+    // Sets the user property "ads_triggered" to "False".
+    void setUpDefaultAdTriggeredProperty();
+    // Sets the remote A/B test's id as a user property whose value is the variant.
+    void setUpTestABVariant(const QString& testId, const QString& variant);
+    void setUserId(const QString& id) { userId_ = id; }
+    void setUpFirebaseInstallationTokenProperty(const QString& token);
+    const QString& userId() const { return userId_; }
 
     const QList<AnalyticsEvent>& queuedEvents() const { return queued_.entries(); }
     const QList<AnalyticsEvent>& events() const { return events_.entries(); }
@@ -35,4 +42,5 @@ private:
     BoundedList<AnalyticsEvent> events_{maxEvents};
     ValueMap userProperties_;
     int flushCount_ = 0;
+    QString userId_;
 };

@@ -19,9 +19,12 @@ public:
 
     QCoro::Task<> logEvent(QString name, std::optional<ValueMap> parameters = std::nullopt);
 
+    void setUserId(const QString& id) { userId_ = id; }
     const QList<AnalyticsEvent>& events() const { return events_.entries(); }
+    const QString& userId() const { return userId_; }
 
 private:
     bool initialized_ = false;
     BoundedList<AnalyticsEvent> events_{maxEvents};
+    QString userId_;
 };

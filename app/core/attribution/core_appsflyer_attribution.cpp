@@ -4,3 +4,8 @@ CoreAppsflyerAttribution& CoreAppsflyerAttribution::instance() {
     static CoreAppsflyerAttribution attribution;
     return attribution;
 }
+
+QCoro::Task<> CoreAppsflyerAttribution::init() {
+    calls_.record(QStringLiteral("init"));
+    co_return;
+}

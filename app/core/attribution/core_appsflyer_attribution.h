@@ -2,6 +2,9 @@
 
 #include "core/attribution/third_party_sharing.h"
 
+#include "core/recording/recorded_calls.h"
+
+#include <QCoro/QCoroTask>
 #include <QList>
 
 // The attribution adapter. It keeps the consents it is given on this machine and sends nothing.
@@ -11,10 +14,13 @@ public:
 
     CoreAppsflyerAttribution() = default;
 
+    QCoro::Task<> init();
     void sendThirdPartySharing(const ThirdPartySharing& consent) { consents_.append(consent); }
 
     const QList<ThirdPartySharing>& consents() const { return consents_; }
+    RecordedCalls& calls() { return calls_; }
 
 private:
     QList<ThirdPartySharing> consents_;
+    RecordedCalls calls_;
 };

@@ -5,7 +5,13 @@ CoreFirebaseAuth& CoreFirebaseAuth::instance() {
     return auth;
 }
 
+QCoro::Task<> CoreFirebaseAuth::init() {
+    calls_.record(QStringLiteral("init"));
+    co_return;
+}
+
 QCoro::Task<> CoreFirebaseAuth::loginAnonymously() {
+    calls_.record(QStringLiteral("loginAnonymously"));
     co_return;
 }
 

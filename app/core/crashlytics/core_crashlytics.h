@@ -17,6 +17,9 @@ public:
 
     CoreCrashlytics() = default;
 
+    // Starts crash reporting.
+    void init() { initialized_ = true; }
+    bool isInitialized() const { return initialized_; }
     // Records the error with its stack trace as a non-fatal report.
     QCoro::Task<> logError(std::exception_ptr error, StackTrace stackTrace);
 
@@ -24,4 +27,5 @@ public:
 
 private:
     BoundedList<CrashReport> reports_{maxReports};
+    bool initialized_ = false;
 };

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -18,10 +17,6 @@ public:
 
 ProductImageFile::ProductImageFile(const QString& temporaryDirectory, const Uuid& id)
     : path_(QDir(temporaryDirectory).filePath(QStringLiteral("barcode_products/") + id.value() + QStringLiteral(".png"))) {}
-
-QString ProductImageFile::defaultTemporaryDirectory() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("tmp"));
-}
 
 void ProductImageFile::write(const QByteArray& bytes) const {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))

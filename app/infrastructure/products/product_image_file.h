@@ -11,8 +11,6 @@ class ProductImageFile {
 public:
     ProductImageFile(const QString& temporaryDirectory, const Uuid& id);
 
-    // The application's own temporary directory.
-    static QString defaultTemporaryDirectory();
 
     const QString& path() const { return path_; }
     // Creates the folders and replaces the file's content. Throws when it cannot.

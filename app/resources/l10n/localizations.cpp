@@ -29,8 +29,12 @@ QCoro::Task<> Localizations::loadPreferred() {
 }
 
 void Localizations::exposeToQml() {
+    // One process-wide instance, given to every engine (tests make several), owned by C++.
     static const int registered =
-        qmlRegisterSingletonInstance<Localizations>("Tivora.L10n", 1, 0, "S", &instance());
+        qmlRegisterSingletonType<Localizations>("Tivora.L10n", 1, 0, "S", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+            return &instance();
+        });
     Q_UNUSED(registered)
 }
 

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Window
+import Tivora.Shell
+import Tivora.Theme
 
 Window {
     id: root
@@ -8,18 +10,20 @@ Window {
     height: 844
     visible: true
     title: Qt.application.displayName
+    color: Theme.background
 
-    Rectangle {
+    Behavior on color { ColorAnimation { duration: Theme.changeDuration } }
+
+    RouterNavigator {
+        id: rootNavigator
+        objectName: "rootNavigator"
         anchors.fill: parent
-        color: "#FFFFFF"
-
-        Text {
-            objectName: "appName"
-            anchors.centerIn: parent
-            text: Qt.application.displayName
-            font.pixelSize: 32
-            font.bold: true
-            color: "#000000"
-        }
+        pages: AppRouter.rootPages
     }
+
+    Component.onCompleted: {
+        AppRouter.setRootNavigatorShown(true)
+        AppRouter.start()
+    }
+    Component.onDestruction: AppRouter.setRootNavigatorShown(false)
 }

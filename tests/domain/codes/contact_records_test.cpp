@@ -9,7 +9,9 @@ namespace {
 CodeObjectCommon common(std::optional<QString> customTitle = std::nullopt) {
     return CodeObjectCommon{.id = Uuid(QStringLiteral("00000000-0000-1000-8000-000000000002")),
                             .encodingType = EncodingType::qr,
-                            .customTitle = customTitle};
+                            .customTitle = customTitle,
+                            .creationDate = DateTime::local(2025, 6, 1, 12),
+                            .lastUpdateDate = DateTime::local(2025, 6, 1, 12)};
 }
 
 QStringList list(std::initializer_list<const char*> items) {

@@ -1,0 +1,104 @@
+#include "application/shell/core_startup_service.h"
+
+#include "core/ads/core_ad_mob.h"
+#include "core/analytics/core_amplitude_analytics.h"
+#include "core/analytics/core_firebase_analytics.h"
+#include "core/app_check/core_firebase_app_check.h"
+#include "core/async/start_detached.h"
+#include "core/attribution/core_appsflyer_attribution.h"
+#include "core/attribution/core_tik_tok_business.h"
+#include "core/auth/core_firebase_auth.h"
+#include "core/braze/core_braze.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/performance/core_firebase_performance_monitoring.h"
+#include "core/remote_config/core_remote_config.h"
+#include "core/storage/core_local_storage.h"
+
+#include <QCoro/QCoroFuture>
+#include <QUuid>
+
+namespace {
+
+const QString anonymousIdKey = QStringLiteral("anonymous_installation_id");
+
+// Starts every task at once and completes when all have; the first failure is rethrown.
+QCoro::Task<> together(std::vector<QCoro::Task<>> tasks) {
+    std::exception_ptr failure;
+    for (auto& task : tasks) {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> startCrashReporting(CoreCrashlytics& crashlytics) {
+    crashlytics.init();
+    co_return;
+}
+
+}  // namespace
+
+CoreStartupService& CoreStartupService::instance() {
+    static CoreStartupService service(StartupAdapters::processWide());
+    return service;
+}
+
+QCoro::Task<> CoreStartupService::execute() {
+    std::exception_ptr failure;
+    try {
+        co_await startServices();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await adapters_.crashlytics.logError(failure, StackTrace::current());
+}
+
+QCoro::Task<> CoreStartupService::startServices() {
+    std::vector<QCoro::Task<>> waveOne;
+    waveOne.push_back(adapters_.appCheck.init());
+    waveOne.push_back(startCrashReporting(adapters_.crashlytics));
+    waveOne.push_back(adapters_.localStorage.init());
+    co_await together(std::move(waveOne));
+
+    startDetached(adapters_.braze.init());
+
+    std::vector<QCoro::Task<>> waveTwo;
+    waveTwo.push_back(adapters_.firebaseAnalytics.init());
+    waveTwo.push_back(adapters_.remoteConfig.init());
+    waveTwo.push_back(adapters_.performanceMonitoring.init());
+    co_await together(std::move(waveTwo));
+
+    co_await adapters_.amplitude.init();
+    adapters_.amplitude.setUpTestABVariant(adapters_.remoteConfig.getCurrentTestABId(),
+                                           adapters_.remoteConfig.getCurrentTestABVariant());
+
+    const QString id = anonymousInstallationId();
+    adapters_.braze.identifyUser(id);
+    adapters_.firebaseAnalytics.setUserId(id);
+    adapters_.amplitude.setUserId(id);
+
+    co_await adapters_.auth.init();
+    co_await adapters_.auth.loginAnonymously();
+
+    co_await adapters_.adMob.init();
+}
+
+QCoro::Task<> CoreStartupService::startAttribution() {
+    co_await adapters_.appsflyer.init();
+    co_await adapters_.tikTok.init();
+}
+
+QString CoreStartupService::anonymousInstallationId() {
+    const std::optional<Value> stored = adapters_.localStorage.read(anonymousIdKey);
+    if (stored && stored->isText() && !stored->toText().isEmpty())
+        return stored->toText();
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    startDetached(adapters_.localStorage.write(anonymousIdKey, id));
+    return id;
+}

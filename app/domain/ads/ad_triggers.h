@@ -1,0 +1,4 @@
+#pragma once
+
+// What counts towards switching ads on.
+enum class AdTriggers { startSession };

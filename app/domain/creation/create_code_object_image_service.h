@@ -1,0 +1,18 @@
+#pragma once
+
+#include "domain/codes/code_object.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+// Draws a record as the picture of its symbol.
+class CreateCodeObjectImageService {
+public:
+    virtual ~CreateCodeObjectImageService() = default;
+
+    // The JPEG bytes of the record's symbol. Fails for records that are neither two-dimensional
+    // codes nor retail barcodes, and for data the symbology cannot encode.
+    virtual QCoro::Task<QByteArray> execute(std::shared_ptr<const CodeObject> code) = 0;
+};

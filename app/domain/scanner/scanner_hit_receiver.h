@@ -1,0 +1,22 @@
+#pragma once
+
+#include "domain/codes/barcode.h"
+#include "domain/scanner/read_code_response.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+// Where the camera and the manual entry hand their codes: the scanner's state holder.
+class ScannerHitReceiver {
+public:
+    virtual ~ScannerHitReceiver() = default;
+
+    virtual bool isClosed() const = 0;
+    // Takes the frame lock at once; the task completes when the hit handed on after it has
+    // been handled.
+    virtual QCoro::Task<> lockUntilFrameProcessed() = 0;
+    virtual void addDetectedCode(ReadCodeResponse hit) = 0;
+    // A retail code typed by the user, already checked.
+    virtual void addInsertedCode(std::shared_ptr<const Barcode> barcode) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+#include "domain/codes/uuid.h"
+#include "domain/products/product.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+// Keeps the product data of scanned barcodes, under the identifier of the barcode record, with
+// the product's picture.
+class IBarcodeProductRepository {
+public:
+    // No product is stored under the identifier.
+    class ProductNotFoundException : public AppException {
+    public:
+        ProductNotFoundException() : AppException(QStringLiteral("No product is stored under this identifier")) {}
+    };
+
+    virtual ~IBarcodeProductRepository() = default;
+
+    virtual QCoro::Task<bool> exists(Uuid id) = 0;
+    // ProductNotFoundException when absent.
+    virtual QCoro::Task<std::shared_ptr<const Product>> read(Uuid id) = 0;
+    // Stores the product under its identifier, replacing an earlier one, and takes over its picture.
+    virtual QCoro::Task<> save(std::shared_ptr<const Product> product) = 0;
+    // Removes the product and its picture; nothing when absent.
+    virtual QCoro::Task<> deleteById(Uuid id) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+#include "domain/codes/code_object.h"
+#include "domain/codes/uuid.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <memory>
+
+// Keeps scanned codes, with the product data of scanned barcodes and a rendered image each.
+class ScanRecordRepository {
+public:
+    // No scanned record has the identifier.
+    class CodeObjectNotFoundException : public AppException {
+    public:
+        CodeObjectNotFoundException() : AppException(QStringLiteral("No scanned code has this identifier")) {}
+    };
+
+    virtual ~ScanRecordRepository() = default;
+
+    // Stores the record (replacing one with the same identifier), its product and its image; with
+    // updateDate the stored copy takes the current time as its last-update time.
+    virtual QCoro::Task<> save(std::shared_ptr<const CodeObject> code, bool updateDate = false) = 0;
+    // The record with its product joined; CodeObjectNotFoundException when absent.
+    virtual QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) = 0;
+    // Every record, newest last-update time first.
+    virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() = 0;
+    // Removes the record with its product and image; nothing when absent.
+    virtual QCoro::Task<> deleteById(Uuid id) = 0;
+    virtual QCoro::Task<> deleteAll() = 0;
+};

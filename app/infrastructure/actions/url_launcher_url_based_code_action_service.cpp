@@ -1,0 +1,49 @@
+#include "infrastructure/actions/url_launcher_url_based_code_action_service.h"
+
+#include "core/network/url_helper.h"
+#include "domain/codes/url_based_code.h"
+
+UrlLauncherUrlBasedCodeActionService::UrlLauncherUrlBasedCodeActionService(
+    std::shared_ptr<ErrorLogService> errorLog, std::shared_ptr<ConnectivityCheckerService> connectivity,
+    std::shared_ptr<LinkOpener> opener)
+    : errorLog_(std::move(errorLog)), connectivity_(std::move(connectivity)), opener_(std::move(opener)) {}
+
+QCoro::Task<> UrlLauncherUrlBasedCodeActionService::execute(std::shared_ptr<const BidimensionalCode> code,
+                                                            CodeActionErrorCallback codeActionErrorCallback,
+                                                            CodeActionPermissionDeniedCallback,
+                                                            CodeActionSuccessCallback) {
+    const auto record = std::dynamic_pointer_cast<const UrlBasedCode>(code);
+    if (!record)
+        co_return;
+    try {
+        if (!co_await connectivity_->hasConnection()) {
+            codeActionErrorCallback(std::nullopt);
+            co_return;
+        }
+        const std::optional<QString> urlSchema = record->urlSchema();
+        if (urlSchema && co_await tryOpen(*urlSchema))
+            co_return;
+        if (const std::optional<QString> actionUrl = record->actionUrl()) {
+            if (co_await tryOpen(*actionUrl))
+                co_return;
+            const QString withHttps = QStringLiteral("https://") + *actionUrl;
+            if (co_await tryOpen(withHttps))
+                co_return;
+        }
+        codeActionErrorCallback(std::nullopt);
+    } catch (...) {
+        auto logged = errorLog_->logError(std::current_exception(), StackTrace::current());
+        codeActionErrorCallback(std::nullopt);
+    }
+}
+
+QCoro::Task<bool> UrlLauncherUrlBasedCodeActionService::tryOpen(QString link) {
+    try {
+        const std::optional<QUrl> uri = UrlHelper::parseUri(link);
+        if (!uri || !co_await opener_->canOpen(*uri))
+            co_return false;
+        co_return co_await opener_->open(*uri);
+    } catch (...) {
+        co_return false;
+    }
+}

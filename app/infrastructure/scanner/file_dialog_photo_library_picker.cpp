@@ -1,0 +1,65 @@
+#include "infrastructure/scanner/file_dialog_photo_library_picker.h"
+
+#include "core/async/completer.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// The QML engine that shows a window's content.
+QQmlEngine* engineOf(QQuickWindow* window) {
+    if (QQmlEngine* engine = qmlEngine(window))
+        return engine;
+    for (QQuickItem* item : window->contentItem()->childItems()) {
+        if (QQmlEngine* engine = qmlEngine(item))
+            return engine;
+    }
+    return nullptr;
+}
+
+QQuickWindow* appWindow() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+        if (quickWindow && quickWindow->isVisible() && engineOf(quickWindow))
+            return quickWindow;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QString>> FileDialogPhotoLibraryPicker::pickImage() {
+    QQuickWindow* window = appWindow();
+    if (!window)
+        co_return std::nullopt;
+    QQmlComponent component(engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
+    const QUrl pictures =
+        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    // Parented to the window, so that it goes with it.
+    const QPointer<QObject> dialog = component.createWithInitialProperties(
+        {{QStringLiteral("parentWindow"), QVariant::fromValue(window)}, {QStringLiteral("currentFolder"), pictures}});
+    if (!dialog)
+        co_return std::nullopt;
+    dialog->setParent(window);
+    const auto closed = std::make_shared<Completer>();
+    QObject::connect(dialog, SIGNAL(accepted()), closed.get(), SLOT(complete()));
+    QObject::connect(dialog, SIGNAL(rejected()), closed.get(), SLOT(complete()));
+    QObject::connect(dialog, &QObject::destroyed, closed.get(), &Completer::complete);
+    QMetaObject::invokeMethod(dialog, "open");
+    co_await Completer::future(closed);
+    if (!dialog)
+        co_return std::nullopt;
+    const bool accepted = dialog->property("result").toInt() == 1;
+    const QUrl file = dialog->property("selectedFile").toUrl();
+    dialog->deleteLater();
+    if (!accepted || !file.isLocalFile())
+        co_return std::nullopt;
+    co_return file.toLocalFile();
+}

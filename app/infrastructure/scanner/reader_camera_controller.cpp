@@ -1,0 +1,34 @@
+#include "infrastructure/scanner/reader_camera_controller.h"
+
+#include "core/async/start_detached.h"
+#include "core/di/service_locator.h"
+#include "infrastructure/scanner/reader_camera_widget_state.h"
+
+ReaderCameraController::ReaderCameraController()
+    : cameraManager_(ServiceLocator::instance().get<CameraManagerService>()) {}
+
+void ReaderCameraController::openCamera() {
+    isClosedByApp_ = false;
+    if (widget_)
+        widget_->openCamera();
+}
+
+QCoro::Task<> ReaderCameraController::closeCamera() {
+    isClosedByApp_ = true;
+    if (const QPointer<ReaderCameraWidgetState> widget = widget_)
+        co_await widget->disposeCamera();
+}
+
+void ReaderCameraController::stopCameraAnalysis() {
+    startDetached(cameraManager_->stopImageStream());
+}
+
+void ReaderCameraController::startCameraAnalysis() {
+    if (!widget_)
+        return;
+    const auto controller = cameraManager_->controller();
+    if (controller && controller->isInitialized())
+        startDetached(cameraManager_->startImageStream(widget_->frameCallback()));
+    else
+        widget_->openCamera();
+}

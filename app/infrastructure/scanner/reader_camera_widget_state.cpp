@@ -1,0 +1,140 @@
+#include "infrastructure/scanner/reader_camera_widget_state.h"
+
+#include "core/async/start_detached.h"
+#include "core/di/service_locator.h"
+#include "core/time/clock.h"
+#include "domain/scanner/scanner_hit_receiver.h"
+#include "infrastructure/scanner/reader_camera_controller.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+QCoro::Task<> stopReader(std::shared_ptr<ReadBarcodeFromCamera> reader) {
+    co_await reader->stopProcessing();
+}
+
+QCoro::Task<> closeCamera(std::shared_ptr<CameraManagerService> cameraManager) {
+    co_await cameraManager->disposeController();
+}
+
+}  // namespace
+
+ReaderCameraWidgetState::ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent)
+    : QObject(parent),
+      params_(std::move(params)),
+      cameraManager_(ServiceLocator::instance().get<CameraManagerService>()) {
+    params_.controller->attach(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &ReaderCameraWidgetState::didChangeAppLifecycleState);
+    if (params_.analyzeFrames)
+        frameReader_ = ServiceLocator::instance().get<ReadBarcodeFromCamera>();
+    openCamera();
+}
+
+ReaderCameraWidgetState::~ReaderCameraWidgetState() {
+    if (params_.analyzeFrames) {
+        startDetached(stopReader(frameReader_));
+        isProcessing_ = false;
+    }
+    if (!cameraManager_->isDisposed() && openedController_ && cameraManager_->controller() == openedController_)
+        startDetached(closeCamera(cameraManager_));
+}
+
+void ReaderCameraWidgetState::setPreviewSink(QVideoSink* sink) {
+    if (previewSink_ == sink)
+        return;
+    previewSink_ = sink;
+    if (openedController_)
+        openedController_->setPreviewSink(sink);
+    Q_EMIT previewSinkChanged();
+}
+
+void ReaderCameraWidgetState::openCamera() {
+    auto opening = open();
+}
+
+QCoro::Task<> ReaderCameraWidgetState::open() {
+    const QPointer<ReaderCameraWidgetState> self(this);
+    const auto cameraManager = cameraManager_;
+    std::shared_ptr<CameraController> controller;
+    try {
+        controller = co_await cameraManager->getController(params_.resolutionPreset);
+    } catch (...) {
+        // The camera manager has logged it; the preview stays black.
+    }
+    if (!self)
+        co_return;
+    openedController_ = controller;
+    setPreviewReady(controller != nullptr);
+    if (!controller)
+        co_return;
+    controller->setPreviewSink(previewSink_);
+    if (params_.analyzeFrames) {
+        frameReader_->startProcessing();
+        co_await cameraManager->startImageStream(frameCallback());
+    }
+}
+
+QCoro::Task<> ReaderCameraWidgetState::disposeCamera() {
+    const QPointer<ReaderCameraWidgetState> self(this);
+    const auto cameraManager = cameraManager_;
+    if (params_.analyzeFrames) {
+        isProcessing_ = false;
+        const auto reader = frameReader_;
+        co_await reader->stopProcessing();
+    }
+    co_await cameraManager->disposeController();
+    if (self)
+        self->setPreviewReady(false);
+}
+
+void ReaderCameraWidgetState::didChangeAppLifecycleState(Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive)
+        startDetached(disposeCamera());
+    else if (!params_.controller->isClosedByApp())
+        openCamera();
+}
+
+CameraImageCallback ReaderCameraWidgetState::frameCallback() {
+    return [self = QPointer<ReaderCameraWidgetState>(this)](const QVideoFrame& frame) {
+        if (self)
+            self->processImageStream(frame);
+    };
+}
+
+void ReaderCameraWidgetState::processImageStream(const QVideoFrame& frame) {
+    if (isProcessing_)
+        return;
+    isProcessing_ = true;
+    auto analysing = analyse(frame);
+}
+
+QCoro::Task<> ReaderCameraWidgetState::analyse(QVideoFrame frame) {
+    const QPointer<ReaderCameraWidgetState> self(this);
+    const auto reader = frameReader_;
+    const auto pause = params_.analysisPause;
+    ScannerHitReceiver* const scanner = params_.scanner;
+    try {
+        // Moved on, so that a frame is not kept while the scanner holds the lock.
+        const auto hit = co_await reader->processCameraImage(std::move(frame));
+        if (self && hit && scanner && !scanner->isClosed()) {
+            auto handled = scanner->lockUntilFrameProcessed();
+            scanner->addDetectedCode(*hit);
+            co_await std::move(handled);
+        }
+    } catch (...) {
+        // One failed frame must not stop the analysis of the next ones.
+        reportUnhandledFailure(std::current_exception());
+    }
+    co_await Clock::current().delay(pause);
+    if (self)
+        self->isProcessing_ = false;
+}
+
+void ReaderCameraWidgetState::setPreviewReady(bool ready) {
+    if (previewReady_ == ready)
+        return;
+    previewReady_ = ready;
+    Q_EMIT previewReadyChanged();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "domain/scanner/camera_manager_service.h"
+#include "domain/scanner/read_barcode_from_camera.h"
+#include "infrastructure/scanner/reader_camera_widget_params.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVideoSink>
+
+#include <memory>
+
+// The camera widget's side in C++: opens the camera when created, closes it when the app
+// leaves the foreground and reopens it on return, and, when it analyses frames, hands one frame
+// at a time to the frame reader and each hit to the scanner, waiting for the scanner to finish
+// with it and then for the analysis pause before the next frame.
+class ReaderCameraWidgetState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVideoSink* previewSink READ previewSink WRITE setPreviewSink NOTIFY previewSinkChanged)
+    Q_PROPERTY(bool previewReady READ previewReady NOTIFY previewReadyChanged)
+public:
+    explicit ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent = nullptr);
+    ~ReaderCameraWidgetState() override;
+
+    QVideoSink* previewSink() const { return previewSink_; }
+    void setPreviewSink(QVideoSink* sink);
+    // A camera is open and its preview can show.
+    bool previewReady() const { return previewReady_; }
+
+    void openCamera();
+    QCoro::Task<> disposeCamera();
+    void didChangeAppLifecycleState(Qt::ApplicationState state);
+
+    void processImageStream(const QVideoFrame& frame);
+    CameraImageCallback frameCallback();
+
+Q_SIGNALS:
+    void previewSinkChanged();
+    void previewReadyChanged();
+
+private:
+    QCoro::Task<> open();
+    QCoro::Task<> analyse(QVideoFrame frame);
+    void setPreviewReady(bool ready);
+
+    ReaderCameraWidgetParams params_;
+    std::shared_ptr<CameraManagerService> cameraManager_;
+    std::shared_ptr<ReadBarcodeFromCamera> frameReader_;
+    std::shared_ptr<CameraController> openedController_;
+    QPointer<QVideoSink> previewSink_;
+    bool previewReady_ = false;
+    bool isProcessing_ = false;
+};

@@ -1,0 +1,48 @@
+#include "infrastructure/scanner/zxing_code_reader.h"
+
+#include <ZXing/ReadBarcode.h>
+
+namespace {
+
+using ZXing::BarcodeFormat;
+
+CodeSymbologies symbologyOf(BarcodeFormat format) {
+    switch (format) {
+    case BarcodeFormat::QRCode:
+        return CodeSymbologies::QR_CODE;
+    case BarcodeFormat::EAN8:
+        return CodeSymbologies::EAN_8;
+    case BarcodeFormat::EAN13:
+        return CodeSymbologies::EAN_13;
+    case BarcodeFormat::UPCA:
+        return CodeSymbologies::UPCA;
+    case BarcodeFormat::UPCE:
+        return CodeSymbologies::UPCE;
+    case BarcodeFormat::DataMatrix:
+        return CodeSymbologies::DATA_MATRIX;
+    case BarcodeFormat::Aztec:
+        return CodeSymbologies::AZTEC;
+    default:
+        return CodeSymbologies::UNKNOWN;
+    }
+}
+
+ZXing::DecodeHints appHints() {
+    ZXing::DecodeHints hints;
+    hints.setFormats(BarcodeFormat::QRCode | BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA |
+                     BarcodeFormat::UPCE | BarcodeFormat::DataMatrix | BarcodeFormat::Aztec);
+    return hints;
+}
+
+}  // namespace
+
+std::optional<ReadCodeResponse> ZxingCodeReader::read(const LuminanceImage& image) const {
+    if (image.isEmpty())
+        return std::nullopt;
+    static const ZXing::DecodeHints hints = appHints();
+    const ZXing::ImageView view(image.data, image.width, image.height, ZXing::ImageFormat::Lum, image.bytesPerRow);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return std::nullopt;
+    return ReadCodeResponse(QString::fromStdString(result.text()), symbologyOf(result.format()));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "domain/scanner/read_code_response.h"
+#include "infrastructure/scanner/luminance_image.h"
+
+#include <optional>
+
+// zxing-cpp over the app's seven symbologies, asking for one result: the reader for several
+// results aborts the process on some real photos of UPC-E codes.
+class ZxingCodeReader {
+public:
+    std::optional<ReadCodeResponse> read(const LuminanceImage& image) const;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "infrastructure/storage/binary_reader.h"
+#include "infrastructure/storage/binary_writer.h"
+#include "infrastructure/storage/box_adapter_registry.h"
+#include "infrastructure/storage/sqlite_database.h"
+#include "infrastructure/storage/sqlite_statement.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One named box of records: a map from text keys to stored values, kept in its own SQLite
+// database file (WAL, every commit synced to disk). Every put and deletion is its own transaction
+// and is on disk when it returns; a failed one throws BoxStoreException, is sent to the error log,
+// and leaves the box as it was.
+class Box {
+public:
+    // Opens the box's file in the folder, creating both when missing; both stay readable by the
+    // user only.
+    Box(const QString& directory, const QString& name, std::shared_ptr<const BoxAdapterRegistry> registry);
+
+    template <class Record>
+    void put(const QString& key, const Record& record) {
+        BinaryWriter writer(*registry_);
+        writer.writeRecord(record);
+        putBytes(key, writer.bytes());
+    }
+    // The record stored under the key, or none. A value that cannot be read throws BoxReadException.
+    template <class Record>
+    std::optional<Record> get(const QString& key) {
+        std::optional<Record> record;
+        auto run = get_.run();
+        if (run.bind(key).next())
+            record = decode<Record>(run.blob(0));
+        return record;
+    }
+    template <class Record>
+    Record decode(QByteArrayView bytes) const {
+        BinaryReader reader(bytes, *registry_);
+        return reader.readRecord<Record>();
+    }
+    bool containsKey(const QString& key);
+    // Every key, in key order.
+    QStringList keys();
+    // Visits every stored value in key order, still encoded, so that the caller decides what a
+    // value it cannot read means.
+    void forEachEntry(const std::function<void(const QString& key, QByteArrayView bytes)>& visit);
+    // Removes the value under the key; nothing when absent.
+    void remove(const QString& key);
+
+private:
+    void putBytes(const QString& key, const QByteArray& bytes);
+
+    std::shared_ptr<const BoxAdapterRegistry> registry_;
+    SqliteDatabase database_;
+    SqliteStatement put_;
+    SqliteStatement get_;
+    SqliteStatement contains_;
+    SqliteStatement keys_;
+    SqliteStatement entries_;
+    SqliteStatement remove_;
+};

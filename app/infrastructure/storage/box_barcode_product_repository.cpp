@@ -1,0 +1,53 @@
+#include "infrastructure/storage/box_barcode_product_repository.h"
+
+#include "core/errors/error_description.h"
+#include "infrastructure/storage/box_product.h"
+#include "infrastructure/storage/unreadable_record_exception.h"
+
+#include <utility>
+
+BoxBarcodeProductRepository::BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider,
+                                                         std::shared_ptr<ProductFromBoxFactory> factory,
+                                                         std::shared_ptr<PlatformIOProvider> io)
+    : provider_(std::move(provider)), factory_(std::move(factory)), images_(std::move(io)) {}
+
+QCoro::Task<bool> BoxBarcodeProductRepository::exists(Uuid id) {
+    auto box = co_await this->box();
+    co_return box->containsKey(id.value());
+}
+
+QCoro::Task<std::shared_ptr<const Product>> BoxBarcodeProductRepository::read(Uuid id) {
+    auto box = co_await this->box();
+    std::shared_ptr<const Product> product;
+    try {
+        const auto stored = box->get<BoxProduct>(id.value());
+        if (stored)
+            product = factory_->executeFromBoxProduct(*stored);
+    } catch (...) {
+        throw UnreadableRecordException(BoxProvider::productBox, id.value(), describeError(std::current_exception()));
+    }
+    if (!product)
+        throw ProductNotFoundException();
+    co_return product;
+}
+
+QCoro::Task<> BoxBarcodeProductRepository::save(std::shared_ptr<const Product> product) {
+    auto box = co_await this->box();
+    box->put(product->id().value(), BoxProduct::fromProduct(*product));
+    images_.saveIO(product->id());
+}
+
+QCoro::Task<> BoxBarcodeProductRepository::deleteById(Uuid id) {
+    auto box = co_await this->box();
+    if (!box->containsKey(id.value()))
+        co_return;
+    box->remove(id.value());
+    images_.deleteImage(id);
+}
+
+QCoro::Task<std::shared_ptr<Box>> BoxBarcodeProductRepository::box() {
+    if (!box_)
+        box_ = co_await provider_->box(BoxProvider::productBox);
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(box_);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "domain/storage/i_barcode_product_repository.h"
+#include "infrastructure/storage/box_provider.h"
+#include "infrastructure/storage/io_image_barcode_product_repository.h"
+#include "infrastructure/storage/product_from_box_factory.h"
+
+#include <memory>
+
+// Products of scanned barcodes in the box "QrBarcodeProduct", with their pictures in the
+// persistent folder.
+class BoxBarcodeProductRepository : public IBarcodeProductRepository {
+public:
+    BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider, std::shared_ptr<ProductFromBoxFactory> factory,
+                                std::shared_ptr<PlatformIOProvider> io);
+
+    QCoro::Task<bool> exists(Uuid id) override;
+    QCoro::Task<std::shared_ptr<const Product>> read(Uuid id) override;
+    // Puts the product into the box, then copies its picture from the temporary folder when the
+    // lookup left one there.
+    QCoro::Task<> save(std::shared_ptr<const Product> product) override;
+    QCoro::Task<> deleteById(Uuid id) override;
+
+private:
+    QCoro::Task<std::shared_ptr<Box>> box();
+
+    std::shared_ptr<BoxProvider> provider_;
+    std::shared_ptr<ProductFromBoxFactory> factory_;
+    IOImageBarcodeProductRepository images_;
+    std::shared_ptr<Box> box_;
+};

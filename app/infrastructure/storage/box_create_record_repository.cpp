@@ -1,0 +1,34 @@
+#include "infrastructure/storage/box_create_record_repository.h"
+
+#include "infrastructure/storage/newest_first.h"
+
+BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider,
+                                                     std::shared_ptr<CodeObjectFromBoxFactory> factory,
+                                                     std::shared_ptr<PlatformIOProvider> io,
+                                                     std::shared_ptr<CreateCodeObjectImageService> renderer)
+    : records_(std::move(provider), BoxProvider::createRecordBox, std::move(factory)),
+      images_(std::move(io), std::move(renderer)) {}
+
+QCoro::Task<> BoxCreateRecordRepository::save(std::shared_ptr<const CodeObject> code) {
+    co_await records_.put(code, std::nullopt);
+    co_await images_.saveIO(code);
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> BoxCreateRecordRepository::read(Uuid id) {
+    auto code = co_await records_.read(id);
+    if (!code)
+        throw CodeObjectNotFoundException();
+    co_return code;
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readAll() {
+    auto records = co_await records_.readAll();
+    sortNewestFirst(records);
+    co_return records;
+}
+
+QCoro::Task<> BoxCreateRecordRepository::deleteById(Uuid id) {
+    const bool removed = co_await records_.remove(id);
+    if (removed)
+        images_.deleteImage(id);
+}

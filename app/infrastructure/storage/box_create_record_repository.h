@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/creation/create_code_object_image_service.h"
+#include "domain/storage/create_record_repository.h"
+#include "infrastructure/storage/code_object_box.h"
+#include "infrastructure/storage/io_image_code_object_repository.h"
+
+#include <memory>
+
+// Created codes in the box "CreateRecord", with an image per record in the persistent folder. A
+// stored record that cannot be read is left out of readAll and reported to the error log; it can
+// still be deleted.
+class BoxCreateRecordRepository : public CreateRecordRepository {
+public:
+    BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider, std::shared_ptr<CodeObjectFromBoxFactory> factory,
+                              std::shared_ptr<PlatformIOProvider> io,
+                              std::shared_ptr<CreateCodeObjectImageService> renderer);
+
+    QCoro::Task<> save(std::shared_ptr<const CodeObject> code) override;
+    QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    QCoro::Task<> deleteById(Uuid id) override;
+
+private:
+    CodeObjectBox records_;
+    IOImageCodeObjectRepository images_;
+};

@@ -1,0 +1,57 @@
+#include "infrastructure/storage/box_scan_record_repository.h"
+
+#include "core/async/start_detached.h"
+#include "core/time/clock.h"
+#include "infrastructure/storage/barcode_products.h"
+#include "infrastructure/storage/newest_first.h"
+
+BoxScanRecordRepository::BoxScanRecordRepository(std::shared_ptr<BoxProvider> provider,
+                                                 std::shared_ptr<CodeObjectFromBoxFactory> factory,
+                                                 std::shared_ptr<IBarcodeProductRepository> products,
+                                                 std::shared_ptr<PlatformIOProvider> io,
+                                                 std::shared_ptr<CreateCodeObjectImageService> renderer)
+    : records_(std::move(provider), BoxProvider::scanRecordBox, std::move(factory)),
+      products_(std::move(products)),
+      images_(std::move(io), std::move(renderer)) {}
+
+QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> code, bool updateDate) {
+    co_await records_.put(code, updateDate ? std::optional(Clock::current().now()) : std::nullopt);
+    if (const auto product = BarcodeProducts::productOf(*code))
+        co_await products_->save(product);
+    co_await images_.saveIO(code);
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uuid id) {
+    auto code = co_await records_.read(id);
+    if (!code)
+        throw CodeObjectNotFoundException();
+    co_return co_await BarcodeProducts::withStoredProduct(code, products_);
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
+    auto records = co_await records_.readAll();
+    for (auto& code : records) {
+        try {
+            code = co_await BarcodeProducts::withStoredProduct(code, products_);
+        } catch (...) {
+            // The barcode stays listed without the product that cannot be read.
+            reportUnhandledFailure(std::current_exception());
+        }
+    }
+    sortNewestFirst(records);
+    co_return records;
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
+    const bool removed = co_await records_.remove(id);
+    if (!removed)
+        co_return;
+    images_.deleteImage(id);
+    co_await products_->deleteById(id);
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteAll() {
+    const QStringList keys = co_await records_.keys();
+    for (const QString& key : keys)
+        co_await deleteById(Uuid(key));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "domain/creation/create_code_object_image_service.h"
+#include "domain/storage/i_barcode_product_repository.h"
+#include "domain/storage/scan_record_repository.h"
+#include "infrastructure/storage/code_object_box.h"
+#include "infrastructure/storage/io_image_code_object_repository.h"
+
+#include <memory>
+
+// The history of scans: records in the box "ScanRecord", the products of scanned barcodes in the
+// product repository under the same identifier, and an image per record in the persistent folder.
+// A stored record that cannot be read is left out of readAll and reported to the error log; it can
+// still be deleted.
+class BoxScanRecordRepository : public ScanRecordRepository {
+public:
+    BoxScanRecordRepository(std::shared_ptr<BoxProvider> provider, std::shared_ptr<CodeObjectFromBoxFactory> factory,
+                            std::shared_ptr<IBarcodeProductRepository> products, std::shared_ptr<PlatformIOProvider> io,
+                            std::shared_ptr<CreateCodeObjectImageService> renderer);
+
+    QCoro::Task<> save(std::shared_ptr<const CodeObject> code, bool updateDate = false) override;
+    QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    QCoro::Task<> deleteById(Uuid id) override;
+    QCoro::Task<> deleteAll() override;
+
+private:
+    CodeObjectBox records_;
+    std::shared_ptr<IBarcodeProductRepository> products_;
+    IOImageCodeObjectRepository images_;
+};

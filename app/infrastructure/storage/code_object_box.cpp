@@ -1,0 +1,57 @@
+#include "infrastructure/storage/code_object_box.h"
+
+#include "core/async/start_detached.h"
+#include "core/errors/error_description.h"
+#include "infrastructure/storage/box_code_object.h"
+#include "infrastructure/storage/unreadable_record_exception.h"
+
+#include <utility>
+
+QCoro::Task<> CodeObjectBox::put(std::shared_ptr<const CodeObject> code, std::optional<DateTime> lastUpdateDate) {
+    auto box = co_await this->box();
+    box->put(code->id().value(), BoxCodeObject::fromCodeObject(*code, lastUpdateDate));
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectBox::read(Uuid id) {
+    auto box = co_await this->box();
+    try {
+        const auto stored = box->get<BoxCodeObject>(id.value());
+        co_return stored ? factory_->executeFromBoxCodeObject(*stored) : nullptr;
+    } catch (...) {
+        throw UnreadableRecordException(boxName_, id.value(), describeError(std::current_exception()));
+    }
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readAll() {
+    auto box = co_await this->box();
+    QList<std::shared_ptr<const CodeObject>> records;
+    box->forEachEntry([&](const QString& key, QByteArrayView bytes) {
+        try {
+            records.append(factory_->executeFromBoxCodeObject(box->decode<BoxCodeObject>(bytes)));
+        } catch (...) {
+            reportUnhandledFailure(std::make_exception_ptr(
+                UnreadableRecordException(boxName_, key, describeError(std::current_exception()))));
+        }
+    });
+    co_return records;
+}
+
+QCoro::Task<bool> CodeObjectBox::remove(Uuid id) {
+    auto box = co_await this->box();
+    if (!box->containsKey(id.value()))
+        co_return false;
+    box->remove(id.value());
+    co_return true;
+}
+
+QCoro::Task<QStringList> CodeObjectBox::keys() {
+    auto box = co_await this->box();
+    co_return box->keys();
+}
+
+QCoro::Task<std::shared_ptr<Box>> CodeObjectBox::box() {
+    if (!box_)
+        box_ = co_await provider_->box(boxName_);
+    // QCoro moves from a non-const lvalue that is co_returned.
+    co_return std::as_const(box_);
+}

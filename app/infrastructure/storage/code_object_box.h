@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/codes/code_object.h"
+#include "infrastructure/storage/box_provider.h"
+#include "infrastructure/storage/code_object_from_box_factory.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// One box of code records, looked up on first use and kept: records go in as stored copies and
+// come out rebuilt.
+class CodeObjectBox {
+public:
+    CodeObjectBox(std::shared_ptr<BoxProvider> provider, QString boxName,
+                  std::shared_ptr<CodeObjectFromBoxFactory> factory)
+        : provider_(std::move(provider)), boxName_(std::move(boxName)), factory_(std::move(factory)) {}
+
+    // A given last-update time replaces the record's own in the stored copy.
+    QCoro::Task<> put(std::shared_ptr<const CodeObject> code, std::optional<DateTime> lastUpdateDate);
+    // Null when nothing is stored under the identifier; an unreadable record throws
+    // UnreadableRecordException.
+    QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id);
+    // Every record that reads back, in key order; each one that does not is reported to the error
+    // log and left out.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
+    // Removes what is stored under the identifier, readable or not; whether anything was.
+    QCoro::Task<bool> remove(Uuid id);
+    QCoro::Task<QStringList> keys();
+
+private:
+    QCoro::Task<std::shared_ptr<Box>> box();
+
+    std::shared_ptr<BoxProvider> provider_;
+    QString boxName_;
+    std::shared_ptr<CodeObjectFromBoxFactory> factory_;
+    std::shared_ptr<Box> box_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "domain/codes/code_object.h"
+#include "domain/creation/create_code_object_image_service.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/record_image_cache.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <memory>
+
+// Writes and removes the rendered image files of code records in one folder; each change drops the
+// record's cached image from its provider.
+class ImageCodeObjectRepository {
+public:
+    virtual ~ImageCodeObjectRepository() = default;
+
+    // Writes the record's image file.
+    virtual QCoro::Task<> saveIO(std::shared_ptr<const CodeObject> code) = 0;
+    void deleteImage(const Uuid& id);
+
+    // Renders the record into the file at the path, replacing its content; when rendering fails the
+    // file gets 12 placeholder bytes that no image reader accepts.
+    QCoro::Task<> saveAndGenerateImage(std::shared_ptr<const CodeObject> code, QString path);
+    // Removes the file at the path when it exists.
+    void removeAndEvictCache(const Uuid& id, const QString& path);
+
+protected:
+    ImageCodeObjectRepository(std::shared_ptr<PlatformIOProvider> io,
+                              std::shared_ptr<CreateCodeObjectImageService> renderer,
+                              RecordImageCache::Provider provider)
+        : io_(std::move(io)), renderer_(std::move(renderer)), provider_(provider) {}
+
+    // The image file of the identifier in this repository's folder.
+    virtual QString imagePath(const Uuid& id) const = 0;
+    void evict(const Uuid& id) const;
+
+    std::shared_ptr<PlatformIOProvider> io_;
+
+private:
+    std::shared_ptr<CreateCodeObjectImageService> renderer_;
+    RecordImageCache::Provider provider_;
+};

@@ -1,0 +1,53 @@
+#include "infrastructure/storage/record_image_cache.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+namespace {
+
+QString cacheKey(RecordImageCache::Provider provider, const QString& id) {
+    return RecordImageCache::providerName(provider) + QLatin1Char('/') + id;
+}
+
+}  // namespace
+
+RecordImageCache::RecordImageCache() {
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+RecordImageCache& RecordImageCache::instance() {
+    static RecordImageCache cache;
+    return cache;
+}
+
+QString RecordImageCache::providerName(Provider provider) {
+    switch (provider) {
+    case IOCodeObject: return QStringLiteral("IOCodeObjectProvider");
+    case TempCodeObject: return QStringLiteral("TempCodeObjectProvider");
+    case IOBarcodeProduct: return QStringLiteral("IOBarcodeProductProvider");
+    case TempBarcodeProduct: return QStringLiteral("TempBarcodeProductProvider");
+    }
+    return {};
+}
+
+void RecordImageCache::evict(Provider provider, const Uuid& id) {
+    {
+        const QMutexLocker lock(&mutex_);
+        ++revisions_[cacheKey(provider, id.value())];
+    }
+    QMetaObject::invokeMethod(this, [this] {
+        ++generation_;
+        Q_EMIT evicted();
+    });
+}
+
+QUrl RecordImageCache::source(Provider provider, const QString& id) const {
+    const QMutexLocker lock(&mutex_);
+    const int revision = revisions_.value(cacheKey(provider, id));
+    QUrl url;
+    url.setScheme(QStringLiteral("image"));
+    url.setHost(providerName(provider).toLower());
+    url.setPath(QStringLiteral("/%1/%2").arg(id).arg(revision));
+    return url;
+}

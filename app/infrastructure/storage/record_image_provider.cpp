@@ -1,0 +1,95 @@
+#include "infrastructure/storage/record_image_provider.h"
+
+#include "core/errors/error_description.h"
+#include "infrastructure/storage/file_access_exception.h"
+#include "infrastructure/storage/io_image_barcode_product_repository.h"
+#include "infrastructure/storage/io_image_code_object_repository.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/temp_image_barcode_product_repository.h"
+#include "infrastructure/storage/temp_image_code_object_repository.h"
+
+#include <QImage>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QRunnable>
+#include <QThreadPool>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRecordImages, "tivora.storage.images")
+
+// Loads one image on the thread pool and hands it, or the reason it failed, to QML.
+class RecordImageResponse : public QQuickImageResponse, public QRunnable {
+public:
+    RecordImageResponse(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io, Uuid id)
+        : provider_(provider), io_(std::move(io)), id_(std::move(id)) {
+        setAutoDelete(false);
+    }
+
+    void run() override {
+        try {
+            image_ = RecordImageProvider::load(provider_, *io_, id_);
+        } catch (...) {
+            error_ = describeError(std::current_exception());
+            qCWarning(lcRecordImages).noquote() << "Tag: " + id_.value() << error_;
+        }
+        Q_EMIT finished();
+    }
+
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(image_);
+    }
+    QString errorString() const override { return error_; }
+
+private:
+    RecordImageCache::Provider provider_;
+    std::shared_ptr<PlatformIOProvider> io_;
+    Uuid id_;
+    QImage image_;
+    QString error_;
+};
+
+}  // namespace
+
+void RecordImageProvider::install(QQmlEngine& engine, const std::shared_ptr<PlatformIOProvider>& io) {
+    for (const auto provider : {RecordImageCache::IOCodeObject, RecordImageCache::TempCodeObject,
+                                RecordImageCache::IOBarcodeProduct, RecordImageCache::TempBarcodeProduct})
+        engine.addImageProvider(RecordImageCache::providerName(provider), new RecordImageProvider(provider, io));
+}
+
+QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id, const QSize&) {
+    // The source is "<identifier>/<revision>"; the revision only makes the source new.
+    auto* response = new RecordImageResponse(provider_, io_, Uuid(id.section(QLatin1Char('/'), 0, 0)));
+    QThreadPool::globalInstance()->start(response);
+    return response;
+}
+
+QString RecordImageProvider::getPath(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id) {
+    QString path;
+    switch (provider) {
+    case RecordImageCache::IOCodeObject: path = IOImageCodeObjectRepository::getPath(io, id); break;
+    case RecordImageCache::TempCodeObject: path = TempImageCodeObjectRepository::getPath(io, id); break;
+    case RecordImageCache::IOBarcodeProduct:
+        path = IOImageBarcodeProductRepository::getPath(io, id);
+        if (!PrivateFiles::exists(path))
+            path = IOImageCodeObjectRepository::getPath(io, id);
+        break;
+    case RecordImageCache::TempBarcodeProduct: path = TempImageBarcodeProductRepository::getPath(io, id); break;
+    }
+    if (!PrivateFiles::exists(path))
+        throw FileAccessException(QStringLiteral("CodeObject with id %1 is not generated").arg(id.value()));
+    return path;
+}
+
+QImage RecordImageProvider::load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id) {
+    const QString path = getPath(provider, io, id);
+    const QByteArray bytes = PrivateFiles::read(path);
+    if (bytes.isEmpty()) {
+        RecordImageCache::instance().evict(provider, id);
+        throw FileAccessException(QStringLiteral("File: '%1' is empty and cannot be loaded as an image.").arg(path));
+    }
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        throw FileAccessException(QStringLiteral("File: '%1' holds no image that can be decoded.").arg(path));
+    return image;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "domain/codes/uuid.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/record_image_cache.h"
+
+#include <QQuickAsyncImageProvider>
+
+#include <memory>
+
+class QQmlEngine;
+
+// Shows the image files of records to QML, one provider per kind of file, loading each file off
+// the UI thread and decoding it by its content. Sources come from RecordImageCache::source.
+class RecordImageProvider : public QQuickAsyncImageProvider {
+public:
+    RecordImageProvider(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io)
+        : provider_(provider), io_(std::move(io)) {}
+
+    // Adds the four providers to the engine under their names.
+    static void install(QQmlEngine& engine, const std::shared_ptr<PlatformIOProvider>& io);
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+    // The file that the provider shows for the identifier: its own kind of file, or, for stored
+    // product pictures, the record's code image when the barcode has no picture. Throws when
+    // neither exists.
+    static QString getPath(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id);
+    // The decoded image; throws when the file is missing, empty or no image. An empty file is also
+    // evicted, so that a later display reads it again.
+    static QImage load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id);
+
+private:
+    RecordImageCache::Provider provider_;
+    std::shared_ptr<PlatformIOProvider> io_;
+};

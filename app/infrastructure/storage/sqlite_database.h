@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+struct sqlite3;
+
+// One open SQLite database file. Failures throw BoxStoreException with SQLite's message.
+class SqliteDatabase {
+public:
+    // Opens the file, creating it when missing, then runs the setup statements in order.
+    SqliteDatabase(const QString& path, std::initializer_list<const char*> setup);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    sqlite3* handle() const { return handle_; }
+    // SQLite's message about the last failure, prefixed with what was being done.
+    [[noreturn]] void fail(const QString& action) const;
+
+private:
+    void execute(const char* sql);
+
+    sqlite3* handle_ = nullptr;
+    QString path_;
+};

@@ -1,0 +1,80 @@
+#include "platform/calendar/ics_event_writer.h"
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace {
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+QByteArray utf8(const QString& text) {
+    return text.toUtf8();
+}
+
+// libical converts the wall-clock time but leaves the result marked as UTC; the zone is set here.
+icaltimetype timeIn(const DateTime& value, icaltimezone* zone) {
+    icaltimetype time =
+        icaltime_from_timet_with_zone(static_cast<time_t>(value.millisecondsSinceEpoch() / 1000), 0, zone);
+    time.zone = zone;
+    return time;
+}
+
+icalproperty* withZone(icalproperty* property, icaltimezone* zone) {
+    if (zone != icaltimezone_get_utc_timezone())
+        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+    return property;
+}
+
+// Organizer and attendees are calendar addresses: a mail address gets its "mailto:".
+QByteArray calendarAddress(const QString& address) {
+    if (address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+        return utf8(address);
+    return utf8(QStringLiteral("mailto:") + address);
+}
+
+icalcomponent* eventComponent(const CalendarEvent& event, const QString& uid, const DateTime& stamp,
+                              icaltimezone* zone) {
+    icalcomponent* component = icalcomponent_new_vevent();
+    icalcomponent_add_property(component, icalproperty_new_uid(utf8(uid).constData()));
+    icalcomponent_add_property(component, icalproperty_new_dtstamp(timeIn(stamp, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(component, withZone(icalproperty_new_dtstart(timeIn(event.start, zone)), zone));
+    icalcomponent_add_property(component, withZone(icalproperty_new_dtend(timeIn(event.end, zone)), zone));
+    icalcomponent_add_property(component, icalproperty_new_summary(utf8(event.title).constData()));
+    icalcomponent_add_property(component, icalproperty_new_description(utf8(event.description).constData()));
+    if (event.url)
+        icalcomponent_add_property(component, icalproperty_new_url(utf8(*event.url).constData()));
+    if (event.location)
+        icalcomponent_add_property(component, icalproperty_new_location(utf8(*event.location).constData()));
+    if (event.organizer)
+        icalcomponent_add_property(component,
+                                   icalproperty_new_organizer(calendarAddress(*event.organizer).constData()));
+    for (const QString& attendee : event.attendees)
+        icalcomponent_add_property(component, icalproperty_new_attendee(calendarAddress(attendee).constData()));
+    icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+    return component;
+}
+
+}  // namespace
+
+QByteArray IcsEventWriter::write(const CalendarEvent& event, const QString& uid, const DateTime& stamp,
+                                 const QByteArray& timeZoneId) {
+    icaltimezone* zone = icaltimezone_get_builtin_timezone(timeZoneId.constData());
+    if (!zone)
+        zone = icaltimezone_get_utc_timezone();
+
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tivora//Tivora//EN"));
+    if (zone != icaltimezone_get_utc_timezone())
+        icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(icaltimezone_get_component(zone)));
+    icalcomponent_add_component(calendar.get(), eventComponent(event, uid, stamp, zone));
+
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    const QByteArray result(text);
+    icalmemory_free_buffer(text);
+    return result;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Where a camera looks.
+enum class CameraLensDirection { front, back, external };

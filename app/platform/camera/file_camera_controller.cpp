@@ -1,0 +1,93 @@
+#include "platform/camera/file_camera_controller.h"
+
+#include "core/time/clock.h"
+#include "domain/codes/uuid.h"
+#include "platform/camera/camera_exception.h"
+#include "platform/camera/camera_picture_folder.h"
+
+#include <QDir>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+
+#include <cstring>
+
+namespace {
+
+QVideoFrame toVideoFrame(const QImage& greyscale) {
+    QVideoFrame frame(QVideoFrameFormat(greyscale.size(), QVideoFrameFormat::Format_Y8));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    for (int y = 0; y < greyscale.height(); ++y)
+        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), greyscale.constScanLine(y), greyscale.width());
+    frame.unmap();
+    return frame;
+}
+
+}  // namespace
+
+FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
+    : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
+
+QCoro::Task<> FileCameraController::initialize() {
+    if (imagePaths_.isEmpty())
+        throw CameraException(QStringLiteral("cameraNotFound"), QStringLiteral("no image files to play"));
+    initialized_ = true;
+    auto playing = play(QPointer(this), ++session_);
+    co_return;
+}
+
+QCoro::Task<> FileCameraController::setFlashMode(FlashMode mode) {
+    if (mode == FlashMode::torch)
+        throw CameraException(QStringLiteral("setFlashModeFailed"), QStringLiteral("image files have no torch"));
+    co_return;
+}
+
+QCoro::Task<> FileCameraController::startImageStream(CameraImageCallback onImage) {
+    onImage_ = std::move(onImage);
+    co_return;
+}
+
+QCoro::Task<> FileCameraController::stopImageStream() {
+    onImage_ = nullptr;
+    co_return;
+}
+
+QCoro::Task<QString> FileCameraController::takePicture() {
+    const QString path = QDir(cameraPictureFolder()).filePath(Uuid::generate().value() + QStringLiteral(".jpg"));
+    if (shownImage_.isNull() || !shownImage_.save(path, "JPEG"))
+        throw CameraException(QStringLiteral("takePictureFailed"), QStringLiteral("no image to save"));
+    co_return path;
+}
+
+QCoro::Task<> FileCameraController::dispose() {
+    onImage_ = nullptr;
+    initialized_ = false;
+    ++session_;
+    co_return;
+}
+
+QCoro::Task<> FileCameraController::play(QPointer<FileCameraController> self, int session) {
+    while (self && self->session_ == session) {
+        self->showNextImage();
+        const auto interval = self->frameInterval_;
+        co_await Clock::current().delay(interval);
+    }
+}
+
+void FileCameraController::showNextImage() {
+    // Files that cannot be read are passed over; a round without any readable file shows nothing.
+    for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
+        const QString& path = imagePaths_.at(nextImage_);
+        nextImage_ = (nextImage_ + 1) % imagePaths_.size();
+        QImage image(path);
+        if (image.isNull())
+            continue;
+        shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
+        const QVideoFrame frame = toVideoFrame(shownImage_);
+        if (previewSink_)
+            previewSink_->setVideoFrame(frame);
+        if (onImage_)
+            onImage_(frame);
+        return;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/camera/camera_controller.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QVideoSink>
+#include <QStringList>
+
+#include <chrono>
+
+// A camera that plays image files in a loop, one frame per interval of the app's clock, as
+// greyscale frames. It has no torch.
+class FileCameraController : public QObject, public CameraController {
+    Q_OBJECT
+public:
+    FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval);
+
+    QCoro::Task<> initialize() override;
+    bool isInitialized() const override { return initialized_; }
+    bool isStreamingImages() const override { return static_cast<bool>(onImage_); }
+    bool isTakingPicture() const override { return false; }
+
+    FlashMode flashMode() const override { return FlashMode::off; }
+    QCoro::Task<> setFlashMode(FlashMode mode) override;
+
+    QCoro::Task<> startImageStream(CameraImageCallback onImage) override;
+    QCoro::Task<> stopImageStream() override;
+
+    QCoro::Task<QString> takePicture() override;
+
+    void setPreviewSink(QVideoSink* sink) override { previewSink_ = sink; }
+
+    QCoro::Task<> dispose() override;
+
+private:
+    static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
+    void showNextImage();
+
+    QStringList imagePaths_;
+    std::chrono::milliseconds frameInterval_;
+    qsizetype nextImage_ = 0;
+    QImage shownImage_;
+    QPointer<QVideoSink> previewSink_;
+    CameraImageCallback onImage_;
+    bool initialized_ = false;
+    int session_ = 0;
+};

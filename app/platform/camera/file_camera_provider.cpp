@@ -1,0 +1,46 @@
+#include "platform/camera/file_camera_provider.h"
+
+#include "platform/camera/file_camera_controller.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+QStringList imageNameFilters() {
+    QStringList filters;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        filters.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return filters;
+}
+
+QStringList imageFiles(const QStringList& paths) {
+    QStringList files;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            const QDir folder(path);
+            for (const QString& name : folder.entryList(imageNameFilters(), QDir::Files, QDir::Name))
+                files.append(folder.filePath(name));
+        } else if (info.isFile()) {
+            files.append(path);
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+FileCameraProvider::FileCameraProvider(QStringList paths, std::chrono::milliseconds frameInterval)
+    : paths_(std::move(paths)), frameInterval_(frameInterval) {}
+
+QCoro::Task<QList<CameraDescription>> FileCameraProvider::availableCameras() {
+    const QList<CameraDescription> cameras{
+        {QByteArrayLiteral("files"), QStringLiteral("Image files"), CameraLensDirection::back}};
+    co_return cameras;
+}
+
+std::shared_ptr<CameraController> FileCameraProvider::createController(const CameraDescription&, ResolutionPreset) {
+    return std::make_shared<FileCameraController>(imageFiles(paths_), frameInterval_);
+}

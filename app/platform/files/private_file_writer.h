@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a whole file at once (a reader never sees half of it), readable by the user only,
+// creating its folder first. Throws FileWriteException when any step fails.
+class PrivateFileWriter {
+public:
+    static void write(const QString& folder, const QString& fileName, const QByteArray& contents);
+};

@@ -1,0 +1,34 @@
+#include "platform/process/tool_process.h"
+
+#include <QCoro/QCoroProcess>
+#include <QProcess>
+#include <QStandardPaths>
+
+QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, std::chrono::milliseconds timeLimit) {
+    ToolRun run;
+    const QString executable = QStandardPaths::findExecutable(program);
+    if (executable.isEmpty()) {
+        run.status = ToolRun::Status::notFound;
+        co_return run;
+    }
+
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.start();
+    if (!co_await qCoro(process).waitForStarted(timeLimit)) {
+        run.status = ToolRun::Status::failedToStart;
+        co_return run;
+    }
+    if (!co_await qCoro(process).waitForFinished(timeLimit)) {
+        process.kill();
+        process.waitForFinished();
+        run.status = ToolRun::Status::timedOut;
+        co_return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = process.readAllStandardOutput();
+    run.errorOutput = process.readAllStandardError();
+    co_return run;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class ScannerHitReceiver;
+
+// The argument of the manual entry sheet: the scanner that receives the typed code. It
+// outlives the sheet.
+struct BarcodeInputModalParams {
+    ScannerHitReceiver* scanner = nullptr;
+};

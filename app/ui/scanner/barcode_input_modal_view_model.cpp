@@ -1,0 +1,79 @@
+#include "ui/scanner/barcode_input_modal_view_model.h"
+
+#include "domain/codes/barcode_check_digits.h"
+#include "domain/scanner/scanner_hit_receiver.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <exception>
+
+namespace {
+
+bool isValidRetailCode(const QString& text) {
+    try {
+        return BarcodeCheckDigits::isValid(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+BarcodeType barcodeTypeByLength(qsizetype length) {
+    switch (length) {
+    case 8:
+        return BarcodeType::ean8;
+    case 12:
+        return BarcodeType::upca;
+    case 13:
+        return BarcodeType::ean13;
+    default:
+        return BarcodeType::unknown;
+    }
+}
+
+}  // namespace
+
+BarcodeInputModalViewModel::BarcodeInputModalViewModel(BarcodeInputModalParams params, QObject* parent)
+    : QObject(parent), params_(params) {}
+
+void BarcodeInputModalViewModel::setText(const QString& text) {
+    if (text_ == text)
+        return;
+    const bool couldPaste = pasteEnabled();
+    text_ = text;
+    Q_EMIT textChanged();
+    if (pasteEnabled() != couldPaste)
+        Q_EMIT pasteEnabledChanged();
+}
+
+void BarcodeInputModalViewModel::checkClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    setHasClipboardText(data && data->hasText());
+}
+
+void BarcodeInputModalViewModel::paste() {
+    if (!pasteEnabled())
+        return;
+    setText(QGuiApplication::clipboard()->text());
+}
+
+void BarcodeInputModalViewModel::submit() {
+    if (!isValidRetailCode(text_)) {
+        Q_EMIT invalidCode();
+        return;
+    }
+    if (params_.scanner)
+        params_.scanner->addInsertedCode(std::make_shared<Barcode>(
+            CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::barcode},
+            barcodeTypeByLength(text_.size()), text_));
+}
+
+void BarcodeInputModalViewModel::setHasClipboardText(bool hasText) {
+    if (hasClipboardText_ == hasText)
+        return;
+    const bool couldPaste = pasteEnabled();
+    hasClipboardText_ = hasText;
+    if (pasteEnabled() != couldPaste)
+        Q_EMIT pasteEnabledChanged();
+}

@@ -1,0 +1,223 @@
+#include "ui/shell/app_router.h"
+
+#include "core/async/start_detached.h"
+#include "core/di/service_locator.h"
+#include "ui/shell/no_empty_route_observer.h"
+
+#include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRouter, "tivora.router")
+
+// More redirects than this in one navigation is a loop.
+constexpr int maxRedirects = 10;
+
+QString pageUrl(const RouteNode* node) {
+    if (!node)
+        return QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml");
+    if (node->isShell)
+        return QStringLiteral("qrc:/app/ui/shell/MainScreen.qml");
+    if (node->screen == QLatin1String("SplashScreen"))
+        return QStringLiteral("qrc:/app/ui/shell/SplashScreen.qml");
+    return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
+}
+
+}  // namespace
+
+AppRouter& AppRouter::instance() {
+    static AppRouter* router = [] {
+        auto* created = new AppRouter();
+        created->addRootObserver(ServiceLocator::instance().get<NoEmptyRouteObserver>());
+        return created;
+    }();
+    return *router;
+}
+
+AppRouter::AppRouter(const std::vector<RouteNode>& tree, QObject* parent) : QObject(parent), tree_(tree) {}
+
+AppRouter::~AppRouter() = default;
+
+void AppRouter::addRootObserver(std::shared_ptr<NavigatorObserver> observer) {
+    rootObservers_.push_back(std::move(observer));
+}
+
+void AppRouter::addShellObserver(std::shared_ptr<NavigatorObserver> observer) {
+    shellObservers_.push_back(std::move(observer));
+}
+
+std::optional<std::vector<MatchedRoute>> AppRouter::resolve(QString& location, const QVariant& extra) const {
+    for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
+        auto matched = matchLocation(tree_, location);
+        if (!matched)
+            return std::nullopt;
+        const auto redirecting = std::find_if(matched->begin(), matched->end(), [&](const MatchedRoute& route) {
+            return !route.node->redirectWithoutExtra.isEmpty() && !extra.isValid();
+        });
+        if (redirecting == matched->end())
+            return matched;
+        location = redirecting->node->redirectWithoutExtra;
+    }
+    qCWarning(lcRouter) << "redirect loop at" << location;
+    return std::nullopt;
+}
+
+AppRouter::Page AppRouter::makePage(const QString& location, const RouteNode* node, const QVariant& extra) {
+    return Page{nextKey_++, location, node, extra, nullptr};
+}
+
+void AppRouter::go(const QString& requested, const QVariant& extra) {
+    QString location = requested;
+    const auto matched = resolve(location, extra);
+    Stack root;
+    Stack shell;
+    if (!matched) {
+        qCWarning(lcRouter) << "no route for" << requested;
+        root.push_back(makePage(requested, nullptr, {}));
+    } else {
+        const RouteNode* shellNode = nullptr;
+        for (const RouteNode& node : tree_) {
+            if (node.isShell)
+                shellNode = &node;
+        }
+        for (const MatchedRoute& route : *matched) {
+            Stack& target = route.inShell ? shell : root;
+            if (route.inShell && (root.empty() || root.back().node != shellNode))
+                root.push_back(makePage({}, shellNode, {}));
+            target.push_back(makePage(route.location, route.node, extra));
+        }
+    }
+    // Pages that stay where they were keep their identity, so their screens stay alive.
+    const auto keepSame = [](Stack& next, const Stack& previous) {
+        for (size_t i = 0; i < next.size() && i < previous.size(); ++i) {
+            if (next[i].node != previous[i].node || next[i].location != previous[i].location)
+                break;
+            next[i] = previous[i];
+        }
+    };
+    keepSame(root, root_);
+    keepSame(shell, shell_);
+    replaceStacks(std::move(root), std::move(shell));
+}
+
+QCoro::Task<QVariant> AppRouter::push(QString location, QVariant extra) {
+    const QString requested = location;
+    const auto matched = resolve(location, extra);
+    Page page = matched ? makePage(matched->back().location, matched->back().node, extra)
+                        : makePage(requested, nullptr, {});
+    auto completion = std::make_shared<PushCompletion>();
+    page.completion = completion;
+    Stack root = root_;
+    Stack shell = shell_;
+    if (matched && matched->back().inShell && shellOnTop())
+        shell.push_back(std::move(page));
+    else
+        root.push_back(std::move(page));
+    replaceStacks(std::move(root), std::move(shell));
+    const QVariant result = co_await qCoro(completion.get(), &PushCompletion::finished);
+    co_return result;
+}
+
+void AppRouter::open(const QString& location, const QVariant& extra) {
+    startDetached(push(location, extra));
+}
+
+void AppRouter::pop(const QVariant& result) {
+    const bool fromShell = shellOnTop() && shell_.size() > 1;
+    Stack& stack = fromShell ? shell_ : root_;
+    if (stack.empty())
+        return;
+    const Page popped = stack.back();
+    stack.pop_back();
+    if (!fromShell && popped.node && popped.node->isShell) {
+        shell_.clear();
+        Q_EMIT shellPagesChanged();
+    }
+    Q_EMIT fromShell ? shellPagesChanged() : rootPagesChanged();
+    const auto& observers = fromShell ? shellObservers_ : rootObservers_;
+    for (const auto& observer : observers)
+        observer->didPop(*this, popped.location);
+    if (fromShell) {
+        for (const auto& observer : rootObservers_)
+            observer->didPop(*this, popped.location);
+    }
+    Q_EMIT locationChanged();
+    if (popped.completion)
+        Q_EMIT popped.completion->finished(result);
+}
+
+bool AppRouter::shellOnTop() const {
+    return !root_.empty() && root_.back().node && root_.back().node->isShell;
+}
+
+void AppRouter::replaceStacks(Stack root, Stack shell) {
+    const QString before = location();
+    Stack oldRoot = std::exchange(root_, std::move(root));
+    Stack oldShell = std::exchange(shell_, std::move(shell));
+    notify(oldRoot, root_, false);
+    notify(oldShell, shell_, true);
+    if (location() != before) {
+        qCInfo(lcRouter) << "at" << location();
+        Q_EMIT locationChanged();
+    }
+}
+
+void AppRouter::notify(const Stack& before, const Stack& after, bool shellNavigator) {
+    size_t common = 0;
+    while (common < before.size() && common < after.size() && before[common].key == after[common].key)
+        ++common;
+    if (common == before.size() && common == after.size())
+        return;
+    Q_EMIT shellNavigator ? shellPagesChanged() : rootPagesChanged();
+
+    std::vector<NavigatorObserver*> observers;
+    for (const auto& observer : shellNavigator ? shellObservers_ : rootObservers_)
+        observers.push_back(observer.get());
+    if (shellNavigator) {
+        for (const auto& observer : rootObservers_)
+            observers.push_back(observer.get());
+    }
+    // New pages first, so that a stack being replaced is never seen empty.
+    for (size_t i = common; i < after.size(); ++i) {
+        for (NavigatorObserver* observer : observers)
+            observer->didPush(*this, after[i].location);
+    }
+    for (size_t i = before.size(); i > common; --i) {
+        for (NavigatorObserver* observer : observers)
+            observer->didRemove(*this, before[i - 1].location);
+        if (before[i - 1].completion)
+            Q_EMIT before[i - 1].completion->finished(QVariant());
+    }
+}
+
+QString AppRouter::location() const {
+    if (root_.empty())
+        return {};
+    if (shellOnTop())
+        return shell_.empty() ? QString() : shell_.back().location;
+    return root_.back().location;
+}
+
+QVariantList AppRouter::describe(const Stack& stack) {
+    QVariantList pages;
+    for (const Page& page : stack) {
+        pages.append(QVariantMap{
+            {QStringLiteral("key"), page.key},
+            {QStringLiteral("location"), page.location},
+            {QStringLiteral("screen"), page.node ? page.node->screen : QString()},
+            {QStringLiteral("url"), pageUrl(page.node)},
+            {QStringLiteral("fade"), page.node && page.node->fade},
+            {QStringLiteral("extra"), page.extra},
+        });
+    }
+    return pages;
+}
+
+QVariantList AppRouter::rootPages() const {
+    return describe(root_);
+}
+
+QVariantList AppRouter::shellPages() const {
+    return describe(shell_);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/wifi/wifi_joiner.h"
+#include "platform/wifi/wifi_unavailable_exception.h"
+
+#include <QList>
+
+namespace test {
+
+// Records every network it is asked to join and answers as told.
+class RecordingWifiJoiner : public WifiJoiner {
+public:
+    QCoro::Task<bool> join(WifiNetwork network) override {
+        joined << network;
+        if (unavailable)
+            throw WifiUnavailableException(QStringLiteral("no network manager"));
+        co_return succeeds;
+    }
+
+    bool succeeds = true;
+    bool unavailable = false;
+    QList<WifiNetwork> joined;
+};
+
+}  // namespace test

@@ -1,0 +1,105 @@
+#include "domain/codes/wifi_code.h"
+#include "fakes/recording_code_action_callbacks.h"
+#include "fakes/recording_wifi_joiner.h"
+#include "infrastructure/actions/device_wifi_code_action_service.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CodeObjectCommon common{Uuid(QStringLiteral("a3c1a2f0-0000-11ef-8000-000000000002")), EncodingType::qr};
+
+class PhoneReader : public DeviceInfoReader {
+public:
+    explicit PhoneReader(bool readable) : readable_(readable) {}
+    QCoro::Task<IOSInfo> read() override {
+        if (!readable_)
+            throw std::runtime_error("not a phone");
+        co_return IOSInfo(QStringLiteral("iOS"), QStringLiteral("17.2"), QStringLiteral("iPhone"),
+                          QStringLiteral("iPhone15,2"));
+    }
+
+private:
+    bool readable_;
+};
+
+class DeviceWifiCodeActionServiceTest : public testing::Test {
+protected:
+    void join(const WifiCode::Fields& fields, bool onPhone = false) {
+        const auto information =
+            test::waitFor(PlatformInformationService::create(std::make_shared<PhoneReader>(onPhone)));
+        DeviceWifiCodeActionService service(information, joiner);
+        test::waitFor(service.execute(std::make_shared<WifiCode>(common, fields), callbacks.error(),
+                                      callbacks.permissionDenied(), callbacks.success()));
+    }
+
+    std::shared_ptr<test::RecordingWifiJoiner> joiner = std::make_shared<test::RecordingWifiJoiner>();
+    test::RecordingCodeActionCallbacks callbacks;
+};
+
+TEST_F(DeviceWifiCodeActionServiceTest, JoinsWithTheSecurityTheRecordCallsFor) {
+    const struct {
+        QString encryption;
+        std::optional<QString> password;
+        WifiNetwork expected;
+    } cases[] = {
+        {QStringLiteral("WPA"),
+         QStringLiteral("secret12"),
+         {QStringLiteral("Home"), QStringLiteral("secret12"), WifiSecurity::wpa}},
+        {QStringLiteral("WPA2"),
+         QStringLiteral("secret12"),
+         {QStringLiteral("Home"), QStringLiteral("secret12"), WifiSecurity::wpa}},
+        {QStringLiteral("wep"),
+         QStringLiteral("123"),
+         {QStringLiteral("Home"), QStringLiteral("123"), WifiSecurity::wep}},
+        {QStringLiteral(""),
+         QStringLiteral("secret12"),
+         {QStringLiteral("Home"), QStringLiteral("secret12"), WifiSecurity::wpa}},
+        // Open networks join without a password, whatever the record holds.
+        {QStringLiteral(""), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        {QStringLiteral(""), QStringLiteral(""), {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        {QStringLiteral("none"), QStringLiteral("abc"), {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        {QStringLiteral("NONE"), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        {QStringLiteral("WEP"), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+    };
+    for (const auto& entry : cases) {
+        joiner->joined.clear();
+        join({QStringLiteral("Home"), entry.encryption, entry.password});
+        EXPECT_EQ(joiner->joined, QList<WifiNetwork>{entry.expected}) << entry.encryption.toStdString();
+    }
+    EXPECT_TRUE(callbacks.nothingReported());
+}
+
+TEST_F(DeviceWifiCodeActionServiceTest, AShortPasswordIsRefusedWithCodeZeroBeforeAnyJoin) {
+    join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("1234567")});
+    join({QStringLiteral("Home"), QStringLiteral("WPA"), std::nullopt});
+    join({QStringLiteral("Home"), QStringLiteral(""), QStringLiteral("short")});
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{0, 0, 0}));
+    EXPECT_TRUE(joiner->joined.isEmpty());
+}
+
+TEST_F(DeviceWifiCodeActionServiceTest, AnEmptyNetworkNameDoesNothing) {
+    join({QString(), QStringLiteral("WPA"), QStringLiteral("1")});
+    EXPECT_TRUE(joiner->joined.isEmpty());
+    EXPECT_TRUE(callbacks.nothingReported());
+}
+
+TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndOtherFailuresNothing) {
+    joiner->succeeds = false;
+    join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, true);
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{1}));
+
+    callbacks.errors.clear();
+    join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, false);
+    join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")}, true);
+    EXPECT_TRUE(callbacks.nothingReported());
+}
+
+TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItReportsAnErrorWithoutCode) {
+    joiner->unavailable = true;
+    join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")});
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt}));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "infrastructure/creation/device_create_code_object_image_service.h"
+#include "domain/codes/barcode.h"
+#include "domain/codes/text_code.h"
+#include "support/wait_for.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Decoded {
+    QSize size;
+    ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
+    QString text;
+};
+
+Decoded decode(const QByteArray& jpeg) {
+    const QImage image = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_Grayscale8);
+    const auto result = ZXing::ReadBarcode(ZXing::ImageView(image.constBits(), image.width(), image.height(),
+                                                            ZXing::ImageFormat::Lum, int(image.bytesPerLine())));
+    return {image.size(), result.format(), QString::fromStdString(result.text())};
+}
+
+CodeObjectCommon common(EncodingType encoding, CodeObjectStyle style = {}) {
+    return CodeObjectCommon{.id = Uuid::generate(), .encodingType = encoding, .codeObjectStyle = style};
+}
+
+// A record that is neither a two-dimensional code nor a retail barcode.
+class PlainRecord : public CodeObjectType<PlainRecord, CodeObject> {
+public:
+    explicit PlainRecord(const CodeObjectCommon& common) : CodeObjectType(common, QStringLiteral("plain")) {}
+    ValueMap serializeFields() const override { return {}; }
+    QString serializeCodeObjectDataType() const override { return QStringLiteral("text"); }
+    QString title() const override { return message(); }
+
+protected:
+    ValueList contentProps() const override { return {}; }
+};
+
+QString failureOf(std::shared_ptr<const CodeObject> code) {
+    try {
+        test::waitFor(DeviceCreateCodeObjectImageService().execute(std::move(code)));
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+TEST(DeviceCreateCodeObjectImageServiceTest, TwoDimensionalCodesDecodeBackAsTheirTextAndSymbology) {
+    struct Case {
+        EncodingType encoding;
+        QString text;
+        ZXing::BarcodeFormat format;
+    };
+    const QString utf8 = QStringLiteral("Привет, 你好, 😀 and café");
+    const Case cases[] = {
+        {EncodingType::qr, QStringLiteral("https://example.com/path?q=1"), ZXing::BarcodeFormat::QRCode},
+        {EncodingType::qr, utf8, ZXing::BarcodeFormat::QRCode},
+        {EncodingType::dataMatrix, QStringLiteral("Data Matrix text"), ZXing::BarcodeFormat::DataMatrix},
+        {EncodingType::dataMatrix, utf8, ZXing::BarcodeFormat::DataMatrix},
+        {EncodingType::aztec, QStringLiteral("Aztec text"), ZXing::BarcodeFormat::Aztec},
+        {EncodingType::aztec, utf8, ZXing::BarcodeFormat::Aztec}};
+    DeviceCreateCodeObjectImageService service;
+    for (const Case& c : cases) {
+        const auto code = std::make_shared<TextCode>(common(c.encoding), c.text);
+        const Decoded decoded = decode(test::waitFor(service.execute(code)));
+        EXPECT_EQ(decoded.size, QSize(400, 400));
+        EXPECT_EQ(decoded.format, c.format) << c.text.toStdString();
+        EXPECT_EQ(decoded.text, c.text);
+    }
+}
+
+TEST(DeviceCreateCodeObjectImageServiceTest, TheStyleColoursTheSymbolAndTheMarginAndTheBackgroundIsOpaque) {
+    const CodeObjectStyle style(0xFF800000, 0x400000FF);
+    const auto code = std::make_shared<TextCode>(common(EncodingType::qr, style), QStringLiteral("colours"));
+    const QImage image = QImage::fromData(test::waitFor(DeviceCreateCodeObjectImageService().execute(code)), "JPEG");
+    const QColor margin = image.pixelColor(5, 5);
+    EXPECT_NEAR(margin.blue(), 255, 8);
+    EXPECT_NEAR(margin.red(), 0, 8);
+    // The top-left finder pattern starts where the symbol's own quiet zone ends.
+    bool foundForeground = false;
+    for (int x = 16; x < 200 && !foundForeground; ++x) {
+        const QColor pixel = image.pixelColor(x, x);
+        foundForeground = pixel.red() > 100 && pixel.blue() < 60;
+    }
+    EXPECT_TRUE(foundForeground);
+}
+
+TEST(DeviceCreateCodeObjectImageServiceTest, RetailBarcodesDecodeBackWithTheirSizes) {
+    struct Case {
+        CodeImageFormat format;
+        QString digits;
+        ZXing::BarcodeFormat symbology;
+        QSize size;
+    };
+    const Case cases[] = {
+        {CodeImageFormat::ean8, QStringLiteral("96385074"), ZXing::BarcodeFormat::EAN8, {424, 220}},
+        {CodeImageFormat::ean13, QStringLiteral("4006381333931"), ZXing::BarcodeFormat::EAN13, {600, 280}},
+        {CodeImageFormat::upcA, QStringLiteral("036000291452"), ZXing::BarcodeFormat::UPCA, {600, 280}},
+        {CodeImageFormat::upcE, QStringLiteral("01234565"), ZXing::BarcodeFormat::UPCE, {424, 220}}};
+    for (const Case& c : cases) {
+        const QByteArray jpeg =
+            DeviceCreateCodeObjectImageService::render(CodeImageRequest::barcode(c.format, c.digits));
+        const Decoded decoded = decode(jpeg);
+        EXPECT_EQ(decoded.size, c.size) << c.digits.toStdString();
+        EXPECT_EQ(decoded.format, c.symbology) << c.digits.toStdString();
+        EXPECT_EQ(decoded.text, c.digits);
+
+        // The digits are written in black under the bars.
+        const QImage image = QImage::fromData(jpeg, "JPEG");
+        int dark = 0;
+        for (int y = c.size.height() - 50; y < c.size.height(); ++y)
+            for (int x = 0; x < c.size.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 500) << c.digits.toStdString();
+    }
+
+    // A barcode record goes through the same drawing, whatever its style.
+    const auto barcode =
+        std::make_shared<Barcode>(common(EncodingType::barcode, CodeObjectStyle(0xFFFF0000, 0xFF00FF00)),
+                                  BarcodeType::ean13, QStringLiteral("4006381333931"));
+    const Decoded decoded = decode(test::waitFor(DeviceCreateCodeObjectImageService().execute(barcode)));
+    EXPECT_EQ(decoded.size, QSize(600, 280));
+    EXPECT_EQ(decoded.text, QStringLiteral("4006381333931"));
+}
+
+TEST(DeviceCreateCodeObjectImageServiceTest, WhatCannotBeDrawnFailsWithItsReason) {
+    EXPECT_EQ(failureOf(std::make_shared<PlainRecord>(common(EncodingType::qr))),
+              QStringLiteral("CodeObject type not supported"));
+    EXPECT_EQ(failureOf(std::make_shared<Barcode>(common(EncodingType::barcode), BarcodeType::unknown,
+                                                  QStringLiteral("123"))),
+              QStringLiteral("Barcode type not supported"));
+    EXPECT_FALSE(
+        failureOf(std::make_shared<Barcode>(common(EncodingType::barcode), BarcodeType::ean13, QStringLiteral("12345")))
+            .isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
+
+#include "domain/codes/barcode.h"
+#include "infrastructure/parsing/scanning_container.h"
+#include "support/code_pictures.h"
+#include "support/wait_for.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray encoded(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
+    const test::ScanningContainer container;
+    QFile photo(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/ean13-3/02.png"));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    MLKitReadCodeObjectFromImage reader;
+    const auto barcode = std::dynamic_pointer_cast<const Barcode>(test::waitFor(reader.execute(photo.readAll())));
+    ASSERT_NE(barcode, nullptr);
+    EXPECT_EQ(barcode->message(), QStringLiteral("9780764544200"));
+    EXPECT_EQ(barcode->barcodeType(), BarcodeType::ean13);
+
+    // Anywhere in the picture, not only in the camera's band; JPEG as well as PNG.
+    const QImage corner = test::pictureWithQrCode(QStringLiteral("corner"), {800, 600}, {100, 80});
+    const auto text = test::waitFor(reader.execute(encoded(corner, "JPEG")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->message(), QStringLiteral("corner"));
+    EXPECT_EQ(text->encodingType(), EncodingType::qr);
+}
+
+TEST(MLKitReadCodeObjectFromImageTest, BytesThatAreNoPictureOrHoldNoCodeGiveNothing) {
+    const test::ScanningContainer container;
+    MLKitReadCodeObjectFromImage reader;
+    QImage blank(200, 200, QImage::Format_Grayscale8);
+    blank.fill(255);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture"), encoded(blank, "PNG"),
+                                    encoded(blank, "PNG").left(40)})
+        EXPECT_EQ(test::waitFor(reader.execute(bytes)), nullptr);
+}
+
+}  // namespace

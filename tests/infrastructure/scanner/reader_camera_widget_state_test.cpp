@@ -1,0 +1,223 @@
+#include "infrastructure/scanner/reader_camera_widget_state.h"
+
+#include "core/di/service_locator.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_error_log.h"
+#include "fakes/recording_scanner.h"
+#include "infrastructure/scanner/device_camera_manager_service.h"
+#include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
+#include "infrastructure/scanner/reader_camera_controller.h"
+#include "platform/camera/file_camera_provider.h"
+#include "support/code_pictures.h"
+#include "support/settle.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto frameInterval = 100ms;
+
+// The app's frame reader, counting the frames it is given; one of them can be made to fail.
+class CountingReader : public ReadBarcodeFromCamera {
+public:
+    void startProcessing() override { reader_.startProcessing(); }
+    QCoro::Task<> stopProcessing() override { return reader_.stopProcessing(); }
+    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(QVideoFrame frame) override {
+        if (++frames == failingFrame)
+            throw std::runtime_error("the detector failed");
+        co_return co_await reader_.processCameraImage(std::move(frame));
+    }
+
+    int frames = 0;
+    int failingFrame = 0;
+
+private:
+    MLKitReadBarcodeFromCamera reader_;
+};
+
+class ReaderCameraWidgetStateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        auto& locator = ServiceLocator::instance();
+        locator.reset();
+        locator.registerSingleton<ErrorLogService>(errorLog);
+        locator.registerSingleton<CameraManagerService>(cameraManager);
+        locator.registerFactory<ReadBarcodeFromCamera>([reader = reader] { return reader; });
+        controller = std::make_shared<ReaderCameraController>();
+    }
+    void TearDown() override {
+        widget.reset();
+        test::settle();
+        ServiceLocator::instance().reset();
+    }
+
+    // Opens a camera widget that analyses frames of a camera playing `picture`.
+    void open(const QImage& picture) {
+        pictures.append(test::savePicture(picture, folder.path(), QStringLiteral("frame")));
+        widget = std::make_unique<ReaderCameraWidgetState>(ReaderCameraWidgetParams{
+            .analyzeFrames = true, .controller = controller, .scanner = &scanner});
+        widget->setPreviewSink(&preview);
+        QObject::connect(&preview, &QVideoSink::videoFrameChanged, [this] { ++shown; });
+        test::settle();
+    }
+
+    void advance(std::chrono::milliseconds duration) { test::advance(*clock, duration); }
+
+    void nextFrames(int count) {
+        for (int i = 0; i < count; ++i)
+            advance(frameInterval);
+    }
+
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    QStringList pictures;
+    std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
+    std::shared_ptr<DeviceCameraManagerService> cameraManager =
+        std::make_shared<DeviceCameraManagerService>(errorLog, std::make_shared<FileCameraProvider>(QStringList{folder.path()}, frameInterval));
+    std::shared_ptr<CountingReader> reader = std::make_shared<CountingReader>();
+    std::shared_ptr<ReaderCameraController> controller;
+    test::RecordingScanner scanner;
+    QVideoSink preview;
+    int shown = 0;
+    std::unique_ptr<ReaderCameraWidgetState> widget;
+};
+
+const QSize frameSize(640, 480);
+
+QImage codeFrame() {
+    return test::pictureWithQrCode(QStringLiteral("https://example.org/tivora"), frameSize, {320, 240});
+}
+
+QImage emptyFrame() {
+    QImage picture(frameSize, QImage::Format_Grayscale8);
+    picture.fill(255);
+    return picture;
+}
+
+TEST_F(ReaderCameraWidgetStateTest, AnalysesOneFrameAtATimeHoldingTheLockThenPausing) {
+    open(codeFrame());
+    EXPECT_TRUE(widget->previewReady());
+
+    nextFrames(1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(reader->frames, 0) << "the first frame after a start is dropped";
+
+    nextFrames(1);
+    EXPECT_EQ(reader->frames, 1);
+    ASSERT_EQ(scanner.detected.size(), 1);
+    EXPECT_EQ(scanner.detected.first(),
+              ReadCodeResponse(QStringLiteral("https://example.org/tivora"), CodeSymbologies::QR_CODE));
+    EXPECT_TRUE(scanner.locked);
+
+    nextFrames(20);
+    EXPECT_EQ(reader->frames, 1) << "no frame is analysed while the scanner holds the lock";
+    EXPECT_EQ(scanner.detected.size(), 1);
+
+    scanner.release();
+    test::settle();
+    advance(700ms);
+    EXPECT_EQ(reader->frames, 1) << "nor during the pause after it";
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 2);
+    EXPECT_EQ(scanner.detected.size(), 2);
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+}
+
+TEST_F(ReaderCameraWidgetStateTest, FramesWithoutACodeArePausedBetweenToo) {
+    open(emptyFrame());
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1);
+    nextFrames(7);
+    EXPECT_EQ(reader->frames, 1);
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 2);
+    EXPECT_TRUE(scanner.detected.isEmpty());
+}
+
+TEST_F(ReaderCameraWidgetStateTest, AnalysisStopsAndRestartsWhileThePreviewGoesOn) {
+    open(emptyFrame());
+    nextFrames(2);
+    ASSERT_EQ(reader->frames, 1);
+
+    controller->stopCameraAnalysis();
+    test::settle();
+    const int shownBefore = shown;
+    nextFrames(12);
+    EXPECT_EQ(reader->frames, 1);
+    EXPECT_EQ(shown, shownBefore + 12);
+    EXPECT_TRUE(widget->previewReady());
+
+    controller->startCameraAnalysis();
+    test::settle();
+    nextFrames(1);
+    EXPECT_EQ(reader->frames, 1) << "the first frame after the restart is dropped";
+    nextFrames(1);
+    EXPECT_EQ(reader->frames, 2);
+}
+
+TEST_F(ReaderCameraWidgetStateTest, AFailedFrameIsLoggedAndAnalysisGoesOn) {
+    reader->failingFrame = 1;
+    open(codeFrame());
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1);
+    ASSERT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("the detector failed")));
+    EXPECT_TRUE(scanner.detected.isEmpty());
+
+    advance(800ms);
+    nextFrames(1);
+    EXPECT_EQ(reader->frames, 2);
+    EXPECT_EQ(scanner.detected.size(), 1);
+}
+
+TEST_F(ReaderCameraWidgetStateTest, AClosedScannerGetsNoHits) {
+    scanner.closed = true;
+    open(codeFrame());
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1);
+    EXPECT_TRUE(scanner.detected.isEmpty());
+    EXPECT_FALSE(scanner.locked);
+}
+
+TEST_F(ReaderCameraWidgetStateTest, LeavingTheForegroundClosesTheCameraUnlessTheAppClosedIt) {
+    open(emptyFrame());
+    widget->didChangeAppLifecycleState(Qt::ApplicationInactive);
+    test::settle();
+    EXPECT_TRUE(cameraManager->isDisposed());
+    EXPECT_FALSE(widget->previewReady());
+
+    widget->didChangeAppLifecycleState(Qt::ApplicationActive);
+    test::settle();
+    EXPECT_FALSE(cameraManager->isDisposed());
+    EXPECT_TRUE(widget->previewReady());
+
+    test::waitFor(controller->closeCamera());
+    EXPECT_TRUE(cameraManager->isDisposed());
+    widget->didChangeAppLifecycleState(Qt::ApplicationActive);
+    test::settle();
+    EXPECT_TRUE(cameraManager->isDisposed()) << "the screen closed it: only the screen reopens it";
+
+    controller->openCamera();
+    test::settle();
+    EXPECT_FALSE(cameraManager->isDisposed());
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1);
+}
+
+TEST_F(ReaderCameraWidgetStateTest, RemovingTheWidgetClosesTheCameraItOpened) {
+    open(emptyFrame());
+    widget.reset();
+    test::settle();
+    EXPECT_TRUE(cameraManager->isDisposed());
+    nextFrames(3);
+    EXPECT_EQ(reader->frames, 0);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "core/di/service_locator.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_error_log.h"
+#include "infrastructure/storage/box_store_exception.h"
+#include "infrastructure/storage/io_image_barcode_product_repository.h"
+#include "infrastructure/storage/io_image_code_object_repository.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/temp_image_barcode_product_repository.h"
+#include "infrastructure/storage/unreadable_record_exception.h"
+#include "record_store.h"
+#include "sample_records.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using test::barcode;
+using test::foodProduct;
+using test::textCode;
+
+// Runs SQL on a box's database file through a connection of its own, as another process would.
+class RawBox {
+public:
+    RawBox(const QString& folder, const QString& box) {
+        sqlite3_open((folder + QStringLiteral("/store/") + box + QStringLiteral(".sqlite")).toUtf8().constData(), &db_);
+    }
+    ~RawBox() { sqlite3_close(db_); }
+    int execute(const QString& sql) { return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class BoxRecordRepositoriesTest : public testing::Test {
+protected:
+    BoxRecordRepositoriesTest() {
+        ServiceLocator::instance().reset();
+        ServiceLocator::instance().registerSingleton<ErrorLogService>(log);
+    }
+    ~BoxRecordRepositoriesTest() override { ServiceLocator::instance().reset(); }
+
+    // The same folder as a fresh process would open it.
+    std::unique_ptr<test::RecordStore> reopen() const { return std::make_unique<test::RecordStore>(folder.path()); }
+    void writeTemporaryProductImage(const QString& id, const QByteArray& bytes) const {
+        PrivateFiles::write(TempImageBarcodeProductRepository::getPath(*store.io, Uuid(id)), bytes);
+    }
+
+    test::TempFolder folder;
+    std::shared_ptr<test::RecordingErrorLog> log = std::make_shared<test::RecordingErrorLog>();
+    test::RecordStore store{folder.path()};
+};
+
+TEST_F(BoxRecordRepositoriesTest, RecordsOfEveryTypeReadBackEqualInAFreshStore) {
+    const auto records = test::recordOfEveryType();
+    for (const auto& record : records) {
+        test::waitFor(store.scans->save(record));
+        // Created codes carry no product.
+        const auto* code = dynamic_cast<const Barcode*>(record.get());
+        if (!code || !code->product())
+            test::waitFor(store.creations->save(record));
+    }
+
+    const auto fresh = reopen();
+    for (const auto& record : records) {
+        const auto scanned = test::waitFor(fresh->scans->read(record->id()));
+        EXPECT_TRUE(test::sameRecord(*scanned, *record)) << record->id().value().toStdString();
+        EXPECT_EQ(scanned->isFavorite(), record->isFavorite());
+        EXPECT_EQ(scanned->encodingType(), record->encodingType());
+        EXPECT_TRUE(IOImageCodeObjectRepository::isGenerated(*fresh->io, record->id()));
+    }
+    for (const auto& created : test::waitFor(fresh->creations->readAll())) {
+        const auto same =
+            std::ranges::find_if(records, [&](const auto& record) { return record->id() == created->id(); });
+        ASSERT_NE(same, records.end());
+        EXPECT_TRUE(test::sameRecord(*created, **same)) << created->id().value().toStdString();
+    }
+    EXPECT_EQ(test::waitFor(fresh->scans->readAll()).size(), qsizetype(records.size()));
+    EXPECT_TRUE(log->errors.isEmpty()) << log->errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(BoxRecordRepositoriesTest, ReadAllListsTheNewestLastUpdateFirst) {
+    test::ScopedFakeClock clock(DateTime::local(2026, 1, 1));
+    test::waitFor(store.scans->save(textCode(QStringLiteral("a"), DateTime::local(2025, 1, 1))));
+    test::waitFor(store.scans->save(textCode(QStringLiteral("b"), DateTime::local(2025, 3, 1))));
+    test::waitFor(store.scans->save(textCode(QStringLiteral("c"), DateTime::local(2025, 2, 1))));
+    const auto ids = [&] {
+        QStringList ids;
+        for (const auto& code : test::waitFor(store.scans->readAll()))
+            ids.append(code->id().value());
+        return ids;
+    };
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+
+    test::waitFor(store.scans->save(textCode(QStringLiteral("a"), DateTime::local(2025, 1, 1)), true));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    const auto moved = test::waitFor(store.scans->read(Uuid(QStringLiteral("a"))));
+    EXPECT_EQ(moved->lastUpdateDate(), DateTime::local(2026, 1, 1));
+    test::waitFor(store.scans->save(moved));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+
+    EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
+}
+
+TEST_F(BoxRecordRepositoriesTest, AScannedBarcodeKeepsItsProductAndPictureAndLosesThemWhenDeleted) {
+    const QString id = QStringLiteral("id-food");
+    writeTemporaryProductImage(id, QByteArray("picture bytes"));
+    test::waitFor(store.scans->save(barcode(id, foodProduct(id))));
+
+    EXPECT_TRUE(test::waitFor(store.products->exists(Uuid(id))));
+    EXPECT_EQ(PrivateFiles::read(IOImageBarcodeProductRepository::getPath(*store.io, Uuid(id))),
+              QByteArray("picture bytes"));
+    EXPECT_TRUE(TempImageBarcodeProductRepository::isGenerated(*store.io, Uuid(id)));
+    const QImage image(IOImageCodeObjectRepository::getPath(*store.io, Uuid(id)));
+    EXPECT_EQ(image.size(), QSize(600, 280));  // an EAN-13
+
+    test::waitFor(store.scans->deleteById(Uuid(id)));
+    EXPECT_THROW(test::waitFor(store.scans->read(Uuid(id))), ScanRecordRepository::CodeObjectNotFoundException);
+    EXPECT_FALSE(test::waitFor(store.products->exists(Uuid(id))));
+    EXPECT_THROW(test::waitFor(store.products->read(Uuid(id))), IBarcodeProductRepository::ProductNotFoundException);
+    EXPECT_FALSE(IOImageCodeObjectRepository::isGenerated(*store.io, Uuid(id)));
+    EXPECT_FALSE(IOImageBarcodeProductRepository::isGenerated(*store.io, Uuid(id)));
+    EXPECT_NO_THROW(test::waitFor(store.scans->deleteById(Uuid(id))));
+
+    test::waitFor(store.scans->save(textCode(QStringLiteral("x"))));
+    test::waitFor(store.scans->save(barcode(id, foodProduct(id))));
+    test::waitFor(store.scans->deleteAll());
+    EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
+    EXPECT_FALSE(test::waitFor(store.products->exists(Uuid(id))));
+    EXPECT_FALSE(IOImageCodeObjectRepository::isGenerated(*store.io, Uuid(QStringLiteral("x"))));
+}
+
+TEST_F(BoxRecordRepositoriesTest, AnUnreadableRecordIsLeftOutAndLoggedAndCanStillBeDeleted) {
+    const QStringList damages{QStringLiteral("substr(value, 1, 20)"), QStringLiteral("X'63' || substr(value, 2)")};
+    for (const QString& damage : damages) {
+        for (const QString& id : {QStringLiteral("good-1"), QStringLiteral("bad"), QStringLiteral("good-2")})
+            test::waitFor(store.scans->save(textCode(id)));
+        ASSERT_EQ(RawBox(folder.path(), QStringLiteral("ScanRecord"))
+                      .execute(QStringLiteral("UPDATE entries SET value = %1 WHERE key = 'bad'").arg(damage)),
+                  SQLITE_OK);
+        log->errors.clear();
+
+        const auto fresh = reopen();
+        EXPECT_EQ(test::waitFor(fresh->scans->readAll()).size(), 2) << damage.toStdString();
+        ASSERT_EQ(log->errors.size(), 1);
+        EXPECT_TRUE(log->errors.first().contains(QStringLiteral("bad"))) << log->errors.first().toStdString();
+        EXPECT_THROW(test::waitFor(fresh->scans->read(Uuid(QStringLiteral("bad")))), UnreadableRecordException);
+
+        test::waitFor(fresh->scans->deleteById(Uuid(QStringLiteral("bad"))));
+        EXPECT_THROW(test::waitFor(fresh->scans->read(Uuid(QStringLiteral("bad")))),
+                     ScanRecordRepository::CodeObjectNotFoundException);
+        EXPECT_EQ(log->errors.size(), 1);
+    }
+
+    // A barcode whose product cannot be read stays listed without it.
+    test::waitFor(store.scans->save(barcode(QStringLiteral("id-food"), foodProduct(QStringLiteral("id-food")))));
+    ASSERT_EQ(RawBox(folder.path(), QStringLiteral("QrBarcodeProduct"))
+                  .execute(QStringLiteral("UPDATE entries SET value = substr(value, 1, 20)")),
+              SQLITE_OK);
+    log->errors.clear();
+    const auto listed = test::waitFor(reopen()->scans->readAll());
+    EXPECT_EQ(listed.size(), 3);
+    EXPECT_EQ(log->errors.size(), 1);
+}
+
+TEST_F(BoxRecordRepositoriesTest, AFailedWriteReachesTheCallerAndTheLogAndLeavesTheStoredRecord) {
+    test::waitFor(store.creations->save(textCode(QStringLiteral("a"))));
+    RawBox other(folder.path(), QStringLiteral("CreateRecord"));
+    ASSERT_EQ(other.execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
+
+    const auto changed = std::make_shared<TextCode>(test::storedCommon(QStringLiteral("a")), QStringLiteral("changed"));
+    EXPECT_THROW(test::waitFor(store.creations->save(changed)), BoxStoreException);
+    ASSERT_EQ(log->errors.size(), 1);
+    EXPECT_TRUE(log->errors.first().contains(QStringLiteral("locked"))) << log->errors.first().toStdString();
+
+    ASSERT_EQ(other.execute(QStringLiteral("ROLLBACK")), SQLITE_OK);
+    EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(QStringLiteral("a")))), *textCode(QStringLiteral("a")));
+}
+
+}  // namespace

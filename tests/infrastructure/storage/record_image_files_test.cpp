@@ -1,0 +1,143 @@
+#include "core/di/service_locator.h"
+#include "infrastructure/storage/file_access_exception.h"
+#include "infrastructure/storage/io_image_barcode_product_repository.h"
+#include "infrastructure/storage/io_image_code_object_repository.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/record_image_cache.h"
+#include "infrastructure/storage/record_image_provider.h"
+#include "infrastructure/storage/temp_image_barcode_product_repository.h"
+#include "infrastructure/storage/temp_image_code_object_repository.h"
+#include "record_store.h"
+#include "sample_records.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString loadFailure(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id) {
+    try {
+        RecordImageProvider::load(provider, io, id);
+    } catch (const FileAccessException& error) {
+        return error.message();
+    }
+    return {};
+}
+
+class RecordImageFilesTest : public testing::Test {
+protected:
+    ~RecordImageFilesTest() override { ServiceLocator::instance().reset(); }
+
+    test::TempFolder folder;
+    test::RecordStore store{folder.path()};
+    const Uuid id{QStringLiteral("2c5e6f10-0a1b-11ef-8000-000000000001")};
+};
+
+TEST_F(RecordImageFilesTest, AStoredRecordTakesOverItsTemporaryImageWithoutRendering) {
+    const QString temporary = TempImageCodeObjectRepository::getPath(*store.io, id);
+    PrivateFiles::write(temporary, QByteArray("kept in memory before"));
+    test::waitFor(store.creations->save(test::textCode(id.value())));
+
+    const QString persistent = IOImageCodeObjectRepository::getPath(*store.io, id);
+    EXPECT_EQ(persistent, folder.filePath(QStringLiteral("library/code_objects/%1.png").arg(id.value())));
+    EXPECT_EQ(PrivateFiles::read(persistent), QByteArray("kept in memory before"));
+    EXPECT_TRUE(PrivateFiles::exists(temporary));
+    EXPECT_EQ(QFileInfo(persistent).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+TEST_F(RecordImageFilesTest, AFailedRenderingLeavesAPlaceholderThatNoProviderShows) {
+    test::waitFor(store.scans->save(test::barcode(id.value(), nullptr, BarcodeType::unknown, QStringLiteral("123"))));
+    const QString path = IOImageCodeObjectRepository::getPath(*store.io, id);
+    EXPECT_EQ(PrivateFiles::read(path), QByteArray("\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09"));
+    EXPECT_FALSE(loadFailure(RecordImageCache::IOCodeObject, *store.io, id).isEmpty());
+
+    test::waitFor(store.scans->deleteById(id));
+    EXPECT_FALSE(PrivateFiles::exists(path));
+}
+
+TEST_F(RecordImageFilesTest, EveryChangeOfAnImageFileGivesItsSourceANewRevision) {
+    auto& cache = RecordImageCache::instance();
+    const QUrl before = cache.source(RecordImageCache::IOCodeObject, id.value());
+    EXPECT_EQ(before.scheme(), QStringLiteral("image"));
+    EXPECT_EQ(before.host(), QStringLiteral("iocodeobjectprovider"));
+    const int generation = cache.generation();
+
+    test::waitFor(store.creations->save(test::textCode(id.value())));
+    const QUrl saved = cache.source(RecordImageCache::IOCodeObject, id.value());
+    EXPECT_NE(saved, before);
+    EXPECT_GT(cache.generation(), generation);
+    EXPECT_EQ(cache.source(RecordImageCache::TempCodeObject, id.value()),
+              cache.source(RecordImageCache::TempCodeObject, id.value()));
+
+    test::waitFor(store.creations->deleteById(id));
+    EXPECT_NE(cache.source(RecordImageCache::IOCodeObject, id.value()), saved);
+}
+
+TEST_F(RecordImageFilesTest, ProvidersFindTheirFileOrNameTheIdentifierThatIsNotGenerated) {
+    const QString notGenerated = QStringLiteral("CodeObject with id %1 is not generated").arg(id.value());
+    EXPECT_EQ(loadFailure(RecordImageCache::IOBarcodeProduct, *store.io, id), notGenerated);
+    EXPECT_EQ(loadFailure(RecordImageCache::TempCodeObject, *store.io, id), notGenerated);
+
+    test::waitFor(store.scans->save(test::barcode(id.value(), nullptr, BarcodeType::ean8, QStringLiteral("96385074"))));
+    const QString codeImage = IOImageCodeObjectRepository::getPath(*store.io, id);
+    EXPECT_EQ(RecordImageProvider::getPath(RecordImageCache::IOBarcodeProduct, *store.io, id), codeImage);
+    EXPECT_EQ(RecordImageProvider::load(RecordImageCache::IOBarcodeProduct, *store.io, id).size(), QSize(424, 220));
+
+    const QString picture = IOImageBarcodeProductRepository::getPath(*store.io, id);
+    PrivateFiles::write(picture, QByteArray());
+    EXPECT_EQ(RecordImageProvider::getPath(RecordImageCache::IOBarcodeProduct, *store.io, id), picture);
+    const QUrl before = RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value());
+    EXPECT_EQ(loadFailure(RecordImageCache::IOBarcodeProduct, *store.io, id),
+              QStringLiteral("File: '%1' is empty and cannot be loaded as an image.").arg(picture));
+    EXPECT_NE(RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()), before);
+    EXPECT_EQ(loadFailure(RecordImageCache::TempBarcodeProduct, *store.io, id), notGenerated);
+}
+
+TEST_F(RecordImageFilesTest, QmlShowsARecordImageThroughItsProvider) {
+    test::waitFor(store.creations->save(test::textCode(id.value())));
+    QQmlEngine engine;
+    RecordImageProvider::install(engine, store.io);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    std::unique_ptr<QObject> image(component.create());
+    ASSERT_TRUE(image) << component.errorString().toStdString();
+
+    image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::IOCodeObject, id.value()));
+    ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 1; }));  // Image.Ready
+    EXPECT_EQ(image->property("sourceSize").toSize(), QSize(400, 400));
+
+    image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::TempCodeObject, id.value()));
+    EXPECT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 3; }));  // Image.Error
+}
+
+TEST(PlatformIOProviderTest, EachFolderIsLookedUpOnce) {
+    int lookups = 0;
+    PlatformIOProvider io([&] { return QStringLiteral("/persistent/%1").arg(++lookups); },
+                          [] { return QStringLiteral("/temporary"); });
+    EXPECT_EQ(io.path(), QStringLiteral("/persistent/1"));
+    EXPECT_EQ(io.path(), QStringLiteral("/persistent/1"));
+    EXPECT_EQ(io.cachedPath(), QStringLiteral("/temporary"));
+    EXPECT_EQ(lookups, 1);
+    EXPECT_THROW(IOImageCodeObjectRepository::getPath(io, Uuid(QStringLiteral("../escape"))), FileAccessException);
+}
+
+TEST_F(RecordImageFilesTest, AChangedProductIdentifierRenamesOnlyThePicturesThatExist) {
+    const Uuid scanned(QStringLiteral("new-scan"));
+    PrivateFiles::write(TempImageBarcodeProductRepository::getPath(*store.io, scanned), QByteArray("picture"));
+    IOImageBarcodeProductRepository::changeBarcodeProductId(*store.io, id, scanned);
+    EXPECT_EQ(PrivateFiles::read(TempImageBarcodeProductRepository::getPath(*store.io, id)), QByteArray("picture"));
+    EXPECT_FALSE(TempImageBarcodeProductRepository::isGenerated(*store.io, scanned));
+    EXPECT_FALSE(IOImageBarcodeProductRepository::isGenerated(*store.io, id));
+
+    EXPECT_NO_THROW(
+        IOImageBarcodeProductRepository::changeBarcodeProductId(*store.io, scanned, Uuid(QStringLiteral("none"))));
+}
+
+}  // namespace

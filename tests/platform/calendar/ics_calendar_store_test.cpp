@@ -1,0 +1,142 @@
+#include "platform/calendar/calendar_not_found_exception.h"
+#include "platform/calendar/ics_calendar_store.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+QString text(const char* value) {
+    return QString::fromUtf8(value);
+}
+
+CalendarEvent meeting() {
+    CalendarEvent event;
+    event.calendarId = IcsCalendarStore::calendarId;
+    event.title = QStringLiteral("Team; meeting, with \"quotes\"");
+    event.description = QStringLiteral("Line one\nLine two");
+    event.url = QStringLiteral("https://example.com/meet");
+    event.start = DateTime::utc(2026, 7, 1, 8, 30);
+    event.end = DateTime::utc(2026, 7, 1, 9, 45);
+    event.location = QStringLiteral("Room 4");
+    event.organizer = QStringLiteral("boss@example.com");
+    event.attendees = {QStringLiteral("ana@example.com"), QStringLiteral("mailto:bo@example.com")};
+    return event;
+}
+
+class IcsCalendarStoreTest : public testing::Test {
+protected:
+    // Writes the event and parses the file back with libical.
+    Component writeAndParse(IcsCalendarStore& store, const CalendarEvent& event) {
+        const QString uid = test::waitFor(store.createEvent(event));
+        QFile file(QDir(calendarFolder()).filePath(uid + QStringLiteral(".ics")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << uid.toStdString();
+        Component calendar(icalparser_parse_string(file.readAll().constData()));
+        EXPECT_TRUE(calendar);
+        return calendar;
+    }
+
+    QString calendarFolder() const { return folder.filePath(QStringLiteral("calendar")); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(IcsCalendarStoreTest, OffersOneWritableCalendarWithAccessGranted) {
+    IcsCalendarStore store(calendarFolder());
+    EXPECT_TRUE(test::waitFor(store.hasAccess()));
+    EXPECT_TRUE(test::waitFor(store.requestAccess()));
+    const QList<DeviceCalendar> calendars = test::waitFor(store.calendars());
+    ASSERT_EQ(calendars.size(), 1);
+    EXPECT_EQ(calendars.first().id, IcsCalendarStore::calendarId);
+    EXPECT_FALSE(calendars.first().isReadOnly);
+}
+
+TEST_F(IcsCalendarStoreTest, TheEventIsWrittenInTheDeviceZoneAndReadBackByLibical) {
+    IcsCalendarStore store(calendarFolder(), "Europe/Madrid");
+    const Component calendar = writeAndParse(store, meeting());
+    ASSERT_TRUE(calendar);
+
+    icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(text(icalcomponent_get_summary(event)), meeting().title);
+    EXPECT_EQ(text(icalcomponent_get_description(event)), meeting().description);
+    EXPECT_EQ(text(icalcomponent_get_location(event)), QStringLiteral("Room 4"));
+    EXPECT_EQ(text(icalproperty_get_url(icalcomponent_get_first_property(event, ICAL_URL_PROPERTY))),
+              QStringLiteral("https://example.com/meet"));
+    EXPECT_EQ(text(icalproperty_get_organizer(icalcomponent_get_first_property(event, ICAL_ORGANIZER_PROPERTY))),
+              QStringLiteral("mailto:boss@example.com"));
+    QStringList attendees;
+    for (icalproperty* attendee = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); attendee;
+         attendee = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
+        attendees << text(icalproperty_get_attendee(attendee));
+    EXPECT_EQ(attendees,
+              (QStringList{QStringLiteral("mailto:ana@example.com"), QStringLiteral("mailto:bo@example.com")}));
+    EXPECT_EQ(icalproperty_get_transp(icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY)),
+              ICAL_TRANSP_OPAQUE);
+
+    // 08:30 UTC in July is 10:30 in Madrid; the zone's definition travels with the file.
+    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    const icaltimetype startTime = icalproperty_get_dtstart(start);
+    EXPECT_EQ(startTime.hour, 10);
+    EXPECT_EQ(startTime.minute, 30);
+    EXPECT_FALSE(startTime.is_date);
+    EXPECT_FALSE(icaltime_is_utc(startTime));
+    icalparameter* zone = icalproperty_get_first_parameter(start, ICAL_TZID_PARAMETER);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(text(icalparameter_get_tzid(zone)).endsWith(QStringLiteral("Europe/Madrid")));
+    EXPECT_NE(icalcomponent_get_first_component(calendar.get(), ICAL_VTIMEZONE_COMPONENT), nullptr);
+    EXPECT_EQ(icalproperty_get_dtend(icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)).hour, 11);
+}
+
+TEST_F(IcsCalendarStoreTest, AnUnknownZoneWritesUtcTimes) {
+    IcsCalendarStore store(calendarFolder(), "Nowhere/Atlantis");
+    const Component calendar = writeAndParse(store, meeting());
+    ASSERT_TRUE(calendar);
+    icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    const icaltimetype start = icalproperty_get_dtstart(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
+    EXPECT_TRUE(icaltime_is_utc(start));
+    EXPECT_EQ(start.hour, 8);
+}
+
+TEST_F(IcsCalendarStoreTest, OptionalFieldsThatAreAbsentAreLeftOut) {
+    IcsCalendarStore store(calendarFolder(), "UTC");
+    CalendarEvent event = meeting();
+    event.url.reset();
+    event.location.reset();
+    event.organizer.reset();
+    event.attendees.clear();
+    const Component calendar = writeAndParse(store, event);
+    ASSERT_TRUE(calendar);
+    icalcomponent* written = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    for (const icalproperty_kind kind :
+         {ICAL_URL_PROPERTY, ICAL_LOCATION_PROPERTY, ICAL_ORGANIZER_PROPERTY, ICAL_ATTENDEE_PROPERTY})
+        EXPECT_EQ(icalcomponent_get_first_property(written, kind), nullptr) << icalproperty_kind_to_string(kind);
+}
+
+TEST_F(IcsCalendarStoreTest, EventsForAnotherCalendarOrAnUnwritableFolderFail) {
+    IcsCalendarStore store(calendarFolder());
+    CalendarEvent elsewhere = meeting();
+    elsewhere.calendarId = QStringLiteral("work");
+    EXPECT_THROW(test::waitFor(store.createEvent(elsewhere)), CalendarNotFoundException);
+
+    QFile blocker(folder.filePath(QStringLiteral("taken")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    IcsCalendarStore blocked(folder.filePath(QStringLiteral("taken/calendar")));
+    EXPECT_TRUE(test::waitFor(blocked.calendars()).first().isReadOnly);
+    EXPECT_THROW(test::waitFor(blocked.createEvent(meeting())), std::exception);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "fakes/fake_command_line_tool.h"
+#include "fakes/recording_url_handler.h"
+#include "platform/links/desktop_link_opener.h"
+#include "platform/links/xdg_scheme_handler_directory.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The desktop has apps for the web, mail and one app scheme; nothing else.
+const QString knownHandlers = QStringLiteral(
+    "case \"$3\" in x-scheme-handler/https|x-scheme-handler/http|x-scheme-handler/mailto|"
+    "x-scheme-handler/whatsapp|x-scheme-handler/file|x-scheme-handler/javascript|x-scheme-handler/ftp) "
+    "echo app.desktop;; esac");
+
+class DesktopLinkOpenerTest : public testing::Test {
+protected:
+    test::FakeCommandLineTool xdgMime{QStringLiteral("xdg-mime"), knownHandlers};
+    test::RecordingUrlHandler desktop{{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("mailto"),
+                                       QStringLiteral("whatsapp"), QStringLiteral("file"),
+                                       QStringLiteral("javascript"), QStringLiteral("ftp"), QStringLiteral("sms")}};
+    DesktopLinkOpener opener{std::make_shared<XdgSchemeHandlerDirectory>()};
+};
+
+TEST_F(DesktopLinkOpenerTest, CanOpenAllowedSchemesThatHaveAnApp) {
+    const struct {
+        const char* link;
+        bool expected;
+    } cases[] = {
+        {"https://example.com/a?b=c", true},
+        {"HTTP://example.com", true},
+        {"mailto:someone@example.com", true},
+        {"whatsapp://send?phone=+34600000000", true},
+        {"sms:+34600000000", false},  // allowed, but no app takes it
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/file", false},
+        {"not a link", false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(test::waitFor(opener.canOpen(QUrl(QString::fromUtf8(entry.link)))), entry.expected) << entry.link;
+}
+
+TEST_F(DesktopLinkOpenerTest, RefusedSchemesNeverReachTheDesktopNorItsMimeDatabase) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com/file"}) {
+        EXPECT_FALSE(test::waitFor(opener.canOpen(QUrl(QString::fromUtf8(link))))) << link;
+        EXPECT_FALSE(test::waitFor(opener.open(QUrl(QString::fromUtf8(link))))) << link;
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(xdgMime.calls().isEmpty());
+}
+
+TEST_F(DesktopLinkOpenerTest, AllowedLinksAreHandedToTheDesktopUnchanged) {
+    const QUrl link(QStringLiteral("https://example.com/a%20b?q=1#top"));
+    EXPECT_TRUE(test::waitFor(opener.open(link)));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.first().toEncoded(), link.toEncoded());
+}
+
+TEST_F(DesktopLinkOpenerTest, AsksTheMimeDatabaseForTheSchemeHandler) {
+    EXPECT_TRUE(test::waitFor(opener.canOpen(QUrl(QStringLiteral("HTTPS://example.com")))));
+    ASSERT_EQ(xdgMime.calls().size(), 1);
+    EXPECT_EQ(xdgMime.calls().first(), (QStringList{QStringLiteral("query"), QStringLiteral("default"),
+                                                    QStringLiteral("x-scheme-handler/https")}));
+}
+
+TEST(XdgSchemeHandlerDirectoryTest, WithoutTheToolNothingIsHandled) {
+    test::EmptyPath emptyPath;
+    XdgSchemeHandlerDirectory handlers;
+    EXPECT_FALSE(test::waitFor(handlers.hasHandler(QStringLiteral("https"))));
+}
+
+TEST(XdgSchemeHandlerDirectoryTest, AnEmptyAnswerOrAFailureMeansNoHandler) {
+    for (const char* behaviour : {"echo", "echo app.desktop; exit 1"}) {
+        test::FakeCommandLineTool xdgMime(QStringLiteral("xdg-mime"), QString::fromUtf8(behaviour));
+        XdgSchemeHandlerDirectory handlers;
+        EXPECT_FALSE(test::waitFor(handlers.hasHandler(QStringLiteral("https")))) << behaviour;
+    }
+}
+
+}  // namespace

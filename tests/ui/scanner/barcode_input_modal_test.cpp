@@ -1,0 +1,155 @@
+#include "ui/scanner/barcode_input_modal_view_model.h"
+
+#include "fakes/recording_scanner.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "support/wait_for.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypedCode {
+    const char* text;
+    std::optional<BarcodeType> accepted;
+};
+
+void PrintTo(const TypedCode& code, std::ostream* out) {
+    *out << '"' << code.text << '"';
+}
+
+class BarcodeInputModalCodeTest : public testing::TestWithParam<TypedCode> {};
+
+TEST_P(BarcodeInputModalCodeTest, HandsOnValidRetailCodesAndRefusesTheRest) {
+    const TypedCode typed = GetParam();
+    test::RecordingScanner scanner;
+    BarcodeInputModalViewModel viewModel({&scanner});
+    int refused = 0;
+    QObject::connect(&viewModel, &BarcodeInputModalViewModel::invalidCode, [&] { ++refused; });
+    viewModel.setText(QString::fromUtf8(typed.text));
+    viewModel.submit();
+    if (typed.accepted) {
+        EXPECT_EQ(refused, 0);
+        ASSERT_EQ(scanner.inserted.size(), 1);
+        const Barcode& barcode = *scanner.inserted.first();
+        EXPECT_EQ(barcode.message(), QString::fromUtf8(typed.text));
+        EXPECT_EQ(barcode.barcodeType(), *typed.accepted);
+        EXPECT_EQ(barcode.encodingType(), EncodingType::barcode);
+    } else {
+        EXPECT_EQ(refused, 1);
+        EXPECT_TRUE(scanner.inserted.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedCodes, BarcodeInputModalCodeTest,
+    testing::Values(TypedCode{"4006381333931", BarcodeType::ean13},
+                    TypedCode{"4006381333932", std::nullopt},
+                    TypedCode{"96385074", BarcodeType::ean8},
+                    TypedCode{"036000291452", BarcodeType::upca},
+                    TypedCode{"036000291453", std::nullopt},
+                    // The digits of UPC-E codes count only when they also make a valid EAN-8.
+                    TypedCode{"01234565", BarcodeType::ean8},
+                    TypedCode{"04252614", std::nullopt},
+                    TypedCode{"12345", std::nullopt},
+                    TypedCode{"", std::nullopt},
+                    TypedCode{"4006381 333931", std::nullopt},
+                    TypedCode{"+4006381333931", std::nullopt},
+                    TypedCode{"-96385074", std::nullopt},
+                    TypedCode{"４００６３８１３３３９３１", std::nullopt},
+                    TypedCode{"40063813339310", std::nullopt}));
+
+class BarcodeInputModalTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Localizations::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+    }
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    bool load() {
+        return harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/BarcodeInputModal.qml")),
+                            {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(&viewModel)}});
+    }
+
+    void typeCode(const QString& text) {
+        harness.click(harness.find(QStringLiteral("barcodeInputField")));
+        harness.typeText(text);
+    }
+
+    test::RecordingScanner scanner;
+    BarcodeInputModalViewModel viewModel{{&scanner}};
+    test::QmlHarness harness;
+};
+
+TEST_F(BarcodeInputModalTest, AnInvalidCodeShowsTheToastAndAValidOneGoesToTheScanner) {
+    ASSERT_TRUE(load()) << harness.errors().join(QLatin1Char('\n')).toStdString();
+    QSignalSpy closing(harness.root(), SIGNAL(closeRequested()));
+    auto* toast = harness.find(QStringLiteral("invalidCodeToast"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->isVisible());
+
+    typeCode(QStringLiteral("12345"));
+    EXPECT_EQ(viewModel.text(), QStringLiteral("12345"));
+    harness.click(harness.find(QStringLiteral("barcodeInputSearch")));
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_TRUE(scanner.inserted.isEmpty());
+
+    viewModel.setText(QString());
+    typeCode(QStringLiteral("4006381333931"));
+    harness.click(harness.find(QStringLiteral("barcodeInputSearch")));
+    ASSERT_EQ(scanner.inserted.size(), 1);
+    EXPECT_EQ(scanner.inserted.first()->message(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(scanner.inserted.first()->barcodeType(), BarcodeType::ean13);
+    EXPECT_EQ(closing.count(), 0) << "the sheet stays open";
+    EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(BarcodeInputModalTest, PastesTheClipboardOnlyIntoAnEmptyField) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("96385074"));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(viewModel.pasteEnabled());
+
+    harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+    auto* field = harness.find(QStringLiteral("barcodeInputField"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("96385074"));
+    EXPECT_EQ(field->property("cursorPosition").toInt(), 8);
+    EXPECT_FALSE(viewModel.pasteEnabled());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+    harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+    EXPECT_EQ(viewModel.text(), QStringLiteral("96385074"));
+}
+
+TEST_F(BarcodeInputModalTest, WithAnEmptyClipboardPastingDoesNothing) {
+    ASSERT_TRUE(load());
+    EXPECT_FALSE(viewModel.pasteEnabled());
+    harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+    EXPECT_TRUE(viewModel.text().isEmpty());
+}
+
+TEST_F(BarcodeInputModalTest, TheBackIconClosesTheSheet) {
+    ASSERT_TRUE(load());
+    QSignalSpy closing(harness.root(), SIGNAL(closeRequested()));
+    harness.click(harness.find(QStringLiteral("barcodeInputBack")));
+    EXPECT_EQ(closing.count(), 1);
+}
+
+TEST_F(BarcodeInputModalTest, ShowsItsTextsByKey) {
+    ASSERT_TRUE(load());
+    const auto s = S::current();
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputLabel"))->property("text").toString(), s->mainScreenModalLabel());
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputField"))->property("placeholderText").toString(),
+              s->mainScreenModalPlaceholder());
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("text").toString(),
+              s->mainScreenModalSearchButton());
+    harness.grabTo(QStringLiteral(TIVORA_BIN_DIR "/barcode_input_modal.png"));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "core/di/service_locator.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_error_log.h"
+#include "infrastructure/scanner/device_camera_manager_service.h"
+#include "infrastructure/scanner/reader_camera_controller.h"
+#include "infrastructure/scanner/reader_camera_widget_state.h"
+#include "platform/camera/file_camera_provider.h"
+#include "support/qml_harness.h"
+#include "support/wait_for.h"
+
+#include <QVideoSink>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ReaderCameraWidgetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& locator = ServiceLocator::instance();
+        locator.reset();
+        locator.registerSingleton<CameraManagerService>(cameraManager);
+    }
+    void TearDown() override { ServiceLocator::instance().reset(); }
+
+    std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
+    std::shared_ptr<DeviceCameraManagerService> cameraManager = std::make_shared<DeviceCameraManagerService>(
+        errorLog, std::make_shared<FileCameraProvider>(QStringList{QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6")}, 100ms));
+    test::ScopedFakeClock clock;
+    test::QmlHarness harness;
+};
+
+TEST_F(ReaderCameraWidgetTest, ShowsThePreviewOnceTheCameraIsOpenAndBlackAfterItCloses) {
+    const auto controller = std::make_shared<ReaderCameraController>();
+    ReaderCameraWidgetState state({.controller = controller});
+    ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/ReaderCameraWidget.qml")),
+                             {{QStringLiteral("widgetState"), QVariant::fromValue<QObject*>(&state)}}))
+        << harness.errors().join(QLatin1Char('\n')).toStdString();
+    auto* preview = harness.find(QStringLiteral("cameraPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    ASSERT_NE(state.previewSink(), nullptr);
+
+    clock->advance(100ms);
+    EXPECT_TRUE(test::waitUntil([&] { return state.previewSink()->videoFrame().isValid(); }));
+
+    test::waitFor(controller->closeCamera());
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+}
+
+}  // namespace

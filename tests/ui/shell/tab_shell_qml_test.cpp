@@ -1,0 +1,93 @@
+#include "application/settings/theme_cubit.h"
+#include "application/shell/main_screen_cubit.h"
+#include "core/di/configure_dependencies.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "support/wait_for.h"
+#include "ui/shell/app_router.h"
+#include "ui/shell/shell_qml_types.h"
+#include "ui/shell/splash_screen_controller.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real root, offscreen: the splash runs the start-up and hands over to the tab shell.
+class TabShellQmlTest : public ::testing::Test {
+protected:
+    TabShellQmlTest() {
+        test::waitFor(configureDependencies(locator));
+        Localizations::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+        SplashScreenController::setAnimationDuration(20);
+        exposeShellToQml(harness.engine());
+    }
+    ~TabShellQmlTest() override { locator.reset(); }
+
+    bool loadAndLeaveTheSplash() {
+        if (!harness.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml"))))
+            return false;
+        return test::waitUntil([] { return AppRouter::instance().location() == QLatin1String("/camera"); });
+    }
+
+    bool onScreen(const QString& location) const {
+        return test::waitUntil([&] {
+            auto* page = harness.find<QQuickItem>(QStringLiteral("page:") + location);
+            return page && page->isVisible() && page->opacity() == 1.0;
+        });
+    }
+
+    ServiceLocator& locator = ServiceLocator::instance();
+    test::QmlHarness harness;
+};
+
+TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {
+    ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
+    ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
+    auto* bar = harness.find<QQuickItem>(QStringLiteral("bottomBar"));
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->height(), 62);
+
+    auto cubit = locator.get<MainScreenCubit>();
+    for (TabScreen tab : visibleTabScreens(false)) {
+        auto* item = harness.find<QQuickItem>(QStringLiteral("tabItem%1").arg(static_cast<int>(tab)));
+        ASSERT_TRUE(item) << tabScreenPath(tab).toStdString();
+        harness.click(item);
+        EXPECT_EQ(cubit->state().currentScreen, tab);
+        EXPECT_TRUE(onScreen(tabScreenPath(tab))) << tabScreenPath(tab).toStdString();
+    }
+    for (TabScreen tab : allTabScreens) {
+        cubit->setScreen(tab);
+        EXPECT_EQ(AppRouter::instance().location(), tabScreenPath(tab));
+        EXPECT_TRUE(onScreen(tabScreenPath(tab))) << tabScreenPath(tab).toStdString();
+    }
+
+    // A direct navigation below a tab selects that tab after the frame and keeps the page open.
+    AppRouter::instance().go(QStringLiteral("/camera/help"));
+    EXPECT_TRUE(test::waitUntil([&] { return cubit->state().currentScreen == TabScreen::camera; }));
+    EXPECT_TRUE(onScreen(QStringLiteral("/camera/help")));
+    EXPECT_FALSE(bar->isVisible());
+    AppRouter::instance().go(QStringLiteral("/settings/themes"));
+    EXPECT_TRUE(test::waitUntil([&] { return cubit->state().currentScreen == TabScreen::settings; }));
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/settings/themes"));
+}
+
+// Saves the shell in both looks under the build folder, for a person to look at.
+TEST_F(TabShellQmlTest, SavesScreenshotsOfTheShellInLightAndDarkTheme) {
+    ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
+    ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
+    const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    auto theme = locator.get<ThemeCubit>();
+    for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        theme->setValue(mode);
+        QTest::qWait(250);
+        const QString path = folder + QStringLiteral("/tab_shell_%1.png").arg(themeModeName(mode));
+        EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
+    }
+}
+
+}  // namespace
