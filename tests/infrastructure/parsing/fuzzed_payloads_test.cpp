@@ -35,7 +35,6 @@ const char* const seeds[] = {
     "spotify:search:a+b;c%20d",
     "viber://add?number=1",
     "whatsapp://send?phone=1&text=x",
-    // Short links are offered while the container's connectivity checker answers offline.
     "https://www.facebook.com/a%20b?x=1",
     "http://instagram.com/jo%2Edoe",
     "https://twitter.com/jack",

@@ -13,8 +13,7 @@ namespace {
 
 CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr}; }
 
-// The container's connectivity checker has no probe address here, so it answers offline and the
-// short links go on unresolved.
+// The container's connectivity checker answers offline, so the short links go on unresolved.
 TEST(ProfileLinkParsersTest, WebShortAndAppSchemeForms) {
     const test::ScanningContainer container;
     const struct {
@@ -68,6 +67,7 @@ TEST(ProfileLinkParsersTest, WebShortAndAppSchemeForms) {
             EXPECT_EQ(record->message(), payload) << c.payload;
         }
     }
+    EXPECT_GT(container.connectivityProbes(), 0);
 }
 
 // A created record's payload, scanned, gives a record of the same type with the same fields.
