@@ -18,11 +18,19 @@
 #include "core/di/unowned.h"
 #include "core/firebase/core_firebase.h"
 #include "core/installations/core_firebase_installations.h"
+#include "core/network/http_client.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 #include "domain/creation/create_code_object_image_service.h"
+#include "domain/parsing/bluesky_code_parser.h"
 #include "domain/parsing/code_object_message_factory.h"
+#include "domain/parsing/facebook_code_parser.h"
+#include "domain/parsing/instagram_code_parser.h"
+#include "domain/parsing/linkedin_code_parser.h"
+#include "domain/parsing/snapchat_code_parser.h"
 #include "domain/parsing/spotify_code_parser.h"
+#include "domain/parsing/tiktok_code_parser.h"
+#include "domain/parsing/twitter_code_parser.h"
 #include "domain/parsing/viber_code_parser.h"
 #include "domain/parsing/whatsapp_code_parser.h"
 #include "domain/scanner/image_picker_service.h"
@@ -188,9 +196,24 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     });
 
     // Content parsers: a new one at every lookup.
+    locator.registerFactory<BlueskyCodeParser>([] { return std::make_shared<BlueskyCodeParser>(); });
+    locator.registerFactory<FacebookCodeParser>([] { return std::make_shared<FacebookCodeParser>(); });
+    locator.registerFactory<InstagramCodeParser>([] { return std::make_shared<InstagramCodeParser>(); });
+    locator.registerFactory<LinkedinCodeParser>([&locator] {
+        return std::make_shared<LinkedinCodeParser>(
+            locator.get<ConnectivityCheckerService>(),
+            RedirectLookup(std::make_shared<HttpClient>(), LinkedinCodeParser::lookupHosts()));
+    });
+    locator.registerFactory<SnapchatCodeParser>([] { return std::make_shared<SnapchatCodeParser>(); });
     locator.registerFactory<SpotifyCodeParser>([] { return std::make_shared<SpotifyCodeParser>(); });
+    locator.registerFactory<TwitterCodeParser>([] { return std::make_shared<TwitterCodeParser>(); });
     locator.registerFactory<ViberCodeParser>([] { return std::make_shared<ViberCodeParser>(); });
     locator.registerFactory<WhatsappCodeParser>([] { return std::make_shared<WhatsappCodeParser>(); });
+    locator.registerFactory<TikTokCodeParser>([&locator] {
+        return std::make_shared<TikTokCodeParser>(
+            locator.get<ConnectivityCheckerService>(),
+            RedirectLookup(std::make_shared<HttpClient>(), TikTokCodeParser::lookupHosts()));
+    });
     locator.registerFactory<WifiCodeParser>([] { return std::make_shared<ZxingWifiCodeParser>(); });
     locator.registerFactory<ContactCodeParser>([] { return std::make_shared<ZxingContactCodeParser>(); });
     locator.registerFactory<SmsCodeParser>([] { return std::make_shared<ZxingSmsCodeParser>(); });

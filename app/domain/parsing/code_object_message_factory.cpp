@@ -3,15 +3,22 @@
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/text_code.h"
+#include "domain/parsing/bluesky_code_parser.h"
 #include "domain/parsing/calendar_code_parser.h"
 #include "domain/parsing/contact_code_parser.h"
 #include "domain/parsing/email_code_parser.h"
+#include "domain/parsing/facebook_code_parser.h"
+#include "domain/parsing/instagram_code_parser.h"
+#include "domain/parsing/linkedin_code_parser.h"
 #include "domain/parsing/location_code_parser.h"
 #include "domain/parsing/phone_code_parser.h"
 #include "domain/parsing/retail_barcode_parsers.h"
 #include "domain/parsing/scanned_code_common.h"
 #include "domain/parsing/sms_code_parser.h"
+#include "domain/parsing/snapchat_code_parser.h"
 #include "domain/parsing/spotify_code_parser.h"
+#include "domain/parsing/tiktok_code_parser.h"
+#include "domain/parsing/twitter_code_parser.h"
 #include "domain/parsing/url_code_parser.h"
 #include "domain/parsing/vcard_code_parser.h"
 #include "domain/parsing/viber_code_parser.h"
@@ -25,15 +32,22 @@ std::vector<std::shared_ptr<CodeObjectParser>> lookUpContentParsers(ServiceLocat
     return {
         locator.get<CalendarCodeParser>(),
         locator.get<EmailCodeParser>(),
+        locator.get<FacebookCodeParser>(),
+        locator.get<InstagramCodeParser>(),
         locator.get<PhoneCodeParser>(),
         locator.get<SmsCodeParser>(),
         locator.get<SpotifyCodeParser>(),
+        locator.get<TwitterCodeParser>(),
         locator.get<VCardCodeParser>(),
         locator.get<ContactCodeParser>(),
         locator.get<ViberCodeParser>(),
         locator.get<WhatsappCodeParser>(),
         locator.get<WifiCodeParser>(),
         locator.get<LocationCodeParser>(),
+        locator.get<SnapchatCodeParser>(),
+        locator.get<TikTokCodeParser>(),
+        locator.get<BlueskyCodeParser>(),
+        locator.get<LinkedinCodeParser>(),
         locator.get<UrlCodeParser>(),
     };
 }

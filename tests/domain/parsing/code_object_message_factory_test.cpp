@@ -1,19 +1,26 @@
-#include "domain/parsing/calendar_code_parser.h"
-#include "domain/parsing/contact_code_parser.h"
-#include "domain/parsing/spotify_code_parser.h"
-#include "domain/parsing/vcard_code_parser.h"
-#include "domain/parsing/viber_code_parser.h"
-#include "domain/parsing/whatsapp_code_parser.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/text_code.h"
+#include "domain/parsing/bluesky_code_parser.h"
+#include "domain/parsing/calendar_code_parser.h"
 #include "domain/parsing/code_object_message_factory.h"
+#include "domain/parsing/contact_code_parser.h"
 #include "domain/parsing/email_code_parser.h"
+#include "domain/parsing/facebook_code_parser.h"
+#include "domain/parsing/instagram_code_parser.h"
+#include "domain/parsing/linkedin_code_parser.h"
 #include "domain/parsing/location_code_parser.h"
 #include "domain/parsing/phone_code_parser.h"
 #include "domain/parsing/sms_code_parser.h"
+#include "domain/parsing/snapchat_code_parser.h"
+#include "domain/parsing/spotify_code_parser.h"
+#include "domain/parsing/tiktok_code_parser.h"
+#include "domain/parsing/twitter_code_parser.h"
 #include "domain/parsing/url_code_parser.h"
+#include "domain/parsing/vcard_code_parser.h"
+#include "domain/parsing/viber_code_parser.h"
+#include "domain/parsing/whatsapp_code_parser.h"
 #include "domain/parsing/wifi_code_parser.h"
 #include "fakes/recording_error_log.h"
 #include "support/wait_for.h"
@@ -29,7 +36,9 @@ namespace {
 template <class Contract>
 class ScriptedParser : public Contract {
 public:
-    ScriptedParser(QString prefix, QStringList& asked) : prefix_(std::move(prefix)), asked_(asked) {}
+    template <class... ContractInputs>
+    ScriptedParser(QString prefix, QStringList& asked, ContractInputs&&... inputs)
+        : Contract(std::forward<ContractInputs>(inputs)...), prefix_(std::move(prefix)), asked_(asked) {}
 
     QCoro::Task<std::shared_ptr<const CodeObject>> parse(QString message, CodeSymbologies symbology) override {
         asked_.append(prefix_);
@@ -60,6 +69,13 @@ protected:
     void registerParsers() {
         registerParser<CalendarCodeParser>(QStringLiteral("calendar"));
         registerParser<EmailCodeParser>(QStringLiteral("email"));
+        registerParser<FacebookCodeParser>(QStringLiteral("facebook"));
+        registerParser<InstagramCodeParser>(QStringLiteral("instagram"));
+        registerParser<TwitterCodeParser>(QStringLiteral("twitter"));
+        registerParser<SnapchatCodeParser>(QStringLiteral("snapchat"));
+        registerParser<TikTokCodeParser>(QStringLiteral("tiktok"), nullptr, RedirectLookup(nullptr, {}));
+        registerParser<BlueskyCodeParser>(QStringLiteral("bluesky"));
+        registerParser<LinkedinCodeParser>(QStringLiteral("linkedin"), nullptr, RedirectLookup(nullptr, {}));
         registerParser<SpotifyCodeParser>(QStringLiteral("spotify"));
         registerParser<VCardCodeParser>(QStringLiteral("vcard"));
         registerParser<ContactCodeParser>(QStringLiteral("contact"));
@@ -72,11 +88,11 @@ protected:
         registerParser<UrlCodeParser>(QStringLiteral("ph"));
     }
 
-    template <class Contract>
-    void registerParser(const QString& prefix) {
-        ServiceLocator::instance().registerFactory<Contract>([this, prefix] {
+    template <class Contract, class... ContractInputs>
+    void registerParser(const QString& prefix, const ContractInputs&... inputs) {
+        ServiceLocator::instance().registerFactory<Contract>([this, prefix, inputs...] {
             ++lookups;
-            return std::make_shared<ScriptedParser<Contract>>(prefix, asked);
+            return std::make_shared<ScriptedParser<Contract>>(prefix, asked, inputs...);
         });
     }
 
@@ -95,7 +111,8 @@ TEST_F(CodeObjectMessageFactoryTest, TheFirstParserThatClaimsTheTextWinsAndLater
     ASSERT_TRUE(dynamic_cast<const PhoneCode*>(record.get()));
     EXPECT_EQ(static_cast<const PhoneCode&>(*record).phoneNumber(), QStringLiteral("phone"));
     // The link parser's prefix "ph" would claim the text too, but it comes last.
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("phone")}));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("facebook"),
+                                  QStringLiteral("instagram"), QStringLiteral("phone")}));
 }
 
 TEST_F(CodeObjectMessageFactoryTest, UnclaimedTextBecomesATextRecordWithTheSymbologysEncoding) {
@@ -145,8 +162,8 @@ TEST_F(CodeObjectMessageFactoryTest, RetailSymbologiesGiveBarcodesWithoutAskingT
 TEST_F(CodeObjectMessageFactoryTest, AFailingParserIsReportedAndCountsAsNoMatch) {
     const auto record = execute(QStringLiteral("boom"), CodeSymbologies::QR_CODE);
     EXPECT_TRUE(dynamic_cast<const TextCode*>(record.get()));
-    EXPECT_EQ(asked.size(), 12);
-    ASSERT_EQ(log->errors.size(), 12);
+    EXPECT_EQ(asked.size(), 19);
+    ASSERT_EQ(log->errors.size(), 19);
     EXPECT_TRUE(log->errors.first().contains(QStringLiteral("parser broke on calendar")));
 }
 
@@ -159,12 +176,15 @@ TEST_F(CodeObjectMessageFactoryTest, AFailureIsToleratedWithoutAnErrorLog) {
 TEST_F(CodeObjectMessageFactoryTest, TheParserListIsLookedUpOnceAndKeptInOrder) {
     execute(QStringLiteral("a"), CodeSymbologies::QR_CODE);
     execute(QStringLiteral("b"), CodeSymbologies::AZTEC);
-    EXPECT_EQ(lookups, 12);
-    EXPECT_EQ(asked.mid(0, 12),
-              (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("phone"),
-                           QStringLiteral("sms"), QStringLiteral("spotify"), QStringLiteral("vcard"),
+    EXPECT_EQ(lookups, 19);
+    EXPECT_EQ(asked.mid(0, 19),
+              (QStringList{QStringLiteral("calendar"), QStringLiteral("email"), QStringLiteral("facebook"),
+                           QStringLiteral("instagram"), QStringLiteral("phone"), QStringLiteral("sms"),
+                           QStringLiteral("spotify"), QStringLiteral("twitter"), QStringLiteral("vcard"),
                            QStringLiteral("contact"), QStringLiteral("viber"), QStringLiteral("whatsapp"),
-                           QStringLiteral("wifi"), QStringLiteral("location"), QStringLiteral("ph")}));
+                           QStringLiteral("wifi"), QStringLiteral("location"), QStringLiteral("snapchat"),
+                           QStringLiteral("tiktok"), QStringLiteral("bluesky"), QStringLiteral("linkedin"),
+                           QStringLiteral("ph")}));
 }
 
 }  // namespace

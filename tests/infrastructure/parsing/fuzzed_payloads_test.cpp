@@ -35,6 +35,15 @@ const char* const seeds[] = {
     "spotify:search:a+b;c%20d",
     "viber://add?number=1",
     "whatsapp://send?phone=1&text=x",
+    "https://www.facebook.com/a%20b?x=1",
+    "http://instagram.com/jo%2Edoe",
+    "https://twitter.com/jack",
+    "https://bsky.app/profile/a.b",
+    "https://www.snapchat.com/add/k1?src=QR_CODE",
+    "https://www.tiktok.com/@u_1",
+    "https://vm.tiktok.com/ZM8abc/",
+    "https://uk.linkedin.com/jobs/view/42?x",
+    "https://lnkd.in/eAbC12",
 };
 
 // Characters that the formats give a meaning, and some that break careless code.

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "domain/codes/barcode.h"
+#include "domain/codes/bluesky_code.h"
 #include "domain/codes/calendar_code.h"
 #include "domain/codes/contact_code.h"
 #include "domain/codes/email_code.h"
+#include "domain/codes/facebook_code.h"
+#include "domain/codes/instagram_code.h"
+#include "domain/codes/linkedin_code.h"
 #include "domain/codes/location_code.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/sms_code.h"
+#include "domain/codes/snapchat_code.h"
 #include "domain/codes/spotify_code.h"
 #include "domain/codes/text_code.h"
+#include "domain/codes/tiktok_code.h"
+#include "domain/codes/twitter_code.h"
 #include "domain/codes/url_code.h"
 #include "domain/codes/vcard_code.h"
 #include "domain/codes/viber_code.h"
@@ -143,6 +150,16 @@ inline std::vector<std::shared_ptr<const CodeObject>> recordOfEveryType() {
                                                           .track = QStringLiteral("Feeling Good")}),
         std::make_shared<ViberCode>(storedCommon(QStringLiteral("viber")), QStringLiteral("+4930123456")),
         std::make_shared<WhatsappCode>(storedCommon(QStringLiteral("whatsapp")), QStringLiteral("+4930123456")),
+        std::make_shared<FacebookCode>(storedCommon(QStringLiteral("facebook")), QString::fromUtf8("Café & Co")),
+        std::make_shared<InstagramCode>(storedCommon(QStringLiteral("instagram")), QStringLiteral("jo.doe"),
+                                        QStringLiteral("https://www.instagram.com/jo%2Edoe")),
+        std::make_shared<TwitterCode>(storedCommon(QStringLiteral("twitter")), QStringLiteral(" jack ")),
+        std::make_shared<BlueskyCode>(storedCommon(QStringLiteral("bluesky")), QStringLiteral("alice.bsky.social")),
+        std::make_shared<SnapchatCode>(storedCommon(QStringLiteral("snapchat")), QStringLiteral("kim42")),
+        std::make_shared<TikTokCode>(storedCommon(QStringLiteral("tiktok")), QStringLiteral("user_1"),
+                                     QStringLiteral("https://vm.tiktok.com/ZM8abc/")),
+        std::make_shared<LinkedinCode>(storedCommon(QStringLiteral("linkedin")),
+                                       LinkedinCode::Fields{QStringLiteral("acme"), LinkedinProfileType::company}),
         barcode(QStringLiteral("barcode-without-product"), nullptr, BarcodeType::upce, QStringLiteral("01234565"))};
     for (size_t variant = 0; variant < 4; ++variant) {
         const QString id = QStringLiteral("barcode-%1").arg(variant);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "domain/codes/profile_link_code.h"
+
+// A TikTok profile; its action opens the app, else the web page.
+class TikTokCode : public ProfileLinkCode<TikTokCode> {
+public:
+    static inline const QString domain = QStringLiteral("tiktok.com");
+    static inline const QString fieldKey = QStringLiteral("username");
+    static inline const QString typeName = QStringLiteral("tiktok");
+
+    TikTokCode(const CodeObjectCommon& common, QString username, const std::optional<QString>& message = std::nullopt)
+        : ProfileLinkCode(common, std::move(username), message) {}
+
+    static QString payloadFor(const QString& username);
+
+    const QString& username() const { return profile(); }
+
+    std::optional<QString> actionUrl() const override;
+    std::optional<QString> urlSchema() const override;
+};
