@@ -40,6 +40,8 @@
 #include "domain/storage/create_record_repository.h"
 #include "domain/storage/scan_record_repository.h"
 #include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
+#include "infrastructure/actions/device_contacts_qr_code_contact_action_service.h"
+#include "infrastructure/actions/device_contacts_qr_code_vcard_action_service.h"
 #include "infrastructure/actions/device_wifi_code_action_service.h"
 #include "infrastructure/actions/mail_composer_qr_code_email_action_service.h"
 #include "infrastructure/actions/map_launcher_qr_code_location_action_service.h"
@@ -98,6 +100,7 @@
 #include "platform/calendar/ics_calendar_store.h"
 #include "platform/camera/file_camera_provider.h"
 #include "platform/camera/qt_camera_provider.h"
+#include "platform/contacts/vcard_contacts_store.h"
 #include "platform/device/desktop_device_info_reader.h"
 #include "platform/links/desktop_link_opener.h"
 #include "platform/mail/mailto_mail_composer.h"
@@ -242,6 +245,14 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<LocationCodeActionService>([] {
         return std::make_shared<MapLauncherQrCodeLocationActionService>(
             std::make_shared<DesktopMapLauncher>(std::make_shared<DesktopLinkOpener>()));
+    });
+    locator.registerFactory<ContactCodeActionService>([&locator] {
+        return std::make_shared<DeviceContactsQrCodeContactActionService>(
+            locator.get<PermissionService>(), locator.get<ErrorLogService>(), std::make_shared<VCardContactsStore>());
+    });
+    locator.registerFactory<VCardCodeActionService>([&locator] {
+        return std::make_shared<DeviceContactsQrCodeVCardActionService>(
+            locator.get<PermissionService>(), locator.get<ErrorLogService>(), std::make_shared<VCardContactsStore>());
     });
     locator.registerFactory<CalendarCodeActionService>([&locator] {
         return std::make_shared<DeviceCalendarCalendarCodeActionService>(

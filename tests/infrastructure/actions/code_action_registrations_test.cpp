@@ -1,12 +1,16 @@
 #include "core/di/configure_dependencies.h"
 #include "domain/actions/calendar_code_action_service.h"
+#include "domain/actions/contact_code_action_service.h"
 #include "domain/actions/email_code_action_service.h"
 #include "domain/actions/location_code_action_service.h"
 #include "domain/actions/sms_code_action_service.h"
 #include "domain/actions/url_based_code_action_service.h"
+#include "domain/actions/vcard_code_action_service.h"
 #include "domain/actions/wifi_code_action_service.h"
 #include "domain/sharing/share_app_service.h"
 #include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
+#include "infrastructure/actions/device_contacts_qr_code_contact_action_service.h"
+#include "infrastructure/actions/device_contacts_qr_code_vcard_action_service.h"
 #include "infrastructure/actions/device_wifi_code_action_service.h"
 #include "infrastructure/actions/mail_composer_qr_code_email_action_service.h"
 #include "infrastructure/actions/map_launcher_qr_code_location_action_service.h"
@@ -38,6 +42,8 @@ TEST_F(CodeActionRegistrationsTest, EachActionContractIsBoundToItsDesktopService
     EXPECT_TRUE((isNewAtEachLookup<MailComposerQrCodeEmailActionService, EmailCodeActionService>()));
     EXPECT_TRUE((isNewAtEachLookup<SmsComposerCodeActionService, SmsCodeActionService>()));
     EXPECT_TRUE((isNewAtEachLookup<MapLauncherQrCodeLocationActionService, LocationCodeActionService>()));
+    EXPECT_TRUE((isNewAtEachLookup<DeviceContactsQrCodeContactActionService, ContactCodeActionService>()));
+    EXPECT_TRUE((isNewAtEachLookup<DeviceContactsQrCodeVCardActionService, VCardCodeActionService>()));
     EXPECT_TRUE((isNewAtEachLookup<DeviceCalendarCalendarCodeActionService, CalendarCodeActionService>()));
 
     const auto wifi = test::waitFor(locator.getAsync<WifiCodeActionService>());
