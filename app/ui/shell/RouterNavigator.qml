@@ -15,7 +15,7 @@ StackView {
     Component.onCompleted: sync()
 
     function propertiesOf(page) {
-        return { pageLocation: page.location, pageScreen: page.screen, pageExtra: page.extra }
+        return { pageLocation: page.location, pageScreen: page.screen, pageTitleKey: page.titleKey, pageExtra: page.extra }
     }
 
     function sync() {

@@ -68,7 +68,8 @@ AppRouter::Page AppRouter::makePage(const QString& location, const RouteNode* no
 }
 
 void AppRouter::go(const QString& requested, const QVariant& extra) {
-    QString location = requested;
+    // "/" is what the platform reports when it names no page of its own.
+    QString location = requested == QLatin1String("/") ? initialLocation : requested;
     const auto matched = resolve(location, extra);
     Stack root;
     Stack shell;
@@ -104,8 +105,8 @@ void AppRouter::go(const QString& requested, const QVariant& extra) {
 QCoro::Task<QVariant> AppRouter::push(QString location, QVariant extra) {
     const QString requested = location;
     const auto matched = resolve(location, extra);
-    Page page = matched ? makePage(matched->back().location, matched->back().node, extra)
-                        : makePage(requested, nullptr, {});
+    Page page =
+        matched ? makePage(matched->back().location, matched->back().node, extra) : makePage(requested, nullptr, {});
     auto completion = std::make_shared<PushCompletion>();
     page.completion = completion;
     Stack root = root_;
@@ -206,6 +207,7 @@ QVariantList AppRouter::describe(const Stack& stack) {
             {QStringLiteral("key"), page.key},
             {QStringLiteral("location"), page.location},
             {QStringLiteral("screen"), page.node ? page.node->screen : QString()},
+            {QStringLiteral("titleKey"), page.node ? page.node->titleKey : QString()},
             {QStringLiteral("url"), pageUrl(page.node)},
             {QStringLiteral("fade"), page.node && page.node->fade},
             {QStringLiteral("extra"), page.extra},

@@ -1,17 +1,6 @@
 #include "application/shell/core_startup_service.h"
 
-#include "core/ads/core_ad_mob.h"
-#include "core/analytics/core_amplitude_analytics.h"
-#include "core/analytics/core_firebase_analytics.h"
-#include "core/app_check/core_firebase_app_check.h"
-#include "core/attribution/core_appsflyer_attribution.h"
-#include "core/attribution/core_tik_tok_business.h"
-#include "core/auth/core_firebase_auth.h"
-#include "core/braze/core_braze.h"
-#include "core/crashlytics/core_crashlytics.h"
-#include "core/performance/core_firebase_performance_monitoring.h"
-#include "core/remote_config/core_remote_config.h"
-#include "core/storage/core_local_storage.h"
+#include "fakes/local_startup_adapters.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -24,92 +13,77 @@ protected:
     void run() { test::waitFor(service.execute()); }
 
     test::TempFolder folder;
-    CoreFirebaseAppCheck appCheck;
-    CoreCrashlytics crashlytics;
-    CoreLocalStorage localStorage{folder.path() + QStringLiteral("/preferences.json")};
-    CoreBraze braze;
-    CoreFirebaseAnalytics firebaseAnalytics;
-    CoreRemoteConfig remoteConfig{crashlytics};
-    CoreFirebasePerformanceMonitoring performance;
-    CoreAmplitudeAnalytics amplitude;
-    CoreFirebaseAuth auth;
-    CoreAdMob adMob;
-    CoreAppsflyerAttribution appsflyer;
-    CoreTikTokBusiness tikTok;
-    CoreStartupService service{StartupAdapters{appCheck, crashlytics, localStorage, braze, firebaseAnalytics,
-                                               remoteConfig, performance, amplitude, auth, adMob, appsflyer, tikTok}};
+    test::LocalStartupAdapters local{folder.path() + QStringLiteral("/preferences.json")};
+    CoreStartupService service{local.adapters()};
 };
 
 TEST_F(CoreStartupServiceTest, StartsEveryServiceAndGivesThemOneAnonymousId) {
     run();
-    EXPECT_TRUE(appCheck.calls().contains(QStringLiteral("init")));
-    EXPECT_TRUE(crashlytics.isInitialized());
-    EXPECT_TRUE(performance.calls().contains(QStringLiteral("init")));
-    EXPECT_EQ(auth.calls().calls(), (QStringList{QStringLiteral("init"), QStringLiteral("loginAnonymously")}));
-    EXPECT_EQ(adMob.calls().calls(), QStringList{QStringLiteral("init")});
-    EXPECT_TRUE(crashlytics.reports().isEmpty());
+    EXPECT_TRUE(local.appCheck.calls().contains(QStringLiteral("init")));
+    EXPECT_TRUE(local.crashlytics.isInitialized());
+    EXPECT_TRUE(local.performance.calls().contains(QStringLiteral("init")));
+    EXPECT_EQ(local.auth.calls().calls(), (QStringList{QStringLiteral("init"), QStringLiteral("loginAnonymously")}));
+    EXPECT_EQ(local.adMob.calls().calls(), QStringList{QStringLiteral("init")});
+    EXPECT_TRUE(local.crashlytics.reports().isEmpty());
 
-    const QString id = amplitude.userId();
+    const QString id = local.amplitude.userId();
     EXPECT_FALSE(id.isEmpty());
-    EXPECT_EQ(firebaseAnalytics.userId(), id);
-    EXPECT_TRUE(braze.calls().contains(QStringLiteral("identifyUser ") + id));
-    EXPECT_TRUE(test::waitUntil([&] { return braze.calls().contains(QStringLiteral("init")); }));
+    EXPECT_EQ(local.firebaseAnalytics.userId(), id);
+    EXPECT_TRUE(local.braze.calls().contains(QStringLiteral("identifyUser ") + id));
+    EXPECT_TRUE(test::waitUntil([&] { return local.braze.calls().contains(QStringLiteral("init")); }));
 
-    CoreStartupService again{StartupAdapters{appCheck, crashlytics, localStorage, braze, firebaseAnalytics,
-                                             remoteConfig, performance, amplitude, auth, adMob, appsflyer, tikTok}};
+    CoreStartupService again{local.adapters()};
     test::waitFor(again.execute());
-    EXPECT_EQ(amplitude.userId(), id);
+    EXPECT_EQ(local.amplitude.userId(), id);
 }
 
 // A failure in a wave lets the rest of that wave run, skips every later step and is logged.
 TEST_F(CoreStartupServiceTest, AFailureInWaveOneSkipsTheRest) {
-    appCheck.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
+    local.appCheck.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
     run();
-    EXPECT_TRUE(crashlytics.isInitialized());
-    EXPECT_TRUE(braze.calls().calls().isEmpty());
-    EXPECT_TRUE(performance.calls().calls().isEmpty());
-    EXPECT_TRUE(adMob.calls().calls().isEmpty());
-    ASSERT_EQ(crashlytics.reports().size(), 1);
-    EXPECT_TRUE(crashlytics.reports()[0].error.contains(QStringLiteral("refused")));
+    EXPECT_TRUE(local.crashlytics.isInitialized());
+    EXPECT_TRUE(local.braze.calls().calls().isEmpty());
+    EXPECT_TRUE(local.performance.calls().calls().isEmpty());
+    EXPECT_TRUE(local.adMob.calls().calls().isEmpty());
+    ASSERT_EQ(local.crashlytics.reports().size(), 1);
+    EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QStringLiteral("refused")));
 }
 
 TEST_F(CoreStartupServiceTest, AFailureInWaveTwoSkipsSignInAndAds) {
-    performance.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
+    local.performance.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
     run();
-    EXPECT_TRUE(braze.calls().contains(QStringLiteral("init")));
-    EXPECT_TRUE(amplitude.userId().isEmpty());
-    EXPECT_TRUE(auth.calls().calls().isEmpty());
-    EXPECT_TRUE(adMob.calls().calls().isEmpty());
-    EXPECT_EQ(crashlytics.reports().size(), 1);
+    EXPECT_TRUE(local.braze.calls().contains(QStringLiteral("init")));
+    EXPECT_TRUE(local.amplitude.userId().isEmpty());
+    EXPECT_TRUE(local.auth.calls().calls().isEmpty());
+    EXPECT_TRUE(local.adMob.calls().calls().isEmpty());
+    EXPECT_EQ(local.crashlytics.reports().size(), 1);
 }
 
 TEST_F(CoreStartupServiceTest, AFailedSignInSkipsTheAdNetwork) {
-    auth.calls().failOn(QStringLiteral("loginAnonymously"), QStringLiteral("offline"));
+    local.auth.calls().failOn(QStringLiteral("loginAnonymously"), QStringLiteral("offline"));
     run();
-    EXPECT_FALSE(amplitude.userId().isEmpty());
-    EXPECT_TRUE(adMob.calls().calls().isEmpty());
-    EXPECT_EQ(crashlytics.reports().size(), 1);
+    EXPECT_FALSE(local.amplitude.userId().isEmpty());
+    EXPECT_TRUE(local.adMob.calls().calls().isEmpty());
+    EXPECT_EQ(local.crashlytics.reports().size(), 1);
 }
 
 TEST_F(CoreStartupServiceTest, AFailureInWaveThreeIsLogged) {
-    adMob.calls().failOn(QStringLiteral("init"), QStringLiteral("no fill"));
+    local.adMob.calls().failOn(QStringLiteral("init"), QStringLiteral("no fill"));
     run();
-    EXPECT_TRUE(auth.calls().contains(QStringLiteral("loginAnonymously")));
-    EXPECT_EQ(crashlytics.reports().size(), 1);
+    EXPECT_TRUE(local.auth.calls().contains(QStringLiteral("loginAnonymously")));
+    EXPECT_EQ(local.crashlytics.reports().size(), 1);
 }
 
 TEST_F(CoreStartupServiceTest, AttributionStartsAppsflyerThenTikTok) {
     test::waitFor(service.startAttribution());
-    EXPECT_TRUE(appsflyer.calls().contains(QStringLiteral("init")));
-    EXPECT_TRUE(tikTok.calls().contains(QStringLiteral("init")));
+    EXPECT_TRUE(local.appsflyer.calls().contains(QStringLiteral("init")));
+    EXPECT_TRUE(local.tikTok.calls().contains(QStringLiteral("init")));
 
-    CoreAppsflyerAttribution failing;
-    failing.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
-    CoreTikTokBusiness untouched;
-    CoreStartupService other{StartupAdapters{appCheck, crashlytics, localStorage, braze, firebaseAnalytics,
-                                             remoteConfig, performance, amplitude, auth, adMob, failing, untouched}};
+    test::LocalStartupAdapters failing{folder.path() + QStringLiteral("/other.json")};
+    failing.appsflyer.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
+    CoreStartupService other{failing.adapters()};
     EXPECT_ANY_THROW(test::waitFor(other.startAttribution()));
-    EXPECT_TRUE(untouched.calls().calls().isEmpty());
+    EXPECT_TRUE(failing.tikTok.calls().calls().isEmpty());
 }
 
 }  // namespace

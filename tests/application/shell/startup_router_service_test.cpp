@@ -1,6 +1,7 @@
 #include "application/shell/startup_router_service.h"
 
 #include "core/storage/core_local_storage.h"
+#include "fakes/fixed_dma_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedDmaService : public DmaService {
-public:
-    QCoro::Task<bool> shouldShowDmaScreen() override { co_return due; }
-    bool due = false;
-};
 
 class FixedAppConfig : public AppConfigService {
 public:
@@ -25,16 +20,14 @@ public:
 
 class StartupRouterServiceTest : public ::testing::Test {
 protected:
-    QString firstRoute(bool comeFromOnboard = false) {
-        return test::waitFor(service.execute(comeFromOnboard)).route;
-    }
+    QString firstRoute(bool comeFromOnboard = false) { return test::waitFor(service.execute(comeFromOnboard)).route; }
     void launch() { test::waitFor(sessions->increaseSession()); }
 
     test::TempFolder folder;
     CoreLocalStorage store{folder.path() + QStringLiteral("/preferences.json")};
     std::shared_ptr<SessionStorageService> sessions =
         std::make_shared<SessionStorageService>(std::make_shared<KeyValueLocalStorageService>(store));
-    std::shared_ptr<FixedDmaService> dma = std::make_shared<FixedDmaService>();
+    std::shared_ptr<test::FixedDmaService> dma = std::make_shared<test::FixedDmaService>();
     std::shared_ptr<FixedAppConfig> config = std::make_shared<FixedAppConfig>();
     StartupRouterService service{sessions, dma, config};
 };

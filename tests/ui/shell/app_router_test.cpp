@@ -1,9 +1,12 @@
 #include "ui/shell/app_router.h"
 
+#include "resources/l10n/s.h"
 #include "support/wait_for.h"
 #include "ui/shell/no_empty_route_observer.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -48,11 +51,15 @@ QString screenOf(const QVariant& page) {
     return page.toMap()[QStringLiteral("screen")].toString();
 }
 
-// The screen of the page on top, in the shell when the shell is on top.
-QString topScreen(const AppRouter& router) {
+// The page on top, in the shell when the shell is on top.
+QVariantMap topPage(const AppRouter& router) {
     const QVariantList root = router.rootPages();
     const bool shellOnTop = screenOf(root.last()) == QLatin1String("MainScreen");
-    return screenOf(shellOnTop ? router.shellPages().last() : root.last());
+    return (shellOnTop ? router.shellPages().last() : root.last()).toMap();
+}
+
+QString topScreen(const AppRouter& router) {
+    return screenOf(topPage(router));
 }
 
 TEST(AppRouterTest, EveryRouteWithAndWithoutItsParameter) {
@@ -65,6 +72,25 @@ TEST(AppRouterTest, EveryRouteWithAndWithoutItsParameter) {
         router.go(QString::fromLatin1(route.location));
         EXPECT_EQ(router.location(), QString::fromLatin1(route.withoutExtra)) << route.location;
     }
+}
+
+// A page whose screen is not built yet stands under its route's title from the catalog.
+TEST(AppRouterTest, EveryPageButTheSplashHasATitleFromTheCatalog) {
+    for (const RouteCase& route : routeCases) {
+        AppRouter router;
+        router.go(QString::fromLatin1(route.location), QStringLiteral("parameter"));
+        if (route.screen == std::string_view("SplashScreen"))
+            continue;
+        const QString titleKey = topPage(router)[QStringLiteral("titleKey")].toString();
+        EXPECT_GE(S::staticMetaObject.indexOfProperty(titleKey.toLatin1().constData()), 0) << route.location;
+    }
+}
+
+TEST(AppRouterTest, TheRootLocationIsTheSplash) {
+    AppRouter router;
+    router.go(QStringLiteral("/"));
+    EXPECT_EQ(router.location(), QStringLiteral("/splash"));
+    EXPECT_EQ(topScreen(router), QStringLiteral("SplashScreen"));
 }
 
 TEST(AppRouterTest, TabPagesSitInTheShellAndResultPagesAboveIt) {
@@ -112,7 +138,8 @@ TEST(AppRouterTest, AnUnknownLocationShowsTheErrorPage) {
         AppRouter router;
         router.go(QString::fromLatin1(location));
         ASSERT_EQ(router.rootPages().size(), 1);
-        EXPECT_EQ(router.rootPages()[0].toMap()[QStringLiteral("url")], QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml"))
+        EXPECT_EQ(router.rootPages()[0].toMap()[QStringLiteral("url")],
+                  QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml"))
             << location;
         EXPECT_EQ(router.location(), QString::fromLatin1(location));
     }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +27,16 @@ protected:
         SplashScreenController::setAnimationDuration(20);
         exposeShellToQml(harness.engine());
     }
-    ~TabShellQmlTest() override { locator.reset(); }
+    // The router is process-wide: once the window is gone its pages are taken away again, so
+    // the next test starts on an empty router as the first one did.
+    ~TabShellQmlTest() override {
+        shown.reset();
+        AppRouter& router = AppRouter::instance();
+        while (!router.rootPages().isEmpty())
+            router.pop();
+        QCoreApplication::processEvents();
+        locator.reset();
+    }
 
     bool loadAndLeaveTheSplash() {
         if (!harness.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml"))))
@@ -41,7 +52,8 @@ protected:
     }
 
     ServiceLocator& locator = ServiceLocator::instance();
-    test::QmlHarness harness;
+    std::optional<test::QmlHarness> shown{std::in_place};
+    test::QmlHarness& harness = *shown;
 };
 
 TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "application/shell/startup_adapters.h"
+#include "core/ads/core_ad_mob.h"
+#include "core/analytics/core_amplitude_analytics.h"
+#include "core/analytics/core_firebase_analytics.h"
+#include "core/app_check/core_firebase_app_check.h"
+#include "core/attribution/core_appsflyer_attribution.h"
+#include "core/attribution/core_tik_tok_business.h"
+#include "core/auth/core_firebase_auth.h"
+#include "core/braze/core_braze.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/performance/core_firebase_performance_monitoring.h"
+#include "core/remote_config/core_remote_config.h"
+#include "core/storage/core_local_storage.h"
+
+#include <QString>
+
+namespace test {
+
+// A set of the outside services' local layers of its own, beside the process-wide ones, with the
+// preferences in the given file.
+struct LocalStartupAdapters {
+    explicit LocalStartupAdapters(const QString& preferencesFile) : localStorage(preferencesFile) {}
+
+    StartupAdapters adapters() {
+        return {appCheck,    crashlytics, localStorage, braze, firebaseAnalytics, remoteConfig,
+                performance, amplitude,   auth,         adMob, appsflyer,         tikTok};
+    }
+
+    CoreFirebaseAppCheck appCheck;
+    CoreCrashlytics crashlytics;
+    CoreLocalStorage localStorage;
+    CoreBraze braze;
+    CoreFirebaseAnalytics firebaseAnalytics;
+    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreFirebasePerformanceMonitoring performance;
+    CoreAmplitudeAnalytics amplitude;
+    CoreFirebaseAuth auth;
+    CoreAdMob adMob;
+    CoreAppsflyerAttribution appsflyer;
+    CoreTikTokBusiness tikTok;
+};
+
+}  // namespace test

@@ -1,0 +1,223 @@
+#include "ui/shell/splash_screen_controller.h"
+
+#include "application/notifications/remote_notification_service.h"
+#include "application/settings/theme_cubit.h"
+#include "application/shell/main_screen_cubit.h"
+#include "application/shell/startup_router_service.h"
+#include "application/shell/startup_service.h"
+#include "core/di/service_locator.h"
+#include "core/di/unowned.h"
+#include "core/installations/core_firebase_installations.h"
+#include "fakes/fake_app_config.h"
+#include "fakes/fixed_dma_service.h"
+#include "fakes/local_startup_adapters.h"
+#include "fakes/recording_analytics.h"
+#include "infrastructure/ads/ad_trigger_service_impl.h"
+#include "infrastructure/ads/admob_load_service.h"
+#include "infrastructure/ads/recording_app_open_ad_functionalities.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+#include "ui/shell/app_router.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The tracking prompt's check, which can be made to fail.
+class FailingOptInSession : public OptInSessionService {
+public:
+    QCoro::Task<bool> shouldShowNativeModal() override {
+        if (fails)
+            throw std::runtime_error("tracking prompt unavailable");
+        co_return false;
+    }
+    QCoro::Task<> showNativeModal() override { co_return; }
+
+    bool fails = false;
+};
+
+// Keeps the push-redirection listener the splash registers.
+class CapturingRemoteNotifications : public IRemoteNotificationService {
+public:
+    void registerPushRedirectionListener(PushRedirectionListener given) override {
+        listener = std::move(given);
+        ++registrations;
+    }
+
+    PushRedirectionListener listener;
+    int registrations = 0;
+};
+
+// The splash over the real start-up services, the outside services' local layers and a preference
+// file of its own; every failure ends up in the local crash reports.
+class SplashScreenControllerTest : public ::testing::Test {
+public:
+    SplashScreenControllerTest() {
+        locator.reset();
+        locator.registerSingleton<AnalyticsService>(analytics);
+        locator.registerSingleton<ErrorLogService>(std::make_shared<FirebaseCrashlyticsService>(local.crashlytics));
+        locator.registerFactory<CoreStartupService>([this] { return unowned(coreStartup); });
+        locator.registerFactory<StartupService>([this] {
+            return std::make_shared<StartupService>(StartupService::Collaborators{
+                sessions, analytics, std::make_shared<AdTriggerServiceImpl>(), optIn, coreStartup, local.amplitude,
+                installations, std::make_shared<AdmobLoadService>()});
+        });
+        locator.registerFactory<StartupRouterService>(
+            [this] { return std::make_shared<StartupRouterService>(sessions, dma, config); });
+        locator.registerSingleton<AppOpenAdFunctionalities>(std::make_shared<RecordingAppOpenAdFunctionalities>());
+        locator.registerSingleton<LocalStorageService>(storage);
+        locator.registerSingleton(theme);
+        locator.registerSingleton(mainScreen);
+        locator.registerSingleton<IRemoteNotificationService>(notifications);
+        router.setRootNavigatorShown(true);
+    }
+    ~SplashScreenControllerTest() override { locator.reset(); }
+
+    // One launch: the splash plays its animation and runs the start-up; answers where it went.
+    QString launch() {
+        router.go(QStringLiteral("/splash"));
+        SplashScreenController splash(router);
+        QSignalSpy finished(&splash, &SplashScreenController::finished);
+        splash.start();
+        splash.animationStopped();
+        EXPECT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
+        return router.location();
+    }
+
+    qsizetype eventCount(const QString& name) const {
+        return std::count_if(analytics->events.begin(), analytics->events.end(),
+                             [&](const auto& event) { return event.name == name; });
+    }
+
+    ServiceLocator& locator = ServiceLocator::instance();
+    test::TempFolder folder;
+    test::LocalStartupAdapters local{folder.path() + QStringLiteral("/preferences.json")};
+    CoreStartupService coreStartup{local.adapters()};
+    CoreFirebaseInstallations installations;
+    std::shared_ptr<LocalStorageService> storage = std::make_shared<KeyValueLocalStorageService>(local.localStorage);
+    std::shared_ptr<SessionStorageService> sessions = std::make_shared<SessionStorageService>(storage);
+    std::shared_ptr<test::RecordingAnalytics> analytics = std::make_shared<test::RecordingAnalytics>();
+    std::shared_ptr<FailingOptInSession> optIn = std::make_shared<FailingOptInSession>();
+    std::shared_ptr<test::FixedDmaService> dma = std::make_shared<test::FixedDmaService>();
+    std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
+    std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();
+    std::shared_ptr<MainScreenCubit> mainScreen = std::make_shared<MainScreenCubit>();
+    std::shared_ptr<CapturingRemoteNotifications> notifications = std::make_shared<CapturingRemoteNotifications>();
+    AppRouter router;
+};
+
+TEST_F(SplashScreenControllerTest, TheFirstLaunchShowsTheSlidesWhenSwitchedOnAndLaterLaunchesTheScanner) {
+    config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
+    EXPECT_EQ(launch(), QStringLiteral("/onboarding_screen"));
+    EXPECT_EQ(sessions->currentSession(), 1);
+    EXPECT_EQ(eventCount(QStringLiteral("view_screen_splash")), 1);
+    EXPECT_EQ(eventCount(QStringLiteral("open_app_first_time")), 1);
+    EXPECT_EQ(eventCount(QStringLiteral("start_session")), 1);
+
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+    EXPECT_EQ(sessions->currentSession(), 2);
+    EXPECT_EQ(eventCount(QStringLiteral("open_app_first_time")), 1);
+    EXPECT_EQ(eventCount(QStringLiteral("start_session")), 2);
+    EXPECT_TRUE(local.crashlytics.reports().isEmpty());
+}
+
+TEST_F(SplashScreenControllerTest, TheFirstLaunchGoesToTheScannerWhenTheSlidesAreOff) {
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+}
+
+TEST_F(SplashScreenControllerTest, TheConsentScreenComesFirstWhenDue) {
+    config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
+    dma->due = true;
+    EXPECT_EQ(launch(), QStringLiteral("/dma"));
+}
+
+TEST_F(SplashScreenControllerTest, TheStoredThemeIsAppliedBeforeTheFirstRoute) {
+    const std::pair<const char*, ThemeMode> cases[] = {
+        {"dark", ThemeMode::dark}, {"light", ThemeMode::light}, {"sepia", ThemeMode::system}, {"", ThemeMode::system}};
+    for (const auto& [stored, expected] : cases) {
+        test::waitFor(storage->write(QStringLiteral("THEME_KEY"), QString::fromLatin1(stored)));
+        theme->setValue(ThemeMode::light == expected ? ThemeMode::dark : ThemeMode::light);
+        std::optional<ThemeMode> atArrival;
+        const auto connection =
+            QObject::connect(&router, &AppRouter::locationChanged, [&] { atArrival = theme->state().themeMode; });
+        launch();
+        QObject::disconnect(connection);
+        EXPECT_EQ(atArrival, expected) << stored;
+    }
+}
+
+TEST_F(SplashScreenControllerTest, LeavesOnlyWhenBothTheAnimationAndTheWorkHaveFinished) {
+    router.go(QStringLiteral("/splash"));
+    SplashScreenController animationFirst(router);
+    animationFirst.animationStopped();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(router.location(), QStringLiteral("/splash"));
+    animationFirst.start();
+    ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+
+    router.go(QStringLiteral("/splash"));
+    SplashScreenController workFirst(router);
+    workFirst.start();
+    ASSERT_TRUE(test::waitUntil([&] { return dma->asked == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(router.location(), QStringLiteral("/splash"));
+    workFirst.animationStopped();
+    EXPECT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+}
+
+TEST_F(SplashScreenControllerTest, AnOpenedPushSelectsItsTabAndGoesThere) {
+    launch();
+    ASSERT_EQ(notifications->registrations, 1);
+    router.go(QStringLiteral("/history"));
+    mainScreen->setScreen(TabScreen::history);
+
+    notifications->listener(TabScreen::camera, {});
+    EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
+    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
+}
+
+struct FailureCase {
+    const char* step;
+    std::function<void(SplashScreenControllerTest&)> fail;
+    const char* message;
+    // Whether the launch was still counted: only a failure in the per-launch bookkeeping stops it.
+    bool counted;
+};
+
+class SplashFailureTest : public SplashScreenControllerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Whatever fails during start-up is logged once, and the app still arrives at the scanner.
+TEST_P(SplashFailureTest, IsLoggedAndTheAppStillArrives) {
+    GetParam().fail(*this);
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+    ASSERT_EQ(local.crashlytics.reports().size(), 1);
+    EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QString::fromLatin1(GetParam().message)));
+    EXPECT_EQ(eventCount(QStringLiteral("start_session")), GetParam().counted ? 1 : 0);
+    EXPECT_EQ(notifications->registrations, 1);
+}
+
+const FailureCase failureCases[] = {
+    {"waveOne", [](auto& t) { t.local.appCheck.calls().failOn(QStringLiteral("init"), QStringLiteral("refused")); },
+     "refused", true},
+    {"waveTwo",
+     [](auto& t) { t.local.performance.calls().failOn(QStringLiteral("init"), QStringLiteral("no monitoring")); },
+     "no monitoring", true},
+    {"signIn",
+     [](auto& t) { t.local.auth.calls().failOn(QStringLiteral("loginAnonymously"), QStringLiteral("offline")); },
+     "offline", true},
+    {"waveThree", [](auto& t) { t.local.adMob.calls().failOn(QStringLiteral("init"), QStringLiteral("no fill")); },
+     "no fill", true},
+    {"launchBookkeeping", [](auto& t) { t.optIn->fails = true; }, "tracking prompt unavailable", false},
+    {"firstRouteChoice", [](auto& t) { t.dma->fails = true; }, "consent region unknown", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SplashFailureTest, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.step); });
+
+}  // namespace
