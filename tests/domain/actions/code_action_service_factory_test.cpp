@@ -10,14 +10,21 @@
 #include "domain/actions/url_based_code_action_service.h"
 #include "domain/actions/vcard_code_action_service.h"
 #include "domain/actions/wifi_code_action_service.h"
+#include "domain/codes/bluesky_code.h"
 #include "domain/codes/calendar_code.h"
 #include "domain/codes/contact_code.h"
 #include "domain/codes/email_code.h"
+#include "domain/codes/facebook_code.h"
+#include "domain/codes/instagram_code.h"
+#include "domain/codes/linkedin_code.h"
 #include "domain/codes/location_code.h"
 #include "domain/codes/phone_code.h"
 #include "domain/codes/sms_code.h"
+#include "domain/codes/snapchat_code.h"
 #include "domain/codes/spotify_code.h"
 #include "domain/codes/text_code.h"
+#include "domain/codes/tiktok_code.h"
+#include "domain/codes/twitter_code.h"
 #include "domain/codes/url_code.h"
 #include "domain/codes/vcard_code.h"
 #include "domain/codes/viber_code.h"
@@ -136,6 +143,20 @@ TEST_F(CodeActionServiceFactoryTest, EachRecordTypeGetsTheServiceOfItsTypeAndIts
          QStringLiteral("link")},
         {std::make_shared<ViberCode>(common, QStringLiteral("+34600")), &nameOf<UrlBasedCodeActionService>,
          QStringLiteral("link")},
+        {std::make_shared<FacebookCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<InstagramCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<TwitterCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<BlueskyCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<SnapchatCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<TikTokCode>(common, QStringLiteral("bo")), &nameOf<UrlBasedCodeActionService>,
+         QStringLiteral("link")},
+        {std::make_shared<LinkedinCode>(common, LinkedinCode::Fields{QStringLiteral("bo")}),
+         &nameOf<UrlBasedCodeActionService>, QStringLiteral("link")},
     };
     test::RecordingCodeActionCallbacks callbacks;
     for (const auto& entry : cases) {
