@@ -31,6 +31,7 @@
 #include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 #include "fakes/fake_clock.h"
+#include "fakes/plain_code.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_code_action_callbacks.h"
 #include "support/wait_for.h"
@@ -67,18 +68,6 @@ QString nameOf(const std::shared_ptr<CodeActionService>& service) {
     const auto named = std::dynamic_pointer_cast<NamedActionService<Contract>>(service);
     return named ? named->name : QString();
 }
-
-// A two-dimensional record type that has no action.
-class PlainCode : public CodeObjectType<PlainCode, BidimensionalCode> {
-public:
-    PlainCode() : CodeObjectType(common, QStringLiteral("plain")) {}
-    ValueMap serializeFields() const override { return {}; }
-    QString serializeCodeObjectDataType() const override { return QStringLiteral("plain"); }
-    QString title() const override { return QStringLiteral("plain"); }
-
-protected:
-    ValueList contentProps() const override { return {}; }
-};
 
 class CodeActionServiceFactoryTest : public testing::Test {
 protected:
@@ -184,7 +173,7 @@ TEST_F(CodeActionServiceFactoryTest, AWifiRecordWaitsForItsServiceToBeBuilt) {
 }
 
 TEST_F(CodeActionServiceFactoryTest, ATypeWithoutAnActionIsRefused) {
-    EXPECT_THROW(test::waitFor(CodeActionServiceFactory::execute(std::make_shared<PlainCode>())),
+    EXPECT_THROW(test::waitFor(CodeActionServiceFactory::execute(std::make_shared<test::PlainCode>(common))),
                  QrCodeUnimplementedActionException);
 }
 

@@ -6,6 +6,7 @@
 #include "domain/codes/sms_code.h"
 #include "domain/codes/wifi_code.h"
 #include "fakes/fake_clock.h"
+#include "fakes/plain_code.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_code_action_callbacks.h"
 #include "fakes/recording_error_log.h"
@@ -40,18 +41,6 @@ public:
         throw std::runtime_error("composer crashed");
         co_return;
     }
-};
-
-// A two-dimensional record type that has no action.
-class PlainCode : public CodeObjectType<PlainCode, BidimensionalCode> {
-public:
-    PlainCode() : CodeObjectType(common, QStringLiteral("plain")) {}
-    ValueMap serializeFields() const override { return {}; }
-    QString serializeCodeObjectDataType() const override { return QStringLiteral("plain"); }
-    QString title() const override { return QStringLiteral("plain"); }
-
-protected:
-    ValueList contentProps() const override { return {}; }
 };
 
 class ExecuteCodeActionTest : public testing::Test {
@@ -97,7 +86,7 @@ TEST_F(ExecuteCodeActionTest, TheTapIsLoggedOnceAndTheActionReportsThroughTheCal
 }
 
 TEST_F(ExecuteCodeActionTest, ATypeWithoutAnActionFailsAfterTheTapIsLogged) {
-    EXPECT_THROW(test::waitFor(tap(std::make_shared<PlainCode>())), QrCodeUnimplementedActionException);
+    EXPECT_THROW(test::waitFor(tap(std::make_shared<test::PlainCode>(common))), QrCodeUnimplementedActionException);
     EXPECT_EQ(analytics->events.size(), 1);
     EXPECT_TRUE(callbacks.nothingReported());
 }
