@@ -2,6 +2,15 @@
 
 #include <QSoundEffect>
 
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::milliseconds loadingPoll{100};
+constexpr int maxLoadingPolls = 50;
+
+}  // namespace
+
 CoreSoundEffects& CoreSoundEffects::instance() {
     static CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance());
     return effects;
@@ -25,8 +34,10 @@ QCoro::Task<> CoreSoundEffects::ensureInitialized() {
     if (!player_)
         player_ = std::make_unique<QSoundEffect>();
     player_->setSource(asset_);
-    while (player_->status() == QSoundEffect::Loading)
-        co_await qCoro(player_.get(), &QSoundEffect::statusChanged);
+    // The status is polled as well as watched: its change is reported from the decoding thread and
+    // can slip past the wait, and a decoding that never ends must not keep the click waiting.
+    for (int polls = 0; player_->status() == QSoundEffect::Loading && polls < maxLoadingPolls; ++polls)
+        co_await qCoro(player_.get(), &QSoundEffect::statusChanged, loadingPoll);
     prepared_ = player_->status() == QSoundEffect::Ready;
     failed_ = !prepared_;
     preparation->setVal(prepared_);
