@@ -190,6 +190,10 @@ struct FailureCase {
     bool counted;
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << failure.step;
+}
+
 class SplashFailureTest : public SplashScreenControllerTest, public ::testing::WithParamInterface<FailureCase> {};
 
 // Whatever fails during start-up is logged once, and the app still arrives at the scanner.
