@@ -14,7 +14,6 @@
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 
-#include <QCoro/QCoroFuture>
 #include <QUuid>
 
 namespace {

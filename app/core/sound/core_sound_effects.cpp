@@ -31,8 +31,7 @@ QCoro::Task<> CoreSoundEffects::ensureInitialized() {
     }
     const auto preparation = std::make_shared<Late<bool>>();
     preparation_ = preparation;
-    if (!player_)
-        player_ = std::make_unique<QSoundEffect>();
+    player_ = std::make_unique<QSoundEffect>();
     player_->setSource(asset_);
     // The status is polled as well as watched: its change is reported from the decoding thread and
     // can slip past the wait, and a decoding that never ends must not keep the click waiting.

@@ -1,5 +1,7 @@
 #include "domain/codes/contact_code.h"
 
+#include "domain/codes/docomo_escaping.h"
+
 #include "domain/codes/field_reader.h"
 
 namespace {
@@ -16,15 +18,8 @@ const QString urlsKey = QStringLiteral("urls");
 
 bool hasEntries(const std::optional<QStringList>& list) { return list && !list->isEmpty(); }
 
-// The characters that MECARD reserves, so a ";" in a note does not end its field.
-QString escaped(QString value) {
-    for (const QChar reserved : {u'\\', u';', u',', u':'})
-        value.replace(reserved, QStringLiteral("\\") + reserved);
-    return value;
-}
-
 QString field(const char* name, const QString& value) {
-    return QString::fromLatin1(name) + escaped(value) + QLatin1Char(';');
+    return QString::fromLatin1(name) + docomoEscaped(value, u"\\;,:") + QLatin1Char(';');
 }
 
 // An empty first entry leaves only the field's ";".

@@ -1,5 +1,7 @@
 #include "domain/codes/wifi_code.h"
 
+#include "domain/codes/docomo_escaping.h"
+
 #include "domain/codes/field_reader.h"
 
 namespace {
@@ -13,22 +15,9 @@ const QString anonymousIdentityKey = QStringLiteral("anonymousIdentity");
 const QString eapMethodKey = QStringLiteral("eapMethod");
 const QString phase2MethodKey = QStringLiteral("phase2Method");
 
-// The format's escaping: a backslash before each character that would end or split a field.
-QString escaped(const QString& value) {
-    static constexpr QStringView special = u"\\;,:\"";
-    QString text;
-    text.reserve(value.size());
-    for (const QChar c : value) {
-        if (special.contains(c))
-            text += QLatin1Char('\\');
-        text += c;
-    }
-    return text;
-}
-
 void appendField(QString& text, const char* prefix, const std::optional<QString>& value) {
     if (value)
-        text += QLatin1String(prefix) + escaped(*value) + QLatin1Char(';');
+        text += QLatin1String(prefix) + docomoEscaped(*value, u"\\;,:\"") + QLatin1Char(';');
 }
 
 QString payload(const WifiCode::Fields& fields) {

@@ -20,7 +20,7 @@ LinkedinProfileType profileTypeOf(const QString& pathKind) {
 bool isPageOfTheDomain(const QUrl& url) {
     const QString host = url.host();
     const QString path = url.path();
-    return (host == LinkedinCode::domain || host.endsWith(QLatin1Char('.') + LinkedinCode::domain)) &&
+    return RedirectLookup::isOnDomain(host, LinkedinCode::domain) &&
            (path.contains(QLatin1String("/in/")) || path.contains(QLatin1String("/company/")) ||
             path.contains(QLatin1String("/jobs/view/")));
 }

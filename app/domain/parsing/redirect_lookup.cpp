@@ -16,11 +16,11 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool isOnDomain(const QString& host, const QString& domain) {
+}  // namespace
+
+bool RedirectLookup::isOnDomain(const QString& host, const QString& domain) {
     return host == domain || host.endsWith(QLatin1Char('.') + domain);
 }
-
-}  // namespace
 
 RedirectLookup::RedirectLookup(std::shared_ptr<HttpClient> client, QList<Host> hosts)
     : RedirectLookup(std::move(client), std::move(hosts), Limits()) {}

@@ -38,6 +38,9 @@ public:
     RedirectLookup(std::shared_ptr<HttpClient> client, QList<Host> hosts);
     RedirectLookup(std::shared_ptr<HttpClient> client, QList<Host> hosts, Limits limits);
 
+    // The domain itself or one of its subdomains.
+    static bool isOnDomain(const QString& host, const QString& domain);
+
     // https on each of these domains.
     static QList<Host> httpsHosts(const QStringList& domains);
 

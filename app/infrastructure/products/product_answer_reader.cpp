@@ -32,16 +32,3 @@ std::optional<ValueList> ProductAnswerReader::optionalList(const QString& key) c
         throw MalformedMapException(QStringLiteral("\"%1\" is not a list").arg(key));
     return value->toList();
 }
-
-std::optional<std::vector<ValueMap>> ProductAnswerReader::optionalMapList(const QString& key) const {
-    const std::optional<ValueList> list = optionalList(key);
-    if (!list)
-        return std::nullopt;
-    std::vector<ValueMap> maps;
-    for (const Value& entry : *list) {
-        if (!entry.isMap())
-            throw MalformedMapException(QStringLiteral("\"%1\" holds an entry that is not an object").arg(key));
-        maps.push_back(entry.toMap());
-    }
-    return maps;
-}

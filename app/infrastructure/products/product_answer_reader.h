@@ -12,8 +12,6 @@ public:
     std::optional<double> optionalNumber(const QString& key) const;
     std::optional<qint64> optionalWholeNumber(const QString& key) const;
     std::optional<ValueList> optionalList(const QString& key) const;
-    // A list of maps, each read by the caller.
-    std::optional<std::vector<ValueMap>> optionalMapList(const QString& key) const;
 
 private:
     const ValueMap& fields_;

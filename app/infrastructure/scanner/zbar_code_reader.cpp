@@ -84,15 +84,22 @@ ZbarCodeReader::~ZbarCodeReader() = default;
 std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image) {
     if (image.isEmpty())
         return std::nullopt;
-    // ZBar takes rows without padding.
-    QByteArray packed(qsizetype(image.width) * image.height, Qt::Uninitialized);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(packed.data() + qsizetype(y) * image.width, image.data + qsizetype(y) * image.bytesPerRow, image.width);
+    // ZBar takes rows without padding: padded rows are packed first (the scan band has none).
+    const qsizetype size = qsizetype(image.width) * image.height;
+    QByteArray packed;
+    const void* rows = image.data;
+    if (image.bytesPerRow != image.width) {
+        packed.resize(size);
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(packed.data() + qsizetype(y) * image.width, image.data + qsizetype(y) * image.bytesPerRow,
+                        image.width);
+        rows = packed.constData();
+    }
 
     const std::unique_ptr<zbar_image_t, decltype(&zbar_image_destroy)> zbarImage(zbar_image_create(), zbar_image_destroy);
     zbar_image_set_format(zbarImage.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(zbarImage.get(), unsigned(image.width), unsigned(image.height));
-    zbar_image_set_data(zbarImage.get(), packed.constData(), packed.size(), nullptr);
+    zbar_image_set_data(zbarImage.get(), rows, size, nullptr);
     if (zbar_scan_image(scanner_.get(), zbarImage.get()) <= 0)
         return std::nullopt;
     for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zbarImage.get()); symbol;

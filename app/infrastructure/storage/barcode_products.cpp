@@ -15,10 +15,13 @@ QCoro::Task<std::shared_ptr<const CodeObject>> withStoredProduct(std::shared_ptr
     const auto* barcode = dynamic_cast<const Barcode*>(code.get());
     if (!barcode)
         co_return code;
-    const bool stored = co_await products->exists(code->id());
-    if (!stored)
+    // One lookup: a barcode without a stored product is answered by the not-found failure.
+    std::shared_ptr<const Product> product;
+    try {
+        product = co_await products->read(code->id());
+    } catch (const IBarcodeProductRepository::ProductNotFoundException&) {
         co_return code;
-    auto product = co_await products->read(code->id());
+    }
     const BarcodeChanges changes{.product = std::move(product)};
     co_return barcode->copyWith(changes);
 }

@@ -9,16 +9,11 @@
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/box_uuid.h"
 
-#include <QStandardPaths>
 
 #include <chrono>
 #include <utility>
 
 BoxProvider::BoxProvider(QString directory) : directory_(std::move(directory)) {}
-
-QString BoxProvider::defaultDirectory() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QCoro::Task<BoxDatabase> BoxProvider::database() {
     while (!database_ && busy_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/storage/box.h"
+#include "infrastructure/storage/platform_io_provider.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -23,14 +24,13 @@ public:
     static inline const QString productBox = QStringLiteral("QrBarcodeProduct");
 
     // The store's files lie in the folder; by default the app's own data folder.
-    explicit BoxProvider(QString directory = defaultDirectory());
+    explicit BoxProvider(QString directory = PlatformIOProvider::defaultPath());
 
     // Fails with BoxStoreException, naming the cause, when the store cannot be opened.
     QCoro::Task<BoxDatabase> database();
     // One box of the store; fails when the store has no box of that name.
     QCoro::Task<std::shared_ptr<Box>> box(QString name);
 
-    static QString defaultDirectory();
     // The adapters of the four stored record types, registered in their order.
     static std::shared_ptr<BoxAdapterRegistry> adapters();
 

@@ -136,13 +136,8 @@ void AppRouter::pop(const QVariant& result) {
         Q_EMIT shellPagesChanged();
     }
     Q_EMIT fromShell ? shellPagesChanged() : rootPagesChanged();
-    const auto& observers = fromShell ? shellObservers_ : rootObservers_;
-    for (const auto& observer : observers)
+    for (NavigatorObserver* observer : observersOf(fromShell))
         observer->didPop(*this, popped.location);
-    if (fromShell) {
-        for (const auto& observer : rootObservers_)
-            observer->didPop(*this, popped.location);
-    }
     Q_EMIT locationChanged();
     if (popped.completion)
         Q_EMIT popped.completion->finished(result);
@@ -172,13 +167,7 @@ void AppRouter::notify(const Stack& before, const Stack& after, bool shellNaviga
         return;
     Q_EMIT shellNavigator ? shellPagesChanged() : rootPagesChanged();
 
-    std::vector<NavigatorObserver*> observers;
-    for (const auto& observer : shellNavigator ? shellObservers_ : rootObservers_)
-        observers.push_back(observer.get());
-    if (shellNavigator) {
-        for (const auto& observer : rootObservers_)
-            observers.push_back(observer.get());
-    }
+    const std::vector<NavigatorObserver*> observers = observersOf(shellNavigator);
     // New pages first, so that a stack being replaced is never seen empty.
     for (size_t i = common; i < after.size(); ++i) {
         for (NavigatorObserver* observer : observers)
@@ -190,6 +179,18 @@ void AppRouter::notify(const Stack& before, const Stack& after, bool shellNaviga
         if (before[i - 1].completion)
             Q_EMIT before[i - 1].completion->finished(QVariant());
     }
+}
+
+// The shell navigator's pages are also seen by the root's observers.
+std::vector<NavigatorObserver*> AppRouter::observersOf(bool shellNavigator) const {
+    std::vector<NavigatorObserver*> observers;
+    for (const auto& observer : shellNavigator ? shellObservers_ : rootObservers_)
+        observers.push_back(observer.get());
+    if (shellNavigator) {
+        for (const auto& observer : rootObservers_)
+            observers.push_back(observer.get());
+    }
+    return observers;
 }
 
 QString AppRouter::location() const {

@@ -69,6 +69,7 @@ private:
     bool shellOnTop() const;
     void replaceStacks(Stack root, Stack shell);
     void notify(const Stack& before, const Stack& after, bool shellNavigator);
+    std::vector<NavigatorObserver*> observersOf(bool shellNavigator) const;
     static QVariantList describe(const Stack& stack);
 
     const std::vector<RouteNode>& tree_;

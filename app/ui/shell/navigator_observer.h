@@ -11,5 +11,4 @@ public:
     virtual void didPush(AppRouter& router, const QString& location) = 0;
     virtual void didPop(AppRouter& router, const QString& location) = 0;
     virtual void didRemove(AppRouter& router, const QString& location) = 0;
-    virtual void didReplace(AppRouter& router, const QString& oldLocation, const QString& newLocation) = 0;
 };

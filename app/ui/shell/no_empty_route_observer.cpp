@@ -19,12 +19,6 @@ void NoEmptyRouteObserver::didRemove(AppRouter& router, const QString& location)
     drop(router, location);
 }
 
-void NoEmptyRouteObserver::didReplace(AppRouter&, const QString&, const QString& newLocation) {
-    if (!routes_.isEmpty())
-        routes_.removeLast();
-    routes_.append(newLocation);
-}
-
 void NoEmptyRouteObserver::drop(AppRouter& router, const QString& location) {
     const qsizetype index = routes_.lastIndexOf(location);
     if (index < 0)

@@ -11,7 +11,6 @@ public:
     void didPush(AppRouter& router, const QString& location) override;
     void didPop(AppRouter& router, const QString& location) override;
     void didRemove(AppRouter& router, const QString& location) override;
-    void didReplace(AppRouter& router, const QString& oldLocation, const QString& newLocation) override;
 
     const QStringList& routes() const { return routes_; }
 

@@ -12,6 +12,7 @@
 #include "domain/analytics/error_log_service.h"
 #include "domain/preferences/local_storage_service.h"
 #include "ui/shell/app_router.h"
+#include "ui/theme/app_theme.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -36,10 +37,8 @@ QCoro::Task<> guarded(Step step) {
 }
 
 void restoreTheme() {
-    const std::optional<Value> stored = ServiceLocator::instance().get<LocalStorageService>()->read(
-        QStringLiteral("THEME_KEY"));
-    const QString name = stored && stored->isText() ? stored->toText() : QStringLiteral("system");
-    ServiceLocator::instance().get<ThemeCubit>()->setValue(themeModeFromName(name));
+    const auto storage = ServiceLocator::instance().get<LocalStorageService>();
+    ServiceLocator::instance().get<ThemeCubit>()->setValue(AppTheme::storedThemeMode(*storage));
 }
 
 }  // namespace

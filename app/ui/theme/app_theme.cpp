@@ -62,12 +62,23 @@ const ThemeData& AppTheme::darkTheme() {
 }
 
 bool AppTheme::isDarkMode(const LocalStorageService& storage) {
-    const QString stored = storage.readString(QStringLiteral("THEME_KEY")).value_or(QString());
-    if (stored == QLatin1String("dark"))
-        return true;
-    if (stored == QLatin1String("light"))
+    return isDark(storedThemeMode(storage));
+}
+
+bool AppTheme::isDark(ThemeMode mode) {
+    switch (mode) {
+    case ThemeMode::light:
         return false;
+    case ThemeMode::dark:
+        return true;
+    case ThemeMode::system:
+        break;
+    }
     return platformIsDark();
+}
+
+ThemeMode AppTheme::storedThemeMode(const LocalStorageService& storage) {
+    return themeModeFromName(storage.readString(QStringLiteral("THEME_KEY")).value_or(QString()));
 }
 
 bool AppTheme::platformIsDark() {

@@ -17,15 +17,7 @@ void ThemeObject::exposeToQml() {
 }
 
 bool ThemeObject::dark() const {
-    switch (cubit_->state().themeMode) {
-    case ThemeMode::light:
-        return false;
-    case ThemeMode::dark:
-        return true;
-    case ThemeMode::system:
-        break;
-    }
-    return AppTheme::platformIsDark();
+    return AppTheme::isDark(cubit_->state().themeMode);
 }
 
 const ThemeData& ThemeObject::current() const {

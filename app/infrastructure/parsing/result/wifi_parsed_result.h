@@ -8,7 +8,7 @@
 // has its field, also when the value is empty.
 struct WifiParsedResult {
     QString ssid;
-    // "nopass" when the text names no encryption.
+    // Empty when the text names no encryption.
     QString encryptionType;
     std::optional<QString> password = std::nullopt;
     std::optional<bool> hidden = std::nullopt;

@@ -25,8 +25,6 @@ std::optional<WifiParsedResult> WifiResultParser::parse(QStringView text) const 
                             .anonymousIdentity = fields.field(u"A"),
                             .eapMethod = fields.field(u"E"),
                             .phase2Method = fields.field(u"PH2")};
-    if (result.encryptionType.isEmpty())
-        result.encryptionType = QStringLiteral("nopass");
     if (const auto hidden = fields.field(u"H")) {
         const bool isTruthValue =
             hidden->compare(u"true", Qt::CaseInsensitive) == 0 || hidden->compare(u"false", Qt::CaseInsensitive) == 0;
