@@ -1,6 +1,7 @@
 #include "application/shell/startup_router_service.h"
 
 #include "core/storage/core_local_storage.h"
+#include "fakes/fake_app_config.h"
 #include "fakes/fixed_dma_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "support/temp_folder.h"
@@ -9,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedAppConfig : public AppConfigService {
-public:
-    bool getBool(const QString& key) override { return key == QLatin1String("show_onboarding_slides") && onboarding; }
-    qint64 getInt(const QString&) override { return 0; }
-    QString getString(const QString&) override { return {}; }
-    bool onboarding = false;
-};
 
 class StartupRouterServiceTest : public ::testing::Test {
 protected:
@@ -28,12 +21,12 @@ protected:
     std::shared_ptr<SessionStorageService> sessions =
         std::make_shared<SessionStorageService>(std::make_shared<KeyValueLocalStorageService>(store));
     std::shared_ptr<test::FixedDmaService> dma = std::make_shared<test::FixedDmaService>();
-    std::shared_ptr<FixedAppConfig> config = std::make_shared<FixedAppConfig>();
+    std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     StartupRouterService service{sessions, dma, config};
 };
 
 TEST_F(StartupRouterServiceTest, OnboardingOnTheFirstLaunchOnlyWhenSwitchedOn) {
-    config->onboarding = true;
+    config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
     launch();
     EXPECT_EQ(firstRoute(), QStringLiteral("/onboarding_screen"));
     EXPECT_EQ(firstRoute(true), QStringLiteral("/camera"));
@@ -47,7 +40,7 @@ TEST_F(StartupRouterServiceTest, TheScannerWhenOnboardingIsOff) {
 }
 
 TEST_F(StartupRouterServiceTest, TheConsentScreenComesFirstWhenDue) {
-    config->onboarding = true;
+    config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
     dma->due = true;
     launch();
     EXPECT_EQ(firstRoute(), QStringLiteral("/dma"));

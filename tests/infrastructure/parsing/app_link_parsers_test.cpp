@@ -8,8 +8,6 @@
 
 namespace {
 
-CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr}; }
-
 TEST(AppLinkParsersTest, MessagingLinks) {
     const test::ScanningContainer container;
     const struct {
@@ -31,16 +29,16 @@ TEST(AppLinkParsersTest, MessagingLinks) {
         }
     }
 
-    const ViberCode viber(created(), QStringLiteral("+1 555"));
+    const ViberCode viber(test::created(), QStringLiteral("+1 555"));
     EXPECT_EQ(viber.message(), QStringLiteral("viber://add?number=+1 555"));
     EXPECT_EQ(viber.urlSchema(), viber.message());
     EXPECT_FALSE(viber.actionUrl());
     EXPECT_EQ(viber.title(), QStringLiteral("+1 555"));
-    const WhatsappCode whatsapp(created(), QStringLiteral("123"));
+    const WhatsappCode whatsapp(test::created(), QStringLiteral("123"));
     EXPECT_EQ(whatsapp.urlSchema(), QStringLiteral("whatsapp://send?phone=123"));
-    EXPECT_EQ(WhatsappCode::fromFields(created(), whatsapp.message(), whatsapp.serializeFields())->phoneNumber(),
+    EXPECT_EQ(WhatsappCode::fromFields(test::created(), whatsapp.message(), whatsapp.serializeFields())->phoneNumber(),
               QStringLiteral("123"));
-    EXPECT_THROW(ViberCode::fromFields(created(), {}, {}), MalformedMapException);
+    EXPECT_THROW(ViberCode::fromFields(test::created(), {}, {}), MalformedMapException);
 }
 
 TEST(AppLinkParsersTest, MusicSearches) {
@@ -63,11 +61,11 @@ TEST(AppLinkParsersTest, MusicSearches) {
     for (const char* ignored : {"spotify:search:;", "spotify:search:a;b c", "spotify:search:a;b ", "spotify:search:%zz"})
         EXPECT_EQ(container.scan(QString::fromUtf8(ignored))->serializeCodeObjectDataType(), QStringLiteral("text")) << ignored;
 
-    const SpotifyCode built(created(), {QStringLiteral(" Daft Punk "), QStringLiteral("One & More")});
+    const SpotifyCode built(test::created(), {QStringLiteral(" Daft Punk "), QStringLiteral("One & More")});
     EXPECT_EQ(built.message(), QStringLiteral("spotify:search:Daft%2BPunk;One%2B%26%2BMore"));
     EXPECT_EQ(built.urlSchema(), QStringLiteral("spotify:search:%20Daft%20Punk%20;One%20%26%20More"));
     EXPECT_EQ(built.title(), QStringLiteral("One & More"));
-    EXPECT_EQ(SpotifyCode(created(), {}).title(), QStringLiteral("QR Spotify"));
+    EXPECT_EQ(SpotifyCode(test::created(), {}).title(), QStringLiteral("QR Spotify"));
     const auto scanned = std::dynamic_pointer_cast<const SpotifyCode>(container.scan(built.message()));
     ASSERT_TRUE(scanned);
     EXPECT_EQ(scanned->artist(), QStringLiteral("Daft Punk"));

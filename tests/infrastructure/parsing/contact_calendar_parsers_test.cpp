@@ -16,8 +16,6 @@ std::shared_ptr<const Record> scanAs(const test::ScanningContainer& container, c
     return typed;
 }
 
-CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr}; }
-
 QStringList list(std::initializer_list<const char*> items) {
     QStringList result;
     for (const char* item : items)
@@ -61,7 +59,7 @@ TEST(ContactParserTest, MecardBizcardAndAuCards) {
         const auto record = scanAs<ContactCode>(container, payload);
         ASSERT_TRUE(record);
         EXPECT_EQ(record->message(), payload);
-        EXPECT_EQ(record->serializeFields(), ContactCode(created(), c.fields).serializeFields()) << c.payload;
+        EXPECT_EQ(record->serializeFields(), ContactCode(test::created(), c.fields).serializeFields()) << c.payload;
     }
 }
 
@@ -158,10 +156,10 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
         {.phoneNumbers = list({"1"})},
     };
     for (const auto& fields : contacts) {
-        const ContactCode built(created(), fields);
+        const ContactCode built(test::created(), fields);
         const auto scanned = scanAs<ContactCode>(container, built.message());
         ASSERT_TRUE(scanned);
-        EXPECT_EQ(scanned->serializeFields(), ContactCode(created(), fields).serializeFields())
+        EXPECT_EQ(scanned->serializeFields(), ContactCode(test::created(), fields).serializeFields())
             << built.message().toStdString();
     }
 
@@ -185,13 +183,13 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
         {.firstName = QStringLiteral("Solo")},
     };
     for (const auto& fields : cards) {
-        const VCardCode built(created(), fields);
+        const VCardCode built(test::created(), fields);
         const auto scanned = scanAs<VCardCode>(container, built.message());
         ASSERT_TRUE(scanned);
         EXPECT_EQ(scanned->serializeFields(), built.serializeFields()) << built.message().toStdString();
     }
 
-    const CalendarCode event(created(), {.summary = QStringLiteral("Launch"),
+    const CalendarCode event(test::created(), {.summary = QStringLiteral("Launch"),
                                          .description = QStringLiteral("Cake"),
                                          .url = QStringLiteral("https://x.org"),
                                          .startDate = DateTime::utc(2025, 6, 1, 12),

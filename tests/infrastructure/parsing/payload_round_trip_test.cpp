@@ -11,8 +11,6 @@
 
 namespace {
 
-CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr}; }
-
 // A created record's payload, scanned, gives a record of the same type with the same fields.
 void expectRoundTrip(const test::ScanningContainer& container, const CodeObject& built) {
     const auto scanned = container.scan(built.message());
@@ -27,11 +25,11 @@ TEST(PayloadRoundTripTest, LinksPhonesAndTexts) {
     for (const char* url :
          {"https://example.com", "https://example.com/a b?q=ü&x=a%26b#top", "http://example.com:8080/",
           "ftp://files.example.org/x.txt", "https://example.com/päth/😀?q=\"quoted\" <tag>"})
-        expectRoundTrip(container, UrlCode(created(), {.url = QString::fromUtf8(url)}));
+        expectRoundTrip(container, UrlCode(test::created(), {.url = QString::fromUtf8(url)}));
     for (const char* number : {"+1 555 0100", "0123456789", "+44(20)7946-0958"})
-        expectRoundTrip(container, PhoneCode(created(), QString::fromUtf8(number)));
+        expectRoundTrip(container, PhoneCode(test::created(), QString::fromUtf8(number)));
     for (const char* text : {"Hello world", "", "two\nlines", "Ünïcødé 😀", "a: b"})
-        expectRoundTrip(container, TextCode(created(), QString::fromUtf8(text)));
+        expectRoundTrip(container, TextCode(test::created(), QString::fromUtf8(text)));
 }
 
 TEST(PayloadRoundTripTest, Messages) {
@@ -42,7 +40,7 @@ TEST(PayloadRoundTripTest, Messages) {
         {.numbers = {QStringLiteral("555")}, .body = QStringLiteral("two\nlines")},
     };
     for (const auto& fields : smsCases)
-        expectRoundTrip(container, SmsCode(created(), fields));
+        expectRoundTrip(container, SmsCode(test::created(), fields));
 
     const QStringList to{QStringLiteral("a@example.com")};
     const EmailCode::Fields emailCases[] = {
@@ -56,7 +54,7 @@ TEST(PayloadRoundTripTest, Messages) {
         {.tos = to, .body = QStringLiteral("only a body")},
     };
     for (const auto& fields : emailCases)
-        expectRoundTrip(container, EmailCode(created(), fields));
+        expectRoundTrip(container, EmailCode(test::created(), fields));
 }
 
 TEST(PayloadRoundTripTest, NetworksAndPlaces) {
@@ -81,7 +79,7 @@ TEST(PayloadRoundTripTest, NetworksAndPlaces) {
          .phase2Method = QStringLiteral("MSCHAPV2")},
     };
     for (const auto& fields : wifiCases)
-        expectRoundTrip(container, WifiCode(created(), fields));
+        expectRoundTrip(container, WifiCode(test::created(), fields));
 
     const LocationCode::Fields locationCases[] = {
         {.latitude = 40.0, .longitude = -3.5},
@@ -90,7 +88,7 @@ TEST(PayloadRoundTripTest, NetworksAndPlaces) {
         {.latitude = 0.1 + 0.2, .longitude = -179.99999999},
     };
     for (const auto& fields : locationCases)
-        expectRoundTrip(container, LocationCode(created(), fields));
+        expectRoundTrip(container, LocationCode(test::created(), fields));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-CodeObjectCommon created() { return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr}; }
-
 // The container's connectivity checker answers offline, so the short links go on unresolved.
 TEST(ProfileLinkParsersTest, WebShortAndAppSchemeForms) {
     const test::ScanningContainer container;
@@ -74,15 +72,15 @@ TEST(ProfileLinkParsersTest, WebShortAndAppSchemeForms) {
 TEST(ProfileLinkParsersTest, BuiltPayloadsReadBack) {
     const test::ScanningContainer container;
     const std::shared_ptr<const CodeObject> built[] = {
-        std::make_shared<FacebookCode>(created(), QString::fromUtf8("Café & Co/Paris")),
-        std::make_shared<InstagramCode>(created(), QStringLiteral("jo.doe")),
-        std::make_shared<TwitterCode>(created(), QStringLiteral("jack")),
-        std::make_shared<BlueskyCode>(created(), QStringLiteral("alice.bsky.social")),
-        std::make_shared<SnapchatCode>(created(), QStringLiteral("kim42")),
-        std::make_shared<TikTokCode>(created(), QStringLiteral("user_1")),
-        std::make_shared<LinkedinCode>(created(), LinkedinCode::Fields{QStringLiteral("jane-doe")}),
-        std::make_shared<LinkedinCode>(created(), LinkedinCode::Fields{QStringLiteral("acme"), LinkedinProfileType::company}),
-        std::make_shared<LinkedinCode>(created(), LinkedinCode::Fields{QStringLiteral("42"), LinkedinProfileType::job}),
+        std::make_shared<FacebookCode>(test::created(), QString::fromUtf8("Café & Co/Paris")),
+        std::make_shared<InstagramCode>(test::created(), QStringLiteral("jo.doe")),
+        std::make_shared<TwitterCode>(test::created(), QStringLiteral("jack")),
+        std::make_shared<BlueskyCode>(test::created(), QStringLiteral("alice.bsky.social")),
+        std::make_shared<SnapchatCode>(test::created(), QStringLiteral("kim42")),
+        std::make_shared<TikTokCode>(test::created(), QStringLiteral("user_1")),
+        std::make_shared<LinkedinCode>(test::created(), LinkedinCode::Fields{QStringLiteral("jane-doe")}),
+        std::make_shared<LinkedinCode>(test::created(), LinkedinCode::Fields{QStringLiteral("acme"), LinkedinProfileType::company}),
+        std::make_shared<LinkedinCode>(test::created(), LinkedinCode::Fields{QStringLiteral("42"), LinkedinProfileType::job}),
     };
     for (const auto& record : built) {
         const auto scanned = container.scan(record->message());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/configure_dependencies.h"
+#include "domain/codes/code_object_common.h"
 #include "domain/parsing/code_object_message_factory.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
@@ -34,5 +35,10 @@ private:
     FakeHttpServer offlineProbe_;
     ScopedConfiguration configuration_;
 };
+
+// The common inputs of a record the app creates as a QR code.
+inline CodeObjectCommon created() {
+    return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr};
+}
 
 }  // namespace test
