@@ -7,7 +7,8 @@
 #include "infrastructure/products/amazon_product_mapping.h"
 #include "infrastructure/products/classic_product_mapping.h"
 #include "infrastructure/products/product_answer_reader.h"
-#include "infrastructure/products/product_image_file.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/record_image_paths.h"
 #include "platform/device/package_info.h"
 
 #include <QLocale>
@@ -102,7 +103,7 @@ QCoro::Task<std::shared_ptr<const Barcode>> FirebaseRetrieveProductFromBarcode::
             const ClassicProductAnswer classic = mapClassicProduct(fields, barcode, now);
             product = classic.product;
             if (classic.picture)
-                ProductImageFile(temporaryDirectory_, barcode->id()).write(*classic.picture);
+                PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, barcode->id()), *classic.picture);
         } else if (type != Value("onlyBarcode")) {
             throw InvalidFormatApiProductResponseError(barcode);
         }
@@ -129,5 +130,5 @@ QCoro::Task<> FirebaseRetrieveProductFromBarcode::downloadPicture(QUrl url, Uuid
         co_return;
     }
     if (response.status == 200 && response.header("content-type").contains("image"))
-        ProductImageFile(temporaryDirectory_, id).write(response.body);
+        PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, id), response.body);
 }

@@ -7,11 +7,11 @@
 #include "domain/products/invalid_format_api_product_response_error.h"
 #include "domain/products/nutrient_amount_exception.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fake_responses.h"
 #include "fakes/recording_analytics.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
-#include "infrastructure/products/product_image_file.h"
-#include "fakes/fake_responses.h"
+#include "infrastructure/storage/record_image_paths.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -75,7 +75,7 @@ protected:
         return {};
     }
 
-    QString picturePath() const { return ProductImageFile(folder.path(), barcode()->id()).path(); }
+    QString picturePath() const { return RecordImagePaths::productImage(folder.path(), barcode()->id()); }
 
     QList<std::pair<QString, std::optional<ValueMap>>> events() const {
         QList<std::pair<QString, std::optional<ValueMap>>> events;
