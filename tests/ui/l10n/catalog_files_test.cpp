@@ -61,6 +61,13 @@ QStringList keysInFileOrder(const QString& json) {
     }
 }
 
+QString fileText(const QString& file) {
+    QFile content(QDir(kCatalogFolder).filePath(file));
+    if (!content.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(content.readAll());
+}
+
 QSet<QString> placeholders(const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\d+\\}"));
     QSet<QString> found;
@@ -77,19 +84,18 @@ TEST(CatalogFilesTest, EveryCatalogHasTheKeysAndArgumentsOfEnUs) {
 
     const QStringList files = QDir(kCatalogFolder).entryList({QStringLiteral("*.json")}, QDir::Files);
     EXPECT_TRUE(files.contains(QStringLiteral("en_US.json")));
+    const QStringList englishOrder = keysInFileOrder(fileText(QStringLiteral("en_US.json")));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         const QString localeName = QFileInfo(file).completeBaseName();
         EXPECT_TRUE(CatalogRegistry::localeNames().contains(localeName));
 
-        QFile content(QDir(kCatalogFolder).filePath(file));
-        ASSERT_TRUE(content.open(QIODevice::ReadOnly));
-        const QString json = QString::fromUtf8(content.readAll());
-        const QStringList keys = keysInFileOrder(json);
+        const QStringList keys = keysInFileOrder(fileText(file));
         ASSERT_FALSE(keys.isEmpty()) << "not a flat JSON object of texts";
         const QSet<QString> uniqueKeys(keys.begin(), keys.end());
         EXPECT_EQ(uniqueKeys.size(), keys.size()) << "a key stands twice";
         EXPECT_EQ(uniqueKeys, expectedKeys);
+        EXPECT_EQ(keys, englishOrder) << "the keys stand in another order than in en_US.json";
 
         const auto catalog = CatalogRegistry::findExact(localeName);
         ASSERT_TRUE(catalog);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/l10n/catalog_rules.h"
+#include "ui/l10n/catalogs/da_dk_rules.h"
+#include "ui/l10n/catalogs/de_de_rules.h"
+#include "ui/l10n/catalogs/es_es_rules.h"
+#include "ui/l10n/catalogs/fi_fi_rules.h"
+#include "ui/l10n/catalogs/it_it_rules.h"
+
+// Every translated catalog with its rules; a new catalog is checked once it is listed here.
+inline constexpr const CatalogRules* kAllCatalogRules[] = {
+    &da_dk::kRules,
+    &de_de::kRules,
+    &es_es::kRules,
+    &fi_fi::kRules,
+    &it_it::kRules,
+};
