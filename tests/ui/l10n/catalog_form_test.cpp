@@ -27,11 +27,12 @@ QStringList tags(const QString& text) {
     return found;
 }
 
-QString lineBreaks(const QString& text) {
-    QString found;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QChar(0x2028))
-            found += c;
+// Each line feed or line separator with the character after it, so a footnote's star is kept too.
+QStringList lineBreaks(const QString& text) {
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n') || text.at(i) == QChar(0x2028))
+            found.append(text.mid(i, 1) + (text.mid(i + 1, 1) == QStringLiteral("*") ? QStringLiteral("*") : QString()));
     }
     return found;
 }
@@ -88,6 +89,19 @@ TEST_P(CatalogFormTest, KeepsEnglishExactlyWhereTheNameStaysAndNowhereElse) {
     });
 }
 
+TEST_P(CatalogFormTest, HintsWithAnExampleBeginAlike) {
+    const QString prefix = QString::fromUtf16(GetParam()->hintPrefix);
+    int hints = 0;
+    forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
+        if (!englishText.startsWith(QStringLiteral("e.g")))
+            return;
+        ++hints;
+        EXPECT_TRUE(text.startsWith(prefix)) << key.toStdString();
+        EXPECT_GT(text.size(), prefix.size()) << key.toStdString();
+    });
+    EXPECT_GT(hints, 0);
+}
+
 TEST_P(CatalogFormTest, KeepsTheMarkupOfEnglish) {
     const QSet<QString> differing = keySet(GetParam()->markupDiffers);
     for (const QString& key : english->keys()) {
@@ -104,6 +118,12 @@ TEST_P(CatalogFormTest, KeepsTheLineBreaksOfEnglish) {
             continue;
         EXPECT_EQ(lineBreaks(*catalog->evaluate(key)), lineBreaks(*english->evaluate(key))) << key.toStdString();
     }
+}
+
+TEST_P(CatalogFormTest, KeepsTheFootnoteStarsOfEnglish) {
+    for (const QString& key : english->keys())
+        EXPECT_EQ(catalog->evaluate(key)->count(QLatin1Char('*')), english->evaluate(key)->count(QLatin1Char('*')))
+            << key.toStdString();
 }
 
 TEST_P(CatalogFormTest, KeepsTheBlanksAtTheEndsOfEnglish) {

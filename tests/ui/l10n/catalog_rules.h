@@ -38,6 +38,8 @@ struct CatalogRules {
     ArgumentTexts arguments;
     // Keys whose text is en_US's unchanged; every other fixed text differs from en_US's.
     std::span<const char* const> englishKeys;
+    // What every form hint with an example begins with, where en_US's begins with "e.g".
+    const char16_t* hintPrefix;
     // Keys whose markup tags may differ from en_US's (e.g. a help list with fewer items).
     std::span<const char* const> markupDiffers;
     // Keys whose line feeds and line separators may differ from en_US's.

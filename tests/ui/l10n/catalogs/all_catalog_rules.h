@@ -5,6 +5,8 @@
 #include "ui/l10n/catalogs/de_de_rules.h"
 #include "ui/l10n/catalogs/es_es_rules.h"
 #include "ui/l10n/catalogs/fi_fi_rules.h"
+#include "ui/l10n/catalogs/hu_hu_rules.h"
+#include "ui/l10n/catalogs/id_id_rules.h"
 #include "ui/l10n/catalogs/it_it_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
@@ -13,5 +15,7 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &de_de::kRules,
     &es_es::kRules,
     &fi_fi::kRules,
+    &hu_hu::kRules,
+    &id_id::kRules,
     &it_it::kRules,
 };

@@ -52,11 +52,6 @@ inline constexpr ExactText kExactTexts[] = {
     {"barcodeCreationMaxLength", u"Tegnbegrænsning overskredet "},
 };
 
-inline constexpr ExactText kBeginnings[] = {
-    {"qrCreationEmailPlaceholder", u"f.eks. "},
-    {"qrCreationUrlPlaceholder", u"f.eks. "},
-};
-
 // The first two tips of the English list are one item here.
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 6}, {"needHelpScreenAnswer8", 2}};
 
@@ -84,7 +79,7 @@ inline constexpr const char* kMarkupDiffers[] = {"needHelpScreenAnswer1_1"};
 inline constexpr CatalogRules kRules{
     .localeName = "da_DK",
     .exactTexts = kExactTexts,
-    .beginnings = kBeginnings,
+    .beginnings = {},
     .helpLists = kHelpLists,
     .arguments =
         {
@@ -100,6 +95,7 @@ inline constexpr CatalogRules kRules{
                        u"har læst vores <a href=\"https://tivora.example/privacy-policy\">Privatlivspolitik</a>.",
         },
     .englishKeys = kEnglishKeys,
+    .hintPrefix = u"f.eks. ",
     .markupDiffers = kMarkupDiffers,
     .lineBreaksDiffer = {},
     .endsDiffer = {},

@@ -54,8 +54,6 @@ inline constexpr ExactText kBeginnings[] = {
      u"gleichen Teilen"},
     {"lotteryPrizePowerDisclaimer",
      u"Die Gewinnchance, einen Preis zu gewinnen, liegt bei etwa 1 zu 24,87.\n*Der Jackpot-Preis ist geschätzt"},
-    {"qrCreationEmailPlaceholder", u"z.B. "},
-    {"qrCreationUrlPlaceholder", u"z.B. "},
 };
 
 inline constexpr const char* kEnglishKeys[] = {
@@ -103,6 +101,7 @@ inline constexpr CatalogRules kRules{
                        u"Datenschutzrichtlinie gelesen haben</a>.",
         },
     .englishKeys = kEnglishKeys,
+    .hintPrefix = u"z.B. ",
     .markupDiffers = {},
     .lineBreaksDiffer = {},
     .endsDiffer = {},

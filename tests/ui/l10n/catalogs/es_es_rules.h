@@ -70,6 +70,7 @@ inline constexpr CatalogRules kRules{
                        u"<a href=\"https://tivora.example/privacy-policy\">Política de privacidad</a>.",
         },
     .englishKeys = kEnglishKeys,
+    .hintPrefix = u"p. ej. ",
     .markupDiffers = {},
     .lineBreaksDiffer = {},
     .endsDiffer = {},

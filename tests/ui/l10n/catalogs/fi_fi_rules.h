@@ -70,6 +70,7 @@ inline constexpr CatalogRules kRules{
                        u"lukenut yhtiömme <a href=\"https://tivora.example/privacy-policy\">tietosuojaselosteen</a>.",
         },
     .englishKeys = kEnglishKeys,
+    .hintPrefix = u"esim. ",
     .markupDiffers = {},
     .lineBreaksDiffer = kLineBreaksDiffer,
     .endsDiffer = kEndsDiffer,

@@ -95,6 +95,7 @@ inline constexpr CatalogRules kRules{
                        u"privacy</a>.",
         },
     .englishKeys = kEnglishKeys,
+    .hintPrefix = u"es. ",
     .markupDiffers = {},
     .lineBreaksDiffer = {},
     .endsDiffer = {},
