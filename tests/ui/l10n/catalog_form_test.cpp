@@ -143,7 +143,7 @@ TEST_P(CatalogFormTest, UsesOnlyTheCatalogsQuotationMarksAndApostrophes) {
         if (allowed.contains(key))
             return;
         for (const QChar c : forbidden)
-            EXPECT_FALSE(text.contains(c)) << key.toStdString() << " holds U+" << std::hex << c.unicode();
+            EXPECT_FALSE(text.contains(c)) << key.toStdString() << " holds U+" << std::hex << unsigned(c.unicode());
     });
 }
 

@@ -4,13 +4,14 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Characters that are laid out rather than drawn: blanks and line breaks.
-bool isDrawn(char32_t c) {
+bool isDrawn(uint c) {
     switch (QChar::category(c)) {
     case QChar::Separator_Space:
     case QChar::Separator_Line:
@@ -31,16 +32,16 @@ TEST_P(CatalogGlyphsTest, TheAppsFontDrawsEveryCharacterOfTheCatalog) {
     ASSERT_TRUE(font.isValid());
     const auto catalog = CatalogRegistry::findExact(QString::fromLatin1(GetParam()->localeName));
     ASSERT_TRUE(catalog);
-    QSet<char32_t> missing;
+    QSet<uint> missing;
     for (const QString& key : catalog->keys()) {
-        for (const char32_t c : catalog->evaluate(key)->toUcs4()) {
+        for (const uint c : catalog->evaluate(key)->toUcs4()) {
             if (isDrawn(c) && !font.supportsCharacter(c))
                 missing.insert(c);
         }
     }
     QStringList named;
-    for (const char32_t c : missing)
-        named.append(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    for (const uint c : missing)
+        named.append(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
     EXPECT_TRUE(missing.isEmpty()) << font.familyName().toStdString() << " lacks " << named.join(' ').toStdString();
 }
 

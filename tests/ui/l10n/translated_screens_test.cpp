@@ -3,7 +3,6 @@
 #include "core/di/configure_dependencies.h"
 #include "fakes/recording_scanner.h"
 #include "platform/sharing/desktop_share_sheet.h"
-#include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
