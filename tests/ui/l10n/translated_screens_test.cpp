@@ -46,17 +46,20 @@ bool isTextItem(const QQuickItem* item) {
     return item->inherits("QQuickText");
 }
 
-// Every shown text that is painted wider than its own box, or beyond a clipping parent or the
-// window, without being elided: "screen: text".
+// Every shown text that is painted wider than its own box, or beyond the box of a sized parent
+// (the tab it labels, the sheet, the window), without being elided: "screen: text".
 void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
     if (isTextItem(item) && !item->property("text").toString().isEmpty() && !item->property("truncated").toBool()) {
         const qreal contentWidth = item->property("contentWidth").toReal();
-        QRectF painted = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), contentWidth), item->height()));
+        const QRectF painted = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), contentWidth), item->height()));
+        const QQuickItem* window = item->window()->contentItem();
+        if (!painted.intersects(window->mapRectToScene(window->boundingRect())))
+            return;  // an off-screen page is not painted
         bool fits = contentWidth <= item->width() + 0.5;
         for (QQuickItem* parent = item->parentItem(); parent && fits; parent = parent->parentItem()) {
-            if (!parent->clip() && parent->parentItem())
+            if (parent->width() <= 0)
                 continue;
             const QRectF box = parent->mapRectToScene(parent->boundingRect());
             fits = painted.left() >= box.left() - 0.5 && painted.right() <= box.right() + 0.5;
