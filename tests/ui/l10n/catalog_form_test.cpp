@@ -77,8 +77,8 @@ protected:
     std::shared_ptr<const MessageLookup> catalog;
 };
 
-TEST_P(CatalogFormTest, KeepsEnglishExactlyWhereTheNameStaysAndNowhereElse) {
-    const QSet<QString> englishKeys = keySet(GetParam()->englishKeys);
+TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
+    const QSet<QString> englishKeys = keySet(GetParam()->englishKeys) + keySet(kNamesKeptInEveryCatalog);
     for (const QString& key : englishKeys)
         EXPECT_TRUE(english->keys().contains(key)) << "not a key: " << key.toStdString();
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,24 @@ struct ArgumentTexts {
     const char16_t* consent;          // DMATextSmall() with the website "https://tivora.example"
 };
 
+// Names of formats, brands, Wi-Fi methods and lottery games that every catalog writes as en_US.
+inline constexpr const char* kNamesKeptInEveryCatalog[] = {
+    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
+    "CreateCodeTitle3", "creationQrBluesky", "creationQrFacebook", "creationQrInstagram", "creationQrLinkedin",
+    "creationQrMeCard", "creationQrSnapchat", "creationQrSpotify", "creationQrTiktok", "creationQrTwitter",
+    "creationQrUrl", "creationQrVcard", "creationQrViber", "lotteryJackpot", "lotteryPlaceholderGame",
+    "lotteryPlaceholderGame2", "lotteryTitleMega", "lotteryTitlePower", "mainScreenModalPlaceholder",
+    "qrCreationEapMethodOption10", "qrCreationEapMethodOption2", "qrCreationEapMethodOption3",
+    "qrCreationEapMethodOption4", "qrCreationEapMethodOption5", "qrCreationEapMethodOption6",
+    "qrCreationEapMethodOption7", "qrCreationEapMethodOption8", "qrCreationEapMethodOption9",
+    "qrCreationEncryptionOption10", "qrCreationEncryptionOption2", "qrCreationEncryptionOption3",
+    "qrCreationEncryptionOption9", "qrCreationFacebook", "qrCreationInstagram", "qrCreationPhase2Option1",
+    "qrCreationPhase2Option2", "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5",
+    "qrCreationPhase2Option6", "qrCreationPhase2Option7", "qrCreationSnapchat", "qrCreationSpotify",
+    "qrCreationTiktok", "qrCreationTwitter", "qrCreationUrl", "qrCreationUrlLabel", "qrCreationVcard",
+    "qrCreationViber", "qrCreationWhatsapp",
+};
+
 struct CatalogRules {
     const char* localeName;
     std::span<const ExactText> exactTexts;
@@ -36,7 +55,8 @@ struct CatalogRules {
     std::span<const ExactText> beginnings;
     std::span<const HelpList> helpLists;
     ArgumentTexts arguments;
-    // Keys whose text is en_US's unchanged; every other fixed text differs from en_US's.
+    // Keys whose text is en_US's unchanged besides the names every catalog keeps; every other
+    // fixed text differs from en_US's.
     std::span<const char* const> englishKeys;
     // What every form hint with an example begins with, where en_US's begins with "e.g".
     const char16_t* hintPrefix;
@@ -51,3 +71,8 @@ struct CatalogRules {
     // ... except these keys, whose texts the exact-text table fixes.
     std::span<const char* const> forbiddenCharactersAllowedIn;
 };
+
+// Names a catalog's rules by their locale in test output.
+inline void PrintTo(const CatalogRules* rules, std::ostream* out) {
+    *out << rules->localeName;
+}

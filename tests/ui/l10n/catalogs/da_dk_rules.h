@@ -56,22 +56,9 @@ inline constexpr ExactText kExactTexts[] = {
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 6}, {"needHelpScreenAnswer8", 2}};
 
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle3", "CreateCodeTitle4", "ResultTitleScore", "creationQrBluesky", "creationQrFacebook",
-    "creationQrInstagram", "creationQrLinkedin", "creationQrMeCard", "creationQrSms", "creationQrSnapchat",
-    "creationQrSpotify", "creationQrTiktok", "creationQrTwitter", "creationQrUrl", "creationQrVcard",
-    "creationQrViber", "creationQrWhatsapp", "csvType", "historyActionButtonLike", "historyActionButtonUnlike",
-    "lotteryJackpot", "lotteryPlaceholderGame", "lotteryPlaceholderGame2", "lotteryTitleMatch", "lotteryTitleMega",
-    "lotteryTitlePower", "mainScreenModalPlaceholder", "okButtonModal", "qrCreationBccLabel", "qrCreationCcLabel",
-    "qrCreationEapMethodOption10", "qrCreationEapMethodOption2", "qrCreationEapMethodOption3",
-    "qrCreationEapMethodOption4", "qrCreationEapMethodOption5", "qrCreationEapMethodOption6",
-    "qrCreationEapMethodOption7", "qrCreationEapMethodOption8", "qrCreationEapMethodOption9",
-    "qrCreationEncryptionOption10", "qrCreationEncryptionOption2", "qrCreationEncryptionOption3",
-    "qrCreationEncryptionOption9", "qrCreationFacebook", "qrCreationInstagram", "qrCreationPhase2Option1",
-    "qrCreationPhase2Option2", "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5",
-    "qrCreationPhase2Option6", "qrCreationPhase2Option7", "qrCreationSms", "qrCreationSnapchat",
-    "qrCreationSpotify", "qrCreationTiktok", "qrCreationTwitter", "qrCreationUrl", "qrCreationUrlLabel",
-    "qrCreationVcard", "qrCreationViber", "qrCreationWhatsapp", "scan", "scanner",
+    "CreateCodeTitle4", "ResultTitleScore", "creationQrSms", "creationQrWhatsapp", "csvType",
+    "historyActionButtonLike", "historyActionButtonUnlike", "lotteryTitleMatch", "okButtonModal",
+    "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationSms", "scan", "scanner",
 };
 
 inline constexpr const char* kMarkupDiffers[] = {"needHelpScreenAnswer1_1"};

@@ -57,23 +57,10 @@ inline constexpr ExactText kBeginnings[] = {
 };
 
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle2", "CreateCodeTitle3", "ResultSubtitleVegan", "UpdateModalButton2", "barcodeTitle",
-    "creationQrBluesky", "creationQrEmail", "creationQrFacebook", "creationQrInstagram", "creationQrLinkedin",
-    "creationQrMeCard", "creationQrSms", "creationQrSnapchat", "creationQrSpotify", "creationQrText",
-    "creationQrTiktok", "creationQrTwitter", "creationQrUrl", "creationQrVcard", "creationQrViber",
-    "historyActionButtonLike", "historyActionButtonUnlike", "lotteryJackpot", "lotteryPlaceholderGame",
-    "lotteryPlaceholderGame2", "lotteryTitleMatch", "lotteryTitleMega", "lotteryTitlePower",
-    "mainScreenBatchScanNumber", "mainScreenModalPlaceholder", "qrCreationBccLabel", "qrCreationCcLabel",
-    "qrCreationEapMethodOption10", "qrCreationEapMethodOption2", "qrCreationEapMethodOption3",
-    "qrCreationEapMethodOption4", "qrCreationEapMethodOption5", "qrCreationEapMethodOption6",
-    "qrCreationEapMethodOption7", "qrCreationEapMethodOption8", "qrCreationEapMethodOption9",
-    "qrCreationEncryptionOption10", "qrCreationEncryptionOption2", "qrCreationEncryptionOption3",
-    "qrCreationEncryptionOption9", "qrCreationFacebook", "qrCreationInstagram", "qrCreationPhase2Option1",
-    "qrCreationPhase2Option2", "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5",
-    "qrCreationPhase2Option6", "qrCreationPhase2Option7", "qrCreationSms", "qrCreationSnapchat",
-    "qrCreationSpotify", "qrCreationText", "qrCreationTextLabel", "qrCreationTiktok", "qrCreationTwitter",
-    "qrCreationUrl", "qrCreationUrlLabel", "qrCreationVcard", "qrCreationViber", "qrCreationWhatsapp", "scanner",
+    "CreateCodeTitle2", "ResultSubtitleVegan", "UpdateModalButton2", "barcodeTitle", "creationQrEmail",
+    "creationQrSms", "creationQrText", "historyActionButtonLike", "historyActionButtonUnlike", "lotteryTitleMatch",
+    "mainScreenBatchScanNumber", "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationSms", "qrCreationText",
+    "qrCreationTextLabel", "scanner",
 };
 
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 7}, {"needHelpScreenAnswer8", 2}};

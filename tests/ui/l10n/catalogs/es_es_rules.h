@@ -31,24 +31,10 @@ inline constexpr ExactText kExactTexts[] = {
 
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 7}, {"needHelpScreenAnswer8", 2}};
 
-// Names of formats, brands, Wi-Fi methods and lottery games, and words Spanish writes as English does.
+// Names and words Spanish writes as en_US does.
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle3", "CreateCodeTitle4", "ResultNoVegan", "ScanScreenTabButtonManual", "batchScanModalDeny",
-    "creationQrBluesky", "creationQrFacebook", "creationQrInstagram", "creationQrLinkedin", "creationQrMeCard",
-    "creationQrSms", "creationQrSnapchat", "creationQrSpotify", "creationQrTiktok", "creationQrTwitter",
-    "creationQrUrl", "creationQrVcard", "creationQrViber", "lotteryJackpot", "lotteryPlaceholderGame",
-    "lotteryPlaceholderGame2", "lotteryTitleMatch", "lotteryTitleMega", "lotteryTitlePower",
-    "mainScreenModalPlaceholder", "qrCreationCcLabel", "qrCreationEapMethodOption10", "qrCreationEapMethodOption2",
-    "qrCreationEapMethodOption3", "qrCreationEapMethodOption4", "qrCreationEapMethodOption5",
-    "qrCreationEapMethodOption6", "qrCreationEapMethodOption7", "qrCreationEapMethodOption8",
-    "qrCreationEapMethodOption9", "qrCreationEncryptionOption10", "qrCreationEncryptionOption2",
-    "qrCreationEncryptionOption3", "qrCreationEncryptionOption9", "qrCreationFacebook", "qrCreationHiddenNo",
-    "qrCreationInstagram", "qrCreationPhase2Option1", "qrCreationPhase2Option2", "qrCreationPhase2Option3",
-    "qrCreationPhase2Option4", "qrCreationPhase2Option5", "qrCreationPhase2Option6", "qrCreationPhase2Option7",
-    "qrCreationSms", "qrCreationSnapchat", "qrCreationSpotify", "qrCreationTiktok", "qrCreationTwitter",
-    "qrCreationUrl", "qrCreationUrlLabel", "qrCreationVcard", "qrCreationViber", "qrCreationWhatsapp",
-    "resultsPageSurveyAnswerNo",
+    "CreateCodeTitle4", "ResultNoVegan", "ScanScreenTabButtonManual", "batchScanModalDeny", "creationQrSms",
+    "lotteryTitleMatch", "qrCreationCcLabel", "qrCreationHiddenNo", "qrCreationSms", "resultsPageSurveyAnswerNo",
 };
 
 inline constexpr CatalogRules kRules{

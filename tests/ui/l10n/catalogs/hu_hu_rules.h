@@ -58,21 +58,7 @@ inline constexpr ExactText kBeginnings[] = {
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 7}, {"needHelpScreenAnswer8", 2}};
 
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle3", "CreateCodeTitle4", "creationQrBluesky", "creationQrFacebook", "creationQrInstagram",
-    "creationQrLinkedin", "creationQrMeCard", "creationQrSms", "creationQrSnapchat", "creationQrSpotify",
-    "creationQrTiktok", "creationQrTwitter", "creationQrUrl", "creationQrVcard", "creationQrViber",
-    "creationQrWhatsapp", "creationQrWifi", "lotteryJackpot", "lotteryPlaceholderGame", "lotteryPlaceholderGame2",
-    "lotteryTitleMatch", "lotteryTitleMega", "lotteryTitlePower", "mainScreenModalPlaceholder",
-    "qrCreationEapMethodOption2", "qrCreationEapMethodOption3", "qrCreationEapMethodOption4",
-    "qrCreationEapMethodOption5", "qrCreationEapMethodOption6", "qrCreationEapMethodOption7",
-    "qrCreationEapMethodOption8", "qrCreationEapMethodOption9", "qrCreationEapMethodOption10",
-    "qrCreationEncryptionOption2", "qrCreationEncryptionOption3", "qrCreationEncryptionOption9",
-    "qrCreationEncryptionOption10", "qrCreationFacebook", "qrCreationInstagram", "qrCreationPhase2Option1",
-    "qrCreationPhase2Option2", "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5",
-    "qrCreationPhase2Option6", "qrCreationPhase2Option7", "qrCreationSms", "qrCreationSnapchat",
-    "qrCreationSpotify", "qrCreationTiktok", "qrCreationTwitter", "qrCreationUrl", "qrCreationUrlLabel",
-    "qrCreationVcard", "qrCreationViber", "qrCreationWhatsapp",
+    "CreateCodeTitle4", "creationQrSms", "creationQrWhatsapp", "creationQrWifi", "lotteryTitleMatch", "qrCreationSms",
 };
 
 inline constexpr const char* kLineBreaksDiffer[] = {"lotteryPrizeMegaDisclaimer"};

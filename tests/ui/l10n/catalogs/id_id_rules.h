@@ -123,23 +123,9 @@ inline constexpr ExactText kBeginnings[] = {
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 6}, {"needHelpScreenAnswer8", 2}};
 
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle3", "ResultSubtitleVegan", "ResultSubtitleVegetarian", "ScanScreenTabButtonManual",
-    "creationQrBluesky", "creationQrEmail", "creationQrFacebook", "creationQrInstagram", "creationQrLinkedin",
-    "creationQrMeCard", "creationQrSms", "creationQrSnapchat", "creationQrSpotify", "creationQrTiktok",
-    "creationQrTwitter", "creationQrUrl", "creationQrVcard", "creationQrViber", "creationQrWhatsapp",
-    "creationQrWifi", "lotteryInputGame", "lotteryJackpot", "lotteryPlaceholderGame", "lotteryPlaceholderGame2",
-    "lotteryTitleMatch", "lotteryTitleMega", "lotteryTitlePower", "mainScreenModalPlaceholder", "okButtonModal",
-    "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationEapMethodOption2", "qrCreationEapMethodOption3",
-    "qrCreationEapMethodOption4", "qrCreationEapMethodOption5", "qrCreationEapMethodOption6",
-    "qrCreationEapMethodOption7", "qrCreationEapMethodOption8", "qrCreationEapMethodOption9",
-    "qrCreationEapMethodOption10", "qrCreationEmail", "qrCreationEmailLabel", "qrCreationEncryptionOption2",
-    "qrCreationEncryptionOption3", "qrCreationEncryptionOption9", "qrCreationEncryptionOption10",
-    "qrCreationFacebook", "qrCreationInstagram", "qrCreationPhase2Option1", "qrCreationPhase2Option2",
-    "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5", "qrCreationPhase2Option6",
-    "qrCreationPhase2Option7", "qrCreationSms", "qrCreationSnapchat", "qrCreationSpotify", "qrCreationTiktok",
-    "qrCreationTwitter", "qrCreationUrl", "qrCreationUrlLabel", "qrCreationVcard", "qrCreationViber",
-    "qrCreationWhatsapp", "scan",
+    "ResultSubtitleVegan", "ResultSubtitleVegetarian", "ScanScreenTabButtonManual", "creationQrEmail",
+    "creationQrSms", "creationQrWhatsapp", "creationQrWifi", "lotteryInputGame", "lotteryTitleMatch", "okButtonModal",
+    "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationEmail", "qrCreationEmailLabel", "qrCreationSms", "scan",
 };
 
 inline constexpr const char* kMarkupDiffers[] = {"needHelpScreenAnswer1_1"};

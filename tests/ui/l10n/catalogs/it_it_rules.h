@@ -52,23 +52,10 @@ inline constexpr ExactText kBeginnings[] = {
 inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 7}, {"needHelpScreenAnswer8", 2}};
 
 inline constexpr const char* kEnglishKeys[] = {
-    "BarcodeCreationCodeEan13", "BarcodeCreationCodeEan8", "BarcodeCreationCodeUpca", "BarcodeCreationCodeUpce",
-    "CreateCodeTitle3", "CreateCodeTitle4", "ResultNoVegan", "batchScanModalDeny", "creationQrBluesky",
-    "creationQrFacebook", "creationQrInstagram", "creationQrLinkedin", "creationQrMeCard", "creationQrSms",
-    "creationQrSnapchat", "creationQrSpotify", "creationQrTiktok", "creationQrTwitter", "creationQrUrl",
-    "creationQrVcard", "creationQrViber", "creationQrWifi", "lotteryJackpot", "lotteryPlaceholderGame",
-    "lotteryPlaceholderGame2", "lotteryTitleMega", "lotteryTitlePower", "mainScreenModalPlaceholder", "okButtonModal",
-    "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationEapMethodOption2", "qrCreationEapMethodOption3",
-    "qrCreationEapMethodOption4", "qrCreationEapMethodOption5", "qrCreationEapMethodOption6",
-    "qrCreationEapMethodOption7", "qrCreationEapMethodOption8", "qrCreationEapMethodOption9",
-    "qrCreationEapMethodOption10", "qrCreationEncryptionLabel", "qrCreationEncryptionOption2",
-    "qrCreationEncryptionOption3", "qrCreationEncryptionOption9", "qrCreationEncryptionOption10",
-    "qrCreationFacebook", "qrCreationHiddenNo", "qrCreationInstagram", "qrCreationNicknameLabel",
-    "qrCreationNoteLabel", "qrCreationPasswordLabel", "qrCreationPhase2Option1", "qrCreationPhase2Option2",
-    "qrCreationPhase2Option3", "qrCreationPhase2Option4", "qrCreationPhase2Option5", "qrCreationPhase2Option6",
-    "qrCreationPhase2Option7", "qrCreationSms", "qrCreationSnapchat", "qrCreationSpotify", "qrCreationTiktok",
-    "qrCreationTwitter", "qrCreationUrl", "qrCreationUrlLabel", "qrCreationVcard", "qrCreationViber",
-    "qrCreationWhatsapp", "resultsPageSurveyAnswerNo", "scanner",
+    "CreateCodeTitle4", "ResultNoVegan", "batchScanModalDeny", "creationQrSms", "creationQrWifi", "okButtonModal",
+    "qrCreationBccLabel", "qrCreationCcLabel", "qrCreationEncryptionLabel", "qrCreationHiddenNo",
+    "qrCreationNicknameLabel", "qrCreationNoteLabel", "qrCreationPasswordLabel", "qrCreationSms",
+    "resultsPageSurveyAnswerNo", "scanner",
 };
 
 // The apostrophe is U+2019 and quotation marks are U+201C and U+201D, but for one error title.
