@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <array>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -29,17 +30,35 @@ const char* const kLocales[] = {"de_DE", "fi_FI"};
 
 const QString kFolder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/l10n");
 
-// Makes the system speak the given locale, as a user changing the phone's language does.
-void useSystemLocale(const QByteArray& name) {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LANG"}) {
-        if (name.isEmpty())
-            qunsetenv(variable);
+const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LANG"};
+
+// The system's locale variables as the test found them: unset, or their value.
+using LocaleVariables = std::array<std::optional<QByteArray>, std::size(kLocaleVariables)>;
+
+LocaleVariables systemLocaleVariables() {
+    LocaleVariables values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (qEnvironmentVariableIsSet(kLocaleVariables[i]))
+            values[i] = qgetenv(kLocaleVariables[i]);
+    }
+    return values;
+}
+
+// Makes the system speak as the variables say, as a user changing the phone's language does.
+void useSystemLocale(const LocaleVariables& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i])
+            qputenv(kLocaleVariables[i], *values[i]);
         else
-            qputenv(variable, name + (qstrcmp(variable, "LANGUAGE") == 0 ? QByteArray() : QByteArrayLiteral(".UTF-8")));
+            qunsetenv(kLocaleVariables[i]);
     }
     QEvent localeChange(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
     test::waitFor(Localizations::instance().loadPreferred());
+}
+
+LocaleVariables localeVariablesOf(const QByteArray& name) {
+    return {name, name + ".UTF-8", name + ".UTF-8"};
 }
 
 bool isTextItem(const QQuickItem* item) {
@@ -80,7 +99,7 @@ protected:
 
     void SetUp() override {
         test::waitFor(configureDependencies(locator));
-        useSystemLocale(GetParam());
+        useSystemLocale(localeVariablesOf(GetParam()));
         SplashScreenController::setAnimationDuration(20);
     }
 
@@ -90,7 +109,7 @@ protected:
         while (!router.rootPages().isEmpty())
             router.pop();
         QCoreApplication::processEvents();
-        useSystemLocale({});
+        useSystemLocale(found);
         locator.reset();
     }
 
@@ -103,6 +122,7 @@ protected:
         QTest::qWait(100);
     }
 
+    const LocaleVariables found = systemLocaleVariables();
     ServiceLocator& locator = ServiceLocator::instance();
     std::optional<test::QmlHarness> shell;
 };
