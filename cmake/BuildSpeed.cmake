@@ -22,3 +22,6 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_options(-gsplit-dwarf)
 endif()
+
+# The test executables and the host load libApp.so at run time: a change inside it needs no relink.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
