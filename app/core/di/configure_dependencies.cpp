@@ -33,6 +33,7 @@
 #include "domain/parsing/twitter_code_parser.h"
 #include "domain/parsing/viber_code_parser.h"
 #include "domain/parsing/whatsapp_code_parser.h"
+#include "domain/preferences/anonymous_installation_id.h"
 #include "domain/scanner/image_picker_service.h"
 #include "domain/scanner/photo_library_picker.h"
 #include "domain/scanner/read_barcode_from_camera.h"
@@ -77,6 +78,7 @@
 #include "infrastructure/parsing/zxing_wifi_code_parser.h"
 #include "infrastructure/permissions/device_permission_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "infrastructure/preferences/preferences_registrations.h"
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
 #include "infrastructure/scanner/device_camera_manager_service.h"
@@ -262,6 +264,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // Foundation services.
     locator.registerFactory<LocalStorageService>(
         [] { return std::make_shared<KeyValueLocalStorageService>(CoreLocalStorage::instance()); });
+    registerPreferences(locator);
     locator.registerFactory<SessionStorageService>(
         [&locator] { return std::make_shared<SessionStorageService>(locator.get<LocalStorageService>()); });
     locator.registerFactory<GetUserConfigService>(
@@ -320,8 +323,9 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // Records, export and backend senders.
     locator.registerFactory<RetrieveProductFromBarcode>([&locator] {
         return std::make_shared<FirebaseRetrieveProductFromBarcode>(
-            locator.get<FunctionService>(), QString(), locator.get<LocalStorageService>(),
-            locator.get<AnalyticsService>(), locator.get<PlatformIOProvider>()->cachedPath());
+            locator.get<FunctionService>(), locator.get<AnonymousInstallationId>()->value(),
+            locator.get<LocalStorageService>(), locator.get<AnalyticsService>(),
+            locator.get<PlatformIOProvider>()->cachedPath());
     });
     locator.registerFactory<PhotoLibraryPicker>([] { return std::make_shared<FileDialogPhotoLibraryPicker>(); });
     locator.registerFactory<ImagePickerService>([] { return std::make_shared<PhotoLibraryImagePickerService>(); });

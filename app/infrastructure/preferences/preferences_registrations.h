@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// The preference-backed values shared by several features: the anonymous installation id.
+void registerPreferences(ServiceLocator& locator);
