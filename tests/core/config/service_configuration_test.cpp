@@ -18,6 +18,7 @@ void collectWarning(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 TEST(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingItsKey) {
+    ServiceConfiguration& configuration = ServiceConfiguration::instance();
     test::TempFolder home;
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
@@ -32,12 +33,12 @@ TEST(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingIt
     QStringList collected;
     warnings = &collected;
     const QtMessageHandler previousHandler = qInstallMessageHandler(collectWarning);
-    ServiceConfiguration::instance().reload();
+    configuration.reload();
     qInstallMessageHandler(previousHandler);
     warnings = nullptr;
 
-    EXPECT_EQ(ServiceConfiguration::instance().value(QStringLiteral("website_url")), QStringLiteral("https://example.org"));
-    EXPECT_EQ(ServiceConfiguration::instance().value(QStringLiteral("functions_base_url")), QString());
+    EXPECT_EQ(configuration.value(QStringLiteral("website_url")), QStringLiteral("https://example.org"));
+    EXPECT_EQ(configuration.value(QStringLiteral("functions_base_url")), QString());
     ASSERT_EQ(collected.size(), 2) << collected.join(QLatin1Char('\n')).toStdString();
     const QString all = collected.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("functions_base_url")) && all.contains(QStringLiteral("a number")))
@@ -46,7 +47,7 @@ TEST(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingIt
         << all.toStdString();
 
     qputenv("HOME", previousHome);
-    ServiceConfiguration::instance().reload();
+    configuration.reload();
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST(UuidTest, IdentifiersCarryTheCurrentTimeInOrderWithTheRfcVariant) {
         ASSERT_GE(milliseconds, before - 1) << id.toStdString();
         // Identifiers made faster than the clock ticks run ahead of it by a tick each.
         ASSERT_LE(milliseconds, after + 1) << id.toStdString();
-        if (i > 0)
+        if (i > 0) {
             ASSERT_GT(timeOf(id), timeOf(ids[i - 1])) << id.toStdString();
+        }
         // One node and clock sequence per process.
         ASSERT_EQ(id.mid(19), ids[0].mid(19));
     }

@@ -87,7 +87,7 @@ protected:
         for (const QString& name : names)
             for (int i = 0; i < 200; ++i)
                 boxes.value(name)->put(QStringLiteral("%1-%2").arg(name).arg(i),
-                                       BoxCodeObjectStyle{.firstText = QString(300, QLatin1Char('f'))});
+                                       BoxCodeObjectStyle{.firstText = QString(300, QLatin1Char('f')), .secondText = std::nullopt});
     }
     ~DamagedBoxTest() override { ServiceLocator::instance().reset(); }
 

@@ -132,10 +132,11 @@ TEST(RecordStoreCrashTest, EveryReturnedSaveSurvivesAKillAtARandomMoment) {
             const std::string id = expected->id().value().toStdString();
             EXPECT_EQ(*test::waitFor(reopened.scans->read(expected->id())), *expected) << id;
             EXPECT_FALSE(QImage(IOImageCodeObjectRepository::getPath(*reopened.io, expected->id())).isNull()) << id;
-            if (std::dynamic_pointer_cast<const Barcode>(expected))
+            if (std::dynamic_pointer_cast<const Barcode>(expected)) {
                 EXPECT_EQ(PrivateFiles::read(IOImageBarcodeProductRepository::getPath(*reopened.io, expected->id())),
                           productPicture(expected->id()))
                     << id;
+            }
         }
         EXPECT_TRUE(log->errors.isEmpty()) << log->errors.join(QLatin1Char('\n')).toStdString();
     }
