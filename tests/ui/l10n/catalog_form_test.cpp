@@ -82,10 +82,11 @@ TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
     for (const QString& key : englishKeys)
         EXPECT_TRUE(english->keys().contains(key)) << "not a key: " << key.toStdString();
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
-        if (englishKeys.contains(key))
+        if (englishKeys.contains(key)) {
             EXPECT_EQ(text, englishText) << key.toStdString();
-        else
+        } else {
             EXPECT_NE(text, englishText) << key.toStdString() << " is not translated";
+        }
     });
 }
 
