@@ -2,5 +2,5 @@
 
 class ServiceLocator;
 
-// Registers the local key-value storage and the session kept in it.
+// Registers the local key-value storage, the anonymous installation id and the session kept in it.
 void registerPreferences(ServiceLocator& locator);
