@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/codes/barcode.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 
 #include <QCoro/QCoroSignal>

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/values/value.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/backend/function_service.h"
+#include "domain/codes/uuid.h"
 #include "domain/preferences/local_storage_service.h"
 #include "domain/products/retrieve_product_from_barcode.h"
 

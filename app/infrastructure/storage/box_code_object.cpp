@@ -1,5 +1,6 @@
 #include "infrastructure/storage/box_code_object.h"
 
+#include "domain/codes/code_object.h"
 #include "infrastructure/storage/binary_writer.h"
 #include "infrastructure/storage/stored_fields.h"
 

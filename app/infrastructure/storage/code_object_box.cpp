@@ -2,6 +2,7 @@
 
 #include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
+#include "domain/codes/code_object.h"
 #include "infrastructure/storage/box_code_object.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 

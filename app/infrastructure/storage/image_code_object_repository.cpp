@@ -1,5 +1,6 @@
 #include "infrastructure/storage/image_code_object_repository.h"
 
+#include "domain/codes/code_object.h"
 #include "infrastructure/storage/private_files.h"
 
 namespace {

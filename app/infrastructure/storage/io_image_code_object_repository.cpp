@@ -1,5 +1,6 @@
 #include "infrastructure/storage/io_image_code_object_repository.h"
 
+#include "domain/codes/code_object.h"
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"

@@ -1,5 +1,6 @@
 #include "ui/scanner/barcode_input_modal_view_model.h"
 
+#include "domain/codes/barcode.h"
 #include "domain/codes/barcode_check_digits.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 

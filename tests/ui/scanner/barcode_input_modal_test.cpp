@@ -1,10 +1,10 @@
 #include "ui/scanner/barcode_input_modal_view_model.h"
-#include "test_paths.h"
 
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
+#include "test_paths.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
