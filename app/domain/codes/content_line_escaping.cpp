@@ -1,5 +1,7 @@
 #include "domain/codes/content_line_escaping.h"
 
+#include <utility>
+
 namespace ContentLineEscaping {
 
 QString text(QString value) {

@@ -240,7 +240,9 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
     const CalendarCode breaks(test::created(), {.summary = QStringLiteral("one\rtwo\r\nthree"),
                                                 .startDate = DateTime::utc(2025, 6, 1, 12),
                                                 .endDate = DateTime::utc(2025, 6, 1, 13)});
-    EXPECT_EQ(scanAs<CalendarCode>(container, breaks.message())->summary(), QStringLiteral("one\ntwo\nthree"));
+    const auto readBreaks = scanAs<CalendarCode>(container, breaks.message());
+    ASSERT_TRUE(readBreaks);
+    EXPECT_EQ(readBreaks->summary(), QStringLiteral("one\ntwo\nthree"));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(AppRouterTest, PoppingATabRootAndThenALoneResultPageReturnsToTheScanner) {
     router.pop();
     EXPECT_EQ(shellObserver->seen, (QStringList{QStringLiteral("push /history"), QStringLiteral("remove /history")}));
     ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
-    EXPECT_EQ(topPage(router)[QStringLiteral("screen")], QStringLiteral("CameraScreen"));
+    EXPECT_EQ(topPage(router)[QStringLiteral("screen")].toString(), QStringLiteral("CameraScreen"));
 
     router.go(QStringLiteral("/code-result"), QStringLiteral("parameter"));
     EXPECT_EQ(observer->routes(), QStringList{QStringLiteral("/code-result")});
