@@ -205,7 +205,10 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
     EXPECT_EQ(router.location(), QStringLiteral("/camera"));
     ASSERT_EQ(local.crashlytics.reports().size(), 1);
     EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QStringLiteral("time limit")));
+
+    // The late step still runs to its end by itself.
     optIn->hold->complete();
+    EXPECT_TRUE(test::waitUntil([&] { return eventCount(QStringLiteral("start_session")) == 1; }));
 }
 
 struct FailureCase {
