@@ -123,7 +123,8 @@ TEST_F(IcsCalendarStoreTest, NoOutsideValueAddsALinePropertyOrComponent) {
     // Every line is one of the writer's own: a folded line goes on with a blank.
     const QList<QByteArray> allowed{"BEGIN:", "END:", "VERSION:", "PRODID:", "UID:", "DTSTAMP:", "DTSTART",
                                     "DTEND", "SUMMARY:", "DESCRIPTION:", "URL:", "LOCATION:", "ORGANIZER:",
-                                    "ATTENDEE:", "TRANSP:", " "};
+                                    "ATTENDEE:", "TRANSP:", " ", "\t"};
+    QList<QByteArray> components;
     for (const QByteArray& line : written.split('\n')) {
         const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
         EXPECT_FALSE(content.contains('\r')) << written.toStdString();
@@ -132,9 +133,10 @@ TEST_F(IcsCalendarStoreTest, NoOutsideValueAddsALinePropertyOrComponent) {
         EXPECT_TRUE(std::any_of(allowed.begin(), allowed.end(),
                                 [&](const QByteArray& start) { return content.startsWith(start); }))
             << content.toStdString();
+        if (content.startsWith("BEGIN:"))
+            components << content;
     }
-    EXPECT_EQ(written.count("BEGIN:VEVENT"), 1);
-    EXPECT_FALSE(written.contains("BEGIN:VALARM"));
+    EXPECT_EQ(components, (QList<QByteArray>{"BEGIN:VCALENDAR", "BEGIN:VEVENT"}));
 
     const Component calendar(icalparser_parse_string(written.constData()));
     ASSERT_TRUE(calendar);
