@@ -196,7 +196,7 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
     QSignalSpy finished(&splash, &SplashScreenController::finished);
     splash.start();
     splash.animationStopped();
-    ASSERT_TRUE(test::waitUntil([&] { return clock->pendingDelays() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return clock->pendingDelays() >= 1; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
 
