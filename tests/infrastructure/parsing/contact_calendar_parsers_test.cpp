@@ -237,10 +237,10 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
             << built.message().toStdString();
     }
     // Every form of line break stays inside the value and reads back as a line feed.
-    const CalendarCode breaks(test::created(), {.summary = QStringLiteral("one\rtwo\r\nthree"),
-                                                .startDate = DateTime::utc(2025, 6, 1, 12),
-                                                .endDate = DateTime::utc(2025, 6, 1, 13)});
-    const auto readBreaks = scanAs<CalendarCode>(container, breaks.message());
+    const CalendarCode eventBreaks(test::created(), {.summary = QStringLiteral("one\rtwo\r\nthree"),
+                                                     .startDate = DateTime::utc(2025, 6, 1, 12),
+                                                     .endDate = DateTime::utc(2025, 6, 1, 13)});
+    const auto readBreaks = scanAs<CalendarCode>(container, eventBreaks.message());
     ASSERT_TRUE(readBreaks);
     EXPECT_EQ(readBreaks->summary(), QStringLiteral("one\ntwo\nthree"));
 }
