@@ -15,8 +15,9 @@ QString nonFinite(double value) {
     return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
 }
 
-// The digits of the magnitude in ECMAScript Number::toString layout.
-std::string shortestMagnitude(double magnitude) {
+// The digits of the magnitude in ECMAScript Number::toString layout; without `exponentForm` the
+// tiny and huge magnitudes are written out in full as well.
+std::string shortestMagnitude(double magnitude, bool exponentForm) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string scientific(buffer, written.ptr);
@@ -27,11 +28,11 @@ std::string shortestMagnitude(double magnitude) {
     const int k = static_cast<int>(digits.size());
     const int n = std::stoi(scientific.substr(e + 1)) + 1;  // digits before the decimal point
 
-    if (k <= n && n <= 21)
+    if (k <= n && (n <= 21 || !exponentForm))
         return digits + std::string(static_cast<size_t>(n - k), '0');
-    if (0 < n && n <= 21)
+    if (0 < n && (n <= 21 || !exponentForm))
         return digits.substr(0, static_cast<size_t>(n)) + '.' + digits.substr(static_cast<size_t>(n));
-    if (-6 < n && n <= 0)
+    if ((-6 < n || !exponentForm) && n <= 0)
         return "0." + std::string(static_cast<size_t>(-n), '0') + digits;
     const int exponent = n - 1;
     std::string mantissa = k == 1 ? digits : digits.substr(0, 1) + '.' + digits.substr(1);
@@ -66,17 +67,25 @@ std::string incrementLastDigit(std::string text) {
     return '1' + text;
 }
 
+QString written(double value, bool exponentForm) {
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    std::string text = shortestMagnitude(std::fabs(value), exponentForm);
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return QString::fromLatin1((std::signbit(value) ? "-" : "") + text);
+}
+
 }  // namespace
 
 namespace DecimalText {
 
 QString shortest(double value) {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    std::string text = shortestMagnitude(std::fabs(value));
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return QString::fromLatin1((std::signbit(value) ? "-" : "") + text);
+    return written(value, true);
+}
+
+QString plain(double value) {
+    return written(value, false);
 }
 
 QString fixed(double value, int decimals) {

@@ -1,6 +1,7 @@
 #include "domain/codes/barcode_type.h"
 
 #include "core/values/enum_names.h"
+#include "resources/l10n/s.h"
 
 namespace {
 
@@ -15,22 +16,21 @@ namespace BarcodeTypes {
 QString toString(BarcodeType type) { return names.name(type); }
 std::optional<BarcodeType> fromString(QStringView name) { return names.parse(name); }
 
-// The English texts of the catalog keys BarcodeCreationCodeEan8, BarcodeCreationCodeEan13,
-// BarcodeCreationCodeUpca, BarcodeCreationCodeUpce and barcodeTitle.
 QString getBarcodeTypeTranslation(BarcodeType type) {
+    const auto s = S::current();
     switch (type) {
     case B::ean8:
-        return QStringLiteral("EAN-8");
+        return s->BarcodeCreationCodeEan8();
     case B::ean13:
-        return QStringLiteral("EAN-13");
+        return s->BarcodeCreationCodeEan13();
     case B::upca:
-        return QStringLiteral("UPC-A");
+        return s->BarcodeCreationCodeUpca();
     case B::upce:
-        return QStringLiteral("UPC-E");
+        return s->BarcodeCreationCodeUpce();
     case B::unknown:
         break;
     }
-    return QStringLiteral("Barcode");
+    return s->barcodeTitle();
 }
 
 }  // namespace BarcodeTypes

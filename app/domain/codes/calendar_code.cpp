@@ -1,6 +1,7 @@
 #include "domain/codes/calendar_code.h"
 
 #include "core/time/iso8601.h"
+#include "domain/codes/content_line_escaping.h"
 #include "domain/codes/field_reader.h"
 #include "domain/codes/malformed_map_exception.h"
 
@@ -16,11 +17,12 @@ const QString organizerKey = QStringLiteral("organizer");
 const QString attendeesKey = QStringLiteral("attendees");
 
 QString payload(const CalendarCode::Fields& fields) {
-    QString text = QStringLiteral("BEGIN:VEVENT\nSUMMARY:") + fields.summary + QLatin1Char('\n');
+    QString text =
+        QStringLiteral("BEGIN:VEVENT\nSUMMARY:") + ContentLineEscaping::text(fields.summary) + QLatin1Char('\n');
     if (fields.description)
-        text += QStringLiteral("DESCRIPTION:") + *fields.description + QLatin1Char('\n');
+        text += QStringLiteral("DESCRIPTION:") + ContentLineEscaping::text(*fields.description) + QLatin1Char('\n');
     if (fields.url)
-        text += QStringLiteral("URL:") + *fields.url + QLatin1Char('\n');
+        text += QStringLiteral("URL:") + ContentLineEscaping::uri(*fields.url) + QLatin1Char('\n');
     text += QStringLiteral("DTSTART:") + Iso8601::basicForm(fields.startDate) + QLatin1Char('\n');
     text += QStringLiteral("DTEND:") + Iso8601::basicForm(fields.endDate) + QLatin1Char('\n');
     return text + QStringLiteral("END:VEVENT");

@@ -10,10 +10,10 @@ const QString longitudeKey = QStringLiteral("longitude");
 const QString altitudeKey = QStringLiteral("altitude");
 
 QString payload(const LocationCode::Fields& fields) {
-    QString text = QStringLiteral("geo:") + DecimalText::shortest(fields.latitude) + QLatin1Char(',') +
-                   DecimalText::shortest(fields.longitude);
+    QString text = QStringLiteral("geo:") + DecimalText::plain(fields.latitude) + QLatin1Char(',') +
+                   DecimalText::plain(fields.longitude);
     if (fields.altitude)
-        text += QLatin1Char(',') + DecimalText::shortest(*fields.altitude);
+        text += QLatin1Char(',') + DecimalText::plain(*fields.altitude);
     return text;
 }
 

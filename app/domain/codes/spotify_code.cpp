@@ -10,9 +10,11 @@ const QString trackKey = QStringLiteral("track");
 const QString searchPrefix = QStringLiteral("spotify:search:");
 const QString webSearchResults = QStringLiteral("https://open.spotify.com/search/results/");
 
-// Blanks become "+" first, so the payload holds no white space that would end the search text.
+// Blanks become "+" after the encoding, so the payload holds no white space that would end the
+// search text and a "+" of the text itself stays escaped.
 QString payloadPart(const std::optional<QString>& value) {
-    return PercentCoding::encodeUriComponent(value.value_or(QString()).trimmed().replace(u' ', u'+'));
+    return PercentCoding::encodeUriComponent(value.value_or(QString()).trimmed())
+        .replace(QStringLiteral("%20"), QStringLiteral("+"));
 }
 
 QString encoded(const std::optional<QString>& value) {

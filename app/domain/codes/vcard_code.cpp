@@ -1,5 +1,6 @@
 #include "domain/codes/vcard_code.h"
 
+#include "domain/codes/content_line_escaping.h"
 #include "domain/codes/field_reader.h"
 
 namespace {
@@ -21,15 +22,9 @@ bool hasEntries(const std::optional<List>& list) {
     return list && !list->empty();
 }
 
-// The characters that vCard 3.0 reserves in a value, so a ";" in a name does not split it.
+// The characters that vCard 3.0 reserves in a text value, so a ";" in a name does not split it.
 QString escaped(const std::optional<QString>& value) {
-    QString text = value.value_or(QString());
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char(';'), QStringLiteral("\\;"));
-    text.replace(QLatin1Char(','), QStringLiteral("\\,"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return text;
+    return ContentLineEscaping::text(value.value_or(QString()));
 }
 
 template <class Entry, class Line>
@@ -49,8 +44,9 @@ QString payload(const VCardCode::Fields& fields) {
     text += QStringLiteral("FN:") + escaped(fields.firstName) + QLatin1Char(' ') + escaped(fields.lastName) + end;
     if (fields.nickname && !fields.nickname->isEmpty())
         text += QStringLiteral("NICKNAME:") + escaped(fields.nickname) + end;
-    text += lines(fields.phoneNumbers,
-                  [](const VCardPhone& phone) { return QStringLiteral("TEL;CELL:") + escaped(phone.number); });
+    text += lines(fields.phoneNumbers, [](const VCardPhone& phone) {
+        return QStringLiteral("TEL;CELL:") + ContentLineEscaping::lineBreaks(phone.number.value_or(QString()));
+    });
     text += lines(fields.emails, [](const VCardEmail& email) {
         return QStringLiteral("EMAIL;TYPE=INTERNET:") + escaped(email.address);
     });
@@ -62,7 +58,7 @@ QString payload(const VCardCode::Fields& fields) {
     });
     if (hasEntries(fields.urls))
         for (const QString& url : *fields.urls)
-            text += QStringLiteral("URL:") + escaped(url) + end;
+            text += QStringLiteral("URL:") + ContentLineEscaping::uri(url) + end;
     if (fields.org)
         text += QStringLiteral("ORG:") + escaped(fields.org) + end;
     if (fields.jobTitle)

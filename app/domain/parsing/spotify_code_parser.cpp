@@ -14,13 +14,14 @@ const QRegularExpression& searchRegex() {
 }
 
 // Null for an absent part; a part with a malformed escape is not a search this parser reads.
+// A "+" stands for a blank; an escaped "+" is the character itself.
 std::optional<std::optional<QString>> decodedPart(const QRegularExpressionMatch& match, int group) {
     if (!match.hasCaptured(group))
         return std::optional<QString>();
-    const auto decoded = PercentCoding::decode(match.capturedView(group));
+    const auto decoded = PercentCoding::decode(match.captured(group).replace(u'+', u' '));
     if (!decoded)
         return std::nullopt;
-    return std::optional(QString(*decoded).replace(u'+', u' '));
+    return std::optional(*decoded);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "infrastructure/actions/device_wifi_code_action_service.h"
 
 #include "domain/codes/wifi_code.h"
+#include "platform/wifi/wifi_join_failed_exception.h"
+
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWifiAction, "tivora.actions.wifi")
 
 constexpr int minimumPasswordLength = 8;
 
@@ -34,9 +39,18 @@ QCoro::Task<> DeviceWifiCodeActionService::execute(std::shared_ptr<const Bidimen
             if (password)
                 network = {wifi->ssid(), password, isWep ? WifiSecurity::wep : WifiSecurity::wpa};
         }
-        const bool joined = co_await joiner_->join(network);
-        if (!joined && isWep && platformInformation_->isDeviceInfoRead())
-            codeActionErrorCallback(static_cast<int>(QrCodeWifiActionServiceErrors::networkEncryptionWepNotSupported));
+        bool joined = false;
+        try {
+            joined = co_await joiner_->join(network);
+        } catch (const WifiJoinFailedException& failure) {
+            qCWarning(lcWifiAction) << "the network was not joined:" << failure.message();
+        }
+        // A refused join is reported, so the user is never left without an answer.
+        if (!joined)
+            codeActionErrorCallback(isWep && platformInformation_->isDeviceInfoRead()
+                                        ? std::optional(static_cast<int>(
+                                              QrCodeWifiActionServiceErrors::networkEncryptionWepNotSupported))
+                                        : std::nullopt);
     } catch (...) {
         codeActionErrorCallback(std::nullopt);
     }

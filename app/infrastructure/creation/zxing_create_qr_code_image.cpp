@@ -8,18 +8,20 @@
 
 namespace {
 
-bool fitsLatin1(const QString& text) {
-    return std::ranges::all_of(text, [](QChar character) { return character.unicode() <= 0xFF; });
+bool isAscii(const QString& text) {
+    return std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
 }
 
 ZXing::BitMatrix encode(const CodeImageRequest& request, int side) {
     ZXing::MultiFormatWriter writer(request.symbology());
     std::wstring data = request.text.toStdWString();
-    if (!fitsLatin1(request.text)) {
+    // Text beyond ASCII goes in as UTF-8, never as Latin-1 bytes that readers take for another
+    // character set. The QR writer marks it with its ECI; the Aztec and Data Matrix writers have no
+    // such marker, and readers recognise the UTF-8 bytes themselves.
+    if (!isAscii(request.text)) {
         writer.setEncoding(ZXing::CharacterSet::UTF8);
         if (request.format == CodeImageFormat::dataMatrix) {
-            // The Data Matrix writer takes Latin-1 characters only: the text goes in as its UTF-8
-            // bytes, which readers recognise as UTF-8.
+            // The Data Matrix writer takes Latin-1 characters only: the text goes in as its UTF-8 bytes.
             data.clear();
             for (const char byte : request.text.toUtf8())
                 data.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));

@@ -11,7 +11,10 @@ struct ComponentDeleter {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-QByteArray utf8(const QString& text) {
+// libical escapes the line feeds of a text value; the other line breaks become line feeds first.
+QByteArray textValue(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text.toUtf8();
 }
 
@@ -29,26 +32,41 @@ icalproperty* withZone(icalproperty* property, icaltimezone* zone) {
     return property;
 }
 
+// Links and calendar addresses are not text values, so libical writes them as they are: their
+// control characters are percent-encoded here, so that no value can end its line and add a
+// property or a component of its own.
+QByteArray uriValue(const QString& value) {
+    QByteArray bytes;
+    for (const char byte : value.toUtf8()) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F)
+            bytes += '%' + QByteArray::number(code, 16).rightJustified(2, '0').toUpper();
+        else
+            bytes += byte;
+    }
+    return bytes;
+}
+
 // Organizer and attendees are calendar addresses: a mail address gets its "mailto:".
 QByteArray calendarAddress(const QString& address) {
     if (address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
-        return utf8(address);
-    return utf8(QStringLiteral("mailto:") + address);
+        return uriValue(address);
+    return uriValue(QStringLiteral("mailto:") + address);
 }
 
 icalcomponent* eventComponent(const CalendarEvent& event, const QString& uid, const DateTime& stamp,
                               icaltimezone* zone) {
     icalcomponent* component = icalcomponent_new_vevent();
-    icalcomponent_add_property(component, icalproperty_new_uid(utf8(uid).constData()));
+    icalcomponent_add_property(component, icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(component, icalproperty_new_dtstamp(timeIn(stamp, icaltimezone_get_utc_timezone())));
     icalcomponent_add_property(component, withZone(icalproperty_new_dtstart(timeIn(event.start, zone)), zone));
     icalcomponent_add_property(component, withZone(icalproperty_new_dtend(timeIn(event.end, zone)), zone));
-    icalcomponent_add_property(component, icalproperty_new_summary(utf8(event.title).constData()));
-    icalcomponent_add_property(component, icalproperty_new_description(utf8(event.description).constData()));
+    icalcomponent_add_property(component, icalproperty_new_summary(textValue(event.title).constData()));
+    icalcomponent_add_property(component, icalproperty_new_description(textValue(event.description).constData()));
     if (event.url)
-        icalcomponent_add_property(component, icalproperty_new_url(utf8(*event.url).constData()));
+        icalcomponent_add_property(component, icalproperty_new_url(uriValue(*event.url).constData()));
     if (event.location)
-        icalcomponent_add_property(component, icalproperty_new_location(utf8(*event.location).constData()));
+        icalcomponent_add_property(component, icalproperty_new_location(textValue(*event.location).constData()));
     if (event.organizer)
         icalcomponent_add_property(component,
                                    icalproperty_new_organizer(calendarAddress(*event.organizer).constData()));

@@ -1,5 +1,7 @@
 #include "platform/contacts/vcard_writer.h"
 
+#include "domain/codes/content_line_escaping.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,28 +10,10 @@ namespace {
 
 constexpr int maximumLineBytes = 75;
 
-QString escapeText(QString value) {
-    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    value.replace(QLatin1Char(';'), QStringLiteral("\\;"));
-    value.replace(QLatin1Char(','), QStringLiteral("\\,"));
-    value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    value.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
-    return value;
-}
-
-// A link is not text: its commas stay, and a line break in it is percent-encoded so it cannot
-// start a property of its own.
-QString escapeUri(QString value) {
-    value.replace(QLatin1Char('\r'), QStringLiteral("%0D"));
-    value.replace(QLatin1Char('\n'), QStringLiteral("%0A"));
-    return value;
-}
-
 QString structured(const QStringList& parts) {
     QStringList escaped;
     for (const QString& part : parts)
-        escaped << escapeText(part);
+        escaped << ContentLineEscaping::text(part);
     return escaped.join(QLatin1Char(';'));
 }
 
@@ -75,7 +59,7 @@ public:
     void add(const QString& property, const QString& value) { text_ += folded(property + QLatin1Char(':') + value); }
     void addIfPresent(const QString& property, const QString& value) {
         if (!value.isEmpty())
-            add(property, escapeText(value));
+            add(property, ContentLineEscaping::text(value));
     }
     QByteArray text() const { return text_; }
 
@@ -91,14 +75,14 @@ QByteArray VCardWriter::write(const DeviceContact& contact) {
     lines.add(QStringLiteral("VERSION"), QStringLiteral("3.0"));
     lines.add(QStringLiteral("N"), structured({contact.lastName, contact.firstName, {}, {}, {}}));
     const QString fullName = (contact.firstName + QLatin1Char(' ') + contact.lastName).trimmed();
-    lines.add(QStringLiteral("FN"), escapeText(fullName));
+    lines.add(QStringLiteral("FN"), ContentLineEscaping::text(fullName));
     lines.addIfPresent(QStringLiteral("NICKNAME"), contact.nickname);
     for (const QString& phone : contact.mobilePhones)
-        lines.add(QStringLiteral("TEL;TYPE=CELL"), escapeText(phone));
+        lines.add(QStringLiteral("TEL;TYPE=CELL"), ContentLineEscaping::text(phone));
     for (const QString& email : contact.homeEmails)
-        lines.add(QStringLiteral("EMAIL;TYPE=INTERNET,HOME"), escapeText(email));
+        lines.add(QStringLiteral("EMAIL;TYPE=INTERNET,HOME"), ContentLineEscaping::text(email));
     for (const QString& homepage : contact.homepages)
-        lines.add(QStringLiteral("URL"), escapeUri(homepage));
+        lines.add(QStringLiteral("URL"), ContentLineEscaping::uri(homepage));
     lines.addIfPresent(QStringLiteral("NOTE"), contact.note);
     for (const ContactAddress& address : contact.homeAddresses) {
         lines.add(QStringLiteral("ADR;TYPE=HOME"), structured(addressParts(address)));

@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, std::chrono::milliseconds timeLimit) {
+QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, std::chrono::milliseconds timeLimit,
+                                      QByteArray input) {
     ToolRun run;
     const QString executable = QStandardPaths::findExecutable(program);
     if (executable.isEmpty()) {
@@ -13,13 +14,18 @@ QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, st
     }
 
     QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
+    if (input.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
     process.setProgram(executable);
     process.setArguments(arguments);
     process.start();
     if (!co_await qCoro(process).waitForStarted(timeLimit)) {
         run.status = ToolRun::Status::failedToStart;
         co_return run;
+    }
+    if (!input.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
     }
     if (!co_await qCoro(process).waitForFinished(timeLimit)) {
         process.kill();

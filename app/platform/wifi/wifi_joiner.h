@@ -10,6 +10,7 @@ public:
     virtual ~WifiJoiner() = default;
 
     // True when the network was joined, false when the join failed. Throws
+    // WifiJoinFailedException, with the reason, when the system refused the join, and
     // WifiUnavailableException when the system has no way to join networks at all.
     virtual QCoro::Task<bool> join(WifiNetwork network) = 0;
 };

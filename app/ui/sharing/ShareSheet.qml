@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
+import "../kit"
 
 Window {
     id: sheet
@@ -25,7 +26,7 @@ Window {
         anchors.margins: 16
         spacing: 12
 
-        Label {
+        PlainLabel {
             objectName: "shareSheetSubject"
             Layout.fillWidth: true
             visible: text.length > 0
@@ -34,7 +35,7 @@ Window {
             wrapMode: Text.Wrap
         }
 
-        Label {
+        PlainLabel {
             objectName: "shareSheetText"
             Layout.fillWidth: true
             visible: !sheet.viewModel.hasFiles
@@ -52,7 +53,7 @@ Window {
                 required property int index
                 Layout.fillWidth: true
 
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: modelData
                     elide: Text.ElideMiddle
@@ -66,7 +67,7 @@ Window {
             }
         }
 
-        Label {
+        PlainLabel {
             objectName: "shareSheetFailure"
             Layout.fillWidth: true
             visible: text.length > 0

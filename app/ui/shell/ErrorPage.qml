@@ -17,6 +17,7 @@ Rectangle {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: pageLocation
         font.family: Theme.fontFamily
         font.pixelSize: 14

@@ -131,9 +131,10 @@ void AppRouter::pop(const QVariant& result) {
         return;
     const Page popped = stack.back();
     stack.pop_back();
+    // Popping the shell takes the tab pages with it; their observers are told of each.
     if (!fromShell && popped.node && popped.node->isShell) {
-        shell_.clear();
-        Q_EMIT shellPagesChanged();
+        const Stack tabPages = std::exchange(shell_, {});
+        notify(tabPages, shell_, true);
     }
     Q_EMIT fromShell ? shellPagesChanged() : rootPagesChanged();
     for (NavigatorObserver* observer : observersOf(fromShell))

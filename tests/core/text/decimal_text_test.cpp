@@ -34,6 +34,22 @@ TEST(DecimalTextTest, ShortestWritesTheShortestFormThatReadsBack) {
     EXPECT_EQ(DecimalText::shortest(-std::numeric_limits<double>::infinity()), QStringLiteral("-Infinity"));
 }
 
+TEST(DecimalTextTest, PlainNeverTakesTheExponentForm) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {40.0, "40.0"},
+        {48.858844, "48.858844"},
+        {1e-7, "0.0000001"},
+        {-1.5e-7, "-0.00000015"},
+        {1e21, "1000000000000000000000.0"},
+        {1.5e22, "15000000000000000000000.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalText::plain(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
 TEST(DecimalTextTest, FixedRoundsTheHeldValue) {
     const struct {
         double value;

@@ -2,6 +2,9 @@
 #include "domain/codes/malformed_map_exception.h"
 #include "domain/products/cosmetic_product.h"
 #include "domain/products/food_product.h"
+#include "resources/l10n/intl.h"
+#include "resources/l10n/s.h"
+#include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +29,17 @@ Barcode ean13(std::optional<QString> marketPlaceUrl = std::nullopt) {
                    std::move(marketPlaceUrl));
 }
 
-TEST(BarcodeTest, TypeNamesTagsAndDisplayNames) {
+TEST(BarcodeTest, TypeNamesAndTags) {
     const struct {
         BarcodeType type;
         const char* name;
         const char* createdTag;
-        const char* displayName;
     } types[] = {
-        {BarcodeType::ean8, "ean8", "barcodeEan8", "EAN-8"},
-        {BarcodeType::ean13, "ean13", "barcodeEan13", "EAN-13"},
-        {BarcodeType::upca, "upca", "barcodeUpcA", "UPC-A"},
-        {BarcodeType::upce, "upce", "barcodeUpcE", "UPC-E"},
-        {BarcodeType::unknown, "unknown", "undefined", "Barcode"},
+        {BarcodeType::ean8, "ean8", "barcodeEan8"},
+        {BarcodeType::ean13, "ean13", "barcodeEan13"},
+        {BarcodeType::upca, "upca", "barcodeUpcA"},
+        {BarcodeType::upce, "upce", "barcodeUpcE"},
+        {BarcodeType::unknown, "unknown", "undefined"},
     };
     for (const auto& t : types) {
         const Barcode barcode(common(), t.type, QStringLiteral("123"));
@@ -45,8 +47,35 @@ TEST(BarcodeTest, TypeNamesTagsAndDisplayNames) {
         EXPECT_EQ(barcode.serializeCodeObjectDataType(false), QStringLiteral("productBarcode")) << t.name;
         EXPECT_EQ(barcode.serializeCodeObjectDataType(true), QString::fromLatin1(t.createdTag)) << t.name;
         EXPECT_EQ(barcode.serializeFields().value(QStringLiteral("barcodeType")), Value(t.name)) << t.name;
-        EXPECT_EQ(BarcodeTypes::getBarcodeTypeTranslation(t.type), QString::fromLatin1(t.displayName)) << t.name;
     }
+}
+
+// Display names come from the catalog of the current locale.
+TEST(BarcodeTest, DisplayNamesComeFromTheCatalog) {
+    test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")}));
+    const std::pair<BarcodeType, const char*> english[] = {{BarcodeType::ean8, "EAN-8"},
+                                                           {BarcodeType::ean13, "EAN-13"},
+                                                           {BarcodeType::upca, "UPC-A"},
+                                                           {BarcodeType::upce, "UPC-E"},
+                                                           {BarcodeType::unknown, "Barcode"}};
+    for (const auto& [type, name] : english)
+        EXPECT_EQ(BarcodeTypes::getBarcodeTypeTranslation(type), QString::fromLatin1(name)) << name;
+
+    const QHash<QString, QString> translated{
+        {QStringLiteral("BarcodeCreationCodeEan8"), QStringLiteral("EAN-8 (xx)")},
+        {QStringLiteral("BarcodeCreationCodeEan13"), QStringLiteral("EAN-13 (xx)")},
+        {QStringLiteral("BarcodeCreationCodeUpca"), QStringLiteral("UPC-A (xx)")},
+        {QStringLiteral("BarcodeCreationCodeUpce"), QStringLiteral("UPC-E (xx)")},
+        {QStringLiteral("barcodeTitle"), QStringLiteral("Strichcode")}};
+    Intl::installCompositeLookup();
+    Intl::addLocale(QStringLiteral("xx_XX"), [&translated](const QString& name) {
+        return std::make_shared<const MessageLookup>(name, translated);
+    });
+    Intl::setDefaultLocale(QStringLiteral("xx_XX"));
+    EXPECT_EQ(BarcodeTypes::getBarcodeTypeTranslation(BarcodeType::ean8), QStringLiteral("EAN-8 (xx)"));
+    EXPECT_EQ(BarcodeTypes::getBarcodeTypeTranslation(BarcodeType::upce), QStringLiteral("UPC-E (xx)"));
+    EXPECT_EQ(BarcodeTypes::getBarcodeTypeTranslation(BarcodeType::unknown), QStringLiteral("Strichcode"));
+    Intl::reset();
 }
 
 TEST(BarcodeTest, OptionalFieldsDefaultToAbsentAndTheTitleIsTheDigits) {

@@ -111,7 +111,8 @@ TEST(LocationCodeTest, PayloadUsesShortestNumbersAndTitleTwoDecimals) {
     EXPECT_EQ(high.message(), QStringLiteral("geo:48.858844,2.294351,330.0"));
     EXPECT_EQ(high.formattedLatitude(), QStringLiteral("48.86"));
     EXPECT_EQ(high.formattedLongitude(), QStringLiteral("2.29"));
-    EXPECT_EQ(LocationCode(common(), {.latitude = 1e-7, .longitude = 0.0}).message(), QStringLiteral("geo:1e-7,0.0"));
+    EXPECT_EQ(LocationCode(common(), {.latitude = 1e-7, .longitude = 0.0}).message(),
+              QStringLiteral("geo:0.0000001,0.0"));
     EXPECT_EQ(LocationCode(common(QStringLiteral("Tower")), {}).title(), QStringLiteral("Tower"));
 }
 

@@ -85,7 +85,7 @@ TEST_F(DeviceWifiCodeActionServiceTest, AnEmptyNetworkNameDoesNothing) {
     EXPECT_TRUE(callbacks.nothingReported());
 }
 
-TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndOtherFailuresNothing) {
+TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndOtherFailuresAnErrorWithoutCode) {
     joiner->succeeds = false;
     join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, true);
     EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{1}));
@@ -93,7 +93,16 @@ TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndO
     callbacks.errors.clear();
     join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, false);
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")}, true);
-    EXPECT_TRUE(callbacks.nothingReported());
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
+}
+
+// A join the system refuses (no such network, wrong password, a name too long) reaches the user.
+TEST_F(DeviceWifiCodeActionServiceTest, ARefusedJoinReportsAnError) {
+    joiner->refusal = QStringLiteral("Error: No network with SSID \"Home\" found.");
+    join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")});
+    join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, true);
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, 1}));
+    EXPECT_TRUE(callbacks.successes == 0 && callbacks.permissionDenials == 0);
 }
 
 TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItReportsAnErrorWithoutCode) {

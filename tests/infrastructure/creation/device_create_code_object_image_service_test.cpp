@@ -1,6 +1,7 @@
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/text_code.h"
+#include "infrastructure/scanner/code_detector.h"
 #include "support/wait_for.h"
 
 #include <ZXing/ReadBarcode.h>
@@ -71,6 +72,35 @@ TEST(DeviceCreateCodeObjectImageServiceTest, TwoDimensionalCodesDecodeBackAsThei
         EXPECT_EQ(decoded.format, c.format) << c.text.toStdString();
         EXPECT_EQ(decoded.text, c.text);
     }
+}
+
+// Text of the Latin-1 range is read back by the app's own detector exactly as it was typed.
+TEST(DeviceCreateCodeObjectImageServiceTest, NonAsciiTextIsReadBackExactlyByTheAppsDetector) {
+    const std::pair<EncodingType, CodeSymbologies> formats[] = {{EncodingType::qr, CodeSymbologies::QR_CODE},
+                                                               {EncodingType::dataMatrix, CodeSymbologies::DATA_MATRIX},
+                                                               {EncodingType::aztec, CodeSymbologies::AZTEC}};
+    const QString texts[] = {QStringLiteral("£ 10"), QStringLiteral("µ°±²³"),
+                             QStringLiteral("Ærøskøbing: ½ ¿Qué?"), QStringLiteral("ÿ")};
+    DeviceCreateCodeObjectImageService service;
+    CodeDetector detector;
+    for (const auto& [encoding, symbology] : formats) {
+        for (const QString& text : texts) {
+            const QByteArray jpeg =
+                test::waitFor(service.execute(std::make_shared<TextCode>(common(encoding), text)));
+            const auto hit = detector.detect(QImage::fromData(jpeg, "JPEG"));
+            ASSERT_TRUE(hit) << text.toStdString();
+            EXPECT_EQ(hit->text(), text) << CodeSymbologiesNames::toString(symbology).toStdString();
+            EXPECT_EQ(hit->symbology(), symbology) << text.toStdString();
+        }
+    }
+    // A QR code says which character set its text is in.
+    const QImage qr = QImage::fromData(test::waitFor(service.execute(std::make_shared<TextCode>(
+                                           common(EncodingType::qr), QStringLiteral("£ 10")))),
+                                       "JPEG")
+                          .convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_TRUE(ZXing::ReadBarcode(ZXing::ImageView(qr.constBits(), qr.width(), qr.height(), ZXing::ImageFormat::Lum,
+                                                    int(qr.bytesPerLine())))
+                    .hasECI());
 }
 
 TEST(DeviceCreateCodeObjectImageServiceTest, TheStyleColoursTheSymbolAndTheMarginAndTheBackgroundIsOpaque) {

@@ -62,7 +62,7 @@ TEST(AppLinkParsersTest, MusicSearches) {
         EXPECT_EQ(container.scan(QString::fromUtf8(ignored))->serializeCodeObjectDataType(), QStringLiteral("text")) << ignored;
 
     const SpotifyCode built(test::created(), {QStringLiteral(" Daft Punk "), QStringLiteral("One & More")});
-    EXPECT_EQ(built.message(), QStringLiteral("spotify:search:Daft%2BPunk;One%2B%26%2BMore"));
+    EXPECT_EQ(built.message(), QStringLiteral("spotify:search:Daft+Punk;One+%26+More"));
     EXPECT_EQ(built.urlSchema(), QStringLiteral("spotify:search:%20Daft%20Punk%20;One%20%26%20More"));
     EXPECT_EQ(built.title(), QStringLiteral("One & More"));
     EXPECT_EQ(SpotifyCode(test::created(), {}).title(), QStringLiteral("QR Spotify"));
@@ -70,6 +70,13 @@ TEST(AppLinkParsersTest, MusicSearches) {
     ASSERT_TRUE(scanned);
     EXPECT_EQ(scanned->artist(), QStringLiteral("Daft Punk"));
     EXPECT_EQ(scanned->track(), QStringLiteral("One & More"));
+
+    // A "+" of the search itself survives the round trip; blanks stay blanks.
+    const SpotifyCode plus(test::created(), {QStringLiteral("C++ Blues"), QStringLiteral("1 + 1 = 2")});
+    const auto scannedPlus = std::dynamic_pointer_cast<const SpotifyCode>(container.scan(plus.message()));
+    ASSERT_TRUE(scannedPlus) << plus.message().toStdString();
+    EXPECT_EQ(scannedPlus->artist(), QStringLiteral("C++ Blues"));
+    EXPECT_EQ(scannedPlus->track(), QStringLiteral("1 + 1 = 2"));
 }
 
 }  // namespace

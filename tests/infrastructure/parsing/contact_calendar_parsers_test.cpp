@@ -189,6 +189,19 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
         EXPECT_EQ(scanned->serializeFields(), built.serializeFields()) << built.message().toStdString();
     }
 
+    // Every form of line break stays inside its value; links and numbers keep their commas.
+    const VCardCode breaks(test::created(),
+                           {.firstName = QStringLiteral("Ann"),
+                            .phoneNumbers = VCardCode::Phones{phone("+1 555 0100,,123;4")},
+                            .note = QStringLiteral("one\rtwo\r\nthree\nfour"),
+                            .urls = list({"https://x.org/a,b;c?q=1,2"})});
+    const auto scannedBreaks = scanAs<VCardCode>(container, breaks.message());
+    ASSERT_TRUE(scannedBreaks);
+    EXPECT_EQ(scannedBreaks->note(), QStringLiteral("one\ntwo\nthree\nfour"));
+    EXPECT_EQ(scannedBreaks->urls(), list({"https://x.org/a,b;c?q=1,2"}));
+    ASSERT_EQ(scannedBreaks->phoneNumbers()->size(), 1u);
+    EXPECT_EQ(scannedBreaks->phoneNumbers()->front()->number, QStringLiteral("+1 555 0100,,123;4"));
+
     const CalendarCode event(test::created(), {.summary = QStringLiteral("Launch"),
                                          .description = QStringLiteral("Cake"),
                                          .url = QStringLiteral("https://x.org"),
@@ -197,6 +210,39 @@ TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
     const auto scanned = scanAs<CalendarCode>(container, event.message());
     ASSERT_TRUE(scanned);
     EXPECT_EQ(scanned->serializeFields(), event.serializeFields());
+
+    // Text values come back exactly, whatever they hold; none can add a property of its own.
+    const struct {
+        const char* summary;
+        const char* description;
+        const char* url;
+    } texts[] = {
+        {"Line1\nLine2", "Line1\nLine2\n\nLine4", "https://x.org"},
+        {"C:\\temp\\new", "back\\slash at the end\\", "https://x.org/a,b;c?q=1,2"},
+        {"Evil\nDTEND:20300101T000000", "x\nBEGIN:VALARM\nTRIGGER:-PT1M\nEND:VALARM", "https://x.org/\nDTEND:2030"},
+        {"a;b,c:d \"quoted\"", "semi; colon, comma", "https://x.org/\"q\""},
+    };
+    for (const auto& t : texts) {
+        const CalendarCode built(test::created(), {.summary = QString::fromUtf8(t.summary),
+                                                   .description = QString::fromUtf8(t.description),
+                                                   .url = QString::fromUtf8(t.url),
+                                                   .startDate = DateTime::utc(2025, 6, 1, 12),
+                                                   .endDate = DateTime::utc(2025, 6, 1, 13)});
+        const auto read = scanAs<CalendarCode>(container, built.message());
+        ASSERT_TRUE(read) << t.summary;
+        EXPECT_EQ(read->summary(), built.summary()) << built.message().toStdString();
+        EXPECT_EQ(read->description(), built.description()) << built.message().toStdString();
+        EXPECT_EQ(read->endDate(), built.endDate()) << built.message().toStdString();
+        EXPECT_EQ(read->url(), QString::fromUtf8(t.url).replace(QStringLiteral("\n"), QStringLiteral("%0A")))
+            << built.message().toStdString();
+    }
+    // Every form of line break stays inside the value and reads back as a line feed.
+    const CalendarCode eventBreaks(test::created(), {.summary = QStringLiteral("one\rtwo\r\nthree"),
+                                                     .startDate = DateTime::utc(2025, 6, 1, 12),
+                                                     .endDate = DateTime::utc(2025, 6, 1, 13)});
+    const auto readBreaks = scanAs<CalendarCode>(container, eventBreaks.message());
+    ASSERT_TRUE(readBreaks);
+    EXPECT_EQ(readBreaks->summary(), QStringLiteral("one\ntwo\nthree"));
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST(PayloadRoundTripTest, NetworksAndPlaces) {
         {.latitude = 48.858844, .longitude = 2.294351, .altitude = 330.0},
         {.latitude = -33.86882, .longitude = 151.20929, .altitude = -12.25},
         {.latitude = 0.1 + 0.2, .longitude = -179.99999999},
+        // Tiny coordinates are written as plain decimals, never in exponent form.
+        {.latitude = 1e-7, .longitude = 2.5},
+        {.latitude = -2.5e-9, .longitude = 1e-12, .altitude = 1e-7},
     };
     for (const auto& fields : locationCases)
         expectRoundTrip(container, LocationCode(test::created(), fields));

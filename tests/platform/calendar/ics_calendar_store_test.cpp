@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -99,6 +100,55 @@ TEST_F(IcsCalendarStoreTest, TheEventIsWrittenInTheDeviceZoneAndReadBackByLibica
     EXPECT_TRUE(text(icalparameter_get_tzid(zone)).endsWith(QStringLiteral("Europe/Madrid")));
     EXPECT_NE(icalcomponent_get_first_component(calendar.get(), ICAL_VTIMEZONE_COMPONENT), nullptr);
     EXPECT_EQ(icalproperty_get_dtend(icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)).hour, 11);
+}
+
+// What a scanned event hands over after its addresses were percent-decoded.
+TEST_F(IcsCalendarStoreTest, NoOutsideValueAddsALinePropertyOrComponent) {
+    const QString injected = QStringLiteral(
+        "\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Injected\r\nRRULE:FREQ=DAILY\r\nBEGIN:VALARM\r\n"
+        "TRIGGER:-PT1M\r\nACTION:DISPLAY\r\nEND:VALARM\nX-LF:1\rX-CR:1");
+    CalendarEvent event = meeting();
+    event.title += injected;
+    event.description += injected;
+    event.location = *event.location + injected;
+    event.url = *event.url + injected;
+    event.organizer = *event.organizer + injected;
+    event.attendees = {QStringLiteral("mailto:ana") + injected, QStringLiteral("bo") + injected};
+    IcsCalendarStore store(calendarFolder(), "UTC");
+    const QString uid = test::waitFor(store.createEvent(event));
+    QFile file(QDir(calendarFolder()).filePath(uid + QStringLiteral(".ics")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+
+    // Every line is one of the writer's own: a folded line goes on with a blank.
+    const QList<QByteArray> allowed{"BEGIN:", "END:", "VERSION:", "PRODID:", "UID:", "DTSTAMP:", "DTSTART",
+                                    "DTEND", "SUMMARY:", "DESCRIPTION:", "URL:", "LOCATION:", "ORGANIZER:",
+                                    "ATTENDEE:", "TRANSP:", " ", "\t"};
+    QList<QByteArray> components;
+    for (const QByteArray& line : written.split('\n')) {
+        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+        EXPECT_FALSE(content.contains('\r')) << written.toStdString();
+        if (content.isEmpty())
+            continue;
+        EXPECT_TRUE(std::any_of(allowed.begin(), allowed.end(),
+                                [&](const QByteArray& start) { return content.startsWith(start); }))
+            << content.toStdString();
+        if (content.startsWith("BEGIN:"))
+            components << content;
+    }
+    EXPECT_EQ(components, (QList<QByteArray>{"BEGIN:VCALENDAR", "BEGIN:VEVENT"}));
+
+    const Component calendar(icalparser_parse_string(written.constData()));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 1);
+    icalcomponent* read = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    EXPECT_EQ(icalcomponent_count_components(read, ICAL_ANY_COMPONENT), 0);
+    EXPECT_EQ(icalcomponent_get_first_property(read, ICAL_RRULE_PROPERTY), nullptr);
+    EXPECT_EQ(icalcomponent_count_properties(read, ICAL_ATTENDEE_PROPERTY), 2);
+    EXPECT_EQ(text(icalcomponent_get_summary(read)),
+              QString(event.title).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    EXPECT_TRUE(text(icalproperty_get_attendee(icalcomponent_get_first_property(read, ICAL_ATTENDEE_PROPERTY)))
+                    .startsWith(QStringLiteral("mailto:ana%0D%0AEND:VEVENT%0D%0ABEGIN:VEVENT")));
 }
 
 TEST_F(IcsCalendarStoreTest, AnUnknownZoneWritesUtcTimes) {

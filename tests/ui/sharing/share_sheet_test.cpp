@@ -1,6 +1,7 @@
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
+#include "support/fake_http_server.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -108,6 +109,28 @@ TEST_F(ShareSheetTest, CopyingATextPutsItOnTheClipboardAndCloses) {
     click(QStringLiteral("shareSheetCopy"));
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.com"));
+}
+
+// Markup in shared text is shown as written: nothing is rendered and no image is fetched.
+TEST_F(ShareSheetTest, OutsideTextIsShownAsPlainText) {
+    test::FakeHttpServer server;
+    const QString image = server.url(QStringLiteral("/pixel.png")).toString();
+    const QString text = QStringLiteral("<b>Win</b> <img src=\"%1\" width=40 height=40> &amp; more").arg(image);
+    const QString subject = QStringLiteral("<h1>Big</h1><img src=\"%1\">").arg(image);
+    share({text, subject, {}, std::nullopt});
+    for (const char* name : {"shareSheetSubject", "shareSheetText"}) {
+        QQuickItem* label = find(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->property("textFormat").toInt(), int(Qt::PlainText)) << name;
+    }
+    EXPECT_EQ(find(QStringLiteral("shareSheetText"))->property("text").toString(), text);
+    EXPECT_FALSE(test::waitUntil([&] { return !server.requests().isEmpty(); }, std::chrono::milliseconds(500)));
+
+    const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window()->grabWindow().save(folder + QStringLiteral("/share_sheet_markup.png")));
+    click(QStringLiteral("shareSheetClose"));
+    EXPECT_EQ(finishedWith(), ShareOutcome::dismissed);
 }
 
 TEST_F(ShareSheetTest, TheSheetIsPlacedBelowItsAnchor) {

@@ -159,6 +159,36 @@ TEST(AppRouterTest, PoppingTheLastPageReturnsToTheScannerAfterTheFrame) {
     ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
 }
 
+// Keeps what a navigator's observer is told, in order.
+class RecordingObserver : public NavigatorObserver {
+public:
+    void didPush(AppRouter&, const QString& location) override { seen << QStringLiteral("push ") + location; }
+    void didPop(AppRouter&, const QString& location) override { seen << QStringLiteral("pop ") + location; }
+    void didRemove(AppRouter&, const QString& location) override { seen << QStringLiteral("remove ") + location; }
+
+    QStringList seen;
+};
+
+TEST(AppRouterTest, PoppingATabRootAndThenALoneResultPageReturnsToTheScanner) {
+    AppRouter router;
+    auto observer = std::make_shared<NoEmptyRouteObserver>();
+    auto shellObserver = std::make_shared<RecordingObserver>();
+    router.addRootObserver(observer);
+    router.addShellObserver(shellObserver);
+    router.setRootNavigatorShown(true);
+    router.go(QStringLiteral("/history"));
+
+    router.pop();
+    EXPECT_EQ(shellObserver->seen, (QStringList{QStringLiteral("push /history"), QStringLiteral("remove /history")}));
+    ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+    EXPECT_EQ(topPage(router)[QStringLiteral("screen")].toString(), QStringLiteral("CameraScreen"));
+
+    router.go(QStringLiteral("/code-result"), QStringLiteral("parameter"));
+    EXPECT_EQ(observer->routes(), QStringList{QStringLiteral("/code-result")});
+    router.pop();
+    ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+}
+
 TEST(AppRouterTest, ReplacingTheLastPageDoesNotLeaveTheStackEmpty) {
     AppRouter router;
     auto observer = std::make_shared<NoEmptyRouteObserver>();

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 
+#include <algorithm>
+
 namespace {
 
 struct Property {
@@ -12,17 +14,37 @@ struct Property {
     QString value;
 };
 
+bool saysQuotedPrintable(QStringView text) {
+    return text.contains(u"QUOTED-PRINTABLE", Qt::CaseInsensitive);
+}
+
 // Lines with their folds undone: a line break followed by a blank or tab continues the line, and
-// a quoted-printable line ending in "=" continues on the next.
+// a quoted-printable line ending in "=" continues on the next. Each piece is looked at once, so
+// the work grows with the text, however many folds it holds.
 QStringList unfoldedLines(QStringView text) {
+    constexpr qsizetype markerLength = 16;  // "QUOTED-PRINTABLE"
     QStringList lines;
-    for (QString line : text.toString().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-        if (!lines.isEmpty() && (line.startsWith(u' ') || line.startsWith(u'\t')))
-            lines.last() += line.sliced(1);
-        else if (!lines.isEmpty() && lines.last().endsWith(u'=') && lines.last().contains(u"QUOTED-PRINTABLE", Qt::CaseInsensitive))
-            lines.last() = lines.last().chopped(1) + line;
-        else
-            lines.append(line);
+    bool quotedPrintable = false;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = text.sliced(start, end - start);
+        start = end + (text.sliced(end).startsWith(u"\r\n") ? 2 : 1);
+        const bool continuesFold = line.startsWith(u' ') || line.startsWith(u'\t');
+        if (!lines.isEmpty() && (continuesFold || (quotedPrintable && lines.last().endsWith(u'=')))) {
+            QString& open = lines.last();
+            if (!continuesFold)
+                open.chop(1);
+            open += continuesFold ? line.sliced(1) : line;
+            // Only the joined piece, and a marker that the join may have completed, are new.
+            const qsizetype newTail = std::min(open.size(), line.size() + markerLength);
+            quotedPrintable = quotedPrintable || saysQuotedPrintable(QStringView(open).last(newTail));
+        } else {
+            lines.append(line.toString());
+            quotedPrintable = saysQuotedPrintable(line);
+        }
     }
     return lines;
 }
