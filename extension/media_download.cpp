@@ -85,14 +85,14 @@ void MediaDownload::onHeaders() {
     if (!isSuccessStatus(status))
         return fail(answeredReason(status));
     if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > sizeCap_)
-        return fail(QStringLiteral("the body is larger than %1 bytes").arg(sizeCap_));
+        return failTooLarge();
 }
 
 void MediaDownload::onData() {
     const QByteArray chunk = reply_->readAll();
     received_ += chunk.size();
     if (received_ > sizeCap_)
-        return fail(QStringLiteral("the body is larger than %1 bytes").arg(sizeCap_));
+        return failTooLarge();
     if (head_.size() < mediaSignatureLength)
         head_.append(chunk.left(mediaSignatureLength - head_.size()));
     if (file_.write(chunk) != chunk.size())
@@ -114,6 +114,10 @@ void MediaDownload::onFinished() {
 void MediaDownload::fail(const QString& reason) {
     cancel();
     Q_EMIT failed(reason);
+}
+
+void MediaDownload::failTooLarge() {
+    fail(QStringLiteral("the body is larger than %1 bytes").arg(sizeCap_));
 }
 
 void MediaDownload::dropReply() {

@@ -41,6 +41,7 @@ private:
     void onData();
     void onFinished();
     void fail(const QString& reason);
+    void failTooLarge();
     void dropReply();
 
     QNetworkAccessManager& network_;

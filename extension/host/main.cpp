@@ -29,7 +29,6 @@ std::optional<QByteArray> readInput(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("pushlet"));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 2) {
         std::fprintf(stderr, "usage: pushlet [notification.json | -]\n");
