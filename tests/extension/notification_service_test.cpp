@@ -1,6 +1,7 @@
 #include "manual_clock.h"
 #include "notification_service.h"
 #include "pushlet_fixture.h"
+#include "test_paths.h"
 
 #include "braze_notification_service.h"
 

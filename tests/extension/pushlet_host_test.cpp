@@ -1,4 +1,5 @@
 #include "pushlet_fixture.h"
+#include "test_paths.h"
 
 #include "braze_notification_service.h"
 
@@ -20,7 +21,7 @@ protected:
     // Runs the built host while this process's event loop serves the media server.
     HostRun runHost(const QStringList& arguments, const QByteArray& input = {}) {
         QProcess host;
-        host.start(QStringLiteral(PUSHLET_HOST), arguments);
+        host.start(QStringLiteral(TIVORA_BIN_DIR "/pushlet"), arguments);
         EXPECT_TRUE(host.waitForStarted(10000));
         host.write(input);
         host.closeWriteChannel();
