@@ -1,0 +1,17 @@
+#pragma once
+
+#include "notification_content.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// One arriving notification, as the system hands it to the extension.
+struct NotificationRequest {
+    QString identifier;
+    NotificationContent content;
+
+    // Reads {"identifier": text, "content": object}; null with the reason in `error` otherwise.
+    static std::optional<NotificationRequest> fromJson(const QByteArray& json, QString* error);
+};

@@ -1,0 +1,3 @@
+#include "pushlet_log.h"
+
+Q_LOGGING_CATEGORY(pushletLog, "pushlet")
