@@ -1,12 +1,64 @@
 #include "infrastructure/scanner/code_detector.h"
 
-std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image) {
-    if (auto hit = zxing_.read(image))
-        return hit;
-    return zbar_.read(image);
+#include <algorithm>
+
+namespace {
+
+// Up to this many pixels on the long side, zxing-cpp misses finder patterns and bars that it
+// finds on a copy twice the size.
+constexpr int smallPictureSide = 640;
+
+QImage greyscaleView(const LuminanceImage& image) {
+    return QImage(image.data, image.width, image.height, image.bytesPerRow, QImage::Format_Grayscale8);
 }
 
-std::optional<ReadCodeResponse> CodeDetector::detect(const QImage& picture) {
+QImage enlarged(const LuminanceImage& image) {
+    return greyscaleView(image).scaled(image.width * 2, image.height * 2, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+}
+
+QImage inverted(const LuminanceImage& image) {
+    QImage copy = greyscaleView(image).copy();
+    copy.invertPixels();
+    return copy;
+}
+
+}  // namespace
+
+// A camera frame's ZBar pass skips every other line: it costs half as much and, on the sample
+// pictures, loses no code that the detector reads.
+CodeDetector::CodeDetector(DetectionEffort effort)
+    : effort_(effort), zbar_(effort == DetectionEffort::CameraFrame ? 2 : 1) {}
+
+std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image) const {
+    if (image.isEmpty())
+        return std::nullopt;
+    if (auto hit = zxing_.read(image))
+        return hit;
+    const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
+    const QImage larger = isSmall ? enlarged(image) : QImage();
+    if (isSmall) {
+        if (auto hit = zxing_.read(LuminanceImage::of(larger)))
+            return hit;
+    }
+    if (auto hit = zbar_.read(image))
+        return hit;
+    const QImage negative = inverted(image);
+    if (auto hit = zxing_.read(LuminanceImage::of(negative)))
+        return hit;
+    const bool isPhoto = effort_ == DetectionEffort::Photo;
+    if (isPhoto) {
+        if (auto hit = zbar_.read(LuminanceImage::of(negative)))
+            return hit;
+    }
+    if (auto hit = zxing_.readRetailOnOneLine(image))
+        return hit;
+    if (isPhoto && isSmall)
+        return zxing_.readRetailOnOneLine(LuminanceImage::of(larger));
+    return std::nullopt;
+}
+
+std::optional<ReadCodeResponse> CodeDetector::detect(const QImage& picture) const {
     const QImage greyscale = picture.convertToFormat(QImage::Format_Grayscale8);
     return detect(LuminanceImage::of(greyscale));
 }

@@ -9,15 +9,24 @@
 
 #include <optional>
 
-// Reads the first code of a greyscale picture: zxing-cpp first, then ZBar when zxing-cpp finds
-// nothing. Each reads codes the other misses.
+// How far the detector goes once the usual reads found nothing. A camera frame comes again
+// 800 ms later and most frames hold no code, so it gets the cheap retries only; an imported
+// photo is read once while the user waits, so it gets every retry.
+enum class DetectionEffort { CameraFrame, Photo };
+
+// Reads the first code of a greyscale picture with zxing-cpp and ZBar, each reading codes the
+// other misses, then retries on altered copies of the picture: enlarged when it is small,
+// inverted for light bars on a dark ground, and last the retail symbologies from one scan line.
 class CodeDetector {
 public:
-    std::optional<ReadCodeResponse> detect(const LuminanceImage& image);
+    explicit CodeDetector(DetectionEffort effort);
+
+    std::optional<ReadCodeResponse> detect(const LuminanceImage& image) const;
     // Any picture; it is read in greyscale.
-    std::optional<ReadCodeResponse> detect(const QImage& picture);
+    std::optional<ReadCodeResponse> detect(const QImage& picture) const;
 
 private:
+    DetectionEffort effort_;
     ZxingCodeReader zxing_;
     ZbarCodeReader zbar_;
 };

@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcCameraReader, "tivora.scanner.camera")
 }
 
 void MLKitReadBarcodeFromCamera::startProcessing() {
-    detector_ = std::make_unique<CodeDetector>();
+    detector_ = std::make_unique<CodeDetector>(DetectionEffort::CameraFrame);
 }
 
 QCoro::Task<> MLKitReadBarcodeFromCamera::stopProcessing() {

@@ -23,7 +23,7 @@ QCoro::Task<std::shared_ptr<const CodeObject>> MLKitReadCodeObjectFromImage::exe
     const std::shared_ptr<const CodeObject> noRecord;
     if (picture.isNull())
         co_return noRecord;
-    CodeDetector detector;
+    const CodeDetector detector(DetectionEffort::Photo);
     const auto hit = detector.detect(picture);
     if (!hit)
         co_return noRecord;

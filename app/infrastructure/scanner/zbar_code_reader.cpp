@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 // The C interface of ZBar, which its header puts in this namespace under C++.
 using namespace zbar;
@@ -67,21 +68,23 @@ bool isTrusted(const zbar_symbol_t* symbol) {
     return type == ZBAR_QRCODE || seenFromBothEnds(symbol, type);
 }
 
+using ScannerPtr = std::unique_ptr<zbar_image_scanner_t, decltype(&zbar_image_scanner_destroy)>;
+
+ScannerPtr appScanner(int lineSpacing) {
+    ScannerPtr scanner(zbar_image_scanner_create(), zbar_image_scanner_destroy);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_X_DENSITY, lineSpacing);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_Y_DENSITY, lineSpacing);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    for (const zbar_symbol_type_t symbology : appSymbologies)
+        zbar_image_scanner_set_config(scanner.get(), symbology, ZBAR_CFG_ENABLE, 1);
+    return scanner;
+}
+
 }  // namespace
 
-void ZbarCodeReader::ScannerDeleter::operator()(zbar_image_scanner_s* scanner) const {
-    zbar_image_scanner_destroy(scanner);
-}
+ZbarCodeReader::ZbarCodeReader(int lineSpacing) : lineSpacing_(lineSpacing) {}
 
-ZbarCodeReader::ZbarCodeReader() : scanner_(zbar_image_scanner_create()) {
-    zbar_image_scanner_set_config(scanner_.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    for (const zbar_symbol_type_t symbology : appSymbologies)
-        zbar_image_scanner_set_config(scanner_.get(), symbology, ZBAR_CFG_ENABLE, 1);
-}
-
-ZbarCodeReader::~ZbarCodeReader() = default;
-
-std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image) {
+std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image) const {
     if (image.isEmpty())
         return std::nullopt;
     // ZBar takes rows without padding: padded rows are packed first (the scan band has none).
@@ -96,11 +99,12 @@ std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image
         rows = packed.constData();
     }
 
+    const ScannerPtr scanner = appScanner(lineSpacing_);
     const std::unique_ptr<zbar_image_t, decltype(&zbar_image_destroy)> zbarImage(zbar_image_create(), zbar_image_destroy);
     zbar_image_set_format(zbarImage.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(zbarImage.get(), unsigned(image.width), unsigned(image.height));
     zbar_image_set_data(zbarImage.get(), rows, size, nullptr);
-    if (zbar_scan_image(scanner_.get(), zbarImage.get()) <= 0)
+    if (zbar_scan_image(scanner.get(), zbarImage.get()) <= 0)
         return std::nullopt;
     for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zbarImage.get()); symbol;
          symbol = zbar_symbol_next(symbol)) {

@@ -3,25 +3,19 @@
 #include "domain/scanner/read_code_response.h"
 #include "infrastructure/scanner/luminance_image.h"
 
-#include <memory>
 #include <optional>
 
-namespace zbar {
-struct zbar_image_scanner_s;
-}
-
 // ZBar over QR codes and the retail symbologies. It reads some blurred or badly lit codes that
-// zxing-cpp misses.
+// zxing-cpp misses. Each picture gets a scanner of its own, so no result depends on the picture
+// read before.
 class ZbarCodeReader {
 public:
-    ZbarCodeReader();
-    ~ZbarCodeReader();
+    // ZBar scans every `lineSpacing`-th row and column: fewer lines cost less and still cross
+    // most codes.
+    explicit ZbarCodeReader(int lineSpacing = 1);
 
-    std::optional<ReadCodeResponse> read(const LuminanceImage& image);
+    std::optional<ReadCodeResponse> read(const LuminanceImage& image) const;
 
 private:
-    struct ScannerDeleter {
-        void operator()(zbar::zbar_image_scanner_s* scanner) const;
-    };
-    std::unique_ptr<zbar::zbar_image_scanner_s, ScannerDeleter> scanner_;
+    int lineSpacing_;
 };

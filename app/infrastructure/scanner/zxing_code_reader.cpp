@@ -27,22 +27,39 @@ CodeSymbologies symbologyOf(BarcodeFormat format) {
     }
 }
 
+constexpr auto retailFormats = BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA | BarcodeFormat::UPCE;
+
 ZXing::DecodeHints appHints() {
     ZXing::DecodeHints hints;
-    hints.setFormats(BarcodeFormat::QRCode | BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA |
-                     BarcodeFormat::UPCE | BarcodeFormat::DataMatrix | BarcodeFormat::Aztec);
+    hints.setFormats(BarcodeFormat::QRCode | BarcodeFormat::DataMatrix | BarcodeFormat::Aztec | retailFormats);
     return hints;
 }
 
-}  // namespace
+ZXing::DecodeHints retailOnOneLineHints() {
+    ZXing::DecodeHints hints;
+    hints.setFormats(retailFormats);
+    hints.setMinLineCount(1);
+    return hints;
+}
 
-std::optional<ReadCodeResponse> ZxingCodeReader::read(const LuminanceImage& image) const {
+std::optional<ReadCodeResponse> readWith(const LuminanceImage& image, const ZXing::DecodeHints& hints) {
     if (image.isEmpty())
         return std::nullopt;
-    static const ZXing::DecodeHints hints = appHints();
     const ZXing::ImageView view(image.data, image.width, image.height, ZXing::ImageFormat::Lum, image.bytesPerRow);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid())
         return std::nullopt;
     return ReadCodeResponse(QString::fromStdString(result.text()), symbologyOf(result.format()));
+}
+
+}  // namespace
+
+std::optional<ReadCodeResponse> ZxingCodeReader::read(const LuminanceImage& image) const {
+    static const ZXing::DecodeHints hints = appHints();
+    return readWith(image, hints);
+}
+
+std::optional<ReadCodeResponse> ZxingCodeReader::readRetailOnOneLine(const LuminanceImage& image) const {
+    static const ZXing::DecodeHints hints = retailOnOneLineHints();
+    return readWith(image, hints);
 }

@@ -10,4 +10,7 @@
 class ZxingCodeReader {
 public:
     std::optional<ReadCodeResponse> read(const LuminanceImage& image) const;
+    // Only the retail symbologies, taking a symbol that a single scan line crosses. Some reads
+    // of it are wrong where the usual read is right, so it serves only as a last retry.
+    std::optional<ReadCodeResponse> readRetailOnOneLine(const LuminanceImage& image) const;
 };

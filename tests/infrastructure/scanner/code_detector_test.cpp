@@ -14,36 +14,89 @@
 
 namespace {
 
+QImage sampleImage(const char* sample) {
+    return QImage(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/") + QLatin1String(sample))
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Pictures read right per sample folder, by a camera frame's detector and by a photo's.
+struct FolderCounts {
+    int cameraFrame = 0;
+    int photo = 0;
+};
+
 TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread) {
     const QList<test::CodeSample> samples = test::codeSamples();
     ASSERT_FALSE(samples.isEmpty()) << "no samples in " TIVORA_TESTDATA_DIR;
-    CodeDetector detector;
-    ZxingCodeReader zxingAlone;
-    ZbarCodeReader zbarAlone;
-    QMap<QString, QPair<int, int>> readPerFolder;
-    int read = 0, readByZxing = 0, readByZbar = 0;
+    const QMap<QString, FolderCounts> expected = {
+        {QStringLiteral("aztec-1"), {21, 21}},      {QStringLiteral("datamatrix-1"), {25, 25}},
+        {QStringLiteral("datamatrix-4"), {21, 21}}, {QStringLiteral("ean13-3"), {21, 21}},
+        {QStringLiteral("ean8-1"), {8, 8}},         {QStringLiteral("qrcode-5"), {16, 16}},
+        {QStringLiteral("qrcode-6"), {15, 15}},     {QStringLiteral("upca-2"), {28, 29}},
+        {QStringLiteral("upce-1"), {3, 3}},         {QStringLiteral("upce-3"), {10, 11}},
+    };
+    const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
+    const CodeDetector photo(DetectionEffort::Photo);
+    QMap<QString, FolderCounts> read;
+    QMap<QString, int> pictures;
     for (const test::CodeSample& sample : samples) {
         SCOPED_TRACE(sample.imagePath.toStdString());
         const QImage greyscale = QImage(sample.imagePath).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(greyscale.isNull());
         const LuminanceImage image = LuminanceImage::of(greyscale);
-        readByZxing += zxingAlone.read(image).has_value();
-        readByZbar += zbarAlone.read(image).has_value();
-        ++readPerFolder[sample.folder].second;
-        const auto hit = detector.detect(image);
-        if (!hit)
-            continue;
-        EXPECT_EQ(hit->text(), sample.expectedText);
-        EXPECT_EQ(hit->symbology(), sample.symbology);
-        ++readPerFolder[sample.folder].first;
-        ++read;
+        const ReadCodeResponse right(sample.expectedText, sample.symbology);
+        ++pictures[sample.folder];
+        if (const auto hit = cameraFrame.detect(image)) {
+            EXPECT_EQ(*hit, right);
+            ++read[sample.folder].cameraFrame;
+        }
+        if (const auto hit = photo.detect(image)) {
+            EXPECT_EQ(*hit, right);
+            ++read[sample.folder].photo;
+        }
     }
-    for (auto it = readPerFolder.cbegin(); it != readPerFolder.cend(); ++it)
-        std::printf("%-14s read %2d of %2d\n", qPrintable(it.key()), it.value().first, it.value().second);
-    std::printf("all            read %d of %d (zxing-cpp alone %d, ZBar alone %d)\n", read, int(samples.size()),
-                readByZxing, readByZbar);
-    EXPECT_GE(read * 10, samples.size() * 9);
-    EXPECT_GT(read, std::max(readByZxing, readByZbar));
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        const FolderCounts counts = read.value(it.key());
+        std::printf("%-14s of %2d: camera frame %2d, photo %2d\n", qPrintable(it.key()), it.value(), counts.cameraFrame,
+                    counts.photo);
+        EXPECT_EQ(counts.cameraFrame, expected.value(it.key()).cameraFrame) << qPrintable(it.key());
+        EXPECT_EQ(counts.photo, expected.value(it.key()).photo) << qPrintable(it.key());
+    }
+    EXPECT_EQ(pictures.keys(), expected.keys());
+}
+
+// Each retry reads a picture that the reads before it miss; the photo's retries go further.
+TEST(CodeDetectorTest, RetriesReadWhatTheUsualReadsMiss) {
+    struct Case {
+        const char* sample;
+        ReadCodeResponse right;
+        bool readInCameraFrame;
+    };
+    const Case cases[] = {
+        // too few pixels for the finder patterns: read on a copy twice the size
+        {"aztec-1/partial-quiet-zone.png",
+         {QStringLiteral("KF5::Prison - The KDE barcode generation framework."), CodeSymbologies::AZTEC},
+         true},
+        // light bars on a dark ground: read on an inverted copy, by zxing-cpp or only by ZBar
+        {"upce-3/04.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, true},
+        {"upce-3/06.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, false},
+        // a retail code that one scan line crosses, in the picture or only in its enlarged copy
+        {"upca-2/06.png", {QStringLiteral("890444000335"), CodeSymbologies::UPCA}, true},
+        {"upca-2/34.png", {QStringLiteral("899684001003"), CodeSymbologies::UPCA}, false},
+    };
+    const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
+    const CodeDetector photo(DetectionEffort::Photo);
+    const ZxingCodeReader zxing;
+    const ZbarCodeReader zbar;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const QImage greyscale = sampleImage(c.sample);
+        const LuminanceImage image = LuminanceImage::of(greyscale);
+        EXPECT_EQ(zxing.read(image), std::nullopt);
+        EXPECT_EQ(zbar.read(image), std::nullopt);
+        EXPECT_EQ(photo.detect(image), c.right);
+        EXPECT_EQ(cameraFrame.detect(image), c.readInCameraFrame ? std::optional(c.right) : std::nullopt);
+    }
 }
 
 TEST(CodeDetectorTest, PicturesWithoutACodeGiveNoHit) {
@@ -60,27 +113,37 @@ TEST(CodeDetectorTest, PicturesWithoutACodeGiveNoHit) {
     for (int y = 0; y < stripes.height(); ++y)
         for (int x = 0; x < stripes.width(); ++x)
             stripes.scanLine(y)[x] = (x / 6) % 2 ? 0 : 255;
-    CodeDetector detector;
+    const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
+    const CodeDetector photo(DetectionEffort::Photo);
     for (const QImage& picture : {white, black, noise, stripes, QImage(), QImage(1, 1, QImage::Format_Grayscale8)})
-        EXPECT_FALSE(detector.detect(picture).has_value());
+    {
+        EXPECT_FALSE(cameraFrame.detect(picture).has_value());
+        EXPECT_FALSE(photo.detect(picture).has_value());
+    }
 }
 
 TEST(CodeDetectorTest, KeepsTextBeyondLatinInUtf16) {
     const QString text = QStringLiteral("Grüße, 東京 🚀");
-    CodeDetector detector;
+    const CodeDetector detector(DetectionEffort::CameraFrame);
     EXPECT_EQ(detector.detect(test::pictureWithQrCode(text, {300, 300}, {150, 150})),
               ReadCodeResponse(text, CodeSymbologies::QR_CODE));
 }
 
 TEST(ZbarCodeReaderTest, TakesNoLinearCodeSeenFromOneEndOnly) {
-    const auto read = [](const char* sample) {
-        const QImage greyscale =
-            QImage(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/") + QLatin1String(sample)).convertToFormat(QImage::Format_Grayscale8);
-        return ZbarCodeReader().read(LuminanceImage::of(greyscale));
-    };
+    const auto read = [](const char* sample) { return ZbarCodeReader().read(LuminanceImage::of(sampleImage(sample))); };
     // The left half of this cut-off UPC-A decodes as a UPC-E from one side.
     EXPECT_EQ(read("upca-2/38.png"), std::nullopt);
     EXPECT_EQ(read("upce-3/08.png"), ReadCodeResponse(QStringLiteral("04965802"), CodeSymbologies::UPCE));
+}
+
+TEST(ZbarCodeReaderTest, ReadsAPictureAlikeWhateverWasReadBefore) {
+    // Both show the same code; a scanner that kept what it saw in the first would read the
+    // faint second one too.
+    const QImage sharp = sampleImage("upca-2/48.png");
+    const QImage faint = sampleImage("upca-2/49.png");
+    const ZbarCodeReader reader;
+    ASSERT_TRUE(reader.read(LuminanceImage::of(sharp)).has_value());
+    EXPECT_EQ(reader.read(LuminanceImage::of(faint)), ZbarCodeReader().read(LuminanceImage::of(faint)));
 }
 
 }  // namespace
