@@ -1,6 +1,7 @@
 #include "core/di/configure_dependencies.h"
 
 #include "application/notifications/remote_notification_service.h"
+#include "application/rating/rating_registrations.h"
 #include "application/settings/theme_cubit.h"
 #include "application/shell/core_startup_service.h"
 #include "application/shell/main_screen_cubit.h"
@@ -109,6 +110,7 @@
 #include "platform/sms/sms_link_composer.h"
 #include "platform/wifi/nmcli_wifi_joiner.h"
 #include "resources/l10n/s.h"
+#include "ui/utilities/utilities_registrations.h"
 #include "ui/shell/no_empty_route_observer.h"
 
 #include <QDir>
@@ -336,6 +338,9 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     locator.registerFactory<DmaService>([] { return std::make_shared<DmaScreenService>(); });
     locator.registerFactory<IRemoteNotificationService>(
         [&locator] { return std::make_shared<BrazeRemoteNotificationsService>(*locator.get<CoreBraze>()); });
+
+    registerUtilities(locator);
+    registerRating(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

@@ -5,6 +5,7 @@
 #include "ui/shell/splash_screen_controller.h"
 #include "ui/shell/svg_icon_provider.h"
 #include "ui/theme/theme_object.h"
+#include "ui/widgets/widgets_qml_types.h"
 
 #include <QQmlEngine>
 
@@ -13,6 +14,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     qmlRegisterType<MainScreenContents>("Tivora.Shell", 1, 0, "MainScreenContents");
     qmlRegisterType<SplashScreenController>("Tivora.Shell", 1, 0, "SplashScreenController");
     ThemeObject::exposeToQml();
+    exposeWidgetsToQml(engine);
     if (!engine.imageProvider(QStringLiteral("icon")))
         engine.addImageProvider(QStringLiteral("icon"), new SvgIconProvider);
 }
