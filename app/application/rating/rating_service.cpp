@@ -77,12 +77,14 @@ QCoro::Task<> RatingService::execute(bool useStorePrompt, RatingMoment moment) {
 
 QCoro::Task<> RatingService::showModal(RatingMoment moment) {
     logPrompt(moment);
-    co_await c_.modal->show(RatingMoment::requested_by_user, [this]() -> QCoro::Task<> {
-        if (!co_await hasConnection())
-            co_return;
-        refreshPromptEnabled();
-        co_await countPrompt();
-    });
+    co_await c_.modal->show(RatingMoment::requested_by_user, [this] { return modalCompleted(); });
+}
+
+QCoro::Task<> RatingService::modalCompleted() {
+    if (!co_await hasConnection())
+        co_return;
+    refreshPromptEnabled();
+    co_await countPrompt();
 }
 
 QCoro::Task<> RatingService::requestStoreReview() {

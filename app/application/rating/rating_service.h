@@ -66,6 +66,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> showModal(RatingMoment moment);
+    // Counts the prompt when the modal has finished while online.
+    QCoro::Task<> modalCompleted();
     QCoro::Task<> requestStoreReview();
     QCoro::Task<> countPrompt();
     void logPrompt(RatingMoment moment);

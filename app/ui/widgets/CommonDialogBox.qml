@@ -20,7 +20,6 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.outlineVariant
     border.width: 1
-    opacity: 0
 
     NumberAnimation on opacity {
         from: 0

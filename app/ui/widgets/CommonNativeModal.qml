@@ -15,7 +15,6 @@ Rectangle {
     implicitHeight: texts.implicitHeight + 32 + 1 + 44
     radius: 14
     color: Theme.surfaceContainer
-    opacity: 0
 
     NumberAnimation on opacity {
         from: 0

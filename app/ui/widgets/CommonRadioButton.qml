@@ -3,6 +3,8 @@ import Tivora.Theme
 
 // A 24 circle with padding 4; the inner dot in the primary colour when selected.
 Item {
+    id: radio
+
     property bool selected: false
 
     width: 24
@@ -14,11 +16,11 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 2
-        border.color: parent.selected ? Theme.primary : Theme.outline
+        border.color: radio.selected ? Theme.primary : Theme.outline
 
         Rectangle {
             anchors.centerIn: parent
-            visible: parent.parent.selected
+            visible: radio.selected
             width: 8
             height: 8
             radius: 4
