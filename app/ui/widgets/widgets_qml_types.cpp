@@ -1,8 +1,6 @@
 #include "ui/widgets/widgets_qml_types.h"
 
-#include "core/di/service_locator.h"
 #include "infrastructure/storage/record_image_cache.h"
-#include "infrastructure/storage/record_image_provider.h"
 #include "ui/widgets/code_box_texts.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/overlay_popups.h"
@@ -11,7 +9,7 @@
 
 #include <QQmlEngine>
 
-void exposeWidgetsToQml(QQmlEngine& engine) {
+void exposeWidgetsToQml() {
     static CodeBoxTexts codeBoxTexts;
     const char* module = "Tivora.Widgets";
     qmlRegisterSingletonInstance(module, 1, 0, "LoadingOverlay", &CommonLoadingOverlay::instance());
@@ -20,8 +18,4 @@ void exposeWidgetsToQml(QQmlEngine& engine) {
     qmlRegisterSingletonInstance(module, 1, 0, "ScreenDialogs", &ScreenDialogs::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
-    ServiceLocator& locator = ServiceLocator::instance();
-    const QString first = RecordImageCache::providerName(RecordImageCache::IOCodeObject);
-    if (locator.isRegistered<PlatformIOProvider>() && !engine.imageProvider(first))
-        RecordImageProvider::install(engine, locator.get<PlatformIOProvider>());
 }
