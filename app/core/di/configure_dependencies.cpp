@@ -109,6 +109,7 @@
 #include "platform/sms/sms_link_composer.h"
 #include "platform/wifi/nmcli_wifi_joiner.h"
 #include "resources/l10n/s.h"
+#include "ui/codes/view_factories_registrations.h"
 #include "ui/shell/no_empty_route_observer.h"
 
 #include <QDir>
@@ -142,6 +143,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     // The one suspension of set-up.
     locator.registerSingletonAsync<ApplicationInformationService>(&ApplicationInformationService::create);
     co_await locator.ready<ApplicationInformationService>();
+    registerViewFactories(locator);
 
     locator.registerLazySingleton<MainScreenCubit>([] { return std::make_shared<MainScreenCubit>(); });
     locator.registerLazySingleton<ThemeCubit>([] { return std::make_shared<ThemeCubit>(); });

@@ -1,5 +1,6 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/products/available_at_amazon_image_provider.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/main_screen_contents.h"
 #include "ui/shell/splash_screen_controller.h"
@@ -15,4 +16,5 @@ void exposeShellToQml(QQmlEngine& engine) {
     ThemeObject::exposeToQml();
     if (!engine.imageProvider(QStringLiteral("icon")))
         engine.addImageProvider(QStringLiteral("icon"), new SvgIconProvider);
+    AvailableAtAmazonImageProvider::install(engine);
 }

@@ -13,6 +13,9 @@
 #include "infrastructure/device/application_information_service.h"
 #include "infrastructure/device/platform_information_service.h"
 #include "support/wait_for.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/codes/view_factories_registrations.h"
+#include "ui/products/view_product_factory.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,21 @@ TEST_F(ConfigureDependenciesTest, ApplicationInformationIsReadDuringSetUpAndPlat
     EXPECT_NE(locator.get<ApplicationInformationService>(), nullptr);
     const auto platform = test::waitFor(locator.getAsync<PlatformInformationService>());
     EXPECT_TRUE(platform->isDeviceInfoRead());
+}
+
+TEST_F(ConfigureDependenciesTest, ViewFactoriesAreSingletonsReadyWithTheApplicationInformation) {
+    EXPECT_EQ(locator.get<ViewCodeObjectFactory>(), locator.get<ViewCodeObjectFactory>());
+    EXPECT_EQ(locator.get<ViewProductFactory>(), locator.get<ViewProductFactory>());
+    EXPECT_NE(locator.get<ApplicationInformationService>(), nullptr);
+}
+
+TEST(ViewFactoriesRegistrationsTest, TheFactoriesAreBuiltWithNothingElseRegistered) {
+    ServiceLocator locator;
+    registerViewFactories(locator);
+    const auto viewFactory = locator.get<ViewCodeObjectFactory>();
+    EXPECT_NE(viewFactory, nullptr);
+    EXPECT_EQ(locator.get<ViewCodeObjectFactory>(), viewFactory);
+    EXPECT_EQ(locator.get<ViewProductFactory>(), locator.get<ViewProductFactory>());
 }
 
 }  // namespace
