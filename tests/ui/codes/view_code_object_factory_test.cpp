@@ -213,7 +213,7 @@ TEST_F(ViewRecordsTest, EachScannedTypeShowsItsHeaderAndRows) {
         expectView(scanned(QString::fromUtf8(c.payload)), c.expected, QString::fromUtf8(c.payload));
 }
 
-TEST_F(ViewRecordsTest, RowsNoPayloadGives) {
+TEST_F(ViewRecordsTest, RecordsThatNoPayloadGivesAreBuiltDirectly) {
     const auto common = [](std::optional<QString> customTitle = std::nullopt) {
         return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr, .customTitle = customTitle};
     };
