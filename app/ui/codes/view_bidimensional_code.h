@@ -16,10 +16,10 @@ class BidimensionalCode;
 // What a two-dimensional view record adds to its header.
 struct ViewBidimensionalContent {
     // The label of the main action's button.
-    QString callToAction;
+    QString callToAction = {};
     // Whether the record offers its main action.
     bool isLaunchable = true;
-    std::vector<ViewBidimensionalCodeField> fields;
+    std::vector<ViewBidimensionalCodeField> fields = {};
     // The record the main action runs for; absent for a type without an action.
     std::shared_ptr<const BidimensionalCode> actionRecord = nullptr;
     // The result screen shows its loading overlay while the action runs.

@@ -8,8 +8,8 @@
 
 // One labelled row that describes the content of a two-dimensional code.
 struct ViewBidimensionalCodeField {
-    QString label;
-    QStringList values;
+    QString label = {};
+    QStringList values = {};
     // The row offers to copy its values.
     bool copyable = false;
     // False: two consecutive half-width rows share one line.

@@ -16,12 +16,12 @@ class CodeObject;
 struct ViewCodeObjectHeader {
     Uuid id;
     // The record's own title: its custom title or its main content.
-    QString subtitle;
+    QString subtitle = {};
     // The localized name of the record's type.
-    QString title;
+    QString title = {};
     // A glyph of the app's icon set.
     char32_t icon = 0;
-    DateTime creationDate;
+    DateTime creationDate = {};
     EncodingType encodingType = EncodingType::qr;
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     bool isFavorite = false;

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool hasEntries(const std::optional<QStringList>& list) {
-    return list && !list->isEmpty();
-}
-
 bool hasText(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
@@ -30,23 +26,23 @@ std::shared_ptr<const ViewContactCode> ViewContactCode::fromContactCode(const st
                                                                         CodeObjectDataSource dataSource) {
     const auto s = ViewMessages::current();
     std::vector<ViewBidimensionalCodeField> fields;
-    if (hasEntries(code->names()))
+    if (ViewMessages::hasEntries(code->names()))
         fields.push_back({s->qrCreationFirstNameLabel(), *code->names(), false, true, FieldItemType::text});
     if (hasText(code->pronunciation()))
         fields.push_back(
             {s->qrCreationPronunciationLabel(), {*code->pronunciation()}, false, true, FieldItemType::text});
-    if (hasEntries(code->phoneNumbers()))
+    if (ViewMessages::hasEntries(code->phoneNumbers()))
         fields.push_back({s->qrCreationPhoneLabel(), *code->phoneNumbers(), true, true, FieldItemType::phone});
-    if (hasEntries(code->emails()))
+    if (ViewMessages::hasEntries(code->emails()))
         fields.push_back({s->qrCreationEmailLabel(), *code->emails(), true, true, FieldItemType::email});
-    if (hasEntries(code->addresses()))
+    if (ViewMessages::hasEntries(code->addresses()))
         addAddressRows(*s, *code->addresses(), fields);
     if (code->org())
         fields.push_back({s->qrCreationOrganizationLabel(), {*code->org()}, false, true, FieldItemType::text});
     if (code->birthday())
         fields.push_back(
             {s->qrCreationBirthdayLabel(), {ViewMessages::date(*code->birthday())}, false, true, FieldItemType::text});
-    if (hasEntries(code->urls()))
+    if (ViewMessages::hasEntries(code->urls()))
         fields.push_back({s->qrCreationUrlLabel(), *code->urls(), true, true, FieldItemType::url});
     if (hasText(code->note()))
         fields.push_back({s->qrCreationNoteLabel(), {*code->note()}, false, true, FieldItemType::text});

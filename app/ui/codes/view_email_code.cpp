@@ -4,27 +4,19 @@
 #include "ui/codes/tivora_icons.h"
 #include "ui/codes/view_messages.h"
 
-namespace {
-
-bool hasEntries(const std::optional<QStringList>& list) {
-    return list && !list->isEmpty();
-}
-
-}  // namespace
-
 std::shared_ptr<const ViewEmailCode> ViewEmailCode::fromEmailCode(const std::shared_ptr<const EmailCode>& code,
                                                                   CodeObjectDataSource dataSource) {
     const auto s = ViewMessages::current();
     std::vector<ViewBidimensionalCodeField> fields;
-    if (hasEntries(code->tos()))
+    if (ViewMessages::hasEntries(code->tos()))
         fields.push_back({s->qrCreationEmailLabel(), *code->tos(), true, true, FieldItemType::email});
     if (code->subject())
         fields.push_back({s->qrCreationSubjectLabel(), {*code->subject()}, false, true, FieldItemType::text});
     if (code->body())
         fields.push_back({s->qrCreationBodyLabel(), {*code->body()}, false, true, FieldItemType::text});
-    if (hasEntries(code->ccs()))
+    if (ViewMessages::hasEntries(code->ccs()))
         fields.push_back({s->qrCreationCcLabel(), *code->ccs(), false, true, FieldItemType::email});
-    if (hasEntries(code->bccs()))
+    if (ViewMessages::hasEntries(code->bccs()))
         fields.push_back({s->qrCreationBccLabel(), *code->bccs(), false, true, FieldItemType::email});
     return std::make_shared<const ViewEmailCode>(
         ViewCodeObjectHeader::of(*code, dataSource, s->qrCreationEmail(), code->title(), TivoraIcons::email),

@@ -8,6 +8,10 @@ std::shared_ptr<S> ViewMessages::current() {
     return ServiceLocator::instance().get<S>();
 }
 
+bool ViewMessages::hasEntries(const std::optional<QStringList>& list) {
+    return list && !list->isEmpty();
+}
+
 ViewBidimensionalCodeField ViewMessages::phoneNumberRow(const S& s, const QString& phoneNumber) {
     return {s.qrCreationPhoneLabel(), {phoneNumber}, true, true, FieldItemType::phone};
 }

@@ -5,11 +5,15 @@
 #include "ui/codes/view_bidimensional_code_field.h"
 
 #include <memory>
+#include <optional>
 
 // What the view records of several types share: the messages of the current locale, taken from
 // the container at each build, and the rows that more than one type shows.
 namespace ViewMessages {
 std::shared_ptr<S> current();
+
+// Whether a list is present and not empty.
+bool hasEntries(const std::optional<QStringList>& list);
 
 ViewBidimensionalCodeField phoneNumberRow(const S& s, const QString& phoneNumber);
 ViewBidimensionalCodeField usernameRow(const S& s, const QString& username);

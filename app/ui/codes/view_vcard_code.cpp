@@ -63,7 +63,7 @@ std::shared_ptr<const ViewVCardCode> ViewVCardCode::fromVCardCode(const std::sha
         fields.push_back({s->qrCreationEmailLabel(), emails, true, true, FieldItemType::email});
     if (code->addresses())
         addAddressRows(*s, *code->addresses(), fields);
-    if (code->urls() && !code->urls()->isEmpty())
+    if (ViewMessages::hasEntries(code->urls()))
         fields.push_back({s->qrCreationUrlLabel(), *code->urls(), true, true, FieldItemType::url});
     addHalfWidth(fields, s->qrCreationOrganizationLabel(), code->org());
     addHalfWidth(fields, s->qrCreationRoleLabel(), code->jobTitle());

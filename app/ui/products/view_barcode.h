@@ -13,7 +13,7 @@ class Barcode;
 
 // What a barcode's view record adds to its header.
 struct ViewBarcodeContent {
-    ViewBarcodeField barcodeNumberField;
+    ViewBarcodeField barcodeNumberField = {};
     // A product lookup has been made and answered for this barcode.
     bool isProductRetrieved = false;
     std::optional<QString> marketplaceUrl = std::nullopt;

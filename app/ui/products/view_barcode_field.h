@@ -6,8 +6,8 @@
 
 // One labelled value of a barcode's result.
 struct ViewBarcodeField {
-    QString label;
-    QString value;
+    QString label = {};
+    QString value = {};
     bool copyable = false;
 
     ValueList props() const { return {label, value, copyable}; }

@@ -9,7 +9,7 @@ class Product;
 // What every product view record adds to the barcode's.
 struct ViewProductContent {
     // Picture addresses in order; only marketplace offers have any.
-    QStringList images;
+    QStringList images = {};
     std::optional<QString> productName = std::nullopt;
     std::optional<QString> brand = std::nullopt;
 };

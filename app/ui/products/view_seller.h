@@ -6,9 +6,9 @@
 
 // One other offer of a marketplace product.
 struct ViewSeller {
-    QString name;
+    QString name = {};
     double price = 0.0;
-    QString currencySymbol;
+    QString currencySymbol = {};
 
     static ViewSeller fromMoreSellersNew(const MoreSellersNew& seller) {
         return {seller.sellerName(), seller.price(), seller.symbol()};

@@ -15,14 +15,14 @@ class ViewCodeObject;
 struct CodeResultParams {
     using Callback = std::function<void()>;
 
-    std::shared_ptr<const ViewCodeObject> codeObjectView;
+    std::shared_ptr<const ViewCodeObject> codeObjectView = nullptr;
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     // True only when the camera opens the screen right after a scan.
     std::optional<bool> fromScanner = std::nullopt;
-    Callback onScanAgain;
-    Callback onProductUpdated;
+    Callback onScanAgain = nullptr;
+    Callback onProductUpdated = nullptr;
     // Replaces the plain return to the previous screen.
-    Callback onClosed;
+    Callback onClosed = nullptr;
 
     // Each runs its callback; an absent one does nothing.
     void scanAgain() const { run(onScanAgain); }

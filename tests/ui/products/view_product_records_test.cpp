@@ -12,6 +12,7 @@
 #include "../codes/view_records_fixture.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
