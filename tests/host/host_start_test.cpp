@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "support/wait_for.h"
+#include "test_paths.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/codes/code_symbologies.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,12 +13,10 @@
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
-
-#include <QUuid>
+#include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "infrastructure/preferences/stored_anonymous_installation_id.h"
 
 namespace {
-
-const QString anonymousIdKey = QStringLiteral("anonymous_installation_id");
 
 // Starts every task at once and completes when all have; the first failure is rethrown.
 QCoro::Task<> together(std::vector<QCoro::Task<>> tasks) {
@@ -94,10 +92,5 @@ QCoro::Task<> CoreStartupService::startAttribution() {
 }
 
 QString CoreStartupService::anonymousInstallationId() {
-    const std::optional<Value> stored = adapters_.localStorage.read(anonymousIdKey);
-    if (stored && stored->isText() && !stored->toText().isEmpty())
-        return stored->toText();
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    startDetached(adapters_.localStorage.write(anonymousIdKey, id));
-    return id;
+    return StoredAnonymousInstallationId(std::make_shared<KeyValueLocalStorageService>(adapters_.localStorage)).value();
 }

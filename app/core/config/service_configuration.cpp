@@ -9,6 +9,19 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcConfig, "tivora.config")
+
+QString kindOf(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::String:
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("not a text");
+}
 }
 
 ServiceConfiguration::ServiceConfiguration() {
@@ -57,6 +70,9 @@ void ServiceConfiguration::readFile(const QString& path) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isString())
             fileValues_.insert(it.key(), it.value().toString());
+        else
+            qCWarning(lcConfig).noquote() << path << ": the value of" << it.key() << "is" << kindOf(it.value())
+                                          << "where a text is expected; it is ignored";
     }
 }
 

@@ -22,10 +22,31 @@ bool isRedirect(const HttpResponse& response) {
     return response.status >= 300 && response.status < 400 && !response.header("location").isEmpty();
 }
 
-// The request that follows a redirect: 307 and 308 repeat it, the others become a GET.
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    const auto defaultPort = [](const QUrl& url) { return url.scheme().toLower() == QLatin1String("https") ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+// Headers that prove who the caller is: they are meant for the server they were given to.
+bool isCredential(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    if (lower == "authorization" || lower == "proxy-authorization" || lower == "cookie")
+        return true;
+    for (const char* word : {"token", "key", "secret", "auth", "session"}) {
+        if (lower.contains(word))
+            return true;
+    }
+    return false;
+}
+
+// The request that follows a redirect: 307 and 308 repeat it, the others become a GET. Credentials
+// go no further than the origin they were given for.
 HttpRequest redirected(const HttpRequest& request, const HttpResponse& response) {
     HttpRequest next = request;
     next.url = request.url.resolved(QUrl::fromEncoded(response.header("location")));
+    if (!sameOrigin(request.url, next.url))
+        next.headers.removeIf([](const auto& header) { return isCredential(header.first); });
     if (response.status != 307 && response.status != 308 && request.method != "HEAD") {
         next.method = "GET";
         next.body.clear();

@@ -1,5 +1,6 @@
 #include "core/storage/core_local_storage.h"
 
+#include "core/storage/aside_file_name.h"
 #include "core/storage/json_values.h"
 #include "core/storage/preference_save_exception.h"
 
@@ -68,7 +69,10 @@ QJsonObject CoreLocalStorage::loadFile() {
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPreferences) << "cannot read the preferences:" << file.errorString();
+        // Saving would replace the user's values with defaults: this run keeps its values in memory.
+        unreadable_ = true;
+        qCWarning(lcPreferences) << "cannot read the preferences; this run keeps them in memory only:"
+                                 << file.errorString();
         return {};
     }
     QJsonParseError error;
@@ -77,15 +81,21 @@ QJsonObject CoreLocalStorage::loadFile() {
     if (document.isObject())
         return document.object();
     // Kept aside rather than overwritten by the next save, so nothing is lost.
-    const QString aside = filePath_ + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    QFile::rename(filePath_, aside);
+    const QString aside = asideFileName(filePath_, QStringLiteral("unreadable"));
+    if (!QFile::rename(filePath_, aside)) {
+        unreadable_ = true;
+        qCWarning(lcPreferences) << "the preferences file is not a JSON object and cannot be moved aside;"
+                                 << "this run keeps them in memory only";
+        return {};
+    }
     qCWarning(lcPreferences) << "the preferences file is not a JSON object (" << error.errorString()
                              << "); it was moved to" << aside;
     return {};
 }
 
 void CoreLocalStorage::save() const {
+    if (unreadable_)
+        return;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))

@@ -9,7 +9,8 @@
 #include <optional>
 
 // The preference store: one map of JSON values in memory, saved to one JSON file that only the
-// user may read. A save replaces the file atomically, so a crash mid-save leaves the old one.
+// user may read. A save replaces the file atomically, so a crash mid-save leaves the old one. A file
+// that is not JSON is moved aside under a dated name; one that cannot be read is left alone.
 class CoreLocalStorage {
 public:
     // The process-wide store, in the app's data folder.
@@ -38,4 +39,6 @@ private:
     QString filePath_;
     QJsonObject values_;
     bool loaded_ = false;
+    // The file exists but could not be read: it is never saved over.
+    bool unreadable_ = false;
 };

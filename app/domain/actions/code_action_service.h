@@ -1,11 +1,12 @@
 #pragma once
 
 #include "domain/actions/code_action_callbacks.h"
-#include "domain/codes/bidimensional_code.h"
 
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class BidimensionalCode;
 
 // Performs a record's main action against the device. The outcome is reported only through the
 // callbacks; the task completes when the action has ended. A record of a type the service does

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "domain/actions/code_action_service.h"
-#include "domain/codes/bidimensional_code.h"
 
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class BidimensionalCode;
 
 // Picks the action service of a record's type from the container.
 class CodeActionServiceFactory {

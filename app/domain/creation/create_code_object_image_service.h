@@ -1,11 +1,11 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
-
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class CodeObject;
 
 // Draws a record as the picture of its symbol.
 class CreateCodeObjectImageService {

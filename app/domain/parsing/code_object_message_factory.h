@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
 #include "domain/codes/code_symbologies.h"
 #include "domain/parsing/code_object_parser.h"
 
@@ -10,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class CodeObject;
 
 // Turns a decoded text and its symbology into one record. Retail symbologies go to the parser of
 // their symbology; QR, Data Matrix and Aztec texts go through the content parsers in their fixed

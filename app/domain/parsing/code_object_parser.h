@@ -1,12 +1,13 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
 #include "domain/codes/code_symbologies.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 
 #include <memory>
+
+class CodeObject;
 
 // Turns a decoded text into a record, or answers null when it does not recognise the text.
 class CodeObjectParser {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "domain/codes/barcode.h"
-
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class Barcode;
 
 // Looks up the product of a retail barcode. Catches nothing: callers keep the barcode unchanged
 // when it fails.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
-
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class CodeObject;
 
 // The record of the first code in a picture given as the bytes of an image file; null when the
 // picture holds no code or cannot be decoded.

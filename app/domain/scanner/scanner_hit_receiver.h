@@ -1,11 +1,12 @@
 #pragma once
 
-#include "domain/codes/barcode.h"
 #include "domain/scanner/read_code_response.h"
 
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class Barcode;
 
 // Where the camera and the manual entry hand their codes: the scanner's state holder.
 class ScannerHitReceiver {

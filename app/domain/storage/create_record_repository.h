@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/errors/app_exception.h"
-#include "domain/codes/code_object.h"
 #include "domain/codes/uuid.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 
 #include <memory>
+
+class CodeObject;
 
 // Keeps created codes with a rendered image each.
 class CreateRecordRepository {

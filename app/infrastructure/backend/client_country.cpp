@@ -11,3 +11,12 @@ std::optional<QString> clientCountry(const QString& localeName) {
         return std::nullopt;
     return region.toUpper();
 }
+
+QString deviceLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}

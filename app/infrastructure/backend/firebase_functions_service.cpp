@@ -40,6 +40,8 @@ QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction functio
     request.url = QUrl(base + QLatin1Char('/') + RemoteFunctions::region(function) + QLatin1Char('/') +
                        RemoteFunctions::name(function));
     request.timeout = timeout_;
+    // A function answers itself; a redirect is a failure, never a second POST elsewhere.
+    request.followRedirects = false;
     request.headers.emplaceBack("Content-Type", "application/json");
     if (const std::optional<QByteArray> authorization = co_await bearerAuthorization(auth_, request.url))
         request.headers.emplaceBack("Authorization", *authorization);

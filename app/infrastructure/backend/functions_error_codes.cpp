@@ -1,7 +1,5 @@
 #include "infrastructure/backend/functions_error_codes.h"
 
-#include <QStringList>
-
 namespace FunctionsErrorCodes {
 
 QString forHttpStatus(int status) {
@@ -22,11 +20,8 @@ QString forHttpStatus(int status) {
 }
 
 QString forStatusName(const QString& statusName) {
-    static const QStringList known{QStringLiteral("invalid-argument"), QStringLiteral("unauthenticated"),
-                                   QStringLiteral("permission-denied"), QStringLiteral("not-found"),
-                                   QStringLiteral("resource-exhausted")};
-    const QString code = statusName.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
-    return known.contains(code) ? code : QStringLiteral("unknown");
+    const QString code = statusName.trimmed().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    return code.isEmpty() ? QStringLiteral("unknown") : code;
 }
 
 QString networkFailureMessage(const HttpError& error) {

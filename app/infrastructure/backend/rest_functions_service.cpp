@@ -11,7 +11,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QUuid>
 
 namespace {
@@ -53,6 +52,8 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
     request.method = "POST";
     request.url = QUrl(*base + QStringLiteral("/v2") + RemoteFunctions::restPath(function));
     request.timeout = timeout_;
+    // A function answers itself; a redirect is a failure, never a second POST elsewhere.
+    request.followRedirects = false;
     request.headers.emplaceBack("Content-Type", "application/json");
     request.headers.emplaceBack("X-Correlation-Id", QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1());
     if (function != RemoteFunction::userReviewV2) {
@@ -60,7 +61,7 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
             request.headers.emplaceBack("Authorization", *authorization);
     }
     if (sendsClientCountry(function)) {
-        if (const std::optional<QString> country = clientCountry(QLocale().name()))
+        if (const std::optional<QString> country = clientCountry(deviceLocaleName()))
             request.headers.emplaceBack("X-Client-Country", country->toLatin1());
     }
     request.body = QJsonDocument(valueToJson(Value(std::move(payload))).toObject()).toJson(QJsonDocument::Compact);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
 #include "domain/codes/code_object_style.h"
 
 #include <ZXing/BarcodeFormat.h>
 
 #include <QString>
+
+class CodeObject;
 
 // The symbologies the renderer draws.
 enum class CodeImageFormat { qrCode, dataMatrix, aztec, ean8, ean13, upcA, upcE };

@@ -4,14 +4,28 @@
 #include "domain/scanner/malformed_image_picker_exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
+// No photo is this large; a bigger file is refused before it is read.
+constexpr qint64 largestPictureBytes = 50 * 1024 * 1024;
+
+// A file that grows between the check and the read is caught by the capped read.
+void checkSize(qint64 size) {
+    if (size <= 0)
+        throw MalformedImagePickerException(QStringLiteral("the chosen picture has no bytes"));
+    if (size > largestPictureBytes)
+        throw MalformedImagePickerException(
+            QStringLiteral("the chosen picture is larger than %1 MB").arg(largestPictureBytes / (1024 * 1024)));
+}
+
 QByteArray readPicture(const QString& path) {
+    checkSize(QFileInfo(path).size());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(largestPictureBytes + 1) : QByteArray();
+    checkSize(bytes.size());
+    return bytes;
 }
 
 }  // namespace
@@ -31,17 +45,14 @@ QCoro::Task<std::optional<QByteArray>> PhotoLibraryImagePickerService::execute()
     const auto path = co_await pick();
     if (!path)
         co_return std::nullopt;
-    QByteArray bytes = readPicture(*path);
-    if (bytes.isEmpty())
-        throw MalformedImagePickerException(QStringLiteral("the chosen picture has no bytes"));
-    co_return bytes;
+    co_return readPicture(*path);
 }
 
 QCoro::Task<std::optional<QString>> PhotoLibraryImagePickerService::executeWithPath() {
     const auto path = co_await pick();
     if (!path)
         co_return std::nullopt;
-    if (readPicture(*path).isEmpty())
-        throw MalformedImagePickerException(QStringLiteral("the chosen picture has no bytes"));
+    // The caller reads the file; here only its size is checked.
+    checkSize(QFileInfo(*path).size());
     co_return path;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
 #include "domain/products/product.h"
 #include "domain/storage/i_barcode_product_repository.h"
 
 #include <QCoro/QCoroTask>
 
 #include <memory>
+
+class CodeObject;
 
 // The product data that a scanned barcode carries apart from its stored record.
 namespace BarcodeProducts {

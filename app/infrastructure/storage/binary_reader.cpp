@@ -9,7 +9,8 @@
 
 namespace {
 
-// Lists and maps nest no deeper than this, so that damaged bytes cannot exhaust the stack.
+// Records, lists and maps together nest no deeper than this, so that damaged bytes cannot exhaust
+// the stack.
 constexpr int maximumDepth = 64;
 
 class NestingGuard {
@@ -36,6 +37,7 @@ StoredValue BinaryReader::read() {
     if (marker < firstRecordTypeId)
         return readPlain(marker);
     const BoxAdapter& adapter = registry_.forTypeId(marker);
+    const NestingGuard guard(depth_);
     return StoredValue(marker, adapter.read(*this));
 }
 

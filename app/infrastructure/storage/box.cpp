@@ -35,7 +35,12 @@ Box::Box(const QString& directory, const QString& name, std::shared_ptr<const Bo
       contains_(database_, "SELECT 1 FROM entries WHERE key = ?1"),
       keys_(database_, "SELECT key FROM entries ORDER BY key"),
       entries_(database_, "SELECT key, value FROM entries ORDER BY key"),
-      remove_(database_, "DELETE FROM entries WHERE key = ?1") {}
+      remove_(database_, "DELETE FROM entries WHERE key = ?1"),
+      journalMode_(database_, "PRAGMA journal_mode"),
+      synchronous_(database_, "PRAGMA synchronous") {
+    // A box that cannot be read must not take saves that would never appear.
+    database_.checkIntegrity();
+}
 
 bool Box::containsKey(const QString& key) {
     auto run = contains_.run();
@@ -61,6 +66,19 @@ void Box::remove(const QString& key) {
         auto run = remove_.run();
         run.bind(key).next();
     });
+}
+
+Box::Durability Box::durability() {
+    Durability durability;
+    {
+        auto run = journalMode_.run();
+        if (run.next())
+            durability.journalMode = run.text(0);
+    }
+    auto run = synchronous_.run();
+    if (run.next())
+        durability.synchronous = run.text(0).toInt();
+    return durability;
 }
 
 void Box::putBytes(const QString& key, const QByteArray& bytes) {

@@ -21,7 +21,8 @@
 class Box {
 public:
     // Opens the box's file in the folder, creating both when missing; both stay readable by the
-    // user only.
+    // user only. A file that is not a database or fails the integrity check throws
+    // DamagedBoxException.
     Box(const QString& directory, const QString& name, std::shared_ptr<const BoxAdapterRegistry> registry);
 
     template <class Record>
@@ -53,6 +54,14 @@ public:
     // Removes the value under the key; nothing when absent.
     void remove(const QString& key);
 
+    // How the box's connection makes its commits last: SQLite's journal mode ("wal") and
+    // synchronous level (2 for FULL).
+    struct Durability {
+        QString journalMode;
+        int synchronous = 0;
+    };
+    Durability durability();
+
 private:
     void putBytes(const QString& key, const QByteArray& bytes);
 
@@ -64,4 +73,6 @@ private:
     SqliteStatement keys_;
     SqliteStatement entries_;
     SqliteStatement remove_;
+    SqliteStatement journalMode_;
+    SqliteStatement synchronous_;
 };

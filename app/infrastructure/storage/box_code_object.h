@@ -2,13 +2,14 @@
 
 #include "core/time/date_time.h"
 #include "core/values/value.h"
-#include "domain/codes/code_object.h"
 #include "infrastructure/storage/box_adapter.h"
 #include "infrastructure/storage/box_code_object_style.h"
 
 #include <QString>
 
 #include <optional>
+
+class CodeObject;
 
 class BinaryReader;
 class BinaryWriter;

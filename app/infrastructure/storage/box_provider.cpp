@@ -1,6 +1,7 @@
 #include "infrastructure/storage/box_provider.h"
 
 #include "core/async/run_in_background.h"
+#include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
 #include "core/time/clock.h"
 #include "infrastructure/storage/box_code_object.h"
@@ -8,7 +9,8 @@
 #include "infrastructure/storage/box_product.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/box_uuid.h"
-
+#include "infrastructure/storage/damaged_box_exception.h"
+#include "infrastructure/storage/opened_box.h"
 
 #include <chrono>
 #include <utility>
@@ -57,9 +59,11 @@ QCoro::Task<BoxDatabase> BoxProvider::open() const {
     const QStringList names{createRecordBox, scanRecordBox, productBox};
     BoxDatabase database;
     for (const QString& name : names) {
-        auto opening =
-            runInBackground([directory, name, registry] { return std::make_shared<Box>(directory, name, registry); });
-        database.insert(name, co_await std::move(opening));
+        auto opening = runInBackground([directory, name, registry] { return OpenedBox::open(directory, name, registry); });
+        OpenedBox opened = co_await std::move(opening);
+        if (opened.setAside)
+            reportUnhandledFailure(std::make_exception_ptr(DamagedBoxException(*opened.setAside)));
+        database.insert(name, std::move(opened.box));
     }
     co_return database;
 }

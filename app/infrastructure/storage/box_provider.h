@@ -15,8 +15,9 @@ using BoxDatabase = QHash<QString, std::shared_ptr<Box>>;
 
 // Opens the record store once per process, at its first use: registers the record adapters and
 // opens the boxes "CreateRecord", "ScanRecord" and "QrBarcodeProduct" one after the other, off the
-// UI thread. Requests that arrive while an opening is under way wait for it, looking again every
-// 100 ms; a failed opening leaves the next request to try again.
+// UI thread. A box whose file is damaged is set aside, logged and opened empty, on its own.
+// Requests that arrive while an opening is under way wait for it, looking again every 100 ms; a
+// failed opening leaves the next request to try again.
 class BoxProvider {
 public:
     static inline const QString createRecordBox = QStringLiteral("CreateRecord");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
+#include "core/time/date_time.h"
+#include "domain/codes/uuid.h"
 #include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/code_object_from_box_factory.h"
 
@@ -10,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+
+class CodeObject;
 
 // One box of code records, looked up on first use and kept: records go in as stored copies and
 // come out rebuilt.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
 #include "infrastructure/storage/box_code_object.h"
 #include "infrastructure/storage/stored_code_types.h"
 
 #include <memory>
+
+class CodeObject;
 
 // Rebuilds code records from their stored copies, by their stored type name; a name that no record
 // type is stored under comes back as a text record. A barcode comes back without its product: the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
+#include "domain/codes/uuid.h"
 #include "domain/creation/create_code_object_image_service.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_cache.h"
@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <memory>
+
+class CodeObject;
 
 // Writes and removes the rendered image files of code records in one folder; each change drops the
 // record's cached image from its provider.

@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMutex>
+#include <QSet>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace PrivateFiles {
 
@@ -19,6 +24,75 @@ constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::E
 
 [[noreturn]] void fail(const QString& action, const QString& path, const QString& reason) {
     throw FileAccessException(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason));
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Folders this process has already created and kept to the user: writes into them skip that step.
+class PreparedFolders {
+public:
+    void ensure(const QString& folder) {
+        {
+            const QMutexLocker lock(&mutex_);
+            if (folders_.contains(folder))
+                return;
+        }
+        makeDirectory(folder);
+        const QMutexLocker lock(&mutex_);
+        folders_.insert(folder);
+    }
+    void forget(const QString& folder) {
+        const QMutexLocker lock(&mutex_);
+        folders_.remove(folder);
+    }
+
+private:
+    QMutex mutex_;
+    QSet<QString> folders_;
+};
+
+PreparedFolders& preparedFolders() {
+    static PreparedFolders folders;
+    return folders;
+}
+
+// Writes the bytes to a new owner-only file beside the path, synced, then renames it over the path;
+// false with errno set when the folder is missing.
+bool writeReplacing(const QString& path, const QByteArray& bytes) {
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    // mkstemp creates the file for the owner only, so no other user ever sees it.
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return false;
+        fail(QStringLiteral("write"), path, systemError(errno));
+    }
+    const auto abandon = [&](int error) {
+        ::close(descriptor);
+        ::unlink(temporary.constData());
+        fail(QStringLiteral("write"), path, systemError(error));
+    };
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t result = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
+        if (result < 0 && errno != EINTR)
+            abandon(errno);
+        if (result > 0)
+            written += result;
+    }
+    if (::fsync(descriptor) != 0)
+        abandon(errno);
+    if (::close(descriptor) != 0) {
+        ::unlink(temporary.constData());
+        fail(QStringLiteral("write"), path, systemError(errno));
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        fail(QStringLiteral("write"), path, systemError(error));
+    }
+    return true;
 }
 
 }  // namespace
@@ -52,13 +126,15 @@ QByteArray read(const QString& path) {
 }
 
 void write(const QString& path, const QByteArray& bytes) {
-    // A new file has the default permissions until it is restricted; its folder keeps it private meanwhile.
-    makeDirectory(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("write"), path, file.errorString());
-    if (!QFile::setPermissions(path, ownerOnlyFile))
-        fail(QStringLiteral("restrict"), path, QStringLiteral("permissions not set"));
+    const QString folder = QFileInfo(path).absolutePath();
+    preparedFolders().ensure(folder);
+    if (writeReplacing(path, bytes))
+        return;
+    // The folder was removed since it was set up: set it up again.
+    preparedFolders().forget(folder);
+    preparedFolders().ensure(folder);
+    if (!writeReplacing(path, bytes))
+        fail(QStringLiteral("write"), path, systemError(ENOENT));
 }
 
 void copy(const QString& from, const QString& to) {

@@ -14,6 +14,7 @@ void makeDirectory(const QString& path);
 void makeFile(const QString& path);
 bool exists(const QString& path);
 QByteArray read(const QString& path);
+// Writes the file synced to disk; its folder is created and restricted once per process.
 void write(const QString& path, const QByteArray& bytes);
 void copy(const QString& from, const QString& to);
 // Moves the file, replacing one at the destination.

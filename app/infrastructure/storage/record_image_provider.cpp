@@ -54,7 +54,8 @@ private:
 void RecordImageProvider::install(QQmlEngine& engine, const std::shared_ptr<PlatformIOProvider>& io) {
     for (const auto provider : {RecordImageCache::IOCodeObject, RecordImageCache::TempCodeObject,
                                 RecordImageCache::IOBarcodeProduct, RecordImageCache::TempBarcodeProduct})
-        engine.addImageProvider(RecordImageCache::providerName(provider), new RecordImageProvider(provider, io));
+        if (!engine.imageProvider(RecordImageCache::providerName(provider)))
+            engine.addImageProvider(RecordImageCache::providerName(provider), new RecordImageProvider(provider, io));
 }
 
 QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id, const QSize&) {

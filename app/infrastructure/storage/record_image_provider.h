@@ -17,7 +17,7 @@ public:
     RecordImageProvider(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io)
         : provider_(provider), io_(std::move(io)) {}
 
-    // Adds the four providers to the engine under their names.
+    // Adds the four providers to the engine under their names, where they are missing.
     static void install(QQmlEngine& engine, const std::shared_ptr<PlatformIOProvider>& io);
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;

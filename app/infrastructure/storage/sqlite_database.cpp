@@ -1,6 +1,8 @@
 #include "infrastructure/storage/sqlite_database.h"
 
-#include "infrastructure/storage/box_store_exception.h"
+#include "infrastructure/storage/damaged_box_exception.h"
+
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -14,6 +16,8 @@ SqliteDatabase::SqliteDatabase(const QString& path, std::initializer_list<const 
         handle_ = nullptr;
         throw BoxStoreException(QStringLiteral("Cannot open %1: %2").arg(path, message));
     }
+    // Another process (a second window, a backup tool) may hold the write lock for a moment.
+    sqlite3_busy_timeout(handle_, busyTimeoutMilliseconds);
     try {
         for (const char* sql : setup)
             execute(sql);
@@ -32,7 +36,30 @@ void SqliteDatabase::execute(const char* sql) {
         fail(QString::fromUtf8(sql));
 }
 
+void SqliteDatabase::checkIntegrity() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(handle_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("PRAGMA quick_check"));
+    QStringList problems;
+    int result;
+    while ((result = sqlite3_step(check)) == SQLITE_ROW) {
+        const QString row = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        if (row != QLatin1String("ok"))
+            problems.append(row);
+    }
+    sqlite3_finalize(check);
+    if (result != SQLITE_DONE)
+        fail(QStringLiteral("PRAGMA quick_check"));
+    if (!problems.isEmpty())
+        throw DamagedBoxException(
+            QStringLiteral("PRAGMA quick_check failed on %1: %2").arg(path_, problems.join(QLatin1String("; "))));
+}
+
 void SqliteDatabase::fail(const QString& action) const {
-    throw BoxStoreException(
-        QStringLiteral("%1 failed on %2: %3").arg(action, path_, QString::fromUtf8(sqlite3_errmsg(handle_))));
+    const QString message =
+        QStringLiteral("%1 failed on %2: %3").arg(action, path_, QString::fromUtf8(sqlite3_errmsg(handle_)));
+    const int code = sqlite3_errcode(handle_) & 0xFF;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw DamagedBoxException(message);
+    throw BoxStoreException(message);
 }

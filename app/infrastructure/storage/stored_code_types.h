@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/codes/code_object.h"
+#include "core/values/value.h"
 #include "domain/codes/code_object_common.h"
 
 #include <QHash>
@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+
+class CodeObject;
 
 // Rebuilds a record of one type from its stored common fields, payload and flat map.
 using CodeObjectFromFields = std::function<std::shared_ptr<const CodeObject>(

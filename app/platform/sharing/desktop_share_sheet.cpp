@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "platform/sharing/share_request_rejected_exception.h"
 #include "ui/sharing/share_sheet_view_model.h"
+#include "ui/shell/image_providers.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
@@ -35,8 +36,10 @@ DesktopShareSheet::DesktopShareSheet() = default;
 DesktopShareSheet::~DesktopShareSheet() = default;
 
 QQmlEngine& DesktopShareSheet::engine() {
-    if (!engine_)
+    if (!engine_) {
         engine_ = std::make_unique<QQmlEngine>();
+        installImageProviders(*engine_);
+    }
     return *engine_;
 }
 

@@ -9,13 +9,21 @@
 #include "domain/config/app_config_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 #include "domain/permissions/permission_service.h"
+#include "domain/codes/barcode.h"
+#include "domain/preferences/anonymous_installation_id.h"
 #include "domain/preferences/local_storage_service.h"
+#include "domain/products/retrieve_product_from_barcode.h"
 #include "infrastructure/device/application_information_service.h"
 #include "infrastructure/device/platform_information_service.h"
+#include "support/fake_http_server.h"
+#include "support/scoped_configuration.h"
 #include "support/wait_for.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/products/view_product_factory.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +60,28 @@ TEST_F(ConfigureDependenciesTest, ApplicationInformationIsReadDuringSetUpAndPlat
     EXPECT_NE(locator.get<ApplicationInformationService>(), nullptr);
     const auto platform = test::waitFor(locator.getAsync<PlatformInformationService>());
     EXPECT_TRUE(platform->isDeviceInfoRead());
+}
+
+TEST_F(ConfigureDependenciesTest, TheProductLookupSendsTheInstallationsAnonymousId) {
+    const QString id = QStringLiteral("5b1c2d3e-0000-4000-8000-00000000abcd");
+    // In memory only: the process-wide store's file is not this test's.
+    CoreLocalStorage::instance().writeInMemory(QStringLiteral("anonymous_installation_id"), id);
+    EXPECT_EQ(locator.get<AnonymousInstallationId>()->value(), id);
+
+    test::FakeHttpServer server;
+    server.setHandler([](const test::RecordedRequest&) {
+        return test::FakeResponse::json(R"({"result":{"type":"onlyBarcode"}})");
+    });
+    test::ScopedConfiguration configuration;
+    configuration.set(QStringLiteral("functions_base_url"), server.url(QStringLiteral("/project")).toString());
+    const auto barcode = std::make_shared<Barcode>(
+        CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::barcode}, BarcodeType::ean13,
+        QStringLiteral("4006381333931"), false, nullptr, std::nullopt);
+    test::waitFor(locator.get<RetrieveProductFromBarcode>()->execute(barcode));
+
+    ASSERT_EQ(server.requests().size(), 1);
+    const QJsonObject data = QJsonDocument::fromJson(server.requests().first().body).object().value(QStringLiteral("data")).toObject();
+    EXPECT_EQ(data.value(QStringLiteral("rcUserId")).toString(), id);
 }
 
 TEST_F(ConfigureDependenciesTest, ViewFactoriesAreSingletonsReadyWithTheApplicationInformation) {

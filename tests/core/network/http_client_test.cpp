@@ -89,6 +89,48 @@ TEST(HttpClientTest, RedirectsAreFollowedOrReturnedAsAsked) {
     EXPECT_EQ(failureOf(client, away), HttpError::Kind::refusedAddress);
 }
 
+TEST(HttpClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
+    FakeHttpServer other;
+    FakeHttpServer server;
+    server.setHandler([&](const test::RecordedRequest& request) {
+        if (request.url.path() == QLatin1String("/same"))
+            return FakeResponse::redirect("/end", 307);
+        if (request.url.path() == QLatin1String("/other-port"))
+            return FakeResponse::redirect(other.url(QStringLiteral("/end")).toEncoded(), 307);
+        if (request.url.path() == QLatin1String("/other-host"))
+            return FakeResponse::redirect(
+                QStringLiteral("http://localhost:%1/end").arg(server.port()).toLatin1(), 308);
+        return FakeResponse::json("\"done\"");
+    });
+    HttpClient client;
+    HttpRequest request;
+    request.method = "POST";
+    request.headers = {{"Authorization", "Bearer secret"},  {"Cookie", "session=1"},
+                       {"X-Api-Key", "k"},                  {"Proxy-Authorization", "Basic x"},
+                       {"Content-Type", "application/json"}, {"X-Correlation-Id", "abc"}};
+    request.body = "{}";
+
+    request.url = server.url(QStringLiteral("/same"));
+    test::waitFor(client.send(request));
+    EXPECT_EQ(server.requests().last().url.path(), QStringLiteral("/end"));
+    EXPECT_EQ(server.requests().last().header("authorization"), QByteArray("Bearer secret"));
+    EXPECT_EQ(server.requests().last().header("cookie"), QByteArray("session=1"));
+
+    for (const QString& path : {QStringLiteral("/other-port"), QStringLiteral("/other-host")}) {
+        request.url = server.url(path);
+        const HttpResponse response = test::waitFor(client.send(request));
+        const test::RecordedRequest& arrived = path == QLatin1String("/other-port") ? other.requests().last()
+                                                                                    : server.requests().last();
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(arrived.url.path(), QStringLiteral("/end"));
+        for (const QByteArray name : {"authorization", "cookie", "x-api-key", "proxy-authorization"})
+            EXPECT_FALSE(arrived.hasHeader(name)) << path.toStdString() << " " << name.toStdString();
+        EXPECT_EQ(arrived.header("content-type"), QByteArray("application/json")) << path.toStdString();
+        EXPECT_EQ(arrived.header("x-correlation-id"), QByteArray("abc")) << path.toStdString();
+        EXPECT_EQ(arrived.method, QByteArray("POST"));
+    }
+}
+
 TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
     FakeHttpServer server;
     server.setHandler([](const test::RecordedRequest& request) {

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,18 +152,44 @@ TEST_F(CoreLocalStorageTest, AFailedSaveFailsTheWriteAndKeepsTheValueInMemory) {
     EXPECT_EQ(storage.read(QStringLiteral("play_sounds")), Value(false));
 }
 
-TEST_F(CoreLocalStorageTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"theme\": \"dark\", trunc");
-    file.close();
+TEST_F(CoreLocalStorageTest, EveryFileThatIsNotJsonIsKeptAsideUnderItsOwnNameAndTheStoreStartsEmpty) {
+    const QList<QByteArray> damaged{"{\"theme\": \"dark\", trunc", "[1, 2"};
+    for (const QByteArray& content : damaged) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        const auto storage = restarted();
+        EXPECT_FALSE(storage->hasData(QStringLiteral("theme")));
+        test::waitFor(storage->write(QStringLiteral("theme"), QStringLiteral("light")));
+    }
+    const QStringList asides =
+        QDir(folder.path()).entryList({QStringLiteral("preferences.json.unreadable-*")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(asides.size(), 2) << asides.join(QLatin1Char(' ')).toStdString();
+    QList<QByteArray> kept;
+    for (const QString& name : asides) {
+        QFile aside(folder.filePath(name));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        kept.append(aside.readAll());
+    }
+    std::sort(kept.begin(), kept.end());
+    QList<QByteArray> expected = damaged;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(CoreLocalStorageTest, AFileThatCannotBeOpenedIsNeverSavedOver) {
+    // A socket exists yet cannot be opened for reading, even by root.
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path())) << socket.errorString().toStdString();
 
     const auto storage = restarted();
-    EXPECT_FALSE(storage->hasData(QStringLiteral("theme")));
     test::waitFor(storage->write(QStringLiteral("theme"), QStringLiteral("light")));
-    QFile aside(path() + QStringLiteral(".unreadable"));
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), QByteArray("{\"theme\": \"dark\", trunc"));
+    EXPECT_EQ(storage->read(QStringLiteral("theme")), Value(QStringLiteral("light")));
+    test::waitFor(storage->write(QStringLiteral("play_sounds"), false));
+    EXPECT_TRUE(QFileInfo(path()).exists());
+    EXPECT_FALSE(QFileInfo(path()).isFile());
 }
 
 TEST_F(CoreLocalStorageTest, ADateTimeIsRefusedBecauseTheFileHoldsJsonValuesOnly) {

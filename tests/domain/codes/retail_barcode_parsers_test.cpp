@@ -3,6 +3,7 @@
 #include "domain/parsing/code_object_message_factory.h"
 #include "domain/parsing/retail_barcode_parsers.h"
 #include "support/wait_for.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QFile>

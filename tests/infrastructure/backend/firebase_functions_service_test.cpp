@@ -67,7 +67,10 @@ TEST_F(FirebaseFunctionsServiceTest, ErrorAnswersMapToTheVocabulary) {
     const QList<Case> cases{
         {400, R"({"error":{"status":"INVALID_ARGUMENT","message":"Bad barcode"}})", "invalid-argument", "Bad barcode"},
         {429, R"({"error":{"status":"RESOURCE_EXHAUSTED","message":"Slow down"}})", "resource-exhausted", "Slow down"},
-        {500, R"({"error":{"status":"INTERNAL","message":"INTERNAL"}})", "unknown", "INTERNAL"},
+        {500, R"({"error":{"status":"INTERNAL","message":"INTERNAL"}})", "internal", "INTERNAL"},
+        {503, R"({"error":{"status":"UNAVAILABLE","message":"Try later"}})", "unavailable", "Try later"},
+        {504, R"({"error":{"status":"DEADLINE_EXCEEDED","message":"Slow"}})", "deadline-exceeded", "Slow"},
+        {500, R"({"error":{"status":"","message":"m"}})", "unknown", "m"},
         {404, "<html>missing</html>", "not-found", "Request failed with status 404"},
         {503, "", "unknown", "Request failed with status 503"},
         {200, R"({"result":[1,2]})", "unknown", "Response is not a map"},
@@ -79,6 +82,18 @@ TEST_F(FirebaseFunctionsServiceTest, ErrorAnswersMapToTheVocabulary) {
         EXPECT_EQ(error.code(), c.code) << c.body.toStdString();
         EXPECT_EQ(error.message(), c.message) << c.body.toStdString();
     }
+}
+
+TEST_F(FirebaseFunctionsServiceTest, ARedirectIsAnUnknownFailureAfterOnePostAndTheTokenStaysHome) {
+    auth.token = QStringLiteral("id-token");
+    test::FakeHttpServer elsewhere;
+    for (const int status : {302, 307}) {
+        answer(test::FakeResponse::redirect(elsewhere.url(QStringLiteral("/steal")).toEncoded(), status));
+        const qsizetype sent = server.requests().size();
+        EXPECT_EQ(failure().code(), QStringLiteral("unknown")) << status;
+        EXPECT_EQ(server.requests().size(), sent + 1) << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
 TEST_F(FirebaseFunctionsServiceTest, AnErrorCarriesItsDetails) {

@@ -1,6 +1,7 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/fake_firebase_auth.h"
+#include "infrastructure/backend/bearer_token.h"
 #include "infrastructure/backend/client_country.h"
 #include "infrastructure/backend/rest_functions_service.h"
 #include "fakes/fake_responses.h"
@@ -8,7 +9,6 @@
 #include "support/wait_for.h"
 
 #include <QJsonDocument>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -175,6 +175,29 @@ TEST_F(RestFunctionsServiceTest, TheBearerTokenNeverLeavesOverPlainHttpToAnother
     EXPECT_EQ(failure().code(), QStringLiteral("17020"));
 }
 
+TEST_F(RestFunctionsServiceTest, ARedirectIsAnUnknownFailureAfterOnePostAndTheTokenStaysHome) {
+    auth.token = QStringLiteral("id-token");
+    test::FakeHttpServer elsewhere;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        answer(test::FakeResponse::redirect(elsewhere.url(QStringLiteral("/steal")).toEncoded(), status));
+        const qsizetype sent = server.requests().size();
+        const RestFunctionsException error = failure();
+        EXPECT_EQ(error.code(), QStringLiteral("unknown")) << status;
+        EXPECT_EQ(error.message(), QStringLiteral("Request failed with status %1").arg(status));
+        EXPECT_EQ(server.requests().size(), sent + 1) << status;
+        EXPECT_EQ(server.requests().last().method, "POST");
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST(BearerTokenTest, OnlyAnAddressThatMayCarryATokenGetsOne) {
+    test::FakeFirebaseAuth auth;
+    auth.token = QStringLiteral("id-token");
+    EXPECT_EQ(test::waitFor(bearerAuthorization(auth, QUrl(QStringLiteral("http://192.0.2.1/api")))), std::nullopt);
+    EXPECT_EQ(test::waitFor(bearerAuthorization(auth, QUrl(QStringLiteral("https://example.com/api")))),
+              QByteArray("Bearer id-token"));
+}
+
 TEST_F(RestFunctionsServiceTest, TheClientCountryGoesOnlyWithTheLookupAndTheLinkUpload) {
     struct Case {
         QString locale;
@@ -183,19 +206,24 @@ TEST_F(RestFunctionsServiceTest, TheClientCountryGoesOnlyWithTheLookupAndTheLink
     };
     const QList<Case> cases{
         {"en_US", RemoteFunction::barcodeLookupV3, "US"},
-        {"de_DE", RemoteFunction::saveQrCodeUrlV2, "DE"},
+        {"de_DE.UTF-8", RemoteFunction::saveQrCodeUrlV2, "DE"},
+        {"zh_Hans_CN", RemoteFunction::barcodeLookupV3, ""},
         {"en_US", RemoteFunction::resultSurveyV2, ""},
         {"en_US", RemoteFunction::saveQrInfoV2, ""},
         {"C", RemoteFunction::barcodeLookupV3, ""},
     };
-    const QLocale previous;
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray previous = qgetenv("LC_ALL");
     for (const Case& c : cases) {
-        QLocale::setDefault(QLocale(c.locale));
+        qputenv("LC_ALL", c.locale.toUtf8());
         call(c.function);
         EXPECT_EQ(server.requests().last().header("X-Client-Country"), c.country) << c.locale.toStdString();
         EXPECT_EQ(server.requests().last().hasHeader("X-Client-Country"), !c.country.isEmpty());
     }
-    QLocale::setDefault(previous);
+    if (wasSet)
+        qputenv("LC_ALL", previous);
+    else
+        qunsetenv("LC_ALL");
 }
 
 TEST(ClientCountryTest, TakesATwoLetterRegionOnly) {

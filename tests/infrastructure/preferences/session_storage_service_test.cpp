@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // One run of the app over the preference file of the test's folder.
@@ -44,6 +46,20 @@ TEST(SessionStorageServiceTest, SessionsAreCountedAndFlagsLastOneSession) {
     next.startSession();
     EXPECT_EQ(next.sessions.currentSession(), 2);
     EXPECT_FALSE(next.sessions.readSessionFlag(SessionFlags::promptReviews));
+}
+
+TEST(SessionStorageServiceTest, ACounterOutOfRangeStartsAgainFromZero) {
+    test::TempFolder folder;
+    AppRun run(folder);
+    for (const qint64 stored : {std::numeric_limits<qint64>::max(), qint64(-5), std::numeric_limits<qint64>::min()}) {
+        test::waitFor(run.storage->write(QStringLiteral("SESSION_COUNTER"), stored));
+        EXPECT_EQ(run.sessions.currentSession(), 0) << stored;
+        run.startSession();
+        EXPECT_EQ(run.sessions.currentSession(), 1) << stored;
+    }
+    test::waitFor(run.storage->write(QStringLiteral("SESSION_COUNTER"), std::numeric_limits<qint64>::max() - 1));
+    run.startSession();
+    EXPECT_EQ(run.sessions.currentSession(), 0);
 }
 
 TEST(LocalStorageGetUserConfigServiceTest, SettingsAreOnUntilTheUserTurnsThemOff) {

@@ -1,4 +1,5 @@
 #include "infrastructure/scanner/code_detector.h"
+#include "test_paths.h"
 
 #include "support/code_pictures.h"
 #include "support/code_samples.h"

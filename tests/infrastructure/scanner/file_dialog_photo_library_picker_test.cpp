@@ -1,4 +1,5 @@
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
+#include "test_paths.h"
 
 #include "support/qml_harness.h"
 #include "support/wait_for.h"

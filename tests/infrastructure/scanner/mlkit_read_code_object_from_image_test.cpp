@@ -1,4 +1,5 @@
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
+#include "test_paths.h"
 
 #include "domain/codes/barcode.h"
 #include "infrastructure/parsing/scanning_container.h"

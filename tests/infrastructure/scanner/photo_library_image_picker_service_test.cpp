@@ -70,4 +70,27 @@ TEST_F(PhotoLibraryImagePickerServiceTest, APictureWithoutBytesIsMalformed) {
     }
 }
 
+TEST_F(PhotoLibraryImagePickerServiceTest, APictureOverFiftyMegabytesIsRefusedUnread) {
+    QFile large(folder.filePath(QStringLiteral("huge.png")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    // Sparse: the size is there without the bytes.
+    ASSERT_TRUE(large.resize(50 * 1024 * 1024 + 1));
+    large.close();
+    choice->path = large.fileName();
+    PhotoLibraryImagePickerService picker;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            if (i == 0)
+                test::waitFor(picker.execute());
+            else
+                test::waitFor(picker.executeWithPath());
+            ADD_FAILURE() << "a picture over the cap was taken";
+        } catch (const MalformedImagePickerException& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("the chosen picture is larger than 50 MB"));
+        }
+    }
+    ASSERT_TRUE(large.resize(50 * 1024 * 1024));
+    EXPECT_EQ(test::waitFor(picker.execute())->size(), 50 * 1024 * 1024);
+}
+
 }  // namespace

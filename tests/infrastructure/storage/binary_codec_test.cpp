@@ -174,15 +174,24 @@ TEST_F(BinaryCodecTest, DamagedBytesFailWithAClearErrorAndNeverCrash) {
     unknownType[0] = char(99);
     EXPECT_THROW(decode<BoxCodeObject>(unknownType), BoxReadException);
 
-    QByteArray deep;
-    for (int i = 0; i < 10000; ++i)
-        deep += QByteArray("\x06\x01\x00\x00\x00", 5);
-    BinaryReader reader(deep, *registry);
-    try {
-        reader.read();
-        FAIL() << "ten thousand nested lists were read";
-    } catch (const BoxReadException& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Values are nested too deeply."));
+    // Lists, maps and records nested deeper than any stored record: each kind, and the kinds mixed.
+    const QList<std::pair<const char*, QByteArray>> levels{
+        {"lists", QByteArray("\x06\x01\x00\x00\x00", 5)},
+        {"maps", QByteArray("\x07\x01\x00\x00\x00\x04\x01\x00\x00\x00k", 11)},
+        {"records", QByteArray("\x19\x01\x05", 3)},
+    };
+    QList<std::pair<const char*, QByteArray>> nestings;
+    for (const auto& [kind, level] : levels)
+        nestings.append({kind, level.repeated(20000)});
+    nestings.append({"records holding lists", levels[2].second.repeated(40) + levels[0].second.repeated(40)});
+    for (const auto& [kind, deep] : nestings) {
+        BinaryReader reader(deep, *registry);
+        try {
+            reader.read();
+            ADD_FAILURE() << "twenty thousand nested " << kind << " were read";
+        } catch (const BoxReadException& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Values are nested too deeply.")) << kind;
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #include "infrastructure/storage/box_provider.h"
+#include "core/di/service_locator.h"
 #include "fakes/fake_clock.h"
+#include "fakes/recording_error_log.h"
 #include "infrastructure/storage/box_code_object_style.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -71,6 +74,76 @@ TEST(BoxProviderTest, AFailedOpeningIsTriedAgainByTheNextRequest) {
     EXPECT_THROW(test::waitFor(provider.database()), BoxStoreException);
     ASSERT_TRUE(blocker.remove());
     EXPECT_EQ(test::waitFor(provider.database()).size(), 3);
+}
+
+// Three boxes with records, closed as the app leaves them, and one box file damaged by `damage`.
+class DamagedBoxTest : public testing::Test {
+protected:
+    DamagedBoxTest() {
+        ServiceLocator::instance().reset();
+        ServiceLocator::instance().registerSingleton<ErrorLogService>(log);
+        BoxProvider provider(directory);
+        const BoxDatabase boxes = test::waitFor(provider.database());
+        for (const QString& name : names)
+            for (int i = 0; i < 200; ++i)
+                boxes.value(name)->put(QStringLiteral("%1-%2").arg(name).arg(i),
+                                       BoxCodeObjectStyle{.firstText = QString(300, QLatin1Char('f')), .secondText = std::nullopt});
+    }
+    ~DamagedBoxTest() override { ServiceLocator::instance().reset(); }
+
+    QString file(const QString& name) const { return directory + QLatin1Char('/') + name + QStringLiteral(".sqlite"); }
+    QByteArray damage(qint64 offset, const QByteArray& bytes) const {
+        QFile box(file(QStringLiteral("ScanRecord")));
+        EXPECT_TRUE(box.open(QIODevice::ReadWrite));
+        box.seek(offset);
+        box.write(bytes);
+        box.close();
+        EXPECT_TRUE(box.open(QIODevice::ReadOnly));
+        return box.readAll();
+    }
+
+    // Reopens the store: the damaged box is set aside, logged and empty, the others keep their records.
+    void expectOnlyTheDamagedBoxStartsAgain(const QByteArray& damagedContent) {
+        BoxProvider provider(directory);
+        const BoxDatabase boxes = test::waitFor(provider.database());
+        ASSERT_EQ(boxes.size(), 3);
+        EXPECT_TRUE(boxes.value(QStringLiteral("ScanRecord"))->keys().isEmpty());
+        EXPECT_EQ(boxes.value(QStringLiteral("CreateRecord"))->keys().size(), 200);
+        EXPECT_EQ(boxes.value(QStringLiteral("QrBarcodeProduct"))->keys().size(), 200);
+
+        boxes.value(QStringLiteral("ScanRecord"))->put(QStringLiteral("new"), BoxCodeObjectStyle{});
+        EXPECT_EQ(boxes.value(QStringLiteral("ScanRecord"))->keys(), QStringList{QStringLiteral("new")});
+
+        const QStringList asides =
+            QDir(directory).entryList({QStringLiteral("ScanRecord.sqlite.damaged-*")}, QDir::Files);
+        ASSERT_EQ(asides.size(), 1) << asides.join(QLatin1Char(' ')).toStdString();
+        QFile aside(directory + QLatin1Char('/') + asides.first());
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damagedContent);
+        ASSERT_EQ(log->errors.size(), 1);
+        EXPECT_TRUE(log->errors.first().contains(QStringLiteral("ScanRecord"))) << log->errors.first().toStdString();
+        EXPECT_TRUE(log->errors.first().contains(asides.first())) << log->errors.first().toStdString();
+    }
+
+    test::TempFolder folder;
+    const QString directory = folder.filePath(QStringLiteral("store"));
+    const QStringList names{QStringLiteral("CreateRecord"), QStringLiteral("ScanRecord"),
+                            QStringLiteral("QrBarcodeProduct")};
+    std::shared_ptr<test::RecordingErrorLog> log = std::make_shared<test::RecordingErrorLog>();
+};
+
+TEST_F(DamagedBoxTest, AFileThatIsNotADatabaseIsSetAsideAndOnlyItsBoxStartsEmpty) {
+    QFile box(file(QStringLiteral("ScanRecord")));
+    ASSERT_TRUE(box.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    box.write(QByteArray("junk, not a database ").repeated(500));
+    box.close();
+    expectOnlyTheDamagedBoxStartsAgain(QByteArray("junk, not a database ").repeated(500));
+}
+
+TEST_F(DamagedBoxTest, ADatabaseWithDamagedPagesIsSetAsideBeforeItTakesASave) {
+    // The header and the first pages stay, so the file still opens as a database.
+    const QByteArray damaged = damage(4096 * 3, QByteArray(4096 * 4, '\x5a'));
+    expectOnlyTheDamagedBoxStartsAgain(damaged);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using test::barcode;
@@ -135,7 +139,9 @@ TEST_F(BoxRecordRepositoriesTest, AScannedBarcodeKeepsItsProductAndPictureAndLos
 }
 
 TEST_F(BoxRecordRepositoriesTest, AnUnreadableRecordIsLeftOutAndLoggedAndCanStillBeDeleted) {
-    const QStringList damages{QStringLiteral("substr(value, 1, 20)"), QStringLiteral("X'63' || substr(value, 2)")};
+    // Cut short, an unknown type, and records nested far deeper than any stored one.
+    const QStringList damages{QStringLiteral("substr(value, 1, 20)"), QStringLiteral("X'63' || substr(value, 2)"),
+                              QStringLiteral("X'%1'").arg(QStringLiteral("190105").repeated(20000))};
     for (const QString& damage : damages) {
         for (const QString& id : {QStringLiteral("good-1"), QStringLiteral("bad"), QStringLiteral("good-2")})
             test::waitFor(store.scans->save(textCode(id)));
@@ -179,6 +185,24 @@ TEST_F(BoxRecordRepositoriesTest, AFailedWriteReachesTheCallerAndTheLogAndLeaves
 
     ASSERT_EQ(other.execute(QStringLiteral("ROLLBACK")), SQLITE_OK);
     EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(QStringLiteral("a")))), *textCode(QStringLiteral("a")));
+}
+
+TEST_F(BoxRecordRepositoriesTest, ASaveWaitsForAnotherProcessToReleaseItsWriteLock) {
+    test::waitFor(store.creations->save(textCode(QStringLiteral("first"))));
+    std::atomic<bool> locked = false;
+    std::thread other([&] {
+        RawBox box(folder.path(), QStringLiteral("CreateRecord"));
+        EXPECT_EQ(box.execute(QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK);
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(box.execute(QStringLiteral("COMMIT")), SQLITE_OK);
+    });
+    while (!locked)
+        std::this_thread::yield();
+    EXPECT_NO_THROW(test::waitFor(store.creations->save(textCode(QStringLiteral("a")))));
+    other.join();
+    EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(QStringLiteral("a")))), *textCode(QStringLiteral("a")));
+    EXPECT_TRUE(log->errors.isEmpty()) << log->errors.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -115,6 +116,25 @@ TEST_F(RecordImageFilesTest, QmlShowsARecordImageThroughItsProvider) {
 
     image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::TempCodeObject, id.value()));
     EXPECT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 3; }));  // Image.Error
+}
+
+TEST(PrivateFilesTest, WritesReplaceOwnerOnlyFilesAndSetTheirFolderUpAgainWhenItWasRemoved) {
+    test::TempFolder folder;
+    const QString images = folder.filePath(QStringLiteral("library/code_objects"));
+    const auto permissions = [](const QString& path) {
+        return QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                QFile::WriteOther | QFile::ExeOther);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        PrivateFiles::write(images + QStringLiteral("/a.png"), QByteArray("first"));
+        PrivateFiles::write(images + QStringLiteral("/a.png"), QByteArray("second"));
+        EXPECT_EQ(PrivateFiles::read(images + QStringLiteral("/a.png")), QByteArray("second"));
+        EXPECT_EQ(permissions(images + QStringLiteral("/a.png")), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(permissions(images), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(QDir(images).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.png")});
+        ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("library"))).removeRecursively());
+    }
 }
 
 TEST(PlatformIOProviderTest, EachFolderIsLookedUpOnce) {

@@ -1,4 +1,5 @@
 #include "ui/scanner/barcode_input_modal_view_model.h"
+#include "test_paths.h"
 
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"

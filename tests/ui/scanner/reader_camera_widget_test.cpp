@@ -7,6 +7,7 @@
 #include "platform/camera/file_camera_provider.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
+#include "test_paths.h"
 
 #include <QVideoSink>
 

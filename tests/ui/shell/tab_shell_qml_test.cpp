@@ -4,6 +4,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
+#include "test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/splash_screen_controller.h"

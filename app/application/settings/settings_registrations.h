@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the theme setting.
+void registerSettings(ServiceLocator& locator);

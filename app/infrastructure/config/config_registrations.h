@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the app configuration, remote with local defaults.
+void registerConfig(ServiceLocator& locator);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the connectivity check.
+void registerConnectivity(ServiceLocator& locator);

@@ -1,0 +1,10 @@
+#include "infrastructure/consent/consent_registrations.h"
+
+#include "core/di/service_locator.h"
+#include "infrastructure/consent/dma_screen_service.h"
+#include "infrastructure/consent/native_opt_in_session_service.h"
+
+void registerConsent(ServiceLocator& locator) {
+    locator.registerFactory<OptInSessionService>([] { return std::make_shared<NativeOptInSessionService>(); });
+    locator.registerFactory<DmaService>([] { return std::make_shared<DmaScreenService>(); });
+}

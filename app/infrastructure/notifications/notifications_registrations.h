@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the remote notifications.
+void registerNotifications(ServiceLocator& locator);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the permission checks.
+void registerPermissions(ServiceLocator& locator);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the product lookup of retail barcodes.
+void registerProducts(ServiceLocator& locator);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the user configuration, read from the local storage.
+void registerUserConfig(ServiceLocator& locator);

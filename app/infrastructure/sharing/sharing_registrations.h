@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers sharing the app, through one service built now.
+void registerSharing(ServiceLocator& locator);

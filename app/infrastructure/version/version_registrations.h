@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the store's version lookup and the update check.
+void registerVersion(ServiceLocator& locator);

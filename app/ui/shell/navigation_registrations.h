@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the route observer of the navigator, built now.
+void registerNavigation(ServiceLocator& locator);
