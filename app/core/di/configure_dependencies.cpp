@@ -24,6 +24,7 @@
 #include "infrastructure/storage/storage_registrations.h"
 #include "infrastructure/version/version_registrations.h"
 #include "resources/l10n/l10n_registrations.h"
+#include "ui/codes/view_factories_registrations.h"
 #include "ui/shell/navigation_registrations.h"
 #include "ui/utilities/utilities_registrations.h"
 
@@ -34,6 +35,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerStorage(locator);
     registerNavigation(locator);
     co_await registerDevice(locator);
+    registerViewFactories(locator);
     registerShell(locator);
     registerSettings(locator);
     registerConnectivity(locator);

@@ -18,6 +18,9 @@
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/wait_for.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/codes/view_factories_registrations.h"
+#include "ui/products/view_product_factory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +82,21 @@ TEST_F(ConfigureDependenciesTest, TheProductLookupSendsTheInstallationsAnonymous
     ASSERT_EQ(server.requests().size(), 1);
     const QJsonObject data = QJsonDocument::fromJson(server.requests().first().body).object().value(QStringLiteral("data")).toObject();
     EXPECT_EQ(data.value(QStringLiteral("rcUserId")).toString(), id);
+}
+
+TEST_F(ConfigureDependenciesTest, ViewFactoriesAreSingletonsReadyWithTheApplicationInformation) {
+    EXPECT_EQ(locator.get<ViewCodeObjectFactory>(), locator.get<ViewCodeObjectFactory>());
+    EXPECT_EQ(locator.get<ViewProductFactory>(), locator.get<ViewProductFactory>());
+    EXPECT_NE(locator.get<ApplicationInformationService>(), nullptr);
+}
+
+TEST(ViewFactoriesRegistrationsTest, TheFactoriesAreBuiltWithNothingElseRegistered) {
+    ServiceLocator locator;
+    registerViewFactories(locator);
+    const auto viewFactory = locator.get<ViewCodeObjectFactory>();
+    EXPECT_NE(viewFactory, nullptr);
+    EXPECT_EQ(locator.get<ViewCodeObjectFactory>(), viewFactory);
+    EXPECT_EQ(locator.get<ViewProductFactory>(), locator.get<ViewProductFactory>());
 }
 
 }  // namespace

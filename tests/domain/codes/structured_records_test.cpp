@@ -3,11 +3,9 @@
 #include "domain/codes/location_code.h"
 #include "domain/codes/malformed_map_exception.h"
 #include "domain/codes/wifi_code.h"
+#include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -19,26 +17,7 @@ CodeObjectCommon common(std::optional<QString> customTitle = std::nullopt) {
                             .lastUpdateDate = DateTime::local(2025, 6, 2, 12)};
 }
 
-// Runs the test body in a zone away from UTC, so a shift by the local offset shows.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-        : previous_(qgetenv("TZ")), hadPrevious_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (hadPrevious_)
-            qputenv("TZ", previous_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray previous_;
-    bool hadPrevious_;
-};
+using test::ScopedTimeZone;
 
 TEST(WifiCodeTest, PayloadWritesThePresentFieldsInOrder) {
     const struct {

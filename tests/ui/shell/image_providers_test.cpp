@@ -2,6 +2,7 @@
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "support/temp_folder.h"
+#include "ui/products/available_at_amazon_image_provider.h"
 #include "ui/shell/shell_qml_types.h"
 
 #include <QQmlEngine>
@@ -23,6 +24,7 @@ TEST(ImageProvidersTest, TheShellEngineHasTheIconsAndEveryRecordImageProvider) {
     QQmlEngine engine;
     exposeShellToQml(engine);
     EXPECT_TRUE(engine.imageProvider(QStringLiteral("icon")));
+    EXPECT_TRUE(engine.imageProvider(AvailableAtAmazonImageProvider::providerName));
     for (const auto provider : {RecordImageCache::IOCodeObject, RecordImageCache::TempCodeObject,
                                 RecordImageCache::IOBarcodeProduct, RecordImageCache::TempBarcodeProduct})
         EXPECT_TRUE(engine.imageProvider(RecordImageCache::providerName(provider)))
