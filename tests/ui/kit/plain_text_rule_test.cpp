@@ -1,3 +1,5 @@
+#include "test_paths.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>

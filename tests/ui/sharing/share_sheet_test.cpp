@@ -1,3 +1,4 @@
+#include "test_paths.h"
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
