@@ -82,7 +82,7 @@ TEST(DeviceCreateCodeObjectImageServiceTest, NonAsciiTextIsReadBackExactlyByTheA
     const QString texts[] = {QStringLiteral("£ 10"), QStringLiteral("µ°±²³"),
                              QStringLiteral("Ærøskøbing: ½ ¿Qué?"), QStringLiteral("ÿ")};
     DeviceCreateCodeObjectImageService service;
-    CodeDetector detector;
+    const CodeDetector detector(DetectionEffort::Photo);
     for (const auto& [encoding, symbology] : formats) {
         for (const QString& text : texts) {
             const QByteArray jpeg =
