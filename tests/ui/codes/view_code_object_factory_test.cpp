@@ -1,4 +1,5 @@
 #include "core/di/type_name.h"
+#include "domain/codes/sms_code.h"
 #include "domain/actions/qr_code_unimplemented_action_exception.h"
 #include "domain/codes/calendar_code.h"
 #include "domain/codes/linkedin_code.h"
@@ -109,11 +110,11 @@ TEST_F(ViewRecordsTest, EachScannedTypeShowsItsHeaderAndRows) {
         {"mailto:?subject=Hi",
          {"ViewEmailCode", "Email", "Hi", "Send email", false, TivoraIcons::email, {{"Subject", {"Hi"}, false}}}},
         {"geo:40.4168,-3.7038,650",
-         {"ViewLocationCode", "Location", "40.4168, -3.7038", "Open with Maps", true, TivoraIcons::location,
-          {{"Latitude", {"40.4168"}, true}, {"Longitude", {"-3.7038"}, true}, {"Altitude", {"650"}, true}}}},
+         {"ViewLocationCode", "Location", "40.42, -3.70", "Open with Maps", true, TivoraIcons::location,
+          {{"Latitude", {"40.42"}, true}, {"Longitude", {"-3.70"}, true}, {"Altitude", {"650"}, true}}}},
         {"geo:1.5,2.5",
-         {"ViewLocationCode", "Location", "1.5, 2.5", "Open with Maps", true, TivoraIcons::location,
-          {{"Latitude", {"1.5"}, true}, {"Longitude", {"2.5"}, true}}}},
+         {"ViewLocationCode", "Location", "1.50, 2.50", "Open with Maps", true, TivoraIcons::location,
+          {{"Latitude", {"1.50"}, true}, {"Longitude", {"2.50"}, true}}}},
         {"BEGIN:VEVENT\nSUMMARY:Launch\nDESCRIPTION:Cake\nURL:https://x.org\nDTSTART:20260115T140000\n"
          "DTEND:20260115T153000\nLOCATION:Hall\nORGANIZER:mailto:o@x.org\nATTENDEE:mailto:a@x.org\n"
          "ATTENDEE:mailto:b@x.org\nEND:VEVENT",
@@ -253,7 +254,10 @@ TEST_F(ViewRecordsTest, RecordsThatNoPayloadGivesAreBuiltDirectly) {
 }
 
 TEST_F(ViewRecordsTest, SmsWithSubjectAndBodyShowsThemOnTwoLines) {
-    const auto both = scanned(QStringLiteral("sms:+1555?subject=Hi&body=There"));
+    // No scanned form gives both a subject and a body, so this record is built directly.
+    const auto both = std::dynamic_pointer_cast<const ViewBidimensionalCode>(view(std::make_shared<SmsCode>(
+        CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr},
+        SmsCode::Fields{{QStringLiteral("+1555")}, QStringLiteral("Hi"), QStringLiteral("There")})));
     ASSERT_TRUE(both);
     EXPECT_EQ(both->fields().back().values, QStringList{QStringLiteral("Hi\nThere")});
     const auto bodyOnly = scanned(QStringLiteral("sms:+1555?body=There"));

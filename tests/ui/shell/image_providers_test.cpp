@@ -3,6 +3,7 @@
 #include "infrastructure/storage/record_image_cache.h"
 #include "support/temp_folder.h"
 #include "ui/products/available_at_amazon_image_provider.h"
+#include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 
 #include <QQmlEngine>
@@ -20,6 +21,8 @@ TEST(ImageProvidersTest, TheShellEngineHasTheIconsAndEveryRecordImageProvider) {
     locator.registerSingleton<PlatformIOProvider>(
         std::make_shared<PlatformIOProvider>([&] { return folder.filePath(QStringLiteral("library")); },
                                              [&] { return folder.filePath(QStringLiteral("cache")); }));
+
+    locator.registerSingleton<NoEmptyRouteObserver>(std::make_shared<NoEmptyRouteObserver>());
 
     QQmlEngine engine;
     exposeShellToQml(engine);
