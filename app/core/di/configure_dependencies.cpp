@@ -1,5 +1,6 @@
 #include "core/di/configure_dependencies.h"
 
+#include "application/rating/rating_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/shell/shell_registrations.h"
 #include "core/di/outside_service_registrations.h"
@@ -25,6 +26,7 @@
 #include "resources/l10n/l10n_registrations.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/shell/navigation_registrations.h"
+#include "ui/utilities/utilities_registrations.h"
 
 // One call per feature, in this order: what a feature builds at once finds what it uses already
 // registered, and the device information is awaited before the rest is registered.
@@ -54,6 +56,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerCreation(locator);
     registerSharing(locator);
     registerNotifications(locator);
+    registerUtilities(locator);
+    registerRating(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Tivora.Shell
 import Tivora.Theme
+import "../widgets"
 
 Window {
     id: root
@@ -20,6 +21,11 @@ Window {
         anchors.fill: parent
         pages: AppRouter.rootPages
     }
+
+    // Above every page, the tab bar included.
+    CommonLoadingOverlay {}
+    CommonToastHost {}
+    CommonDialogHost {}
 
     Component.onCompleted: {
         AppRouter.setRootNavigatorShown(true)

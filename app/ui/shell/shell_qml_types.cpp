@@ -5,6 +5,7 @@
 #include "ui/shell/main_screen_contents.h"
 #include "ui/shell/splash_screen_controller.h"
 #include "ui/theme/theme_object.h"
+#include "ui/widgets/widgets_qml_types.h"
 
 #include <QQmlEngine>
 
@@ -13,5 +14,6 @@ void exposeShellToQml(QQmlEngine& engine) {
     qmlRegisterType<MainScreenContents>("Tivora.Shell", 1, 0, "MainScreenContents");
     qmlRegisterType<SplashScreenController>("Tivora.Shell", 1, 0, "SplashScreenController");
     ThemeObject::exposeToQml();
+    exposeWidgetsToQml();
     installImageProviders(engine);
 }

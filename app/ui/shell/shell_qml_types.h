@@ -2,5 +2,6 @@
 
 class QQmlEngine;
 
-// Makes the router, the shell's view models, the theme, the icons and the record images known to QML.
+// Makes the router, the shell's view models, the theme, the widget kit, the icons and the record
+// images known to QML.
 void exposeShellToQml(QQmlEngine& engine);

@@ -21,6 +21,18 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor surfaceBright READ surfaceBright NOTIFY themeChanged)
     Q_PROPERTY(QColor onInverseSurface READ onInverseSurface NOTIFY themeChanged)
     Q_PROPERTY(QColor error READ error NOTIFY themeChanged)
+    Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor secondary READ secondary NOTIFY themeChanged)
+    Q_PROPERTY(QColor onSecondary READ onSecondary NOTIFY themeChanged)
+    Q_PROPERTY(QColor secondaryContainer READ secondaryContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor onError READ onError NOTIFY themeChanged)
+    Q_PROPERTY(QColor surfaceContainer READ surfaceContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY themeChanged)
+    Q_PROPERTY(QColor outline READ outline NOTIFY themeChanged)
+    Q_PROPERTY(QColor outlineVariant READ outlineVariant NOTIFY themeChanged)
+    Q_PROPERTY(QColor bottomSheetBackground READ bottomSheetBackground NOTIFY themeChanged)
+    Q_PROPERTY(QColor inputBorder READ inputBorder NOTIFY themeChanged)
+    Q_PROPERTY(QColor hint READ hint NOTIFY themeChanged)
     Q_PROPERTY(QColor background READ background NOTIFY themeChanged)
     Q_PROPERTY(QColor text READ text NOTIFY themeChanged)
     // How long a change of theme cross-fades, in milliseconds.
@@ -41,6 +53,18 @@ public:
     QColor surfaceBright() const { return current().colors.surfaceBright; }
     QColor onInverseSurface() const { return current().colors.onInverseSurface; }
     QColor error() const { return current().colors.error; }
+    QColor primaryContainer() const { return current().colors.primaryContainer; }
+    QColor secondary() const { return current().colors.secondary; }
+    QColor onSecondary() const { return current().colors.onSecondary; }
+    QColor secondaryContainer() const { return current().colors.secondaryContainer; }
+    QColor onError() const { return current().colors.onError; }
+    QColor surfaceContainer() const { return current().colors.surfaceContainer; }
+    QColor onSurfaceVariant() const { return current().colors.onSurfaceVariant; }
+    QColor outline() const { return current().colors.outline; }
+    QColor outlineVariant() const { return current().colors.outlineVariant; }
+    QColor bottomSheetBackground() const { return current().bottomSheetBackground; }
+    QColor inputBorder() const { return current().inputBorder; }
+    QColor hint() const { return current().hint; }
     QColor background() const { return current().scaffoldBackground; }
     QColor text() const { return current().text; }
     int changeDuration() const { return 200; }

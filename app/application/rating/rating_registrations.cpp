@@ -1,0 +1,30 @@
+#include "application/rating/rating_registrations.h"
+
+#include "application/rating/rating_service.h"
+#include "core/di/service_locator.h"
+#include "domain/analytics/analytics_service.h"
+#include "domain/config/app_config_service.h"
+#include "domain/connectivity/connectivity_checker_service.h"
+#include "infrastructure/preferences/session_storage_service.h"
+#include "infrastructure/rating/recording_rating_modal_presenter.h"
+#include "platform/device/package_info.h"
+#include "platform/review/unavailable_store_review.h"
+
+namespace {
+
+QCoro::Task<QString> installedVersion() {
+    co_return (co_await PackageInfo::fromPlatform()).version;
+}
+
+}  // namespace
+
+void registerRating(ServiceLocator& locator) {
+    locator.registerLazySingleton<StoreReview>([] { return std::make_shared<UnavailableStoreReview>(); });
+    locator.registerLazySingleton<RatingModalPresenter>([] { return std::make_shared<RecordingRatingModalPresenter>(); });
+    locator.registerLazySingleton<RatingService>([&locator] {
+        return std::make_shared<RatingService>(RatingService::Collaborators{
+            locator.get<ConnectivityCheckerService>(), locator.get<SessionStorageService>(),
+            locator.get<LocalStorageService>(), locator.get<AppConfigService>(), locator.get<AnalyticsService>(),
+            locator.get<StoreReview>(), locator.get<RatingModalPresenter>(), installedVersion});
+    });
+}

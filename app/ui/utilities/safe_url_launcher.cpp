@@ -1,0 +1,34 @@
+#include "ui/utilities/safe_url_launcher.h"
+
+#include "core/di/service_locator.h"
+#include "core/errors/stack_trace.h"
+#include "domain/analytics/error_log_service.h"
+#include "domain/connectivity/connectivity_checker_service.h"
+#include "platform/links/link_opener.h"
+#include "ui/widgets/screen_dialogs.h"
+
+#include <exception>
+
+QCoro::Task<bool> SafeUrlLauncher::launchUrlSafely(QUrl url, QPointer<QObject> context) {
+    ServiceLocator& locator = ServiceLocator::instance();
+    const auto connectivity = locator.get<ConnectivityCheckerService>();
+    const auto errorLog = locator.get<ErrorLogService>();
+    if (!co_await connectivity->hasConnection()) {
+        if (context)
+            ScreenDialogs::instance().show(QStringLiteral("noConnection"));
+        co_return false;
+    }
+    std::exception_ptr failure;
+    try {
+        const bool opened = co_await locator.get<LinkOpener>()->open(url);
+        if (!opened && context)
+            ScreenDialogs::instance().show(QStringLiteral("linkUnavailable"));
+        co_return opened;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await errorLog->logError(failure, StackTrace::current());
+    if (context)
+        ScreenDialogs::instance().show(QStringLiteral("linkUnavailable"));
+    co_return false;
+}

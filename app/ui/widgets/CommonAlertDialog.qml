@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.Widgets
+
+// Shows its content as a modal dialog over a black barrier at 60 % opacity; `closed` tells
+// that it went away. A tap outside closes it only when it is dismissible.
+Popup {
+    id: dialog
+
+    property bool dismissible: true
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    padding: 0
+    margins: 24
+    background: null
+    closePolicy: dismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+
+    onOpened: OverlayPopups.opened(dialog)
+    onClosed: OverlayPopups.closed(dialog)
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Tivora.L10n
+import Tivora.Widgets
+
+// Asks for camera access in the system settings; variant "scanner" or "lottery". A screen
+// closes it when access was granted meanwhile (`dismissIfVisible`).
+CommonAlertDialog {
+    id: dialog
+    objectName: "camera_permission_denied"
+
+    property string variant: "scanner"
+
+    function dismissIfVisible() {
+        if (opened)
+            close()
+    }
+
+    contentItem: CommonDialogBox {
+        icon: "camera"
+        text: dialog.variant === "lottery" ? S.current.alertPermitCameraLottery : S.current.mainScreenNoPermissionText
+
+        CommonButton {
+            objectName: "cameraPermissionAllow"
+            buttonType: "outlined"
+            label: S.current.mainScreenNoPermissionCta
+            onClicked: ScreenDialogs.openAppSettings()
+        }
+    }
+}

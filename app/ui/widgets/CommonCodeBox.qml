@@ -1,0 +1,152 @@
+import QtQuick
+import Tivora.Theme
+import Tivora.Widgets
+
+// One row of the history: an optional selection box, the code's image or type icon, its title
+// over its label and date, a favourite mark and the details chevron.
+Item {
+    id: row
+
+    property string title
+    property date date
+    property bool created: false
+    property bool favorite: false
+    // Created records show their type icon; scanned ones their stored image.
+    property string typeIcon: "qr_code"
+    property url imageSource
+    property bool selectionMode: false
+    property bool selected: false
+
+    signal tapped()
+    signal longPressed()
+    signal detailsTapped()
+
+    implicitWidth: 390
+    implicitHeight: 74 + 4
+
+    Rectangle {
+        id: card
+        objectName: "codeBoxCard"
+        width: parent.width
+        height: 74
+        radius: 8
+        color: Theme.surface
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.tapped()
+            onPressAndHold: row.longPressed()
+        }
+
+        CommonCheckbox {
+            id: checkbox
+            objectName: "codeBoxCheckbox"
+            anchors.left: parent.left
+            anchors.leftMargin: 28
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.selectionMode
+            checked: row.selected
+        }
+
+        Rectangle {
+            id: imageBox
+            objectName: "codeBoxImage"
+            anchors.left: row.selectionMode ? checkbox.right : parent.left
+            anchors.leftMargin: row.selectionMode ? 16 : 28
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            radius: 6
+            clip: true
+            color: row.created ? Theme.primaryContainer : "#FFFFFF"
+
+            CommonIcon {
+                anchors.centerIn: parent
+                visible: row.created
+                name: row.typeIcon
+                tint: Theme.primary
+                size: 24
+            }
+            Image {
+                anchors.fill: parent
+                visible: !row.created
+                source: row.created ? "" : row.imageSource
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                asynchronous: true
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.rightMargin: 28
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            CommonIcon {
+                objectName: "codeBoxFavorite"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.favorite
+                name: "favorite"
+                tint: Theme.primary
+                size: 20
+            }
+            CommonDirectionAwareIcon {
+                objectName: "codeBoxDetails"
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron_right"
+                tint: Theme.onSurface
+                size: 24
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: row.detailsTapped()
+                }
+            }
+        }
+
+        Column {
+            anchors.left: imageBox.right
+            anchors.leftMargin: 12
+            anchors.right: trailing.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Text {
+                objectName: "codeBoxTitle"
+                width: parent.width
+                text: CodeBoxTexts.title(row.title)
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+            Row {
+                spacing: 8
+
+                Text {
+                    objectName: "codeBoxLabel"
+                    text: CodeBoxTexts.label(row.created)
+                    textFormat: Text.PlainText
+                    color: Theme.primary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                }
+                Text {
+                    objectName: "codeBoxDate"
+                    text: CodeBoxTexts.date(row.date)
+                    textFormat: Text.PlainText
+                    color: Theme.onSurfaceVariant
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+}

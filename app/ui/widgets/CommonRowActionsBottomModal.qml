@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.Theme
+import Tivora.Widgets
+
+// A bottom sheet of row actions: rounded top corners, a drag handle, a bold one-line title and
+// the action buttons.
+Popup {
+    id: sheet
+
+    property string title
+    // The system's bottom inset; the desktop window has none.
+    property real bottomInset: 0
+    default property alias buttons: buttonColumn.data
+
+    parent: Overlay.overlay
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 390
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+
+    background: Rectangle {
+        color: Theme.bottomSheetBackground
+        radius: 12
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 12
+            color: parent.color
+        }
+    }
+
+    contentItem: Column {
+        bottomPadding: sheet.bottomInset + 16
+
+        Item {
+            width: parent.width
+            height: 24
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 56
+                height: 4
+                radius: 2
+                color: Theme.outlineVariant
+            }
+        }
+
+        Text {
+            objectName: "rowActionsTitle"
+            x: 16
+            width: parent.width - 32
+            bottomPadding: 12
+            text: sheet.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+
+        Column {
+            id: buttonColumn
+            width: parent.width
+        }
+    }
+
+    onOpened: OverlayPopups.opened(sheet)
+    onClosed: OverlayPopups.closed(sheet)
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The earlier style of a row action, with a rounded-rectangle background.
+CommonRowActionsBottomModalButton {
+    oldStyle: true
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+// The dialogs, sheets and pop-ups open above the screens, in the order they opened, so that a
+// navigation can close them all first.
+class OverlayPopups : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    static OverlayPopups& instance();
+
+    Q_INVOKABLE void opened(QObject* popup);
+    Q_INVOKABLE void closed(QObject* popup);
+    // Closes every open pop-up, the top-most first.
+    void closeAll();
+    int count() const { return static_cast<int>(popups_.size()); }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<QPointer<QObject>> popups_;
+};

@@ -1,0 +1,21 @@
+#include "ui/widgets/widgets_qml_types.h"
+
+#include "infrastructure/storage/record_image_cache.h"
+#include "ui/widgets/code_box_texts.h"
+#include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/overlay_popups.h"
+#include "ui/widgets/screen_dialogs.h"
+#include "ui/widgets/toast_presenter.h"
+
+#include <QQmlEngine>
+
+void exposeWidgetsToQml() {
+    static CodeBoxTexts codeBoxTexts;
+    const char* module = "Tivora.Widgets";
+    qmlRegisterSingletonInstance(module, 1, 0, "LoadingOverlay", &CommonLoadingOverlay::instance());
+    qmlRegisterSingletonInstance(module, 1, 0, "Toasts", &ToastPresenter::instance());
+    qmlRegisterSingletonInstance(module, 1, 0, "CodeBoxTexts", &codeBoxTexts);
+    qmlRegisterSingletonInstance(module, 1, 0, "ScreenDialogs", &ScreenDialogs::instance());
+    qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
+    qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the widget kit's process-wide records known to QML, in the module "Tivora.Widgets":
+// LoadingOverlay, Toasts, CodeBoxTexts, ScreenDialogs, OverlayPopups and RecordImages.
+void exposeWidgetsToQml();

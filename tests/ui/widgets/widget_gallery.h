@@ -1,0 +1,68 @@
+#pragma once
+
+#include "application/settings/theme_cubit.h"
+#include "core/di/service_locator.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "support/wait_for.h"
+#include "test_paths.h"
+#include "ui/shell/shell_qml_types.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// Loads widgets of the kit offscreen on a page of the app's size, in the app's theme, and saves
+// what they look like in both themes under build/screenshots/widgets/ for a person to look at.
+class WidgetGallery : public ::testing::Test {
+protected:
+    WidgetGallery() {
+        locator.reset();
+        locator.registerSingleton(theme);
+        Localizations::exposeToQml();
+        waitFor(Localizations::instance().loadPreferred());
+        exposeShellToQml(harness.engine());
+    }
+    ~WidgetGallery() override { locator.reset(); }
+
+    // `body` holds the widgets, placed on a page of the theme's background; its root is `page`.
+    bool show(const QByteArray& body) {
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Tivora.Theme\nimport Tivora.Widgets\n"
+                               "import \"qrc:/app/ui/widgets\"\n"
+                               "Rectangle {\n id: page\n color: Theme.background\n" +
+                               body + "\n}\n";
+        const bool loaded = harness.loadText(qml);
+        EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+        return loaded;
+    }
+
+    QQuickItem* item(const char* objectName) const {
+        auto* found = harness.find<QQuickItem>(QString::fromLatin1(objectName));
+        EXPECT_NE(found, nullptr) << objectName;
+        return found;
+    }
+
+    QVariant pageProperty(const char* name) const { return harness.root()->property(name); }
+
+    // One PNG per theme: <name>_light.png and <name>_dark.png.
+    void saveScreenshots(const QString& name) {
+        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/widgets");
+        QDir().mkpath(folder);
+        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+            theme->setValue(mode);
+            QTest::qWait(60);
+            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
+            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
+        }
+        theme->setValue(ThemeMode::light);
+    }
+
+    ServiceLocator& locator = ServiceLocator::instance();
+    std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();
+    QmlHarness harness;
+};
+
+}  // namespace test
