@@ -10,7 +10,7 @@ Popup {
 
     property string title
     // The system's bottom inset; the desktop window has none.
-    property real bottomInset: 0
+    property real systemBottomInset: 0
     default property alias buttons: buttonColumn.data
 
     parent: Overlay.overlay
@@ -39,7 +39,7 @@ Popup {
     }
 
     contentItem: Column {
-        bottomPadding: sheet.bottomInset + 16
+        bottomPadding: sheet.systemBottomInset + 16
 
         Item {
             width: parent.width

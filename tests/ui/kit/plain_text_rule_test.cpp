@@ -34,6 +34,8 @@ QStringList directProperties(const QString& source, qsizetype open) {
 // A text element may show rich text only when its text is the app's own: a catalog text or a
 // literal. Anything else (scanned, shared or typed text, a location) is outside text, shown plain.
 TEST(PlainTextRuleTest, EveryTextElementShowsOutsideTextAsPlainText) {
+    // Catalog texts composed in C++ with every outside value escaped first.
+    static const QStringList catalogMarkup{QStringLiteral("LoadingOverlay.productText"), QStringLiteral("box.text")};
     static const QRegularExpression element(QStringLiteral("(?:^|[\\s{])(Text|Label)\\s*\\{"));
     int checked = 0;
     QDirIterator files(QStringLiteral(TIVORA_SOURCE_DIR "/app"), {QStringLiteral("*.qml")}, QDir::Files,
@@ -55,7 +57,7 @@ TEST(PlainTextRuleTest, EveryTextElementShowsOutsideTextAsPlainText) {
             }
             ++checked;
             const bool ownText = text.isEmpty() || text.startsWith(QStringLiteral("S.current")) ||
-                                 text.startsWith(QLatin1Char('"'));
+                                 text.startsWith(QLatin1Char('"')) || catalogMarkup.contains(text);
             EXPECT_TRUE(ownText || plain) << path.toStdString() << ": " << found.captured(1).toStdString()
                                           << " showing " << text.toStdString()
                                           << " must be a PlainLabel or state textFormat: Text.PlainText";

@@ -1,4 +1,6 @@
 #include "core/time/date_time.h"
+#include "resources/l10n/localizations.h"
+#include "support/wait_for.h"
 #include "ui/widgets/code_box_texts.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@ TEST(CodeBoxTextsTest, TheDateShowsTheYearTheDayOrTheTimeByAge) {
 }
 
 TEST(CodeBoxTextsTest, TitlesKeepTheirHyphensUnbroken) {
+    test::waitFor(Localizations::instance().loadPreferred());
     EXPECT_EQ(CodeBoxTexts::title(QStringLiteral("Wi-Fi At-Home")), QStringLiteral("Wi\u2011Fi At\u2011Home"));
     EXPECT_EQ(CodeBoxTexts::label(true), QStringLiteral("Created"));
     EXPECT_EQ(CodeBoxTexts::label(false), QStringLiteral("Scanned"));

@@ -1,3 +1,4 @@
+#include "resources/l10n/localizations.h"
 #include "resources/l10n/s.h"
 #include "support/wait_for.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -11,7 +12,10 @@ namespace {
 // The loader record is process-wide: each test starts from no loader.
 class CommonLoadingOverlayTest : public ::testing::Test {
 protected:
-    CommonLoadingOverlayTest() { overlay.hideForced(); }
+    CommonLoadingOverlayTest() {
+        test::waitFor(Localizations::instance().loadPreferred());
+        overlay.hideForced();
+    }
     ~CommonLoadingOverlayTest() override { overlay.hideForced(); }
 
     CommonLoadingOverlay& overlay = CommonLoadingOverlay::instance();

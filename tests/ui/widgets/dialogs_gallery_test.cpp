@@ -19,7 +19,8 @@ TEST_F(DialogsGalleryTest, TheDialogBoxShowsItsIconAndEqualButtonsAndStaysUntilC
                 CommonButton { objectName: "retry"; label: "Try Again"; buttonType: "outlined" }
             }
         }
-        Component.onCompleted: dialog.open())"));
+        function openAll() { dialog.open() })"));
+    QMetaObject::invokeMethod(harness.root(), "openAll");
     auto* dialog = harness.find<QObject>(QStringLiteral("dialog"));
     ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
     EXPECT_EQ(item("dialogIcon")->width(), 40);
@@ -27,7 +28,9 @@ TEST_F(DialogsGalleryTest, TheDialogBoxShowsItsIconAndEqualButtonsAndStaysUntilC
     QQuickItem* cancel = item("cancel");
     QQuickItem* retry = item("retry");
     EXPECT_EQ(cancel->width(), retry->width());
-    EXPECT_EQ(retry->x() - cancel->x() - cancel->width(), 16);
+    // The row places its buttons again once their shared width is set.
+    EXPECT_TRUE(test::waitUntil([&] { return retry->x() - cancel->x() - cancel->width() == 16; }))
+        << retry->x() - cancel->x() - cancel->width();
     saveScreenshots(QStringLiteral("common_dialog_box"));
 
     QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
@@ -44,7 +47,8 @@ TEST_F(DialogsGalleryTest, TryingAgainKeepsTheNoConnectionDialogBusyUntilTheRetr
             id: dialog
             retryAction: () => { page.retries++; return new Promise((resolve, reject) => page.finishRetry = reject) }
         }
-        Component.onCompleted: dialog.open())"));
+        function openAll() { dialog.open() })"));
+    QMetaObject::invokeMethod(harness.root(), "openAll");
     auto* dialog = harness.find<QObject>(QStringLiteral("noConnectionDialog"));
     ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
     EXPECT_EQ(item("dialogText")->property("text").toString(),
@@ -99,7 +103,8 @@ TEST_F(DialogsGalleryTest, TheCameraDialogAndTheRowActionSheetShowWhatTheyAreGiv
             CommonRowActionsBottomModalButton { width: parent.width; icon: "delete"; label: "Delete" }
             CommonRowActionsBottomModalButtonOld { width: parent.width; icon: "qr_code"; label: "Open" }
         }
-        Component.onCompleted: camera.open())"));
+        function openAll() { camera.open() })"));
+    QMetaObject::invokeMethod(harness.root(), "openAll");
     auto* camera = harness.find<QObject>(QStringLiteral("camera_permission_denied"));
     ASSERT_TRUE(test::waitUntil([&] { return camera->property("opened").toBool(); }));
     EXPECT_EQ(item("dialogText")->property("text").toString(),

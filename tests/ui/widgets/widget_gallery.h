@@ -6,6 +6,7 @@
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 #include "test_paths.h"
+#include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ protected:
     WidgetGallery() {
         locator.reset();
         locator.registerSingleton(theme);
+        locator.registerSingleton<NoEmptyRouteObserver>(std::make_shared<NoEmptyRouteObserver>());
         Localizations::exposeToQml();
         waitFor(Localizations::instance().loadPreferred());
         exposeShellToQml(harness.engine());
