@@ -25,7 +25,8 @@ RatingService::RatingService(Collaborators collaborators) : c_(std::move(collabo
 RatingService::~RatingService() = default;
 
 QCoro::Task<bool> RatingService::shouldShow() {
-    if (!co_await hasConnection())
+    const bool connected = co_await hasConnection();
+    if (!connected)
         co_return false;
     if (!c_.config->getBool(promptEnabledConfigKey) || formIsSubmitted() ||
         c_.session->readSessionFlag(SessionFlags::promptReviews))
@@ -64,10 +65,12 @@ QCoro::Task<> RatingService::execute(bool useStorePrompt, RatingMoment moment) {
     }
     if (moment == RatingMoment::requested_by_user) {
         logPrompt(moment);
-        if (co_await c_.storeReview->isAvailable())
+        const bool available = co_await c_.storeReview->isAvailable();
+        if (available)
             co_await requestStoreReview();
     } else {
-        if (!co_await c_.storeReview->isAvailable())
+        const bool available = co_await c_.storeReview->isAvailable();
+        if (!available)
             co_return;
         logPrompt(moment);
         co_await requestStoreReview();
@@ -81,7 +84,8 @@ QCoro::Task<> RatingService::showModal(RatingMoment moment) {
 }
 
 QCoro::Task<> RatingService::modalCompleted() {
-    if (!co_await hasConnection())
+    const bool connected = co_await hasConnection();
+    if (!connected)
         co_return;
     refreshPromptEnabled();
     co_await countPrompt();

@@ -25,7 +25,8 @@ QCoro::Task<> StartupService::execute() {
 }
 
 QCoro::Task<> StartupService::startAttribution() {
-    if (co_await c_.optInSession->shouldShowNativeModal())
+    const bool showModal = co_await c_.optInSession->shouldShowNativeModal();
+    if (showModal)
         co_await c_.optInSession->showNativeModal();
     startDetached(c_.coreStartup.startAttribution());
 }

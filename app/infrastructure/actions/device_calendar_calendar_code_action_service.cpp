@@ -14,7 +14,8 @@ QCoro::Task<> DeviceCalendarCalendarCodeActionService::execute(
     const auto record = std::dynamic_pointer_cast<const CalendarCode>(code);
     if (!record)
         co_return;
-    if (!co_await permissions_->hasCalendarPermission()) {
+    const bool permitted = co_await permissions_->hasCalendarPermission();
+    if (!permitted) {
         codeActionPermissionDeniedCallback();
         co_return;
     }

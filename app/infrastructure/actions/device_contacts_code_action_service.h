@@ -24,7 +24,8 @@ public:
         const auto record = std::dynamic_pointer_cast<const Record>(code);
         if (!record)
             co_return;
-        if (!co_await permissions_->hasContactsPermission()) {
+        const bool permitted = co_await permissions_->hasContactsPermission();
+        if (!permitted) {
             codeActionPermissionDeniedCallback();
             co_return;
         }

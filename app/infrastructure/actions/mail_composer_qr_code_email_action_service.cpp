@@ -20,7 +20,8 @@ QCoro::Task<> MailComposerQrCodeEmailActionService::execute(std::shared_ptr<cons
         const QStringList ccs = email->ccs().value_or(QStringList());
         const QStringList bccs = email->bccs().value_or(QStringList());
         bool launched = false;
-        if (co_await composer_->canSendMail()) {
+        const bool canSend = co_await composer_->canSendMail();
+        if (canSend) {
             MailDraft draft{email->subject().value_or(QString()), tos, ccs, bccs, email->body().value_or(QString())};
             launched = co_await composer_->compose(std::move(draft));
         } else {

@@ -13,7 +13,12 @@ QCoro::Task<> MapLauncherQrCodeLocationActionService::execute(std::shared_ptr<co
     if (!location)
         co_return;
     const QList<MapApp> apps = co_await maps_->installedMaps();
-    if (apps.isEmpty() ||
-        !co_await maps_->showMarker(apps.first(), location->latitude(), location->longitude(), location->title()))
+    if (apps.isEmpty()) {
+        codeActionErrorCallback(std::nullopt);
+        co_return;
+    }
+    const bool shown =
+        co_await maps_->showMarker(apps.first(), location->latitude(), location->longitude(), location->title());
+    if (!shown)
         codeActionErrorCallback(std::nullopt);
 }

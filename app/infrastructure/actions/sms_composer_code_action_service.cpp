@@ -25,6 +25,7 @@ QCoro::Task<> SmsComposerCodeActionService::execute(std::shared_ptr<const Bidime
     const auto sms = std::dynamic_pointer_cast<const SmsCode>(code);
     if (!sms)
         co_return;
-    if (!co_await composer_->compose(sms->numbers(), messageOf(*sms)))
+    const bool composed = co_await composer_->compose(sms->numbers(), messageOf(*sms));
+    if (!composed)
         codeActionErrorCallback(std::nullopt);
 }

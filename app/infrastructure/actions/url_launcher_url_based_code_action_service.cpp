@@ -16,18 +16,23 @@ QCoro::Task<> UrlLauncherUrlBasedCodeActionService::execute(std::shared_ptr<cons
     if (!record)
         co_return;
     try {
-        if (!co_await connectivity_->hasConnection()) {
+        const bool connected = co_await connectivity_->hasConnection();
+        if (!connected) {
             codeActionErrorCallback(std::nullopt);
             co_return;
         }
         const std::optional<QString> urlSchema = record->urlSchema();
-        if (urlSchema && co_await tryOpen(*urlSchema))
-            co_return;
-        if (const std::optional<QString> actionUrl = record->actionUrl()) {
-            if (co_await tryOpen(*actionUrl))
+        if (urlSchema) {
+            const bool opened = co_await tryOpen(*urlSchema);
+            if (opened)
                 co_return;
-            const QString withHttps = QStringLiteral("https://") + *actionUrl;
-            if (co_await tryOpen(withHttps))
+        }
+        if (const std::optional<QString> actionUrl = record->actionUrl()) {
+            const bool opened = co_await tryOpen(*actionUrl);
+            if (opened)
+                co_return;
+            const bool openedWithHttps = co_await tryOpen(QStringLiteral("https://") + *actionUrl);
+            if (openedWithHttps)
                 co_return;
         }
         codeActionErrorCallback(std::nullopt);
@@ -40,7 +45,10 @@ QCoro::Task<> UrlLauncherUrlBasedCodeActionService::execute(std::shared_ptr<cons
 QCoro::Task<bool> UrlLauncherUrlBasedCodeActionService::tryOpen(QString link) {
     try {
         const std::optional<QUrl> uri = UrlHelper::parseUri(link);
-        if (!uri || !co_await opener_->canOpen(*uri))
+        if (!uri)
+            co_return false;
+        const bool openable = co_await opener_->canOpen(*uri);
+        if (!openable)
             co_return false;
         co_return co_await opener_->open(*uri);
     } catch (...) {

@@ -43,7 +43,8 @@ QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction functio
     // A function answers itself; a redirect is a failure, never a second POST elsewhere.
     request.followRedirects = false;
     request.headers.emplaceBack("Content-Type", "application/json");
-    if (const std::optional<QByteArray> authorization = co_await bearerAuthorization(auth_, request.url))
+    const std::optional<QByteArray> authorization = co_await bearerAuthorization(auth_, request.url);
+    if (authorization)
         request.headers.emplaceBack("Authorization", *authorization);
     QJsonObject body;
     body.insert(QStringLiteral("data"), valueToJson(Value(std::move(payload))));

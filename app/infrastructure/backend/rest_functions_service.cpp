@@ -57,7 +57,8 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
     request.headers.emplaceBack("Content-Type", "application/json");
     request.headers.emplaceBack("X-Correlation-Id", QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1());
     if (function != RemoteFunction::userReviewV2) {
-        if (const std::optional<QByteArray> authorization = co_await bearerAuthorization(auth_, request.url))
+        const std::optional<QByteArray> authorization = co_await bearerAuthorization(auth_, request.url);
+        if (authorization)
             request.headers.emplaceBack("Authorization", *authorization);
     }
     if (sendsClientCountry(function)) {

@@ -27,9 +27,11 @@ DesktopMapLauncher::DesktopMapLauncher(std::shared_ptr<LinkOpener> opener) : ope
 
 QCoro::Task<QList<MapApp>> DesktopMapLauncher::installedMaps() {
     QList<MapApp> apps;
-    if (co_await opener_->canOpen(QUrl(QStringLiteral("geo:0,0"))))
+    const bool geoHandler = co_await opener_->canOpen(QUrl(QStringLiteral("geo:0,0")));
+    if (geoHandler)
         apps << MapApp::geoHandler;
-    if (co_await opener_->canOpen(QUrl::fromEncoded(webMapAddress)))
+    const bool webMap = co_await opener_->canOpen(QUrl::fromEncoded(webMapAddress));
+    if (webMap)
         apps << MapApp::webMap;
     co_return apps;
 }

@@ -19,7 +19,8 @@ QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, st
     process.setProgram(executable);
     process.setArguments(arguments);
     process.start();
-    if (!co_await qCoro(process).waitForStarted(timeLimit)) {
+    const bool started = co_await qCoro(process).waitForStarted(timeLimit);
+    if (!started) {
         run.status = ToolRun::Status::failedToStart;
         co_return run;
     }
@@ -27,7 +28,8 @@ QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, st
         process.write(input);
         process.closeWriteChannel();
     }
-    if (!co_await qCoro(process).waitForFinished(timeLimit)) {
+    const bool finished = co_await qCoro(process).waitForFinished(timeLimit);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
         run.status = ToolRun::Status::timedOut;

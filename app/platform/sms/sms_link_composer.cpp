@@ -18,7 +18,8 @@ SmsLinkComposer::SmsLinkComposer(std::shared_ptr<LinkOpener> opener) : opener_(s
 
 QCoro::Task<bool> SmsLinkComposer::compose(QStringList recipients, QString message) {
     const QUrl url = smsLink(recipients, message);
-    if (!co_await opener_->canOpen(url))
+    const bool openable = co_await opener_->canOpen(url);
+    if (!openable)
         co_return false;
     co_return co_await opener_->open(url);
 }

@@ -6,12 +6,15 @@
 #include "application/shell/main_screen_cubit.h"
 #include "application/shell/startup_router_service.h"
 #include "application/shell/startup_service.h"
+#include "core/async/completer.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "core/time/clock.h"
 #include "domain/ads/app_open_ad_functionalities.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/preferences/local_storage_service.h"
 #include "ui/shell/app_router.h"
+#include "ui/shell/startup_step_timeout_exception.h"
 #include "ui/theme/app_theme.h"
 
 #include <QPointer>
@@ -23,12 +26,34 @@ int splashAnimationDuration = 1600;
 
 const FirstRoute fallbackRoute{QStringLiteral("/camera"), {}};
 
-// Runs one step of the start-up; its failure is logged and ends only that step.
-template <class Step>
-QCoro::Task<> guarded(Step step) {
+// How long one step of the start-up may take before the app goes on without it.
+constexpr std::chrono::seconds stepTimeLimit(10);
+
+QCoro::Task<> settle(QCoro::Task<> work, std::shared_ptr<Completer> outcome) {
+    try {
+        co_await std::move(work);
+        outcome->complete();
+    } catch (...) {
+        outcome->fail(std::current_exception());
+    }
+}
+
+QCoro::Task<> failAfterTimeLimit(std::shared_ptr<Completer> outcome) {
+    co_await Clock::current().delay(stepTimeLimit);
+    outcome->fail(std::make_exception_ptr(
+        StartupStepTimeoutException(QStringLiteral("a start-up step did not complete within its time limit"))));
+}
+
+// Runs one step of the start-up; its failure, or its not completing in time, is logged and ends
+// only that step. A step past its time limit goes on by itself, unawaited.
+QCoro::Task<> guarded(QCoro::Task<> step) {
+    auto outcome = std::make_shared<Completer>();
+    startDetached(settle(std::move(step), outcome));
+    if (!outcome->isCompleted())
+        startDetached(failAfterTimeLimit(outcome));
     std::exception_ptr failure;
     try {
-        co_await step();
+        co_await Completer::future(outcome);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -72,22 +97,27 @@ void SplashScreenController::animationStopped() {
 QCoro::Task<> SplashScreenController::initializeApp() {
     QPointer<SplashScreenController> self(this);
     auto& locator = ServiceLocator::instance();
-    // Each step is guarded on its own, so that one failing leaves the rest of the start-up and the
-    // way out of the splash intact.
-    std::optional<FirstRoute> route;
-    co_await guarded([&]() -> QCoro::Task<> {
-        co_await locator.get<CoreStartupService>()->execute();
-        co_await locator.get<StartupService>()->execute();
-    });
-    co_await guarded([&]() -> QCoro::Task<> {
-        startDetached(locator.get<AppOpenAdFunctionalities>()->loadOpenAd());
+    // Each step is guarded on its own, so that one failing or hanging leaves the rest of the
+    // start-up and the way out of the splash intact. Each is a coroutine that keeps what it uses:
+    // a step past its time limit may still be running after this one has gone on.
+    auto route = std::make_shared<std::optional<FirstRoute>>();
+    co_await guarded([](ServiceLocator& services) -> QCoro::Task<> {
+        const auto coreStartup = services.get<CoreStartupService>();
+        co_await coreStartup->execute();
+        const auto startup = services.get<StartupService>();
+        co_await startup->execute();
+    }(locator));
+    co_await guarded([](ServiceLocator& services) -> QCoro::Task<> {
+        startDetached(services.get<AppOpenAdFunctionalities>()->loadOpenAd());
         restoreTheme();
         co_return;
-    });
-    co_await guarded([&]() -> QCoro::Task<> { route = co_await locator.get<StartupRouterService>()->execute(); });
+    }(locator));
+    co_await guarded([](ServiceLocator& services, std::shared_ptr<std::optional<FirstRoute>> chosen) -> QCoro::Task<> {
+        *chosen = co_await services.get<StartupRouterService>()->execute();
+    }(locator, route));
     if (!self)
         co_return;
-    work_ = route;
+    work_ = *route;
     workDone_ = true;
     completeIfDone();
 }

@@ -13,7 +13,8 @@ QCoro::Task<bool> SafeUrlLauncher::launchUrlSafely(QUrl url, QPointer<QObject> c
     ServiceLocator& locator = ServiceLocator::instance();
     const auto connectivity = locator.get<ConnectivityCheckerService>();
     const auto errorLog = locator.get<ErrorLogService>();
-    if (!co_await connectivity->hasConnection()) {
+    const bool connected = co_await connectivity->hasConnection();
+    if (!connected) {
         if (context)
             ScreenDialogs::instance().show(QStringLiteral("noConnection"));
         co_return false;

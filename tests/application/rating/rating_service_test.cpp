@@ -28,6 +28,12 @@ public:
     int requests = 0;
 };
 
+// The installed version, read at the time of the call. A coroutine of its own: a capturing
+// coroutine lambda read its capture wrongly once stored in the service.
+QCoro::Task<QString> installed(QString version) {
+    co_return version;
+}
+
 // A modal that finishes at once, as a user sending the form would.
 class FinishingModal : public RatingModalPresenter {
 public:
@@ -50,7 +56,7 @@ protected:
         return std::make_unique<RatingService>(RatingService::Collaborators{
             connectivity, session, storage, config, analytics, storeReview,
             modal ? modal : std::make_shared<RecordingRatingModalPresenter>(),
-            [this]() -> QCoro::Task<QString> { co_return version; }});
+            [this] { return installed(version); }});
     }
 
     // A new session of the app: the session flags are reset at start.
@@ -73,8 +79,7 @@ protected:
     QString version = QStringLiteral("1.2.0");
 };
 
-// Off: the stored version of the first prompt reads back empty; the version bookkeeping is being looked into.
-TEST_F(RatingServiceTest, DISABLED_TheFirstPromptOfANewInstallationStartsTheVersionCountAndClosesTheSession) {
+TEST_F(RatingServiceTest, TheFirstPromptOfANewInstallationStartsTheVersionCountAndClosesTheSession) {
     auto rating = service();
     prompt(*rating, RatingMoment::after_scan_barcode);
 
@@ -89,8 +94,7 @@ TEST_F(RatingServiceTest, DISABLED_TheFirstPromptOfANewInstallationStartsTheVers
               QStringLiteral("Barcode result found"));
 }
 
-// Off for the same reason as the first-prompt case.
-TEST_F(RatingServiceTest, DISABLED_ThreePromptsEndTheVersionUntilTheAppIsUpdated) {
+TEST_F(RatingServiceTest, ThreePromptsEndTheVersionUntilTheAppIsUpdated) {
     auto rating = service();
     for (int session = 0; session < 3; ++session) {
         newSession();

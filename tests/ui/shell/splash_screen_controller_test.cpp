@@ -5,10 +5,12 @@
 #include "application/shell/main_screen_cubit.h"
 #include "application/shell/startup_router_service.h"
 #include "application/shell/startup_service.h"
+#include "core/async/completer.h"
 #include "core/di/service_locator.h"
 #include "core/di/unowned.h"
 #include "core/installations/core_firebase_installations.h"
 #include "fakes/fake_app_config.h"
+#include "fakes/fake_clock.h"
 #include "fakes/fixed_dma_service.h"
 #include "fakes/local_startup_adapters.h"
 #include "fakes/recording_analytics.h"
@@ -17,6 +19,7 @@
 #include "infrastructure/ads/recording_app_open_ad_functionalities.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 #include "ui/shell/app_router.h"
@@ -35,11 +38,15 @@ public:
     QCoro::Task<bool> shouldShowNativeModal() override {
         if (fails)
             throw std::runtime_error("tracking prompt unavailable");
+        if (hold)
+            co_await Completer::future(hold);
         co_return false;
     }
     QCoro::Task<> showNativeModal() override { co_return; }
 
     bool fails = false;
+    // While set and not completed, the check does not answer.
+    std::shared_ptr<Completer> hold;
 };
 
 // Keeps the push-redirection listener the splash registers.
@@ -180,6 +187,32 @@ TEST_F(SplashScreenControllerTest, AnOpenedPushSelectsItsTabAndGoesThere) {
     notifications->listener(TabScreen::camera, {});
     EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
     EXPECT_EQ(router.location(), QStringLiteral("/camera"));
+}
+
+TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStillArrives) {
+    test::ScopedFakeClock clock;
+    optIn->hold = std::make_shared<Completer>();
+    router.go(QStringLiteral("/splash"));
+    SplashScreenController splash(router);
+    QSignalSpy finished(&splash, &SplashScreenController::finished);
+    splash.start();
+    splash.animationStopped();
+    ASSERT_TRUE(test::waitUntil([&] { return clock->pendingDelays() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0);
+
+    clock->advance(std::chrono::seconds(10));
+    ASSERT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
+    ASSERT_EQ(local.crashlytics.reports().size(), 1);
+    EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QStringLiteral("time limit")));
+
+    // The step ends late, while everything it uses is still there: that changes nothing.
+    optIn->hold->complete();
+    test::settle();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
+    EXPECT_EQ(local.crashlytics.reports().size(), 1);
 }
 
 struct FailureCase {
