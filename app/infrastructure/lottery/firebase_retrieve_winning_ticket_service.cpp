@@ -63,6 +63,7 @@ FirebaseRetrieveWinningTicketService::FirebaseRetrieveWinningTicketService(
 
 QCoro::Task<LotteryTicketRow> FirebaseRetrieveWinningTicketService::execute(LotteryTicket ticket) {
     const auto connectivity = connectivity_;
+    const auto errorLog = errorLog_;
     if (!co_await connectivity->hasConnection())
         throw NoInternetConnectionError();
 
@@ -72,7 +73,7 @@ QCoro::Task<LotteryTicketRow> FirebaseRetrieveWinningTicketService::execute(Lott
     } catch (...) {
         failure = std::current_exception();
     }
-    auto logged = errorLog_->logError(failure, StackTrace::current());
+    auto logged = errorLog->logError(failure, StackTrace::current());
     try {
         std::rethrow_exception(failure);
     } catch (const FirebaseFunctionsException& transportFailure) {
