@@ -33,17 +33,13 @@ icu::UnicodeString toUnicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
-constexpr double millisecondsPerDay = 86400000.0;
-
 // The start of the two-digit-year window: 80 years before the clock's now.
 UDate windowStart() {
     UErrorCode status = U_ZERO_ERROR;
     icu::GregorianCalendar calendar(status);
     calendar.setTime(static_cast<UDate>(Clock::current().now().millisecondsSinceEpoch()), status);
     calendar.add(UCAL_YEAR, -80, status);
-    const UDate start = calendar.getTime(status);
-    return U_SUCCESS(status) ? start : static_cast<UDate>(Clock::current().now().millisecondsSinceEpoch()) -
-                                           80 * 365.2425 * millisecondsPerDay;
+    return calendar.getTime(status);
 }
 
 std::optional<DateTime> parse(const QString& text, QString pattern) {
