@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,9 @@ std::string executableFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text recognition runs fastest on one OpenMP thread; the OpenMP runtime reads this only once,
+    // when the library that brings it is loaded.
+    setenv("OMP_THREAD_LIMIT", "1", 0);
     const std::string library = executableFolder() + "/libApp.so";
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle) {

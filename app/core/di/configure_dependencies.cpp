@@ -13,6 +13,7 @@
 #include "infrastructure/consent/consent_registrations.h"
 #include "infrastructure/creation/creation_registrations.h"
 #include "infrastructure/device/device_registrations.h"
+#include "infrastructure/lottery/lottery_registrations.h"
 #include "infrastructure/notifications/notifications_registrations.h"
 #include "infrastructure/parsing/parsing_registrations.h"
 #include "infrastructure/permissions/permissions_registrations.h"
@@ -53,6 +54,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerL10n(locator);
     registerOutsideServices(locator);
     registerProducts(locator);
+    registerLottery(locator);
     registerCreation(locator);
     registerSharing(locator);
     registerNotifications(locator);

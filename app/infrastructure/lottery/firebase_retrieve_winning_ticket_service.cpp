@@ -1,0 +1,112 @@
+#include "infrastructure/lottery/firebase_retrieve_winning_ticket_service.h"
+
+#include "core/errors/stack_trace.h"
+#include "domain/analytics/error_log_service.h"
+#include "domain/backend/firebase_functions_exception.h"
+#include "domain/backend/function_service.h"
+#include "domain/connectivity/connectivity_checker_service.h"
+#include "domain/lottery/lottery_ticket.h"
+#include "domain/lottery/lottery_ticket_api_connection_error.h"
+#include "domain/lottery/lottery_ticket_invalid_arguments_error.h"
+#include "domain/lottery/lottery_ticket_quota_exceeded_error.h"
+#include "domain/lottery/lottery_ticket_unauthenticated_error.h"
+#include "domain/lottery/lottery_ticket_unknown_error.h"
+#include "domain/lottery/no_internet_connection_error.h"
+#include "domain/preferences/anonymous_installation_id.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The answer is not of the shape the lookup reads.
+class MalformedWinningRowAnswer : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const ValueMap& mapOf(const Value& value, const char* what) {
+    if (!value.isMap())
+        throw MalformedWinningRowAnswer(std::string(what) + " is " + Value::kindName(value.kind()).toStdString());
+    return value.toMap();
+}
+
+int wholeNumber(const Value& value, const char* what) {
+    if (!value.isInt())
+        throw MalformedWinningRowAnswer(std::string(what) + " is " + Value::kindName(value.kind()).toStdString());
+    return static_cast<int>(value.toInt());
+}
+
+LotteryTicketRow winningRowOf(const Value& answer) {
+    const ValueMap& row = mapOf(mapOf(answer, "the answer").value(QStringLiteral("winningRow")), "winningRow");
+    QList<std::optional<int>> numbers;
+    const Value listed = row.value(QStringLiteral("numbers"));
+    if (!listed.isNull()) {
+        if (!listed.isList())
+            throw MalformedWinningRowAnswer("winningRow.numbers is " + Value::kindName(listed.kind()).toStdString());
+        for (const Value& number : listed.toList())
+            numbers.append(wholeNumber(number, "a winning number"));
+    }
+    const Value special = row.value(QStringLiteral("complementary"));
+    std::optional<int> complementary;
+    if (!special.isNull())
+        complementary = wholeNumber(special, "winningRow.complementary");
+    return {std::move(numbers), complementary};
+}
+
+}  // namespace
+
+FirebaseRetrieveWinningTicketService::FirebaseRetrieveWinningTicketService(
+    std::shared_ptr<FunctionService> functions, std::shared_ptr<AnonymousInstallationId> anonymousId,
+    std::shared_ptr<ErrorLogService> errorLog, std::shared_ptr<ConnectivityCheckerService> connectivity)
+    : functions_(std::move(functions)), anonymousId_(std::move(anonymousId)), errorLog_(std::move(errorLog)),
+      connectivity_(std::move(connectivity)) {}
+
+QCoro::Task<LotteryTicketRow> FirebaseRetrieveWinningTicketService::execute(LotteryTicket ticket) {
+    const auto connectivity = connectivity_;
+    const auto errorLog = errorLog_;
+    if (!co_await connectivity->hasConnection())
+        throw NoInternetConnectionError();
+
+    std::exception_ptr failure;
+    try {
+        co_return co_await lookUp(ticket);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto logged = errorLog->logError(failure, StackTrace::current());
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FirebaseFunctionsException& transportFailure) {
+        rethrowMapped(transportFailure);
+    } catch (...) {
+        throw LotteryTicketUnknownError();
+    }
+}
+
+QCoro::Task<LotteryTicketRow> FirebaseRetrieveWinningTicketService::lookUp(const LotteryTicket& ticket) {
+    const ValueMap payload{
+        {QStringLiteral("rcUserId"), anonymousId_->value()},
+        {QStringLiteral("lotteryTicketProvider"), LotteryTicketTypes::providerText(ticket.type())},
+        {QStringLiteral("drawingDate"), ticket.drawDate().format(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS"))},
+    };
+    const auto functions = functions_;
+    const Value answer = co_await functions->callFunction(RemoteFunction::lotteryTicketLookUpV2, payload);
+    co_return winningRowOf(answer);
+}
+
+void FirebaseRetrieveWinningTicketService::rethrowMapped(const FirebaseFunctionsException& failure) {
+    const QString& code = failure.code();
+    if (code == QLatin1String("invalid-argument"))
+        throw LotteryTicketInvalidArgumentsError();
+    if (code == QLatin1String("resource-exhausted"))
+        throw LotteryTicketQuotaExceededError();
+    if (code == QLatin1String("unauthenticated"))
+        throw LotteryTicketUnauthenticatedError();
+    if (code == QLatin1String("permission-denied"))
+        throw LotteryTicketApiConnectionError();
+    if (code == QLatin1String("-1005") || code == QLatin1String("-1009") ||
+        code == FirebaseFunctionsException::networkFailureCode() ||
+        failure.message() == QLatin1String("The network connection was lost"))
+        throw NoInternetConnectionError();
+    throw LotteryTicketUnknownError();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the ticket recognition and the winning-numbers lookup.
+void registerLottery(ServiceLocator& locator);

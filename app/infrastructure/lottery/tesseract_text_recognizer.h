@@ -1,0 +1,13 @@
+#pragma once
+
+#include "domain/lottery/text_recognizer.h"
+
+// Text recognition by Tesseract's LSTM engine with its English data. Each call runs its own
+// engine on a background worker and ends it before completing.
+class TesseractTextRecognizer : public TextRecognizer {
+public:
+    QCoro::Task<QList<RecognizedTextBlock>> processImage(QString imagePath) override;
+
+    // The longest side a picture is scaled down to before recognition.
+    static constexpr int maxSide = 2000;
+};
