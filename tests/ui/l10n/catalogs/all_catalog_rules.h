@@ -5,6 +5,7 @@
 #include "ui/l10n/catalogs/de_de_rules.h"
 #include "ui/l10n/catalogs/es_es_rules.h"
 #include "ui/l10n/catalogs/fi_fi_rules.h"
+#include "ui/l10n/catalogs/fr_fr_rules.h"
 #include "ui/l10n/catalogs/hu_hu_rules.h"
 #include "ui/l10n/catalogs/id_id_rules.h"
 #include "ui/l10n/catalogs/it_it_rules.h"
@@ -15,6 +16,7 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &de_de::kRules,
     &es_es::kRules,
     &fi_fi::kRules,
+    &fr_fr::kRules,
     &hu_hu::kRules,
     &id_id::kRules,
     &it_it::kRules,
