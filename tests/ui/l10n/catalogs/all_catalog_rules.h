@@ -9,6 +9,8 @@
 #include "ui/l10n/catalogs/hu_hu_rules.h"
 #include "ui/l10n/catalogs/id_id_rules.h"
 #include "ui/l10n/catalogs/it_it_rules.h"
+#include "ui/l10n/catalogs/ja_jp_rules.h"
+#include "ui/l10n/catalogs/ko_kr_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -20,4 +22,6 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &hu_hu::kRules,
     &id_id::kRules,
     &it_it::kRules,
+    &ja_jp::kRules,
+    &ko_kr::kRules,
 };
