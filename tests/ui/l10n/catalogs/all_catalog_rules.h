@@ -11,6 +11,7 @@
 #include "ui/l10n/catalogs/it_it_rules.h"
 #include "ui/l10n/catalogs/ja_jp_rules.h"
 #include "ui/l10n/catalogs/ko_kr_rules.h"
+#include "ui/l10n/catalogs/nb_no_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -24,4 +25,5 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &it_it::kRules,
     &ja_jp::kRules,
     &ko_kr::kRules,
+    &nb_no::kRules,
 };
