@@ -12,6 +12,7 @@
 #include "ui/l10n/catalogs/ja_jp_rules.h"
 #include "ui/l10n/catalogs/ko_kr_rules.h"
 #include "ui/l10n/catalogs/nb_no_rules.h"
+#include "ui/l10n/catalogs/nl_nl_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -26,4 +27,5 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &ja_jp::kRules,
     &ko_kr::kRules,
     &nb_no::kRules,
+    &nl_nl::kRules,
 };
