@@ -45,7 +45,8 @@ public:
     static void exposeToQml();
 
     bool dark() const;
-    QString fontFamily() const { return current().fontFamily; }
+    // The theme's family, falling back to the regional one in Japanese and Korean.
+    QString fontFamily() const;
     QColor primary() const { return current().colors.primary; }
     QColor onPrimary() const { return current().colors.onPrimary; }
     QColor surface() const { return current().colors.surface; }

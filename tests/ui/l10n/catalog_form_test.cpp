@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,7 +80,8 @@ protected:
 };
 
 TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
-    const QSet<QString> englishKeys = keySet(GetParam()->englishKeys) + keySet(kNamesKeptInEveryCatalog);
+    const QSet<QString> englishKeys =
+        keySet(GetParam()->englishKeys) + (keySet(kNamesKeptInEveryCatalog) - keySet(GetParam()->namesTranslated));
     for (const QString& key : englishKeys)
         EXPECT_TRUE(english->keys().contains(key)) << "not a key: " << key.toStdString();
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
@@ -91,14 +94,18 @@ TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
 }
 
 TEST_P(CatalogFormTest, HintsWithAnExampleBeginAlike) {
-    const QString prefix = QString::fromUtf16(GetParam()->hintPrefix);
+    QStringList prefixes{QString::fromUtf16(GetParam()->hintPrefix)};
+    if (GetParam()->otherHintPrefix)
+        prefixes.append(QString::fromUtf16(GetParam()->otherHintPrefix));
     int hints = 0;
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
         if (!englishText.startsWith(QStringLiteral("e.g")))
             return;
         ++hints;
-        EXPECT_TRUE(text.startsWith(prefix)) << key.toStdString();
-        EXPECT_GT(text.size(), prefix.size()) << key.toStdString();
+        const auto prefix = std::find_if(prefixes.cbegin(), prefixes.cend(),
+                                         [&](const QString& p) { return text.startsWith(p); });
+        ASSERT_NE(prefix, prefixes.cend()) << key.toStdString();
+        EXPECT_GT(text.size(), prefix->size()) << key.toStdString();
     });
     EXPECT_GT(hints, 0);
 }

@@ -1,10 +1,13 @@
 #include "resources/l10n/catalog_registry.h"
 #include "ui/l10n/catalogs/all_catalog_rules.h"
+#include "ui/theme/regional_font_families.h"
 #include "ui/theme/theme_data.h"
 
+#include <QFile>
 #include <QFont>
 #include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -24,28 +27,65 @@ bool isDrawn(uint c) {
     }
 }
 
+QString themeFamilyFor(const char* localeName) {
+    return RegionalFontFamilies::familyFor(ThemeData{}.fontFamily, QString::fromLatin1(localeName));
+}
+
+// The families, in lower case, that draw the runs of `text` in the font the screens ask for.
+std::string drawingFamilies(const QString& family, const QString& text) {
+    QTextLayout layout(text, QFont(family));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families.append(run.rawFont().familyName().toLower());
+    return families.join(QLatin1Char(',')).toStdString();
+}
+
 class CatalogGlyphsTest : public ::testing::TestWithParam<const CatalogRules*> {};
 
-// The screens ask for the theme's font; what the platform gives for it must draw every letter.
+// The screens ask for the theme's font; what the platform gives for it must draw every letter, and
+// in Japanese and Korean so must the bundled family alone, for hosts without the whole one.
 TEST_P(CatalogGlyphsTest, TheAppsFontDrawsEveryCharacterOfTheCatalog) {
-    const QRawFont font = QRawFont::fromFont(QFont(ThemeData{}.fontFamily));
+    const QRawFont font = QRawFont::fromFont(QFont(themeFamilyFor(GetParam()->localeName)));
     ASSERT_TRUE(font.isValid());
+    QRawFont bundled;
+    if (const QString file = RegionalFontFamilies::bundledFile(QString::fromLatin1(GetParam()->localeName));
+        !file.isEmpty()) {
+        QFile data(file);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly)) << file.toStdString();
+        bundled.loadFromData(data.readAll(), 16, QFont::PreferDefaultHinting);
+        ASSERT_TRUE(bundled.isValid()) << file.toStdString();
+    }
     const auto catalog = CatalogRegistry::findExact(QString::fromLatin1(GetParam()->localeName));
     ASSERT_TRUE(catalog);
     QSet<uint> missing;
     for (const QString& key : catalog->keys()) {
         for (const uint c : catalog->evaluate(key)->toUcs4()) {
-            if (isDrawn(c) && !font.supportsCharacter(c))
+            if (isDrawn(c) && !(bundled.isValid() ? bundled : font).supportsCharacter(c))
                 missing.insert(c);
         }
     }
     QStringList named;
     for (const uint c : missing)
         named.append(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
-    EXPECT_TRUE(missing.isEmpty()) << font.familyName().toStdString() << " lacks " << named.join(' ').toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << (bundled.isValid() ? bundled : font).familyName().toStdString() << " lacks "
+                                   << named.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogGlyphsTest, ::testing::ValuesIn(kAllCatalogRules),
                          [](const auto& info) { return std::string(info.param->localeName); });
+
+TEST(RegionalFontFamiliesTest, HanTakesTheFormsOfTheLocalesRegion) {
+    // "Settings" in Japanese, and in Korean in Hangul and in Hanja.
+    EXPECT_EQ(drawingFamilies(themeFamilyFor("ja_JP"), QStringLiteral("設定")), "noto sans cjk jp");
+    EXPECT_EQ(drawingFamilies(themeFamilyFor("ko_KR"), QStringLiteral("설정")), "noto sans cjk kr");
+    EXPECT_EQ(drawingFamilies(themeFamilyFor("ko_KR"), QStringLiteral("設定")), "noto sans cjk kr");
+    EXPECT_EQ(RegionalFontFamilies::regionalFamily(QStringLiteral("ja_JP")), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(RegionalFontFamilies::regionalFamily(QStringLiteral("ko_KR")), QStringLiteral("Noto Sans CJK KR"));
+    EXPECT_EQ(themeFamilyFor("fr_FR"), ThemeData{}.fontFamily);
+    EXPECT_NE(themeFamilyFor("ja_JP"), themeFamilyFor("ko_KR"));
+}
 
 }  // namespace

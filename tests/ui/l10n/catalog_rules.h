@@ -70,6 +70,10 @@ struct CatalogRules {
     std::u16string_view forbiddenCharacters;
     // ... except these keys, whose texts the exact-text table fixes.
     std::span<const char* const> forbiddenCharactersAllowedIn;
+    // A second beginning of those hints, where the catalog writes two.
+    const char16_t* otherHintPrefix = nullptr;
+    // Names of kNamesKeptInEveryCatalog that this catalog writes in its own script or spelling.
+    std::span<const char* const> namesTranslated = {};
 };
 
 // Names a catalog's rules by their locale in test output.

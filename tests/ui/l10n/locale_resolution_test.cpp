@@ -38,6 +38,20 @@ TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
         {{QStringLiteral("id")}, "id_ID"},
         {{QStringLiteral("it-IT")}, "it_IT"},
         {{QStringLiteral("it-CH")}, "it_IT"},
+        {{QStringLiteral("fr-FR")}, "fr_FR"},
+        {{QStringLiteral("fr-CA")}, "fr_FR"},
+        {{QStringLiteral("fr-BE")}, "fr_FR"},
+        {{QStringLiteral("ja")}, "ja_JP"},
+        {{QStringLiteral("ja-JP")}, "ja_JP"},
+        {{QStringLiteral("ko")}, "ko_KR"},
+        {{QStringLiteral("ko-KR")}, "ko_KR"},
+        {{QStringLiteral("nb")}, "nb_NO"},
+        {{QStringLiteral("nb-NO")}, "nb_NO"},
+        {{QStringLiteral("no")}, "nb_NO"},  // the platform reads plain Norwegian as Bokmål
+        {{QStringLiteral("nn-NO")}, "en_US"},  // Nynorsk is another language
+        {{QStringLiteral("nn")}, "en_US"},
+        {{QStringLiteral("nl-NL")}, "nl_NL"},
+        {{QStringLiteral("nl-BE")}, "nl_NL"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
         {{QStringLiteral("el-GR"), QStringLiteral("fr-CA")}, "fr_FR"},  // unmatched languages are passed over
         {{QStringLiteral("el-GR")}, "en_US"},

@@ -5,9 +5,14 @@
 #include "ui/l10n/catalogs/de_de_rules.h"
 #include "ui/l10n/catalogs/es_es_rules.h"
 #include "ui/l10n/catalogs/fi_fi_rules.h"
+#include "ui/l10n/catalogs/fr_fr_rules.h"
 #include "ui/l10n/catalogs/hu_hu_rules.h"
 #include "ui/l10n/catalogs/id_id_rules.h"
 #include "ui/l10n/catalogs/it_it_rules.h"
+#include "ui/l10n/catalogs/ja_jp_rules.h"
+#include "ui/l10n/catalogs/ko_kr_rules.h"
+#include "ui/l10n/catalogs/nb_no_rules.h"
+#include "ui/l10n/catalogs/nl_nl_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -15,7 +20,12 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &de_de::kRules,
     &es_es::kRules,
     &fi_fi::kRules,
+    &fr_fr::kRules,
     &hu_hu::kRules,
     &id_id::kRules,
     &it_it::kRules,
+    &ja_jp::kRules,
+    &ko_kr::kRules,
+    &nb_no::kRules,
+    &nl_nl::kRules,
 };

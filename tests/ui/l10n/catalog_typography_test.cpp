@@ -1,0 +1,185 @@
+#include "resources/l10n/catalog_registry.h"
+#include "resources/l10n/intl.h"
+#include "resources/l10n/s.h"
+#include "support/wait_for.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+// The rules of form that the French, Japanese, Korean, Norwegian and Dutch catalogs keep over all
+// their fixed texts, each checked as a predicate on every text.
+
+namespace {
+
+const QSet<QString> kArgumentKeys{QStringLiteral("DMATextSmall"),       QStringLiteral("exportMultipleCodes"),
+                                  QStringLiteral("formContactSubject"), QStringLiteral("qrUnsupportedCharacterError"),
+                                  QStringLiteral("resultMonths"),       QStringLiteral("searchingForBarcode")};
+
+QSet<QString> keys(std::initializer_list<const char*> names) {
+    QSet<QString> set;
+    for (const char* name : names)
+        set.insert(QString::fromLatin1(name));
+    return set;
+}
+
+class Catalog {
+public:
+    explicit Catalog(const char* localeName)
+        : english_(CatalogRegistry::findExact(QStringLiteral("en_US"))),
+          catalog_(CatalogRegistry::findExact(QString::fromLatin1(localeName))) {}
+
+    bool loaded() const { return english_ && catalog_; }
+
+    // The keys of the fixed texts for which `holds` is true.
+    template <typename Predicate>
+    QSet<QString> keysWhere(Predicate holds) const {
+        QSet<QString> found;
+        for (const QString& key : english_->keys()) {
+            if (!kArgumentKeys.contains(key) && holds(*catalog_->evaluate(key), *english_->evaluate(key)))
+                found.insert(key);
+        }
+        return found;
+    }
+
+    QSet<QString> keysMatching(const QString& pattern) const {
+        const QRegularExpression expression(pattern);
+        return keysWhere([&](const QString& text, const QString&) { return text.contains(expression); });
+    }
+
+    QSet<QString> keysContaining(const QString& part) const {
+        return keysWhere([&](const QString& text, const QString&) { return text.contains(part); });
+    }
+
+private:
+    std::shared_ptr<const MessageLookup> english_;
+    std::shared_ptr<const MessageLookup> catalog_;
+};
+
+// Sorted for readable failures.
+QStringList sorted(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list;
+}
+
+#define EXPECT_KEYS(actual, expected) EXPECT_EQ(sorted(actual), sorted(expected))
+
+TEST(CatalogTypographyTest, FrenchSpacesItsPunctuationPlainlyAndKeepsItsApostrophesApart) {
+    const Catalog fr("fr_FR");
+    ASSERT_TRUE(fr.loaded());
+    // "?", "!" and ":" follow one plain space; the colon of a web address excepted.
+    EXPECT_KEYS(fr.keysMatching(QStringLiteral("[^ ][?!]|[^ ]:(?!//)")), {});
+    EXPECT_KEYS(fr.keysContaining(QStringLiteral("\u202F")), {});
+    EXPECT_KEYS(fr.keysContaining(QStringLiteral("\u00A0")), keys({"DMAText"}));
+    EXPECT_TRUE(fr.keysWhere([](const QString& t, const QString&) { return t.count(QChar(0x00A0)) > 1; }).isEmpty());
+    // Guillemets hold one plain space inside each mark.
+    EXPECT_KEYS(fr.keysMatching(QStringLiteral("\u00AB(?! )|(?<! )\u00BB|\u00AB  |  \u00BB")), {});
+    EXPECT_KEYS(fr.keysContaining(QStringLiteral("'")),
+                keys({"needHelpScreenTitle", "needHelpScreenQuestion2", "needHelpScreenQuestion8",
+                      "needHelpScreenAnswer1_1", "needHelpScreenAnswer2", "needHelpScreenAnswer3",
+                      "needHelpScreenAnswer4", "needHelpScreenAnswer8", "needHelpScreenAnswer9",
+                      "needHelpScreenAnswer10", "needHelpScreenAnswer12_1"}));
+    EXPECT_KEYS(fr.keysMatching(QStringLiteral("\u201C")), keys({"needHelpScreenAnswer8", "needHelpScreenAnswer9"}));
+    EXPECT_KEYS(fr.keysMatching(QStringLiteral(" - ")), keys({"ButtonsheetHistoryItem1", "ButtonsheetHistoryItem2"}));
+}
+
+TEST(CatalogTypographyTest, JapaneseWritesFullWidthPunctuationAndNoSpacesBetweenItsWords) {
+    const Catalog ja("ja_JP");
+    ASSERT_TRUE(ja.loaded());
+    EXPECT_KEYS(ja.keysContaining(QStringLiteral("\uFF01")),
+                keys({"ratingModalTitle", "shareAppSubject", "thanksForYourFeedback",
+                      "tryWithDifferentCodeDescription"}));
+    EXPECT_KEYS(ja.keysContaining(QStringLiteral("!")),
+                keys({"EmptyScreenHistoryFavoritesTitle", "EmptyScreenHistoryText", "UpdateModalTitle"}));
+    EXPECT_KEYS(ja.keysMatching(QStringLiteral(":(?!//)")), keys({"ButtonsheetHistoryTitle"}));
+    EXPECT_KEYS(ja.keysMatching(QStringLiteral("[()]")), keys({"ButtonsheetHistoryItem4", "resultsPageShareJpegImage"}));
+    // Latin letters and digits are ASCII; no half-width katakana.
+    EXPECT_KEYS(ja.keysMatching(QStringLiteral("[\\x{FF10}-\\x{FF19}\\x{FF21}-\\x{FF3A}\\x{FF41}-\\x{FF5A}"
+                                               "\\x{FF61}-\\x{FF9F}]")),
+                {});
+    // A full stop stands only inside numbers and sample values, or as the three dots after the bold wait.
+    EXPECT_KEYS(ja.keysContaining(QStringLiteral("...")), keys({"dmaLoaderTitle"}));
+    const QRegularExpression looseStop(QStringLiteral("(?<![0-9A-Za-z])\\.|\\.(?![0-9A-Za-z])"));
+    EXPECT_KEYS(ja.keysWhere([&](const QString& text, const QString&) {
+        return QString(text).remove(QStringLiteral("...")).contains(looseStop);
+    }),
+                {});
+    // A space stands between Latin words only, apart from the listed loan compounds and samples.
+    EXPECT_KEYS(ja.keysMatching(QStringLiteral("(?<![\\x{21}-\\x{24F}]) | (?![\\x{21}-\\x{24F}])")),
+                keys({"batchScanTitle", "historyScreenBatchScanAdded", "needHelpScreenQuestion7",
+                      "needHelpScreenAnswer7_1", "settingsSoundEffects", "needHelpScreenAnswer6",
+                      "qrCreationProfileIdPlaceholder", "qrCreationUsernamePlaceholder", "qrCreationSummaryPlaceholder",
+                      "barcodeCreationMaxLength"}));
+    EXPECT_KEYS(ja.keysMatching(QStringLiteral("\\x{201C}|\\x{201D}|\\x{2018}|\\x{2019}")), {});
+}
+
+TEST(CatalogTypographyTest, KoreanEndsItsNoticesAsListedAndKeepsItsOwnSpellings) {
+    const Catalog ko("ko_KR");
+    ASSERT_TRUE(ko.loaded());
+    const auto endsWithStop = [](const QString& text) {
+        return text.endsWith(QLatin1Char('.')) && !text.endsWith(QStringLiteral("..."));
+    };
+    // The confirmation of a failed Wi-Fi action and of the rating dialog ends with one as well.
+    EXPECT_KEYS(ko.keysWhere([&](const QString& t, const QString& e) { return endsWithStop(t) && !endsWithStop(e); }),
+                keys({"appNotFoundInYourDevice", "batchScanModalAccept", "codeCopiedToClipboard",
+                      "codeDeletedFromHistory", "codeNotFound", "contactAddedToTheAgenda",
+                      "creationQrModalUnsavedChanges", "eventAddedToYourCalendar", "historyScreenBatchScanAdded",
+                      "mainScreenNoPermissionText", "somethingWrongHappened"}));
+    EXPECT_KEYS(ko.keysWhere([&](const QString& t, const QString& e) { return !endsWithStop(t) && endsWithStop(e); }),
+                keys({"tryWithDifferentCodeHeader"}));
+    EXPECT_KEYS(ko.keysContaining(QStringLiteral("일관 스캔")), keys({"deleteCodesBatchScan", "toastCodeDeletedBatchScan"}));
+    EXPECT_KEYS(ko.keysMatching(QStringLiteral("QR[\\x{AC00}-\\x{D7A3}]")), keys({"onboardingPricingSlide2Title"}));
+    // A colon has no space before it and one after it.
+    EXPECT_KEYS(ko.keysMatching(QStringLiteral(" :|:(?! |//|$)")), {});
+    EXPECT_KEYS(ko.keysMatching(QStringLiteral("[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF5E}]")), {});
+}
+
+TEST(CatalogTypographyTest, NorwegianSetsNoBlankBeforePunctuationAndNoBreakSpacesWhereListed) {
+    const Catalog nb("nb_NO");
+    ASSERT_TRUE(nb.loaded());
+    EXPECT_KEYS(nb.keysMatching(QStringLiteral("\\s[:?!]")), {});
+    EXPECT_KEYS(nb.keysContaining(QStringLiteral("\u00A0")), keys({"DMAText", "dmaLoaderTitle", "ResultTitleValues"}));
+    EXPECT_KEYS(nb.keysContaining(QStringLiteral("satsvis")), {});
+    // A quoted name joins the noun after it with a hyphen.
+    EXPECT_KEYS(nb.keysMatching(QStringLiteral("\u00BB[A-Za-z\\x{00C0}-\\x{00FF}]")), {});
+}
+
+TEST(CatalogTypographyTest, DutchSaysJeAndNamesItsAreasWithACapital) {
+    const Catalog nl("nl_NL");
+    ASSERT_TRUE(nl.loaded());
+    EXPECT_KEYS(nl.keysMatching(QStringLiteral("\\b(?:[Uu]|[Uu]w)\\b")), {});
+    EXPECT_KEYS(nl.keysMatching(QStringLiteral("\\bjouw\\b")), keys({"onboardingPricingSlide1Subtitle"}));
+    EXPECT_KEYS(nl.keysMatching(QStringLiteral("(?<![A-Za-z])geschiedenis")), keys({"EmptyScreenHistoryTitle"}));
+    EXPECT_KEYS(nl.keysMatching(QStringLiteral("\\s[:?!]")), {});
+}
+
+struct MonthCase {
+    const char* localeName;
+    const char16_t* twelveMonths;
+    const char16_t* noCodes;
+};
+
+class CatalogArgumentsTest : public ::testing::TestWithParam<MonthCase> {
+protected:
+    void TearDown() override { Intl::reset(); }
+};
+
+TEST_P(CatalogArgumentsTest, NumbersStandAsPlainDigitsBesideTheirWord) {
+    const QStringList parts = QString::fromLatin1(GetParam().localeName).split(QLatin1Char('_'));
+    Intl::reset();
+    const auto s = test::waitFor(S::load(LocaleId{parts.at(0), {}, parts.at(1)}));
+    EXPECT_EQ(s->resultMonths(12), QString::fromUtf16(GetParam().twelveMonths));
+    EXPECT_EQ(s->exportMultipleCodes(0), QString::fromUtf16(GetParam().noCodes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogArgumentsTest,
+                         ::testing::Values(MonthCase{"fr_FR", u"12 mois", u"Codes (0)"},
+                                           MonthCase{"ja_JP", u"12か月", u"コード(0)"},
+                                           MonthCase{"ko_KR", u"12개월", u"코드 (0)"},
+                                           MonthCase{"nb_NO", u"12 måneder", u"Koder (0)"},
+                                           MonthCase{"nl_NL", u"12 maanden", u"Codes (0)"}),
+                         [](const auto& info) { return std::string(info.param.localeName); });
+
+}  // namespace
