@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
-    const QSet<QString> englishKeys = keySet(GetParam()->englishKeys) + keySet(kNamesKeptInEveryCatalog);
+    const QSet<QString> englishKeys = keySet(GetParam()->englishKeys) +
+                                      (keySet(kNamesKeptInEveryCatalog) - keySet(GetParam()->sharedNamesTranslated));
     for (const QString& key : englishKeys)
         EXPECT_TRUE(english->keys().contains(key)) << "not a key: " << key.toStdString();
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
@@ -92,9 +93,13 @@ TEST_P(CatalogFormTest, KeepsEnglishTextsOnlyInTheListedKeys) {
 
 TEST_P(CatalogFormTest, HintsWithAnExampleBeginAlike) {
     const QString prefix = QString::fromUtf16(GetParam()->hintPrefix);
+    // A hint the exact-text table fixes may begin otherwise (a catalog's barcode forms have their own word).
+    QSet<QString> fixed;
+    for (const ExactText& entry : GetParam()->exactTexts)
+        fixed.insert(QString::fromLatin1(entry.key));
     int hints = 0;
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
-        if (!englishText.startsWith(QStringLiteral("e.g")))
+        if (!englishText.startsWith(QStringLiteral("e.g")) || fixed.contains(key))
             return;
         ++hints;
         EXPECT_TRUE(text.startsWith(prefix)) << key.toStdString();

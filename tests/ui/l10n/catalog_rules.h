@@ -70,6 +70,8 @@ struct CatalogRules {
     std::u16string_view forbiddenCharacters;
     // ... except these keys, whose texts the exact-text table fixes.
     std::span<const char* const> forbiddenCharactersAllowedIn;
+    // Keys of kNamesKeptInEveryCatalog that this catalog writes in its own way.
+    std::span<const char* const> sharedNamesTranslated = {};
 };
 
 // Names a catalog's rules by their locale in test output.

@@ -38,6 +38,14 @@ TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
         {{QStringLiteral("id")}, "id_ID"},
         {{QStringLiteral("it-IT")}, "it_IT"},
         {{QStringLiteral("it-CH")}, "it_IT"},
+        {{QStringLiteral("pt-BR")}, "pt_BR"},
+        {{QStringLiteral("pt")}, "pt_BR"},
+        {{QStringLiteral("ro-RO")}, "ro_RO"},
+        {{QStringLiteral("ro-MD")}, "ro_RO"},
+        {{QStringLiteral("ru-RU")}, "ru_RU"},
+        {{QStringLiteral("ru-UA")}, "ru_RU"},
+        {{QStringLiteral("sv-SE")}, "sv_SE"},
+        {{QStringLiteral("sv-FI")}, "sv_SE"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
         {{QStringLiteral("el-GR"), QStringLiteral("fr-CA")}, "fr_FR"},  // unmatched languages are passed over
         {{QStringLiteral("el-GR")}, "en_US"},

@@ -8,6 +8,10 @@
 #include "ui/l10n/catalogs/hu_hu_rules.h"
 #include "ui/l10n/catalogs/id_id_rules.h"
 #include "ui/l10n/catalogs/it_it_rules.h"
+#include "ui/l10n/catalogs/pt_br_rules.h"
+#include "ui/l10n/catalogs/ro_ro_rules.h"
+#include "ui/l10n/catalogs/ru_ru_rules.h"
+#include "ui/l10n/catalogs/sv_se_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -18,4 +22,8 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &hu_hu::kRules,
     &id_id::kRules,
     &it_it::kRules,
+    &pt_br::kRules,
+    &ro_ro::kRules,
+    &ru_ru::kRules,
+    &sv_se::kRules,
 };
