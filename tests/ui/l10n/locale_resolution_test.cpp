@@ -40,10 +40,13 @@ TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
         {{QStringLiteral("it-CH")}, "it_IT"},
         {{QStringLiteral("pt-BR")}, "pt_BR"},
         {{QStringLiteral("pt")}, "pt_BR"},
+        {{QStringLiteral("ro")}, "ro_RO"},
         {{QStringLiteral("ro-RO")}, "ro_RO"},
         {{QStringLiteral("ro-MD")}, "ro_RO"},
+        {{QStringLiteral("ru")}, "ru_RU"},
         {{QStringLiteral("ru-RU")}, "ru_RU"},
         {{QStringLiteral("ru-UA")}, "ru_RU"},
+        {{QStringLiteral("sv")}, "sv_SE"},
         {{QStringLiteral("sv-SE")}, "sv_SE"},
         {{QStringLiteral("sv-FI")}, "sv_SE"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
