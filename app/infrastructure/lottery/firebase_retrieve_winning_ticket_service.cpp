@@ -64,7 +64,8 @@ FirebaseRetrieveWinningTicketService::FirebaseRetrieveWinningTicketService(
 QCoro::Task<LotteryTicketRow> FirebaseRetrieveWinningTicketService::execute(LotteryTicket ticket) {
     const auto connectivity = connectivity_;
     const auto errorLog = errorLog_;
-    if (!co_await connectivity->hasConnection())
+    const bool connected = co_await connectivity->hasConnection();
+    if (!connected)
         throw NoInternetConnectionError();
 
     std::exception_ptr failure;

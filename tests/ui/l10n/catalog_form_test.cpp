@@ -97,9 +97,13 @@ TEST_P(CatalogFormTest, HintsWithAnExampleBeginAlike) {
     QStringList prefixes{QString::fromUtf16(GetParam()->hintPrefix)};
     if (GetParam()->otherHintPrefix)
         prefixes.append(QString::fromUtf16(GetParam()->otherHintPrefix));
+    // A hint the exact-text table fixes may begin otherwise (a catalog's barcode forms have their own word).
+    QSet<QString> fixed;
+    for (const ExactText& entry : GetParam()->exactTexts)
+        fixed.insert(QString::fromLatin1(entry.key));
     int hints = 0;
     forEachFixedText([&](const QString& key, const QString& text, const QString& englishText) {
-        if (!englishText.startsWith(QStringLiteral("e.g")))
+        if (!englishText.startsWith(QStringLiteral("e.g")) || fixed.contains(key))
             return;
         ++hints;
         const auto prefix = std::find_if(prefixes.cbegin(), prefixes.cend(),

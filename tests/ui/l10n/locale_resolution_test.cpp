@@ -52,6 +52,17 @@ TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
         {{QStringLiteral("nn")}, "en_US"},
         {{QStringLiteral("nl-NL")}, "nl_NL"},
         {{QStringLiteral("nl-BE")}, "nl_NL"},
+        {{QStringLiteral("pt-BR")}, "pt_BR"},
+        {{QStringLiteral("pt")}, "pt_BR"},
+        {{QStringLiteral("ro")}, "ro_RO"},
+        {{QStringLiteral("ro-RO")}, "ro_RO"},
+        {{QStringLiteral("ro-MD")}, "ro_RO"},
+        {{QStringLiteral("ru")}, "ru_RU"},
+        {{QStringLiteral("ru-RU")}, "ru_RU"},
+        {{QStringLiteral("ru-UA")}, "ru_RU"},
+        {{QStringLiteral("sv")}, "sv_SE"},
+        {{QStringLiteral("sv-SE")}, "sv_SE"},
+        {{QStringLiteral("sv-FI")}, "sv_SE"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
         {{QStringLiteral("el-GR"), QStringLiteral("fr-CA")}, "fr_FR"},  // unmatched languages are passed over
         {{QStringLiteral("el-GR")}, "en_US"},

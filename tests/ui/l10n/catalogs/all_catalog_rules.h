@@ -13,6 +13,10 @@
 #include "ui/l10n/catalogs/ko_kr_rules.h"
 #include "ui/l10n/catalogs/nb_no_rules.h"
 #include "ui/l10n/catalogs/nl_nl_rules.h"
+#include "ui/l10n/catalogs/pt_br_rules.h"
+#include "ui/l10n/catalogs/ro_ro_rules.h"
+#include "ui/l10n/catalogs/ru_ru_rules.h"
+#include "ui/l10n/catalogs/sv_se_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -28,4 +32,8 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &ko_kr::kRules,
     &nb_no::kRules,
     &nl_nl::kRules,
+    &pt_br::kRules,
+    &ro_ro::kRules,
+    &ru_ru::kRules,
+    &sv_se::kRules,
 };
