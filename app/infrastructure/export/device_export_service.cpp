@@ -11,10 +11,25 @@
 #include "infrastructure/export/export_file_names.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/private_files.h"
+#include "platform/files/file_write_exception.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
+
+namespace {
+
+// Writes in place: an export file lives only until its sheet closes, and a temporary sibling name
+// would not fit beside a name of 255 bytes.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    PrivateFiles::makeFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw FileWriteException(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+}  // namespace
 
 DeviceExportService::DeviceExportService(std::shared_ptr<ShareAppService> share,
                                          std::shared_ptr<PlatformIOProvider> io,
@@ -59,7 +74,7 @@ QCoro::Task<> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeO
         messages << code->message();
     const QString base = fileName(codes, name);
     const QString path = temporaryPath(base + QStringLiteral(".txt"));
-    PrivateFiles::write(path, messages.join(QStringLiteral("\n\n")).toUtf8());
+    writeFile(path, messages.join(QStringLiteral("\n\n")).toUtf8());
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
     co_await shareAndDelete(context, std::move(files));
@@ -80,7 +95,7 @@ QCoro::Task<> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeO
     }
     const QString base = fileName(codes, name);
     const QString path = temporaryPath(base + QStringLiteral(".csv"));
-    PrivateFiles::write(path, CsvEncoder::encode(rows).toUtf8());
+    writeFile(path, CsvEncoder::encode(rows).toUtf8());
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
     co_await shareAndDelete(context, std::move(files));
@@ -118,8 +133,7 @@ QCoro::Task<> DeviceExportService::shareUrlWithText(QPointer<QQuickItem> context
 
 QCoro::Task<> DeviceExportService::generateImageFile(std::shared_ptr<const CodeObject> code, QString file) {
     if (const auto stored = storedImage(*code)) {
-        PrivateFiles::makeFile(file);
-        PrivateFiles::copy(*stored, file);
+        writeFile(file, PrivateFiles::read(*stored));
         co_return;
     }
     QByteArray bytes;
@@ -131,5 +145,5 @@ QCoro::Task<> DeviceExportService::generateImageFile(std::shared_ptr<const CodeO
                                           StackTrace::current()));
         bytes = placeholderImage();
     }
-    PrivateFiles::write(file, bytes);
+    writeFile(file, bytes);
 }

@@ -11,10 +11,12 @@ Item {
 
     required property QtObject modal
     property bool chosen: false
+    // The delete row was chosen: the sheet makes way for the confirmation dialog.
+    property bool deleting: false
 
     function open() { sheet.open() }
 
-    Component.onDestruction: modal.deleteLater()
+    Component.onDestruction: modal.dismiss()
 
     CommonRowActionsBottomModal {
         id: sheet
@@ -60,6 +62,7 @@ Item {
             onTapped: {
                 root.modal.tapDelete()
                 root.chosen = true
+                root.deleting = true
                 sheet.close()
                 deleteDialog.open()
             }
@@ -68,7 +71,7 @@ Item {
         onClosed: {
             if (!root.chosen)
                 root.modal.closedWithoutAction()
-            if (!deleteDialog.visible)
+            if (!root.deleting)
                 root.destroy()
         }
     }

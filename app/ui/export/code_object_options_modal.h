@@ -51,6 +51,8 @@ public:
     // The answer of the delete dialog's buttons; a tap outside the dialog calls nothing.
     Q_INVOKABLE void answerDelete(bool deleted);
     Q_INVOKABLE void closedWithoutAction();
+    // The sheet is gone: so is this.
+    Q_INVOKABLE void dismiss() { deleteLater(); }
 
 private:
     struct Params {

@@ -62,6 +62,7 @@ Item {
     }
 
     ListView {
+        objectName: "historyFilterList"
         anchors.fill: parent
         orientation: ListView.Horizontal
         leftMargin: 16

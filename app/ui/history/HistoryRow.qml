@@ -42,6 +42,8 @@ Item {
 
     Row {
         id: pane
+        // Hidden while the row is closed, so that nothing shows past the card's rounded corners.
+        visible: content.x < 0
         anchors.right: parent.right
         height: box.height - 4
         width: row.paneWidth

@@ -177,6 +177,8 @@ Rectangle {
         }
         function answer(deleted) {
             answered = true
+            const swiped = swipedRow
+            swipedRow = null
             if (deleted) {
                 close()
                 history.answerDelete(row, true)
@@ -184,9 +186,9 @@ Rectangle {
                 history.answerDelete(row, false)
                 close()
             }
-            if (swipedRow)
-                swipedRow.settleAfterFullSwipe(deleted)
-            swipedRow = null
+            // A confirmed row leaves the list; a kept one slides back.
+            if (swiped && !deleted)
+                swiped.settleAfterFullSwipe(false)
         }
         onClosed: {
             if (!answered && swipedRow)

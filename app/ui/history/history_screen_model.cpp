@@ -57,8 +57,9 @@ HistoryScreenModel::HistoryScreenModel(QObject* parent)
 HistoryScreenModel::HistoryScreenModel(Collaborators collaborators, AppRouter& router, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)), router_(router) {
     connect(c_.bloc.get(), &StateHolder::stateChanged, this, &HistoryScreenModel::onState);
-    if (!c_.bloc->state().hasRecords())
-        add(HistoryScreenLoadRecords{HistoryScreenBloc::getSavedFilterData(*c_.storage)});
+    // The state holder is new with the screen; its default load may have ended already.
+    onState();
+    add(HistoryScreenLoadRecords{HistoryScreenBloc::getSavedFilterData(*c_.storage)});
 }
 
 HistoryScreenModel::~HistoryScreenModel() {
