@@ -9,7 +9,7 @@ import "../widgets"
 // actions per row and a selection mode with its bottom bar.
 Rectangle {
     id: screen
-    objectName: "historyScreen"
+    objectName: "page:" + pageLocation
 
     property string pageLocation
     property string pageScreen

@@ -58,9 +58,14 @@ protected:
         exposeShellToQml(harness.engine());
         AppRouter::instance().go(QStringLiteral("/history"));
     }
+    // The router is process-wide: its pages go with the test, as a later test expects an empty router.
     ~HistoryScreenFixture() override {
         CommonLoadingOverlay::instance().hideForced();
         ToastPresenter::instance().dismiss();
+        AppRouter& router = AppRouter::instance();
+        while (!router.rootPages().isEmpty())
+            router.pop();
+        QCoreApplication::processEvents();
     }
 
     bool showScreen() {
