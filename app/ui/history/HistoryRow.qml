@@ -84,6 +84,7 @@ Item {
             id: box
             objectName: "historyCodeBox"
             width: parent.width
+            showDetails: !row.selectionMode
             onTapped: row.isOpen ? row.close() : row.tapped()
             onLongPressed: row.longPressed()
             onDetailsTapped: row.optionsTapped()
