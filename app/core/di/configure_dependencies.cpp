@@ -1,5 +1,6 @@
 #include "core/di/configure_dependencies.h"
 
+#include "application/history/history_registrations.h"
 #include "application/rating/rating_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/shell/shell_registrations.h"
@@ -13,6 +14,7 @@
 #include "infrastructure/consent/consent_registrations.h"
 #include "infrastructure/creation/creation_registrations.h"
 #include "infrastructure/device/device_registrations.h"
+#include "infrastructure/export/export_registrations.h"
 #include "infrastructure/lottery/lottery_registrations.h"
 #include "infrastructure/notifications/notifications_registrations.h"
 #include "infrastructure/parsing/parsing_registrations.h"
@@ -60,6 +62,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerNotifications(locator);
     registerUtilities(locator);
     registerRating(locator);
+    registerHistory(locator);
+    registerExport(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

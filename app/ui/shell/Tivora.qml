@@ -3,6 +3,7 @@ import QtQuick.Window
 import Tivora.Shell
 import Tivora.Theme
 import "../widgets"
+import "../export"
 
 Window {
     id: root
@@ -23,6 +24,7 @@ Window {
     }
 
     // Above every page, the tab bar included.
+    CodeObjectOptionsModalHost {}
     CommonLoadingOverlay {}
     CommonToastHost {}
     CommonDialogHost {}

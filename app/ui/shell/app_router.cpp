@@ -21,6 +21,8 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/shell/MainScreen.qml");
     if (node->screen == QLatin1String("SplashScreen"))
         return QStringLiteral("qrc:/app/ui/shell/SplashScreen.qml");
+    if (node->screen == QLatin1String("HistoryScreen"))
+        return QStringLiteral("qrc:/app/ui/history/HistoryScreen.qml");
     return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
 }
 

@@ -16,6 +16,8 @@ Item {
     property url imageSource
     property bool selectionMode: false
     property bool selected: false
+    // The history hides the details chevron while selecting.
+    property bool showDetails: true
 
     signal tapped()
     signal longPressed()
@@ -94,6 +96,7 @@ Item {
             }
             CommonDirectionAwareIcon {
                 objectName: "codeBoxDetails"
+                visible: row.showDetails
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chevron_right"
                 tint: Theme.onSurface

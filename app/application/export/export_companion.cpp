@@ -1,0 +1,46 @@
+#include "application/export/export_companion.h"
+
+#include "domain/storage/create_record_repository.h"
+#include "domain/storage/scan_record_repository.h"
+#include "resources/l10n/s.h"
+
+ExportCompanion::ExportCompanion(std::shared_ptr<ExportService> exportService,
+                                 std::shared_ptr<ScanRecordRepository> scans,
+                                 std::shared_ptr<CreateRecordRepository> creations)
+    : exportService_(std::move(exportService)), scans_(std::move(scans)), creations_(std::move(creations)) {}
+
+QCoro::Task<CodeObjectList> ExportCompanion::read(QList<SelectionKey> keys) {
+    CodeObjectList codes;
+    for (const SelectionKey& key : keys) {
+        if (key.dataSource == CodeObjectDataSource::scanned || key.dataSource == CodeObjectDataSource::memory)
+            codes << co_await scans_->read(key.id);
+        else
+            codes << co_await creations_->read(key.id);
+    }
+    co_return codes;
+}
+
+QCoro::Task<> ExportCompanion::exportTxt(QPointer<QQuickItem> context, std::optional<QString> name,
+                                         QList<SelectionKey> keys) {
+    CodeObjectList codes = co_await read(std::move(keys));
+    if (!context)
+        co_return;
+    co_await exportService_->exportTxt(context, std::move(codes), std::move(name));
+}
+
+QCoro::Task<> ExportCompanion::exportCsv(QPointer<QQuickItem> context, std::optional<QString> name,
+                                         QList<SelectionKey> keys) {
+    CodeObjectList codes = co_await read(std::move(keys));
+    if (!context)
+        co_return;
+    const auto s = S::current();
+    QStringList header{s->csvDate(), s->csvQuantity(), s->csvContent(), s->csvType()};
+    co_await exportService_->exportCsv(context, std::move(codes), std::move(name), std::move(header));
+}
+
+QCoro::Task<> ExportCompanion::exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys) {
+    CodeObjectList codes = co_await read(std::move(keys));
+    if (!context)
+        co_return;
+    co_await exportService_->exportImage(context, std::move(codes));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "application/history/selection_key.h"
+#include "domain/export/export_service.h"
+
+#include <memory>
+
+class CreateRecordRepository;
+class ScanRecordRepository;
+
+// Reads the chosen records, in the order of their keys, and exports them. A record that can no
+// longer be read fails the export before anything is written. Nothing is exported when the
+// calling item is gone once the records are read.
+class ExportCompanion {
+public:
+    ExportCompanion(std::shared_ptr<ExportService> exportService, std::shared_ptr<ScanRecordRepository> scans,
+                    std::shared_ptr<CreateRecordRepository> creations);
+
+    QCoro::Task<> exportTxt(QPointer<QQuickItem> context, std::optional<QString> name, QList<SelectionKey> keys);
+    // The header row is the current locale's "Date", "Quantity", "Content" and "Type".
+    QCoro::Task<> exportCsv(QPointer<QQuickItem> context, std::optional<QString> name, QList<SelectionKey> keys);
+    QCoro::Task<> exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys);
+
+private:
+    // Scanned and memory-only keys from the scan store, the others from the create store.
+    QCoro::Task<CodeObjectList> read(QList<SelectionKey> keys);
+
+    std::shared_ptr<ExportService> exportService_;
+    std::shared_ptr<ScanRecordRepository> scans_;
+    std::shared_ptr<CreateRecordRepository> creations_;
+};

@@ -1,0 +1,39 @@
+#include "application/history/empty_state_type.h"
+
+namespace EmptyStateTypes {
+
+EmptyStateType of(const HistoryStatus& status) {
+    if (status.dbIsEmpty)
+        return EmptyStateType::general;
+    if (!status.activeFilters->searchText.isEmpty())
+        return EmptyStateType::search;
+    switch (status.activeFilters->filterType) {
+    case FilterTypes::all:
+        return EmptyStateType::general;
+    case FilterTypes::scanned:
+        return EmptyStateType::scanned;
+    case FilterTypes::created:
+        return EmptyStateType::created;
+    case FilterTypes::favorites:
+        return EmptyStateType::favorites;
+    }
+    return EmptyStateType::general;
+}
+
+QString name(EmptyStateType type) {
+    switch (type) {
+    case EmptyStateType::general:
+        return QStringLiteral("general");
+    case EmptyStateType::scanned:
+        return QStringLiteral("scanned");
+    case EmptyStateType::created:
+        return QStringLiteral("created");
+    case EmptyStateType::favorites:
+        return QStringLiteral("favorites");
+    case EmptyStateType::search:
+        return QStringLiteral("search");
+    }
+    return {};
+}
+
+}  // namespace EmptyStateTypes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "application/history/history_status.h"
+
+// Which empty screen the history shows when its list is empty.
+enum class EmptyStateType { general, scanned, created, favorites, search };
+
+namespace EmptyStateTypes {
+
+// Stores empty: general; else a search: search; else by the active filter.
+EmptyStateType of(const HistoryStatus& status);
+QString name(EmptyStateType type);
+
+}  // namespace EmptyStateTypes

@@ -1,0 +1,268 @@
+#include "application/history/history_screen_bloc.h"
+
+#include "application/shell/main_screen_cubit.h"
+#include "domain/analytics/error_log_service.h"
+#include "domain/backend/firebase_functions_exception.h"
+#include "domain/codes/barcode.h"
+#include "domain/preferences/local_storage_service.h"
+#include "domain/products/product.h"
+#include "domain/products/retrieve_product_from_barcode.h"
+#include "domain/storage/create_record_repository.h"
+#include "domain/storage/scan_record_repository.h"
+#include "ui/codes/view_code_object.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/products/view_barcode_product.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+const ViewBarcodeProduct* asProduct(const ViewCodeObject& record) {
+    return dynamic_cast<const ViewBarcodeProduct*>(&record);
+}
+
+// The product name when a product record has one, else the display title.
+const QString& sortKeyOf(const ViewCodeObject& record) {
+    if (const auto* product = asProduct(record); product && product->productName())
+        return *product->productName();
+    return record.subtitle();
+}
+
+void sortRecords(ViewCodeObjectList& records, CodeObjectSortType sortType) {
+    if (sortType == CodeObjectSortType::createdDesc || sortType == CodeObjectSortType::createdAsc) {
+        const bool newestFirst = sortType == CodeObjectSortType::createdDesc;
+        std::sort(records.begin(), records.end(), [newestFirst](const auto& a, const auto& b) {
+            const qint64 left = a->creationDate().millisecondsSinceEpoch();
+            const qint64 right = b->creationDate().millisecondsSinceEpoch();
+            return newestFirst ? right < left : left < right;
+        });
+        return;
+    }
+    // Each key folded once, then compared by code unit.
+    struct Keyed {
+        QString key;
+        std::shared_ptr<const ViewCodeObject> record;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (const auto& record : records)
+        keyed.push_back({sortKeyOf(*record).toLower(), record});
+    const bool ascending = sortType == CodeObjectSortType::titleAsc;
+    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+        return ascending ? a.key < b.key : b.key < a.key;
+    });
+    for (qsizetype i = 0; i < records.size(); ++i)
+        records[i] = std::move(keyed[static_cast<size_t>(i)].record);
+}
+
+QList<SelectionKey> keysOf(const ViewCodeObjectList& records) {
+    QList<SelectionKey> keys;
+    keys.reserve(records.size());
+    for (const auto& record : records)
+        keys.append({record->id(), record->dataSource()});
+    return keys;
+}
+
+}  // namespace
+
+HistoryScreenBloc::HistoryScreenBloc(Collaborators collaborators)
+    : Bloc(HistoryScreenState::initial()), c_(std::move(collaborators)) {
+    add(HistoryScreenLoadRecords{FilterData::defaults()});
+}
+
+bool HistoryScreenBloc::applyFilters(const ViewCodeObject& record, const FilterData& filterData) {
+    const QString search = filterData.searchText.toLower();
+    if (const auto* product = asProduct(record)) {
+        if (product->productName() && !product->productName()->toLower().contains(search))
+            return false;
+    } else if (!record.subtitle().toLower().contains(search)) {
+        return false;
+    }
+    switch (filterData.filterType) {
+    case FilterTypes::all:
+        return true;
+    case FilterTypes::scanned:
+        return record.dataSource() == CodeObjectDataSource::scanned;
+    case FilterTypes::created:
+        return record.dataSource() == CodeObjectDataSource::created;
+    case FilterTypes::favorites:
+        return record.isFavorite();
+    }
+    return true;
+}
+
+FilterDataPtr HistoryScreenBloc::getSavedFilterData(const LocalStorageService& storage) {
+    return std::make_shared<const FilterData>(
+        FilterData{FilterTypesNames::fromStoredText(storage.readString(filterKey).value_or(QString())),
+                   CodeObjectSortTypes::fromStoredText(storage.readString(sortKey).value_or(QString())), QString()});
+}
+
+QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
+    co_await std::visit(
+        Overloaded{
+            [this](const HistoryScreenLoadRecords& e) { return load(e.filterData); },
+            [this](const HistoryScreenUpdateFilters& e) { return load(e.filterData); },
+            [this](const HistoryScreenToggleRecord& e) -> QCoro::Task<> {
+                toggleRecord(e.key);
+                co_return;
+            },
+            [this](const HistoryScreenRemoveRecord& e) { return removeRecord(e.key); },
+            [this](const HistoryScreenRemoveSelectedRecords&) { return removeSelectedRecords(); },
+            [this](const HistoryScreenSelectAllRecords&) -> QCoro::Task<> {
+                selectAll();
+                co_return;
+            },
+            [this](const HistoryScreenEmptySelectedRecords&) -> QCoro::Task<> {
+                status_.selectedRecordsList.clear();
+                co_return;
+            },
+            [this](const HistoryScreenToggleSelector&) -> QCoro::Task<> {
+                toggleSelector();
+                co_return;
+            },
+            [this](const HistoryScreenToggleSearch&) -> QCoro::Task<> {
+                status_.isSearchActive = !status_.isSearchActive;
+                co_return;
+            },
+            [this](const HistoryScreenUpdateBarcodeProduct& e) { return updateBarcodeProduct(e.id); },
+            [this](const HistoryToggleFavorite& e) { return toggleFavorite(e); },
+        },
+        event);
+    emitStatus(HistoryScreenState::recordsLoaded(status_));
+}
+
+void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
+    emit(std::move(state));
+}
+
+QCoro::Task<ViewCodeObjectList> HistoryScreenBloc::readAll() {
+    const auto scanned = co_await c_.scans->readAll();
+    const auto created = co_await c_.creations->readAll();
+    ViewCodeObjectList views;
+    views.reserve(scanned.size() + created.size());
+    for (const auto& code : scanned)
+        views.append(c_.viewFactory->execute(code, CodeObjectDataSource::scanned));
+    for (const auto& code : created)
+        views.append(c_.viewFactory->execute(code, CodeObjectDataSource::created));
+    co_return views;
+}
+
+QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
+    const ViewCodeObjectList all = co_await readAll();
+    if (all.isEmpty())
+        status_.dbIsEmpty = true;
+    ViewCodeObjectList kept;
+    kept.reserve(all.size());
+    for (const auto& record : all) {
+        if (applyFilters(*record, *query))
+            kept.append(record);
+    }
+    sortRecords(kept, query->sortType);
+    status_.records = std::move(kept);
+    status_.activeFilters = std::move(query);
+}
+
+QCoro::Task<> HistoryScreenBloc::toggleFavorite(HistoryToggleFavorite event) {
+    try {
+        if (event.dataSource == CodeObjectDataSource::created) {
+            const auto code = co_await c_.creations->read(event.id);
+            startDetached(c_.creations->save(code->copyCommonWith({.isFavorite = event.isFavorite})));
+        } else if (event.dataSource == CodeObjectDataSource::scanned) {
+            const auto code = co_await c_.scans->read(event.id);
+            startDetached(c_.scans->save(code->copyCommonWith({.isFavorite = event.isFavorite}), true));
+        } else {
+            throw std::runtime_error("Unknown source");
+        }
+        for (auto& record : status_.records) {
+            if (record->id() == event.id)
+                record = record->withFavorite(event.isFavorite);
+        }
+        emitStatus(HistoryScreenState::favoritesUpdated(status_));
+    } catch (...) {
+        startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
+    }
+}
+
+QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
+    const auto found = std::find_if(status_.records.cbegin(), status_.records.cend(),
+                                    [&id](const auto& record) { return record->id() == id; });
+    if (found == status_.records.cend())
+        throw std::out_of_range("No listed record has this identifier");
+    std::shared_ptr<const ViewCodeObject> view = *found;
+    const auto* barcodeView = dynamic_cast<const ViewBarcode*>(view.get());
+    if (barcodeView && !barcodeView->isProductRetrieved()) {
+        emitStatus(HistoryScreenState::reloadBarcodeProduct(status_, view->subtitle()));
+        try {
+            const auto code = co_await c_.scans->read(id);
+            auto barcode = std::dynamic_pointer_cast<const Barcode>(code);
+            if (!barcode)
+                throw std::runtime_error("CodeObject is not Barcode");
+            const auto answer = co_await c_.productLookup->execute(barcode);
+            co_await c_.scans->save(answer, true);
+            co_await load(FilterData::defaults());
+            view = c_.viewFactory->execute(answer, CodeObjectDataSource::scanned);
+        } catch (const FirebaseFunctionsException& failure) {
+            if (!failure.code().contains(FirebaseFunctionsException::networkFailureCode()))
+                startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
+        } catch (...) {
+            startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
+        }
+    }
+    emitStatus(HistoryScreenState::reloadedCompleteBarcodeProduct(view, status_));
+}
+
+QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {
+    for (const SelectionKey& key : keys) {
+        if (key.dataSource == CodeObjectDataSource::created)
+            co_await c_.creations->deleteById(key.id);
+        else if (key.dataSource == CodeObjectDataSource::scanned)
+            co_await c_.scans->deleteById(key.id);
+    }
+    status_.records.removeIf([&keys](const auto& record) {
+        return keys.contains(SelectionKey{record->id(), record->dataSource()});
+    });
+    status_.selectedRecordsList.removeIf([&keys](const SelectionKey& key) { return keys.contains(key); });
+}
+
+QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
+    QList<SelectionKey> keys;
+    keys.append(std::move(key));
+    co_await deleteKeys(std::move(keys));
+    const ViewCodeObjectList all = co_await readAll();
+    if (all.isEmpty())
+        status_.dbIsEmpty = true;
+}
+
+QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {
+    co_await deleteKeys(status_.selectedRecordsList);
+    const ViewCodeObjectList all = co_await readAll();
+    const bool storesEmpty = all.isEmpty();
+    if (status_.records.isEmpty()) {
+        toggleSelector();
+        c_.mainScreen->toggleTabBar();
+    }
+    if (storesEmpty)
+        status_.dbIsEmpty = true;
+}
+
+void HistoryScreenBloc::toggleSelector() {
+    if (status_.isSelectActive)
+        status_.selectedRecordsList.clear();
+    status_.isSelectActive = !status_.isSelectActive;
+}
+
+void HistoryScreenBloc::toggleRecord(const SelectionKey& key) {
+    if (!status_.selectedRecordsList.removeOne(key))
+        status_.selectedRecordsList.append(key);
+    status_.isSelectActive = true;
+}
+
+void HistoryScreenBloc::selectAll() {
+    status_.selectedRecordsList = keysOf(status_.records);
+}

@@ -1,0 +1,18 @@
+#include "application/history/history_screen_state.h"
+
+#include "ui/codes/view_code_object.h"
+
+bool HistoryScreenState::operator==(const HistoryScreenState& other) const {
+    if (kind_ != other.kind_)
+        return false;
+    switch (kind_) {
+    case Kind::initial:
+        return true;
+    case Kind::reloadBarcodeProduct:
+        return text_ == other.text_ && status_ == other.status_;
+    case Kind::reloadedCompleteBarcodeProduct:
+        return (view_ == other.view_ || (view_ && other.view_ && *view_ == *other.view_)) && status_ == other.status_;
+    default:
+        return status_ == other.status_;
+    }
+}

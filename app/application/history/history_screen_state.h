@@ -1,0 +1,61 @@
+#pragma once
+
+#include "application/history/history_status.h"
+
+#include <QString>
+
+#include <memory>
+
+// The states of the history state holder. Every state after the first load carries the status;
+// the two navigation states are the ones the screen reacts to once.
+class HistoryScreenState {
+public:
+    enum class Kind {
+        initial,
+        recordsLoaded,
+        favoritesUpdated,
+        // A product refresh started; `text` is the record's display title.
+        reloadBarcodeProduct,
+        // A product refresh ended; `view` is the record to open.
+        reloadedCompleteBarcodeProduct,
+    };
+
+    static HistoryScreenState initial() { return HistoryScreenState(Kind::initial, {}); }
+    static HistoryScreenState recordsLoaded(HistoryStatus status) {
+        return HistoryScreenState(Kind::recordsLoaded, std::move(status));
+    }
+    static HistoryScreenState favoritesUpdated(HistoryStatus status) {
+        return HistoryScreenState(Kind::favoritesUpdated, std::move(status));
+    }
+    static HistoryScreenState reloadBarcodeProduct(HistoryStatus status, QString text) {
+        HistoryScreenState state(Kind::reloadBarcodeProduct, std::move(status));
+        state.text_ = std::move(text);
+        return state;
+    }
+    static HistoryScreenState reloadedCompleteBarcodeProduct(std::shared_ptr<const ViewCodeObject> view,
+                                                             HistoryStatus status) {
+        HistoryScreenState state(Kind::reloadedCompleteBarcodeProduct, std::move(status));
+        state.view_ = std::move(view);
+        return state;
+    }
+
+    Kind kind() const { return kind_; }
+    // Every state but the initial one carries the list.
+    bool hasRecords() const { return kind_ != Kind::initial; }
+    bool isNavigation() const {
+        return kind_ == Kind::reloadBarcodeProduct || kind_ == Kind::reloadedCompleteBarcodeProduct;
+    }
+    const HistoryStatus& status() const { return status_; }
+    const QString& text() const { return text_; }
+    const std::shared_ptr<const ViewCodeObject>& view() const { return view_; }
+
+    bool operator==(const HistoryScreenState& other) const;
+
+private:
+    HistoryScreenState(Kind kind, HistoryStatus status) : kind_(kind), status_(std::move(status)) {}
+
+    Kind kind_;
+    HistoryStatus status_;
+    QString text_;
+    std::shared_ptr<const ViewCodeObject> view_;
+};

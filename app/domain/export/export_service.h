@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class CodeObject;
+
+using CodeObjectList = QList<std::shared_ptr<const CodeObject>>;
+
+// Turns codes into files and hands them to the share sheet, anchored at the calling item. Each
+// export completes once the sheet has closed and its files are deleted; when the item is gone
+// before sharing, nothing is shared and the files are deleted all the same.
+class ExportService {
+public:
+    virtual ~ExportService() = default;
+
+    virtual QCoro::Task<> exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
+                                    std::optional<QString> name) = 0;
+    virtual QCoro::Task<> exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
+                                    std::optional<QString> name, QStringList header) = 0;
+    virtual QCoro::Task<> exportImage(QPointer<QQuickItem> context, CodeObjectList codes) = 0;
+    virtual QCoro::Task<> shareUrlWithText(QPointer<QQuickItem> context, QString text, QString url) = 0;
+    // Fills the file with the code's JPEG image.
+    virtual QCoro::Task<> generateImageFile(std::shared_ptr<const CodeObject> code, QString file) = 0;
+};

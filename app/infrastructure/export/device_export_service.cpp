@@ -1,0 +1,149 @@
+#include "infrastructure/export/device_export_service.h"
+
+#include "core/async/start_detached.h"
+#include "core/errors/app_exception.h"
+#include "core/time/clock.h"
+#include "domain/analytics/error_log_service.h"
+#include "domain/codes/code_object.h"
+#include "domain/creation/create_code_object_image_service.h"
+#include "domain/sharing/share_app_service.h"
+#include "infrastructure/export/csv_encoder.h"
+#include "infrastructure/export/export_file_names.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/private_files.h"
+#include "platform/files/file_write_exception.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Writes in place: an export file lives only until its sheet closes, and a temporary sibling name
+// would not fit beside a name of 255 bytes.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    PrivateFiles::makeFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw FileWriteException(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+}  // namespace
+
+DeviceExportService::DeviceExportService(std::shared_ptr<ShareAppService> share,
+                                         std::shared_ptr<PlatformIOProvider> io,
+                                         std::shared_ptr<CreateCodeObjectImageService> renderer,
+                                         std::shared_ptr<ErrorLogService> errorLog)
+    : io_(std::move(io)), share_(std::move(share)), renderer_(std::move(renderer)), errorLog_(std::move(errorLog)) {}
+
+QByteArray DeviceExportService::placeholderImage() {
+    return QByteArray::fromHex("080908090809080908090809");
+}
+
+QString DeviceExportService::fileName(const CodeObjectList& codes, const std::optional<QString>& name) const {
+    if (codes.size() == 1)
+        return ExportFileNames::titleName(codes.first()->title());
+    return ExportFileNames::datedName(name, Clock::current().now());
+}
+
+QString DeviceExportService::temporaryPath(const QString& fileName) const {
+    return io_->cachedPath() + QLatin1Char('/') + fileName;
+}
+
+QCoro::Task<> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context, QList<ShareableFile> files) {
+    std::exception_ptr failure;
+    try {
+        if (context) {
+            const auto origin = share_->getSharePositionOrigin(context.data());
+            co_await share_->shareXFiles(files, origin);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (const ShareableFile& file : files)
+        PrivateFiles::remove(file.path);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
+                                             std::optional<QString> name) {
+    QStringList messages;
+    for (const auto& code : codes)
+        messages << code->message();
+    const QString base = fileName(codes, name);
+    const QString path = temporaryPath(base + QStringLiteral(".txt"));
+    writeFile(path, messages.join(QStringLiteral("\n\n")).toUtf8());
+    QList<ShareableFile> files;
+    files << ShareableFile{path, base};
+    co_await shareAndDelete(context, std::move(files));
+}
+
+QCoro::Task<> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
+                                             std::optional<QString> name, QStringList header) {
+    QList<QStringList> rows{header};
+    QSet<QString> written;
+    for (const auto& code : codes) {
+        if (written.contains(code->message()))
+            continue;
+        written.insert(code->message());
+        const auto quantity = std::count_if(codes.cbegin(), codes.cend(),
+                                            [&code](const auto& other) { return other->message() == code->message(); });
+        rows << QStringList{code->creationDate().format(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
+                            QString::number(quantity), code->message(), code->serializeCodeObjectDataType()};
+    }
+    const QString base = fileName(codes, name);
+    const QString path = temporaryPath(base + QStringLiteral(".csv"));
+    writeFile(path, CsvEncoder::encode(rows).toUtf8());
+    QList<ShareableFile> files;
+    files << ShareableFile{path, base};
+    co_await shareAndDelete(context, std::move(files));
+}
+
+QCoro::Task<> DeviceExportService::exportImage(QPointer<QQuickItem> context, CodeObjectList codes) {
+    static const QString extension = QStringLiteral(".jpeg");
+    QSet<QString> taken;
+    QList<ShareableFile> files;
+    try {
+        for (const auto& code : codes) {
+            QString name = ExportFileNames::titleName(code->title());
+            for (int n = 1; taken.contains(name); ++n)
+                name = ExportFileNames::numberedName(code->title(), n, extension);
+            taken.insert(name);
+            const QString path = temporaryPath(name + extension);
+            files << ShareableFile{path, name};
+            co_await generateImageFile(code, path);
+        }
+    } catch (...) {
+        for (const ShareableFile& file : files)
+            PrivateFiles::remove(file.path);
+        throw;
+    }
+    co_await shareAndDelete(context, files);
+}
+
+QCoro::Task<> DeviceExportService::shareUrlWithText(QPointer<QQuickItem> context, QString text, QString url) {
+    if (!context)
+        co_return;
+    const auto origin = share_->getSharePositionOrigin(context.data());
+    const std::optional<QString> subject = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    co_await share_->shareText(origin, subject, (text + QLatin1Char('\n') + url).trimmed());
+}
+
+QCoro::Task<> DeviceExportService::generateImageFile(std::shared_ptr<const CodeObject> code, QString file) {
+    if (const auto stored = storedImage(*code)) {
+        writeFile(file, PrivateFiles::read(*stored));
+        co_return;
+    }
+    QByteArray bytes;
+    try {
+        bytes = co_await renderer_->execute(code);
+    } catch (...) {
+        startDetached(errorLog_->logError(std::make_exception_ptr(AppException(QStringLiteral(
+                                              "Can't generate codeObject image"))),
+                                          StackTrace::current()));
+        bytes = placeholderImage();
+    }
+    writeFile(file, bytes);
+}

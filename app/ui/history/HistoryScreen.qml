@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.History
+import Tivora.L10n
+import Tivora.Theme
+import "../widgets"
+
+// The history tab: every stored scanned and created code, with filters, search, sorting, swipe
+// actions per row and a selection mode with its bottom bar.
+Rectangle {
+    id: screen
+    objectName: "page:" + pageLocation
+
+    property string pageLocation
+    property string pageScreen
+    property string pageTitleKey
+    property var pageExtra
+    // The system's bottom inset; the desktop window has none.
+    property real systemBottomInset: 0
+
+    readonly property alias model: history
+    property var openRow: null
+
+    color: Theme.background
+
+    HistoryScreenModel {
+        id: history
+        onDeleteConfirmationRequested: row => deleteDialog.ask(row)
+    }
+
+    Column {
+        id: body
+        anchors.fill: parent
+        visible: history.loaded
+
+        HistoryAppBar {
+            id: appBar
+            objectName: "historyAppBar"
+            width: parent.width
+            title: S.current.history
+            dbIsEmpty: history.dbIsEmpty
+            isSelectActive: history.isSelectActive
+            isSearchActive: history.isSearchActive
+            recordCount: history.recordCount
+            allSelected: history.allSelected
+            searchText: history.searchText
+            onToggleSelection: history.tapSelect()
+            onSelectAll: history.tapSelectAll()
+            onDone: history.tapDone()
+            onToggleSearch: history.toggleSearch()
+            onSearchChanged: text => history.changeSearch(text)
+            onCancelSearch: history.cancelSearch()
+        }
+
+        Item { width: 1; height: 16 }
+
+        FilterBar {
+            id: filterBar
+            objectName: "historyFilterBar"
+            width: parent.width
+            visible: !history.dbIsEmpty && !history.isSearchActive
+            activeFilter: history.filterType
+            enabledFlag: !history.isSelectActive
+            onFilterChosen: filter => history.chooseFilter(filter)
+            onSortTapped: if (history.requestSort()) sortSheet.open()
+        }
+
+        Item { width: 1; height: 16; visible: filterBar.visible }
+
+        Item {
+            width: parent.width
+            height: body.height - appBar.height - 16 - (filterBar.visible ? filterBar.height + 16 : 0) - banner.height
+
+            EmptyState {
+                objectName: "historyEmptyState"
+                anchors.fill: parent
+                visible: history.recordCount === 0
+                type: history.emptyStateType
+                onScanTapped: history.tapScan()
+                onCreateTapped: history.tapCreate()
+            }
+
+            ListView {
+                id: list
+                objectName: "historyList"
+                anchors.fill: parent
+                visible: history.recordCount > 0
+                clip: true
+                model: history.records
+                boundsBehavior: Flickable.StopAtBounds
+                footer: Item {
+                    width: list.width
+                    height: history.isSelectActive ? screen.systemBottomInset + 80 : 16
+                }
+                delegate: Column {
+                    id: entry
+                    required property int index
+                    required property string title
+                    required property date date
+                    required property bool created
+                    required property bool favorite
+                    required property string typeIcon
+                    required property url imageSource
+                    required property bool selected
+                    width: list.width
+
+                    HistoryRow {
+                        id: historyRow
+                        objectName: "historyRow" + entry.index
+                        width: parent.width
+                        title: entry.title
+                        date: entry.date
+                        created: entry.created
+                        favorite: entry.favorite
+                        typeIcon: entry.typeIcon
+                        imageSource: entry.imageSource
+                        selectionMode: history.isSelectActive
+                        selected: entry.selected
+                        openRow: screen.openRow
+                        onOpened: screen.openRow = historyRow
+                        onTapped: history.tapRow(entry.index, historyRow)
+                        onLongPressed: history.longPressRow(entry.index)
+                        onOptionsTapped: history.rowOptions(entry.index, historyRow)
+                        onFavoriteTapped: history.toggleFavorite(entry.index)
+                        onDeleteTapped: history.requestDelete(entry.index)
+                        onFullSwipe: {
+                            deleteDialog.swipedRow = historyRow
+                            history.requestDelete(entry.index)
+                        }
+                    }
+                    Rectangle {
+                        x: 60
+                        width: parent.width - 60 - 28
+                        height: 1
+                        color: Theme.outline
+                    }
+                }
+            }
+        }
+
+        CommonBannerAd { id: banner }
+    }
+
+    CommonSelectionBottomBar {
+        objectName: "historySelectionBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: implicitHeight + screen.systemBottomInset
+        visible: history.isSelectActive
+        actionsEnabled: history.selectedCount > 0
+        onDeleteTapped: history.requestDelete(-1)
+        onExportTapped: history.exportSelection(screen)
+    }
+
+    CodeObjectsSortModal {
+        id: sortSheet
+        selectedSort: history.storedSortType
+        onSortChosen: sort => {
+            history.chooseSort(sort)
+            if (sortSheet.opened)
+                sortSheet.close()
+        }
+    }
+
+    CommonAlertDialog {
+        id: deleteDialog
+        objectName: "historyDeleteDialog"
+
+        property int row: -1
+        property var swipedRow: null
+        property bool answered: false
+
+        function ask(askedRow) {
+            row = askedRow
+            answered = false
+            open()
+        }
+        function answer(deleted) {
+            answered = true
+            const swiped = swipedRow
+            swipedRow = null
+            if (deleted) {
+                close()
+                history.answerDelete(row, true)
+            } else {
+                history.answerDelete(row, false)
+                close()
+            }
+            // A confirmed row leaves the list; a kept one slides back.
+            if (swiped && !deleted)
+                swiped.settleAfterFullSwipe(false)
+        }
+        onClosed: {
+            if (!answered && swipedRow)
+                swipedRow.settleAfterFullSwipe(false)
+            swipedRow = null
+        }
+
+        contentItem: CommonDialogBox {
+            icon: "delete"
+            title: S.current.deleteSelectedCodesHistory
+            CommonButton {
+                objectName: "historyDeleteCancel"
+                buttonType: "outlined"
+                label: S.current.mainScreenModalCancelButton
+                onClicked: deleteDialog.answer(false)
+            }
+            CommonButton {
+                objectName: "historyDeleteYes"
+                buttonType: "error"
+                label: S.current.yesDelete
+                onClicked: deleteDialog.answer(true)
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+// The history list over 10,000 stored records: the first load, and each change of filter, search
+// and order, every one of which reads both stores in full, builds the view records, filters and sorts.
+#include "application/history/history_screen_bloc.h"
+#include "application/shell/main_screen_cubit.h"
+#include "core/di/service_locator.h"
+#include "domain/codes/url_code.h"
+#include "domain/products/retrieve_product_from_barcode.h"
+#include "fakes/recording_error_log.h"
+#include "gui_benchmark_main.h"
+#include "infrastructure/creation/device_create_code_object_image_service.h"
+#include "infrastructure/storage/binary_writer.h"
+#include "infrastructure/storage/box_code_object.h"
+#include "infrastructure/storage/box_create_record_repository.h"
+#include "infrastructure/storage/box_provider.h"
+#include "infrastructure/storage/box_scan_record_repository.h"
+#include "infrastructure/storage/code_object_from_box_factory.h"
+#include "infrastructure/storage/in_memory_barcode_product_repository.h"
+#include "infrastructure/storage/box_barcode_product_repository.h"
+#include "infrastructure/storage/product_from_box_factory.h"
+#include "resources/l10n/l10n_registrations.h"
+#include "resources/l10n/s.h"
+#include "support/wait_for.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/codes/view_factories_registrations.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int recordCount = 10000;
+
+std::shared_ptr<const CodeObject> record(int i) {
+    const CodeObjectCommon common{
+        .id = Uuid::generate(),
+        .encodingType = EncodingType::qr,
+        .customTitle = i % 3 ? std::optional<QString>() : QStringLiteral("Title %1").arg(i),
+        .creationDate = DateTime::local(2025, 1, 1).addMilliseconds((i * 7919LL % recordCount) * 1000),
+        .lastUpdateDate = DateTime::local(2025, 1, 1).addMilliseconds(i * 1000LL),
+        .isFavorite = i % 10 == 0};
+    return std::make_shared<UrlCode>(common,
+                                     UrlCode::Fields{.url = QStringLiteral("https://example.com/record/%1").arg(i),
+                                                     .urlTitle = QStringLiteral("Record")});
+}
+
+class NoLookup : public RetrieveProductFromBarcode {
+public:
+    QCoro::Task<std::shared_ptr<const Barcode>> execute(std::shared_ptr<const Barcode> barcode) override {
+        co_return barcode;
+    }
+};
+
+// Half the records in each store, written in one transaction per box.
+void fill(const QString& folder, const std::shared_ptr<BoxProvider>& provider) {
+    test::waitFor(provider->database());
+    const auto registry = BoxProvider::adapters();
+    for (const char* box : {"ScanRecord", "CreateRecord"}) {
+        sqlite3* db = nullptr;
+        sqlite3_open((folder + QStringLiteral("/store/%1.sqlite").arg(QLatin1String(box))).toUtf8().constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?1, ?2)", -1, &insert, nullptr);
+        for (int i = 0; i < recordCount / 2; ++i) {
+            const auto code = record(i);
+            BinaryWriter writer(*registry);
+            writer.writeRecord(BoxCodeObject::fromCodeObject(*code));
+            const QByteArray key = code->id().value().toUtf8();
+            sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(insert, 2, writer.bytes().constData(), int(writer.bytes().size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+
+struct History {
+    History() {
+        auto& locator = ServiceLocator::instance();
+        locator.reset();
+        registerViewFactories(locator);
+        registerL10n(locator);
+        test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")}));
+        const QString path = folder.path();
+        auto provider = std::make_shared<BoxProvider>(path + QStringLiteral("/store"));
+        auto io = std::make_shared<PlatformIOProvider>([path] { return path + QStringLiteral("/library"); },
+                                                       [path] { return path + QStringLiteral("/cache"); });
+        auto renderer = std::make_shared<DeviceCreateCodeObjectImageService>();
+        auto codes = std::make_shared<CodeObjectFromBoxFactory>();
+        collaborators = {
+            std::make_shared<BoxScanRecordRepository>(
+                provider, codes,
+                std::make_shared<BoxBarcodeProductRepository>(provider, std::make_shared<ProductFromBoxFactory>(), io),
+                io, renderer),
+            std::make_shared<BoxCreateRecordRepository>(provider, codes, io, renderer),
+            std::make_shared<ViewCodeObjectFactory>(),
+            std::make_shared<NoLookup>(),
+            std::make_shared<test::RecordingErrorLog>(),
+            std::make_shared<MainScreenCubit>()};
+        fill(path, provider);
+    }
+
+    std::unique_ptr<HistoryScreenBloc> loadedBloc() const {
+        auto bloc = std::make_unique<HistoryScreenBloc>(collaborators);
+        settle(*bloc);
+        return bloc;
+    }
+
+    static void settle(HistoryScreenBloc& bloc) {
+        QCoreApplication::processEvents();
+        test::waitUntil([&] { return bloc.isIdle(); }, std::chrono::minutes(1));
+    }
+
+    QTemporaryDir folder;
+    HistoryScreenBloc::Collaborators collaborators;
+};
+
+void BM_HistoryFirstLoad(benchmark::State& state) {
+    History history;
+    for (auto _ : state) {
+        const auto bloc = history.loadedBloc();
+        if (bloc->status().records.size() != recordCount)
+            state.SkipWithError("records missing");
+    }
+}
+BENCHMARK(BM_HistoryFirstLoad)->Unit(benchmark::kMillisecond);
+
+// Each iteration changes the query once, alternating between two values, and waits for the new list.
+void runQueryChanges(benchmark::State& state, const FilterData::Changes& first, const FilterData::Changes& second) {
+    History history;
+    const auto bloc = history.loadedBloc();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        bloc->add(HistoryScreenUpdateFilters{{bloc->status().activeFilters->copyWith(flip ? first : second)}});
+        History::settle(*bloc);
+    }
+}
+
+void BM_HistorySwitchFilter(benchmark::State& state) {
+    runQueryChanges(state, {.filterType = FilterTypes::favorites}, {.filterType = FilterTypes::all});
+}
+BENCHMARK(BM_HistorySwitchFilter)->Unit(benchmark::kMillisecond);
+
+void BM_HistorySearch(benchmark::State& state) {
+    runQueryChanges(state, {.searchText = QStringLiteral("TITLE 12")}, {.searchText = QStringLiteral("record/9")});
+}
+BENCHMARK(BM_HistorySearch)->Unit(benchmark::kMillisecond);
+
+void BM_HistorySortByTitle(benchmark::State& state) {
+    runQueryChanges(state, {.sortType = CodeObjectSortType::titleAsc}, {.sortType = CodeObjectSortType::titleDesc});
+}
+BENCHMARK(BM_HistorySortByTitle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarksInGuiApplication(argc, argv);
+}

@@ -1,0 +1,292 @@
+#include "application/history/empty_state_type.h"
+#include "domain/backend/rest_functions_exception.h"
+#include "history_fixture.h"
+#include "infrastructure/storage/sample_records.h"
+#include "support/settle.h"
+#include "ui/codes/view_code_object.h"
+#include "ui/products/view_barcode_product.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using test::text;
+
+const DateTime day1 = DateTime::local(2026, 3, 1, 9);
+const DateTime day2 = DateTime::local(2026, 3, 2, 9);
+const DateTime day3 = DateTime::local(2026, 3, 3, 9);
+
+class HistoryScreenBlocTest : public test::HistoryFixture {
+protected:
+    // A new state holder whose first load has finished.
+    std::unique_ptr<HistoryScreenBloc> loadedBloc() {
+        auto bloc = std::make_unique<HistoryScreenBloc>(collaborators());
+        idle(*bloc);
+        return bloc;
+    }
+
+    static void idle(HistoryScreenBloc& bloc) {
+        test::settle();
+        ASSERT_TRUE(test::waitUntil([&] { return bloc.isIdle(); }));
+    }
+
+    static void apply(HistoryScreenBloc& bloc, HistoryScreenEvent event) {
+        bloc.add(std::move(event));
+        idle(bloc);
+    }
+
+    static void query(HistoryScreenBloc& bloc, FilterData::Changes changes) {
+        apply(bloc, HistoryScreenUpdateFilters{{bloc.status().activeFilters->copyWith(changes)}});
+    }
+
+    static QStringList ids(const HistoryScreenBloc& bloc) {
+        QStringList shown;
+        for (const auto& record : bloc.status().records)
+            shown << record->id().value();
+        return shown;
+    }
+
+    // Two scanned texts, one created text, a named product and a barcode without product.
+    void fillStores() {
+        scan(text(QStringLiteral("s-apple"), QStringLiteral("apple pie"), day1, true));
+        scan(text(QStringLiteral("s-banana"), QStringLiteral("Banana bread"), day3));
+        create(text(QStringLiteral("c-cherry"), QStringLiteral("cherry Jam"), day2));
+        scan(test::barcode(QStringLiteral("s-food"), test::foodProduct(QStringLiteral("s-food"))));
+        scan(std::make_shared<Barcode>(test::historyCommon(QStringLiteral("s-bare"), day1, false, EncodingType::barcode),
+                                       BarcodeType::ean13, QStringLiteral("4006381333931")));
+    }
+};
+
+TEST_F(HistoryScreenBlocTest, EmptyStoresGiveTheGeneralEmptyScreenWhateverTheFilter) {
+    auto bloc = loadedBloc();
+    EXPECT_EQ(bloc->state().kind(), HistoryScreenState::Kind::recordsLoaded);
+    EXPECT_TRUE(bloc->status().dbIsEmpty);
+    query(*bloc, {.filterType = FilterTypes::favorites, .searchText = QStringLiteral("x")});
+    EXPECT_TRUE(bloc->status().records.isEmpty());
+    EXPECT_EQ(EmptyStateTypes::of(bloc->status()), EmptyStateType::general);
+}
+
+TEST_F(HistoryScreenBlocTest, SearchFoldsCaseAndMatchesProductsByTheirNameOnly) {
+    fillStores();
+    auto bloc = loadedBloc();
+    EXPECT_EQ(ids(*bloc).size(), 5);
+    EXPECT_FALSE(bloc->status().dbIsEmpty);
+    const struct {
+        const char* search;
+        QStringList expected;
+    } cases[] = {
+        {"", {QStringLiteral("s-banana"), QStringLiteral("c-cherry"), QStringLiteral("s-apple"),
+              QStringLiteral("s-bare"), QStringLiteral("s-food")}},
+        {"PIE", {QStringLiteral("s-apple")}},
+        {"hazelnut", {QStringLiteral("s-food")}},
+        // The product's digits are its display title, but a named product is found by its name.
+        {"3017620422003", {}},
+        {"4006381", {QStringLiteral("s-bare")}},
+        {"AN", {QStringLiteral("s-banana")}},
+    };
+    for (const auto& c : cases) {
+        query(*bloc, {.sortType = CodeObjectSortType::titleAsc, .searchText = QString::fromUtf8(c.search)});
+        QStringList sortedExpected = c.expected;
+        QStringList shown = ids(*bloc);
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, sortedExpected) << c.search;
+    }
+    query(*bloc, {.searchText = QStringLiteral("nothing like this")});
+    EXPECT_EQ(EmptyStateTypes::of(bloc->status()), EmptyStateType::search);
+}
+
+TEST_F(HistoryScreenBlocTest, AProductWithoutNameIsListedForAnySearch) {
+    auto common = test::productCommon(QStringLiteral("s-nameless"));
+    common.productName = std::nullopt;
+    scan(test::barcode(QStringLiteral("s-nameless"), std::make_shared<UncategorizedProduct>(common)));
+    auto bloc = loadedBloc();
+    query(*bloc, {.searchText = QStringLiteral("anything")});
+    EXPECT_EQ(ids(*bloc), QStringList{QStringLiteral("s-nameless")});
+}
+
+TEST_F(HistoryScreenBlocTest, SortOrdersFoldCaseAndUseTheProductName) {
+    fillStores();
+    auto bloc = loadedBloc();
+    query(*bloc, {.filterType = FilterTypes::all, .sortType = CodeObjectSortType::titleAsc});
+    // "4006381333931" < "apple pie" < "banana bread" < "cherry jam" < "hazelnut spread"
+    EXPECT_EQ(ids(*bloc), (QStringList{QStringLiteral("s-bare"), QStringLiteral("s-apple"), QStringLiteral("s-banana"),
+                                       QStringLiteral("c-cherry"), QStringLiteral("s-food")}));
+    query(*bloc, {.sortType = CodeObjectSortType::titleDesc});
+    EXPECT_EQ(ids(*bloc).first(), QStringLiteral("s-food"));
+    query(*bloc, {.filterType = FilterTypes::all, .sortType = CodeObjectSortType::createdDesc,
+                  .searchText = QStringLiteral("a")});
+    EXPECT_EQ(ids(*bloc), (QStringList{QStringLiteral("s-banana"), QStringLiteral("c-cherry"),
+                                       QStringLiteral("s-apple"), QStringLiteral("s-food")}));
+    query(*bloc, {.sortType = CodeObjectSortType::createdAsc});
+    EXPECT_EQ(ids(*bloc).last(), QStringLiteral("s-banana"));
+}
+
+TEST_F(HistoryScreenBlocTest, FiltersKeepTheirSourceOrFavouritesAndNameTheirEmptyScreen) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    create(text(QStringLiteral("c-1"), QStringLiteral("two"), day2, true));
+    auto bloc = loadedBloc();
+    const struct {
+        FilterTypes filter;
+        QStringList expected;
+    } cases[] = {
+        {FilterTypes::scanned, {QStringLiteral("s-1")}},
+        {FilterTypes::created, {QStringLiteral("c-1")}},
+        {FilterTypes::favorites, {QStringLiteral("c-1")}},
+    };
+    for (const auto& c : cases) {
+        query(*bloc, {.filterType = c.filter});
+        EXPECT_EQ(ids(*bloc), c.expected);
+    }
+    query(*bloc, {.filterType = FilterTypes::scanned, .searchText = QStringLiteral("two")});
+    EXPECT_EQ(EmptyStateTypes::of(bloc->status()), EmptyStateType::search);
+    query(*bloc, {.searchText = QString()});
+    apply(*bloc, HistoryScreenRemoveRecord{{Uuid(QStringLiteral("s-1")), CodeObjectDataSource::scanned}});
+    EXPECT_FALSE(bloc->status().dbIsEmpty);
+    EXPECT_EQ(EmptyStateTypes::of(bloc->status()), EmptyStateType::scanned);
+}
+
+TEST_F(HistoryScreenBlocTest, SelectionFollowsTogglesAndSelectAllTakesOnlyTheListedRecords) {
+    fillStores();
+    auto bloc = loadedBloc();
+    const SelectionKey apple{Uuid(QStringLiteral("s-apple")), CodeObjectDataSource::scanned};
+    const SelectionKey cherry{Uuid(QStringLiteral("c-cherry")), CodeObjectDataSource::created};
+    apply(*bloc, HistoryScreenToggleRecord{apple});
+    EXPECT_TRUE(bloc->status().isSelectActive);
+    EXPECT_EQ(bloc->status().selectedRecordsList, QList<SelectionKey>{apple});
+
+    query(*bloc, {.filterType = FilterTypes::created});
+    EXPECT_EQ(bloc->status().selectedRecordsList, QList<SelectionKey>{apple});
+    apply(*bloc, HistoryScreenSelectAllRecords{});
+    EXPECT_EQ(bloc->status().selectedRecordsList, QList<SelectionKey>{cherry});
+    apply(*bloc, HistoryScreenToggleRecord{cherry});
+    EXPECT_TRUE(bloc->status().selectedRecordsList.isEmpty());
+    EXPECT_TRUE(bloc->status().isSelectActive);
+
+    apply(*bloc, HistoryScreenToggleRecord{cherry});
+    apply(*bloc, HistoryScreenToggleSelector{});
+    EXPECT_FALSE(bloc->status().isSelectActive);
+    EXPECT_TRUE(bloc->status().selectedRecordsList.isEmpty());
+    apply(*bloc, HistoryScreenToggleSearch{});
+    EXPECT_TRUE(bloc->status().isSearchActive);
+}
+
+TEST_F(HistoryScreenBlocTest, DeletingASelectionThatEmptiesTheListLeavesSelectionModeAndShowsTheTabBar) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    create(text(QStringLiteral("c-1"), QStringLiteral("two"), day2));
+    create(text(QStringLiteral("c-2"), QStringLiteral("three"), day3));
+    auto bloc = loadedBloc();
+    query(*bloc, {.filterType = FilterTypes::created});
+    mainScreen->toggleTabBar();
+    apply(*bloc, HistoryScreenToggleSelector{});
+    apply(*bloc, HistoryScreenToggleRecord{{Uuid(QStringLiteral("c-2")), CodeObjectDataSource::created}});
+    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+    EXPECT_TRUE(bloc->status().isSelectActive);
+    EXPECT_FALSE(mainScreen->state().showTabBar);
+    EXPECT_EQ(ids(*bloc), QStringList{QStringLiteral("c-1")});
+
+    apply(*bloc, HistoryScreenSelectAllRecords{});
+    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+    EXPECT_FALSE(bloc->status().isSelectActive);
+    EXPECT_TRUE(mainScreen->state().showTabBar);
+    EXPECT_FALSE(bloc->status().dbIsEmpty);
+    EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 0);
+    EXPECT_EQ(test::waitFor(store.scans->readAll()).size(), 1);
+
+    apply(*bloc, HistoryScreenRemoveRecord{{Uuid(QStringLiteral("s-1")), CodeObjectDataSource::scanned}});
+    EXPECT_TRUE(bloc->status().dbIsEmpty);
+}
+
+TEST_F(HistoryScreenBlocTest, AFavouriteToggleIsStoredAndShownAtOnce) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    create(text(QStringLiteral("c-1"), QStringLiteral("two"), day2));
+    auto bloc = loadedBloc();
+    QList<HistoryScreenState::Kind> kinds;
+    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
+
+    apply(*bloc, HistoryToggleFavorite{Uuid(QStringLiteral("s-1")), true, CodeObjectDataSource::scanned});
+    apply(*bloc, HistoryToggleFavorite{Uuid(QStringLiteral("c-1")), true, CodeObjectDataSource::created});
+    EXPECT_EQ(kinds.first(), HistoryScreenState::Kind::favoritesUpdated);
+    for (const auto& record : bloc->status().records)
+        EXPECT_TRUE(record->isFavorite()) << record->id().value().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return test::waitFor(store.scans->read(Uuid(QStringLiteral("s-1"))))->isFavorite() &&
+               test::waitFor(store.creations->read(Uuid(QStringLiteral("c-1"))))->isFavorite();
+    }));
+    const auto scanned = test::waitFor(store.scans->read(Uuid(QStringLiteral("s-1"))));
+    EXPECT_GT(scanned->lastUpdateDate().millisecondsSinceEpoch(), day1.millisecondsSinceEpoch());
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+}
+
+TEST_F(HistoryScreenBlocTest, AFavouriteToggleOfAnotherSourceIsLoggedAndChangesNothing) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    auto bloc = loadedBloc();
+    apply(*bloc, HistoryToggleFavorite{Uuid(QStringLiteral("s-1")), true, CodeObjectDataSource::memory});
+    test::settle();
+    ASSERT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("Unknown source")));
+    EXPECT_FALSE(bloc->status().records.first()->isFavorite());
+}
+
+TEST_F(HistoryScreenBlocTest, AProductRefreshWithoutNetworkEndsWithTheOldRecordAndNoReport) {
+    fillStores();
+    auto bloc = loadedBloc();
+    query(*bloc, {.filterType = FilterTypes::scanned});
+    lookup->answer = [](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
+        throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"));
+    };
+    std::vector<HistoryScreenState> states;
+    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { states.push_back(bloc->state()); });
+    apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+    test::settle();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[0].kind(), HistoryScreenState::Kind::reloadBarcodeProduct);
+    EXPECT_EQ(states[0].text(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(states[1].kind(), HistoryScreenState::Kind::reloadedCompleteBarcodeProduct);
+    EXPECT_EQ(states[1].view()->id().value(), QStringLiteral("s-bare"));
+    EXPECT_FALSE(dynamic_cast<const ViewBarcode&>(*states[1].view()).isProductRetrieved());
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+    EXPECT_EQ(bloc->status().activeFilters->filterType, FilterTypes::scanned);
+}
+
+TEST_F(HistoryScreenBlocTest, AProductRefreshStoresTheAnswerAndResetsTheQuery) {
+    fillStores();
+    auto bloc = loadedBloc();
+    query(*bloc, {.filterType = FilterTypes::scanned, .sortType = CodeObjectSortType::titleAsc});
+    lookup->answer = [](std::shared_ptr<const Barcode> barcode) {
+        return std::make_shared<Barcode>(
+            test::historyCommon(barcode->id().value(), barcode->creationDate(), false, EncodingType::barcode),
+            BarcodeType::ean13, barcode->message(), true, test::foodProduct(barcode->id().value()));
+    };
+    apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+    const HistoryScreenState& last = bloc->state();
+    EXPECT_EQ(last.kind(), HistoryScreenState::Kind::recordsLoaded);
+    EXPECT_EQ(bloc->status().activeFilters->filterType, FilterTypes::all);
+    EXPECT_EQ(bloc->status().activeFilters->sortType, CodeObjectSortType::createdDesc);
+    const auto stored = std::dynamic_pointer_cast<const Barcode>(test::waitFor(store.scans->read(Uuid(QStringLiteral("s-bare")))));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->isProductRetrieved());
+
+    // A record whose product is known opens at once, without a lookup.
+    QList<HistoryScreenState::Kind> kinds;
+    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
+    apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+    EXPECT_EQ(lookup->calls, 1);
+    EXPECT_EQ(kinds.first(), HistoryScreenState::Kind::reloadedCompleteBarcodeProduct);
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+}
+
+TEST_F(HistoryScreenBlocTest, AProductRefreshOfAnotherKindOfRecordIsLogged) {
+    create(std::make_shared<Barcode>(test::historyCommon(QStringLiteral("c-bar"), day1, false, EncodingType::barcode),
+                                     BarcodeType::ean13, QStringLiteral("4006381333931")));
+    auto bloc = loadedBloc();
+    apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("c-bar"))});
+    test::settle();
+    EXPECT_EQ(lookup->calls, 0);
+    ASSERT_EQ(errorLog->errors.size(), 1);
+    EXPECT_EQ(bloc->state().kind(), HistoryScreenState::Kind::recordsLoaded);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "domain/codes/text_code.h"
+#include "ui/export/code_object_options_modal.h"
+#include "ui/history/history_screen_fixture.h"
+
+namespace {
+
+// The sheet over the history screen's window, for codes kept in memory as the batch list keeps them.
+class CodeObjectOptionsModalTest : public test::HistoryScreenFixture {
+protected:
+    void keepInMemory(const QString& id, const QString& content) {
+        const DateTime now = DateTime::local(2026, 3, 1, 9);
+        test::waitFor(ServiceLocator::instance()
+                          .get<ScanRecordRepository>(QStringLiteral("inMemoryScanRecordRepository"))
+                          ->save(std::make_shared<TextCode>(CodeObjectCommon{.id = Uuid(id),
+                                                                             .encodingType = EncodingType::qr,
+                                                                             .creationDate = now,
+                                                                             .lastUpdateDate = now},
+                                                            content)));
+    }
+
+    QObject* openedSheet() {
+        auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+        EXPECT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+        return sheetItem;
+    }
+
+    QStringList calls;
+    QList<SelectionKey> memoryKeys{{Uuid(QStringLiteral("m1")), CodeObjectDataSource::memory},
+                                   {Uuid(QStringLiteral("m2")), CodeObjectDataSource::memory}};
+};
+
+TEST_F(CodeObjectOptionsModalTest, HyphensInTheTitleBecomeHyphenBullets) {
+    EXPECT_EQ(CodeObjectOptionsModal::sheetTitle(QStringLiteral("a-b-c")), QStringLiteral("a\u2043b\u2043c"));
+    EXPECT_EQ(CodeObjectOptionsModal::sheetTitle(QStringLiteral("plain")), QStringLiteral("plain"));
+    EXPECT_EQ(CodeObjectOptionsModal::sheetTitle(QString()), QString());
+}
+
+TEST_F(CodeObjectOptionsModalTest, MemoryOnlyCodesAreExportedFromMemoryUnderTheBatchName) {
+    keepInMemory(QStringLiteral("m1"), QStringLiteral("first"));
+    keepInMemory(QStringLiteral("m2"), QStringLiteral("second"));
+    ASSERT_TRUE(showScreen());
+    CodeObjectOptionsModal::show(
+        item(QStringLiteral("screen")), DeleteModalSource::batch,
+        [this](ShareFormats format) { calls << ShareFormatsNames::name(format); }, memoryKeys, QStringLiteral("Batch-1"),
+        true, {.onNoAction = [this] { calls << QStringLiteral("no action"); }});
+    QObject* sheetItem = openedSheet();
+    EXPECT_EQ(sheetItem->findChild<QQuickItem*>(QStringLiteral("rowActionsTitle"))->property("text").toString(),
+              QStringLiteral("Batch\u20431"));
+    click(QStringLiteral("codeOptionsCsv"));
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("csv")});
+    ASSERT_EQ(sheet->contents.size(), 1);
+    EXPECT_TRUE(sheet->contents.firstKey().startsWith(QStringLiteral("Batch Scan_"))) << sheet->contents.firstKey().toStdString();
+    EXPECT_TRUE(sheet->contents.first().endsWith("second,text"));
+}
+
+TEST_F(CodeObjectOptionsModalTest, ConfirmingABatchDeleteTellsTheCallerInOrderAndShowsTheBatchToast) {
+    ASSERT_TRUE(showScreen());
+    CodeObjectOptionsModal::show(
+        item(QStringLiteral("screen")), DeleteModalSource::batch, [](ShareFormats) {}, memoryKeys, QStringLiteral("x"),
+        true,
+        {.onDeleteResponse = [this](bool deleted) { calls << (deleted ? QStringLiteral("yes") : QStringLiteral("no")); },
+         .onNoAction = [this] { calls << QStringLiteral("no action"); },
+         .onTapDelete = [this] { calls << QStringLiteral("tap delete"); }});
+    openedSheet();
+    click(QStringLiteral("codeOptionsDelete"));
+    auto* dialog = harness.find<QObject>(QStringLiteral("codeOptionsDeleteDialog"));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+    auto* title = dialog->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Delete this code from Batch Scan?"));
+    click(QStringLiteral("codeOptionsDeleteYes"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("tap delete"), QStringLiteral("yes")}));
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from Batch Scan"));
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include "domain/backend/rest_functions_exception.h"
+#include "history_screen_fixture.h"
+
+namespace {
+
+using test::text;
+
+const DateTime day1 = DateTime::local(2026, 3, 1, 9);
+const DateTime day2 = DateTime::local(2026, 3, 2, 9);
+const DateTime day3 = DateTime::local(2026, 3, 3, 9);
+
+class HistoryScreenTest : public test::HistoryScreenFixture {
+protected:
+    void fill() {
+        scan(text(QStringLiteral("s-apple"), QStringLiteral("apple pie"), day1));
+        scan(text(QStringLiteral("s-banana"), QStringLiteral("Banana bread"), day3));
+        create(text(QStringLiteral("c-cherry"), QStringLiteral("https://cherry.example"), day2));
+    }
+
+    QString rowTitle(int row) const {
+        auto* box = harness.find<QQuickItem>(QStringLiteral("historyRow%1").arg(row));
+        return box ? box->property("title").toString() : QString();
+    }
+
+    QQuickItem* row(int index) const { return harness.find<QQuickItem>(QStringLiteral("historyRow%1").arg(index)); }
+
+    void answerDelete(bool yes) {
+        auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
+        ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+        click(yes ? QStringLiteral("historyDeleteYes") : QStringLiteral("historyDeleteCancel"));
+        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+        idle();
+    }
+
+    // A drag of the row to the left by the given share of its width, in small steps.
+    void swipe(QQuickItem* target, double share) {
+        const QPointF start = target->mapToScene(QPointF(target->width() - 10, 37));
+        QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(harness.window(), (start - QPointF(target->width() * share * step / 20, 0)).toPoint(), 10);
+        }
+        QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier,
+                            (start - QPointF(target->width() * share, 0)).toPoint(), 10);
+        QTest::qWait(400);
+    }
+};
+
+TEST_F(HistoryScreenTest, EmptyStoresShowTheGeneralScreenWithBothButtonsAndNoControls) {
+    ASSERT_TRUE(showScreen());
+    EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("general"));
+    EXPECT_FALSE(item(QStringLiteral("historyFilterBar"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("historyLeading"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("historySearchAction"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("historyEmptyScan"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("historyEmptyCreate"))->isVisible());
+    EXPECT_EQ(item(QStringLiteral("historyEmptyPicture"))->width(), 166);
+    EXPECT_EQ(item(QStringLiteral("historyEmptyTitle"))->property("text").toString(),
+              QStringLiteral("Your history is empty"));
+    saveScreenshots(QStringLiteral("history_empty"));
+
+    click(QStringLiteral("historyEmptyCreate"));
+    EXPECT_EQ(lastParameters(QStringLiteral("tap_create_from_history")).value(QStringLiteral("create_buttons_from_history")),
+              Value(QStringLiteral("Empty screen button")));
+    EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::createCodes);
+    click(QStringLiteral("historyEmptyScan"));
+    EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
+}
+
+TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(rowTitle(0), QStringLiteral("Banana bread"));
+    saveScreenshots(QStringLiteral("history_full"));
+
+    click(QStringLiteral("historyFilter1"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(lastParameters(QStringLiteral("tap_origin")).value(QStringLiteral("origin_filter")), Value(QStringLiteral("Scanned")));
+    EXPECT_EQ(storage->readString(QStringLiteral("selected_history_filter")), QStringLiteral("filter_scanned"));
+    click(QStringLiteral("historyFilter0"));
+
+    click(QStringLiteral("historySortButton"));
+    auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
+    ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
+    click(QStringLiteral("historySort2"));
+    EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
+    idle();
+    EXPECT_EQ(storage->readString(QStringLiteral("selected_code_object_sort_type")),
+              QStringLiteral("code_object_sort_by_title_asc"));
+    EXPECT_EQ(rowTitle(0), QStringLiteral("apple pie"));
+    EXPECT_EQ(rowTitle(2), QStringLiteral("https://cherry.example"));
+    EXPECT_FALSE(eventNames().contains(QStringLiteral("select_sort")));
+
+    click(QStringLiteral("historySearchAction"));
+    EXPECT_TRUE(model()->property("isSearchActive").toBool());
+    EXPECT_FALSE(item(QStringLiteral("historyFilterBar"))->isVisible());
+    auto* field = item(QStringLiteral("historySearchField"));
+    field->forceActiveFocus();
+    harness.typeText(QStringLiteral("AN"));
+    idle();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(rowTitle(0), QStringLiteral("Banana bread"));
+    saveScreenshots(QStringLiteral("history_search"));
+    harness.typeText(QStringLiteral("xyz"));
+    idle();
+    EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("search"));
+    EXPECT_FALSE(item(QStringLiteral("historyEmptyScan"))->isVisible());
+
+    click(QStringLiteral("historySearchCancel"));
+    EXPECT_FALSE(model()->property("isSearchActive").toBool());
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(field->property("text").toString(), QString());
+
+    // A new screen starts from the stored choices.
+    HistoryScreenModel next;
+    ASSERT_TRUE(test::waitUntil([&] { return next.loaded() && next.bloc().isIdle(); }));
+    EXPECT_EQ(next.bloc().status().activeFilters->sortType, CodeObjectSortType::titleAsc);
+}
+
+TEST_F(HistoryScreenTest, TheFavouritesFilterWithoutFavouritesShowsItsEmptyScreenAndSortingDoesNothing) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    scrollFiltersToEnd();
+    click(QStringLiteral("historyFilter3"));
+    EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("favorites"));
+    EXPECT_FALSE(item(QStringLiteral("historyEmptyScan"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("historyEmptyCreate"))->isVisible());
+    EXPECT_EQ(item(QStringLiteral("historyEmptyPicture"))->width(), 160);
+    click(QStringLiteral("historySortButton"));
+    QTest::qWait(100);
+    EXPECT_FALSE(harness.find<QObject>(QStringLiteral("historySortSheet"))->property("visible").toBool());
+}
+
+TEST_F(HistoryScreenTest, SelectionModeHidesTheTabBarSelectsAllAndLogsTheCountWhenDone) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    const QPoint centre = row(1)->mapToScene(QPointF(100, 37)).toPoint();
+    QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(900);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    idle();
+    EXPECT_TRUE(model()->property("isSelectActive").toBool());
+    EXPECT_EQ(model()->property("selectedCount").toInt(), 1);
+    EXPECT_FALSE(mainScreen->state().showTabBar);
+    EXPECT_TRUE(item(QStringLiteral("historySelectionBar"))->isVisible());
+    EXPECT_EQ(item(QStringLiteral("historyLeading"))->property("text").toString(), QStringLiteral("All"));
+
+    click(QStringLiteral("historyLeading"));
+    EXPECT_EQ(model()->property("selectedCount").toInt(), 3);
+    EXPECT_TRUE(eventNames().contains(QStringLiteral("select_all_codes_history")));
+    EXPECT_EQ(item(QStringLiteral("historyLeading"))->property("text").toString(), QStringLiteral("Deselect"));
+    saveScreenshots(QStringLiteral("history_selection"));
+
+    click(QStringLiteral("historyDone"));
+    const ValueMap done = lastParameters(QStringLiteral("select_codes_history"));
+    EXPECT_EQ(done.value(QStringLiteral("number_selected_codes_history")), Value(3));
+    EXPECT_EQ(done.value(QStringLiteral("selected_codes_history_action")), Value(QStringLiteral("accept")));
+    EXPECT_FALSE(model()->property("isSelectActive").toBool());
+    EXPECT_TRUE(mainScreen->state().showTabBar);
+}
+
+TEST_F(HistoryScreenTest, DeletingFromTheSwipePaneAsksFirstAndShowsTheToast) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    swipe(row(0), 0.5);
+    EXPECT_TRUE(row(0)->property("isOpen").toBool());
+    click(QStringLiteral("historyActionDelete"));
+    answerDelete(true);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(test::waitFor(store.scans->readAll()).size(), 1);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Codes deleted from History"));
+    EXPECT_EQ(lastParameters(QStringLiteral("answer_modal_delete_code_history")).value(QStringLiteral("answer_history_delete_code_modal")),
+              Value(QStringLiteral("Yes, delete")));
+
+    // A full swipe answered with cancel leaves the row in place.
+    swipe(row(0), 0.9);
+    answerDelete(false);
+    QTest::qWait(400);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_FALSE(row(0)->property("isOpen").toBool());
+    EXPECT_EQ(lastParameters(QStringLiteral("answer_modal_delete_code_history")).value(QStringLiteral("answer_history_delete_code_modal")),
+              Value(QStringLiteral("Cancel")));
+    swipe(row(0), 0.9);
+    answerDelete(true);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(HistoryScreenTest, TheLikeActionMarksAFavouriteAndLogsIt) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    swipe(row(0), 0.5);
+    click(QStringLiteral("historyActionLike"));
+    EXPECT_TRUE(row(0)->property("favorite").toBool());
+    EXPECT_EQ(lastParameters(QStringLiteral("mark_as_favorite")).value(QStringLiteral("favorite_screen")),
+              Value(QStringLiteral("History")));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::waitFor(store.scans->read(Uuid(QStringLiteral("s-banana"))))->isFavorite(); }));
+}
+
+TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historyLeading"));
+    EXPECT_FALSE(item(QStringLiteral("selectionDelete"))->isEnabled());
+    click(QStringLiteral("historyRow0"));
+    click(QStringLiteral("historyRow1"));
+    EXPECT_EQ(model()->property("selectedCount").toInt(), 2);
+
+    click(QStringLiteral("selectionExport"));
+    auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+    ASSERT_NE(sheetItem, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return sheetItem->property("opened").toBool(); }));
+    auto* sheetTitle = sheetItem->findChild<QQuickItem*>(QStringLiteral("rowActionsTitle"));
+    ASSERT_NE(sheetTitle, nullptr);
+    EXPECT_EQ(sheetTitle->property("text").toString(), QStringLiteral("Codes (2)"));
+    EXPECT_FALSE(item(QStringLiteral("codeOptionsDelete"))->isVisible());
+    click(QStringLiteral("codeOptionsTxt"));
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    EXPECT_EQ(sheet->contents.first(), QByteArray("Banana bread\n\nhttps://cherry.example"));
+    EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
+              Value(QStringLiteral("text")));
+    EXPECT_TRUE(test::waitUntil([] { return ToastPresenter::instance().message() == QStringLiteral("Success"); }));
+
+    click(QStringLiteral("selectionDelete"));
+    EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
+              Value(QStringLiteral("delete")));
+    answerDelete(true);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(model()->property("isSelectActive").toBool());
+    EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 0);
+}
+
+TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirmation) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    auto* chevron = harness.find<QQuickItem>(QStringLiteral("codeBoxDetails"));
+    ASSERT_NE(chevron, nullptr);
+    harness.click(chevron);
+    auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+    ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+    QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 100));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return lastParameters(QStringLiteral("select_side_menu_history_option")).value(QStringLiteral("history_side_menu_selected_option")) ==
+               Value(QStringLiteral("Close menu"));
+    }));
+    idle();
+
+    harness.click(harness.find<QQuickItem>(QStringLiteral("codeBoxDetails")));
+    sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+    ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+    click(QStringLiteral("codeOptionsDelete"));
+    EXPECT_EQ(lastParameters(QStringLiteral("select_side_menu_history_option")).value(QStringLiteral("history_side_menu_selected_option")),
+              Value(QStringLiteral("Delete")));
+    auto* dialog = harness.find<QObject>(QStringLiteral("codeOptionsDeleteDialog"));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+    auto* title = dialog->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Delete code permanently from History?"));
+    click(QStringLiteral("codeOptionsDeleteYes"));
+    idle();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
+}
+
+TEST_F(HistoryScreenTest, ARowOpensItsResultAndReloadsOnReturn) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historyRow1"));
+    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
+    EXPECT_EQ(lastParameters(QStringLiteral("open_code_from_history")).value(QStringLiteral("origin")),
+              Value(QStringLiteral("Created")));
+    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd created_history")));
+    AppRouter::instance().pop();
+    EXPECT_TRUE(test::waitUntil([this] { return eventNames().contains(QStringLiteral("exit_screen_results")); }));
+}
+
+TEST_F(HistoryScreenTest, ABarcodeWithoutProductShowsTheProductLoaderAndThenItsResultEvenWhenOffline) {
+    scan(std::make_shared<Barcode>(test::historyCommon(QStringLiteral("s-bare"), day1, false, EncodingType::barcode),
+                                   BarcodeType::ean13, QStringLiteral("4006381333931")));
+    lookup->answer = [](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
+        throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"));
+    };
+    ASSERT_TRUE(showScreen());
+    QStringList loaders;
+    const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
+                                           [&] { loaders << CommonLoadingOverlay::instance().loader(); });
+    click(QStringLiteral("historyRow0"));
+    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
+    EXPECT_EQ(loaders.value(0), QStringLiteral("product"));
+    EXPECT_EQ(lookup->calls, 1);
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd scanned_history")));
+    QObject::disconnect(watching);
+    AppRouter::instance().pop();
+}
+
+}  // namespace
