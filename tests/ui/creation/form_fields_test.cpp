@@ -12,6 +12,8 @@
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "ui/creation/fields/country_list_model.h"
+#include "ui/creation/fields/country_list_model.h"
 #include "support/wait_for.h"
 #include "test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
@@ -319,6 +321,9 @@ TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     EXPECT_EQ(phone.phoneControl().phoneCountry(), QStringLiteral("GB"));
     EXPECT_TRUE(phone.form().valid());
     EXPECT_EQ(inside(item("phoneField"), "phoneCallingCode")->property("text").toString(), QStringLiteral("+44"));
+    // Regions without a flag image show their code in a box.
+    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("XK")), QString());
+    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.svg"));
 }
 
 TEST_F(FormFieldsTest, DraggingTheFormTakesTheFocus) {
