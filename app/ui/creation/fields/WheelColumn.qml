@@ -12,6 +12,11 @@ Tumbler {
     property int itemHeight: 36
 
     visibleItemCount: 5
+    // A turn asked for by a button glides for 200 ms.
+    Component.onCompleted: {
+        if (contentItem && contentItem.highlightMoveDuration !== undefined)
+            contentItem.highlightMoveDuration = 200
+    }
     implicitHeight: itemHeight * visibleItemCount
     height: implicitHeight
     delegate: Text {
