@@ -1,5 +1,6 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
 #include "ui/shell/app_router.h"
@@ -17,6 +18,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     qmlRegisterType<SplashScreenController>("Tivora.Shell", 1, 0, "SplashScreenController");
     ThemeObject::exposeToQml();
     exposeWidgetsToQml();
+    exposeCreationFieldsToQml();
     exposeExportToQml();
     exposeHistoryToQml();
     installImageProviders(engine);

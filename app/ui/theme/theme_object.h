@@ -30,6 +30,9 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY themeChanged)
     Q_PROPERTY(QColor outline READ outline NOTIFY themeChanged)
     Q_PROPERTY(QColor outlineVariant READ outlineVariant NOTIFY themeChanged)
+    Q_PROPERTY(QColor surfaceDim READ surfaceDim NOTIFY themeChanged)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY themeChanged)
+    Q_PROPERTY(QColor inverseSurface READ inverseSurface NOTIFY themeChanged)
     Q_PROPERTY(QColor bottomSheetBackground READ bottomSheetBackground NOTIFY themeChanged)
     Q_PROPERTY(QColor inputBorder READ inputBorder NOTIFY themeChanged)
     Q_PROPERTY(QColor hint READ hint NOTIFY themeChanged)
@@ -63,6 +66,9 @@ public:
     QColor onSurfaceVariant() const { return current().colors.onSurfaceVariant; }
     QColor outline() const { return current().colors.outline; }
     QColor outlineVariant() const { return current().colors.outlineVariant; }
+    QColor surfaceDim() const { return current().colors.surfaceDim; }
+    QColor scrim() const { return current().colors.scrim; }
+    QColor inverseSurface() const { return current().colors.inverseSurface; }
     QColor bottomSheetBackground() const { return current().bottomSheetBackground; }
     QColor inputBorder() const { return current().inputBorder; }
     QColor hint() const { return current().hint; }

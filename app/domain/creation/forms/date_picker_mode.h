@@ -1,0 +1,4 @@
+#pragma once
+
+// What a date field picks.
+enum class DatePickerMode { time, date, dateAndTime, monthAndYear };

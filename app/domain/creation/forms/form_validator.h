@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/values/value.h"
+#include "domain/creation/forms/form_value.h"
+
+#include <optional>
+
+// One rule on a control's value: no error, or an error map from error key to detail.
+class FormValidator {
+public:
+    virtual ~FormValidator() = default;
+    virtual std::optional<ValueMap> validate(const FormValue& value) const = 0;
+};

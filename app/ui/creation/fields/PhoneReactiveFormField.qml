@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.Theme
+import Tivora.Creation
+
+// An international phone number: a country button (flag and calling code) opening the country
+// sheet, then the national number in digits. An empty number starts in the device's country once;
+// a country the user picked is kept.
+Column {
+    id: root
+
+    property FormControl control
+    property string label
+    property bool required: false
+    property string hint
+    property var messages: ({})
+
+    readonly property bool hasFocus: number.activeFocus
+    readonly property Item input: number
+
+    spacing: 0
+
+    Component.onCompleted: {
+        if (control)
+            control.adoptStartCountry(FieldTexts.deviceCountry())
+    }
+
+    LabelFormField {
+        width: root.width
+        text: root.label
+        required: root.required
+    }
+
+    Item { width: 1; height: 8 }
+
+    Item {
+        width: root.width
+        height: 48
+
+        FieldDecoration {
+            anchors.fill: parent
+            focused: number.activeFocus
+            showingErrors: root.control !== null && root.control.showErrors
+        }
+
+        AbstractButton {
+            id: countryButton
+            objectName: "phoneCountryButton"
+            x: 12
+            width: countryRow.implicitWidth
+            height: parent.height
+            onClicked: sheet.open()
+            contentItem: Row {
+                id: countryRow
+                spacing: 8
+                CountryFlag {
+                    anchors.verticalCenter: parent.verticalCenter
+                    code: root.control ? root.control.phoneCountry : ""
+                    source: root.control ? FieldTexts.flagSource(root.control.phoneCountry) : ""
+                    size: 24
+                }
+                Text {
+                    objectName: "phoneCallingCode"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.control ? FieldTexts.callingCode(root.control.phoneCountry) : ""
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
+            }
+        }
+
+        TextField {
+            id: number
+            objectName: "formFieldInput"
+            x: countryButton.x + countryButton.width
+            width: parent.width - x
+            height: parent.height
+            leftPadding: 12
+            rightPadding: 12
+            background: null
+            text: root.control ? root.control.phoneNumber : ""
+            placeholderText: root.hint
+            placeholderTextColor: Theme.inverseSurface
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            selectByMouse: activeFocus
+            cursorDelegate: Rectangle {
+                width: 1.5
+                color: Theme.surfaceDim
+                visible: number.activeFocus && number.cursorVisible
+            }
+            onTextEdited: {
+                if (root.control)
+                    root.control.setPhone(root.control.phoneCountry, text)
+            }
+            onActiveFocusChanged: {
+                if (!activeFocus && root.control)
+                    root.control.markAsTouched()
+            }
+        }
+    }
+
+    ReactiveErrorValidation {
+        width: root.width
+        control: root.control
+        messages: root.messages
+    }
+
+    CountryPickerSheet {
+        id: sheet
+        onPicked: code => {
+            if (root.control)
+                root.control.setPhone(code, root.control.phoneNumber)
+        }
+    }
+}

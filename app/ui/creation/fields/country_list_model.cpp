@@ -1,0 +1,74 @@
+#include "ui/creation/fields/country_list_model.h"
+
+#include "domain/creation/forms/phone_numbers.h"
+#include "resources/l10n/intl.h"
+
+#include <QFile>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString displayName(const QString& region, const icu::Locale& locale) {
+    const icu::Locale country("", region.toLatin1().constData());
+    icu::UnicodeString name;
+    country.getDisplayCountry(locale, name);
+    return QString(reinterpret_cast<const QChar*>(name.getBuffer()), name.length());
+}
+
+}  // namespace
+
+CountryListModel::CountryListModel(QObject* parent) : QAbstractListModel(parent) {
+    const icu::Locale locale(Intl::defaultLocale().toLatin1().constData());
+    for (const QString& region : PhoneNumbers::regions())
+        countries_.push_back({region, displayName(region, locale)});
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        return;
+    std::stable_sort(countries_.begin(), countries_.end(), [&collator](const Country& a, const Country& b) {
+        UErrorCode compared = U_ZERO_ERROR;
+        return collator->compare(reinterpret_cast<const char16_t*>(a.name.utf16()), static_cast<int32_t>(a.name.size()),
+                                 reinterpret_cast<const char16_t*>(b.name.utf16()), static_cast<int32_t>(b.name.size()),
+                                 compared) == UCOL_LESS;
+    });
+}
+
+int CountryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(countries_.size());
+}
+
+QVariant CountryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Country& country = countries_[static_cast<size_t>(index.row())];
+    switch (role) {
+    case CodeRole:
+        return country.code;
+    case NameRole:
+        return country.name;
+    case CallingCodeRole:
+        return callingCodeText(country.code);
+    case FlagRole:
+        return flagSource(country.code);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CountryListModel::roleNames() const {
+    return {{CodeRole, "code"}, {NameRole, "name"}, {CallingCodeRole, "callingCode"}, {FlagRole, "flag"}};
+}
+
+QString CountryListModel::callingCodeText(const QString& region) {
+    return QStringLiteral("+%1").arg(PhoneNumbers::callingCode(region));
+}
+
+QString CountryListModel::flagSource(const QString& region) {
+    const QString path = QStringLiteral(":/assets/flags/%1.svg").arg(region.toLower());
+    return QFile::exists(path) ? QStringLiteral("qrc") + path : QString();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "application/creation/forms/device_country.h"
+
+#include <QObject>
+#include <QString>
+
+// What the creation fields show that takes a rule: the character counter, dates written and read
+// in the app's locale, the current time from the app's clock and the device's country.
+class FormFieldTexts : public QObject {
+    Q_OBJECT
+
+public:
+    // Date field modes as QML names them.
+    enum Mode { Time, Date, DateAndTime, MonthAndYear };
+    Q_ENUM(Mode)
+
+    explicit FormFieldTexts(DeviceCountry deviceCountry, QObject* parent = nullptr);
+
+    // User-perceived characters of the text, "/", the limit.
+    Q_INVOKABLE QString counter(const QString& text, int limit) const;
+    // The date as the field writes it into its control, in the current locale.
+    Q_INVOKABLE QString dateText(const QDateTime& value, int mode) const;
+    // The date the text holds, or an invalid date for the empty text or an unreadable one.
+    Q_INVOKABLE QDateTime dateFromText(const QString& text, int mode) const;
+    // The current local time from the app's clock, to the minute.
+    Q_INVOKABLE QDateTime now() const;
+    Q_INVOKABLE QString deviceCountry() const;
+    // "+44" for "GB"; the flag image of a region, or the empty text when it has none.
+    Q_INVOKABLE QString callingCode(const QString& region) const;
+    Q_INVOKABLE QString flagSource(const QString& region) const;
+
+private:
+    DeviceCountry deviceCountry_;
+};

@@ -1,0 +1,348 @@
+#include "application/creation/models/qr_calendar_form_model_form.h"
+#include "application/creation/models/qr_email_form_model_form.h"
+#include "application/creation/models/qr_linkedin_form_model_form.h"
+#include "application/creation/models/qr_prefixed_phone_field_form_model_form.h"
+#include "application/creation/models/qr_spotify_form_model_form.h"
+#include "application/creation/models/qr_text_form_model_form.h"
+#include "application/creation/models/qr_wifi_form_model_form.h"
+#include "application/settings/theme_cubit.h"
+#include "core/di/service_locator.h"
+#include "domain/creation/forms/form_date_text.h"
+#include "fakes/fake_clock.h"
+#include "resources/l10n/intl.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "ui/creation/fields/country_list_model.h"
+#include "ui/creation/fields/country_list_model.h"
+#include "support/wait_for.h"
+#include "test_paths.h"
+#include "ui/shell/no_empty_route_observer.h"
+#include "ui/shell/shell_qml_types.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QGuiApplication>
+#include <QWheelEvent>
+#include <QQmlProperty>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
+    if (!item || item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findIn(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// A test-only form with one field of each kind over real form models, loaded offscreen.
+class FormFieldsTest : public ::testing::Test {
+protected:
+    FormFieldsTest() {
+        locator.reset();
+        locator.registerSingleton(theme);
+        locator.registerSingleton<NoEmptyRouteObserver>(std::make_shared<NoEmptyRouteObserver>());
+        Localizations::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+        exposeShellToQml(harness.engine());
+        for (auto [name, group] : {std::pair<const char*, FormGroup*>{"textForm", &text.form()},
+                                   {"emailForm", &email.form()},
+                                   {"phoneForm", &phone.form()},
+                                   {"calendarForm", &calendar.form()},
+                                   {"wifiForm", &wifi.form()},
+                                   {"linkedinForm", &linkedin.form()},
+                                   {"spotifyForm", &spotify.form()}})
+            harness.setContextProperty(QString::fromLatin1(name), group);
+        const bool loaded = harness.loadText(formQml);
+        EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+    }
+    ~FormFieldsTest() override { locator.reset(); }
+
+    QQuickItem* item(const char* objectName) const {
+        auto* found = harness.find<QQuickItem>(QString::fromLatin1(objectName));
+        EXPECT_NE(found, nullptr) << objectName;
+        return found;
+    }
+    QQuickItem* inputOf(const char* field) const { return item(field)->property("input").value<QQuickItem*>(); }
+    QQuickItem* inside(QQuickItem* root, const char* objectName) const {
+        return findIn(root, QString::fromLatin1(objectName));
+    }
+    QString errorMessageOf(const char* field) const {
+        return inside(item(field), "formFieldErrorMessage")->property("text").toString();
+    }
+    QColor borderOf(const char* field) const {
+        QQuickItem* input = inputOf(field);
+        for (QQuickItem* sibling : input->parentItem()->childItems()) {
+            if (sibling->property("showingErrors").isValid())
+                return QQmlProperty::read(sibling, QStringLiteral("border.color")).value<QColor>();
+        }
+        return {};
+    }
+    QColor themeColor(const char* role) const {
+        return QQmlProperty::read(harness.root(), QStringLiteral("themeColors.") + QString::fromLatin1(role))
+            .value<QColor>();
+    }
+    void settle() const { QTest::qWait(50); }
+
+    void saveScreenshots(const QString& name) {
+        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/creation");
+        QDir().mkpath(folder);
+        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+            theme->setValue(mode);
+            QTest::qWait(60);
+            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
+            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
+        }
+        theme->setValue(ThemeMode::light);
+    }
+
+    static inline const QByteArray formQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Tivora.Theme
+import Tivora.Creation
+import "qrc:/app/ui/creation/fields"
+
+Rectangle {
+    id: page
+    width: 390; height: 844
+    color: Theme.background
+    readonly property QtObject themeColors: Theme
+    Flickable {
+        id: flick
+        objectName: "formFlickable"
+        anchors.fill: parent
+        contentHeight: scope.height + 600
+        FocusCoordinatorScope {
+            id: scope
+            flickable: flick
+            width: page.width
+            height: column.height + 32
+            Column {
+                id: column
+                x: 16; y: 16; width: page.width - 32; spacing: 8
+                TextReactiveFormField {
+                    objectName: "textField"; width: parent.width
+                    control: textForm.controlNamed("text"); label: "Text"; required: true; hint: "Write here"
+                    counterLimit: 500; maxLines: 3
+                    messages: ({ required: "Please fill in this field", maxLength: "Too long" })
+                }
+                EmailReactiveFormField {
+                    objectName: "emailField"; width: parent.width
+                    control: emailForm.controlNamed("to"); label: "To"; required: true
+                    messages: ({ required: "Please fill in this field", bad_email_field_validation: e => "Invalid e-mail" + e })
+                }
+                PhoneReactiveFormField {
+                    objectName: "phoneField"; width: parent.width
+                    control: phoneForm.controlNamed("phone"); label: "Phone"; required: true; hint: "Number"
+                    messages: ({ required: "Please fill in this field", bad_phone_number_validation: "Invalid number" })
+                }
+                DatePickerReactiveFormField {
+                    objectName: "dateField"; width: parent.width
+                    control: calendarForm.controlNamed("startDate"); label: "Start"; required: true
+                    mode: DatePickerMode.DateAndTime; hint: "Pick a date"
+                    messages: ({ required: "Please fill in this field" })
+                }
+                ListSelectorFormField {
+                    objectName: "choiceField"; width: parent.width
+                    control: linkedinForm.controlNamed("profileType"); label: "Type"; hint: "Choose a type"
+                    values: ["personal", "company", "job"]; labels: ["Personal", "Company", "Job"]
+                }
+                TextReactiveFormField {
+                    objectName: "profileField"; width: parent.width
+                    control: linkedinForm.controlNamed("profileIdentifier"); label: "Profile"; required: true
+                    watchedControl: linkedinForm.controlNamed("profileType")
+                    hideRule: value => value !== "personal"
+                }
+                ListSelectorFormField {
+                    objectName: "encryptionField"; width: parent.width
+                    control: wifiForm.controlNamed("networkEncryption"); label: "Security"
+                    values: ["WPA2", "WEP", "nopass"]; labels: ["WPA/WPA2", "WEP", "None"]
+                }
+                SwitchReactiveFormField {
+                    objectName: "switchField"; width: parent.width
+                    control: wifiForm.controlNamed("hidden"); label: "Hidden network"
+                }
+                TextReactiveFormField {
+                    objectName: "artistField"; width: parent.width
+                    control: spotifyForm.controlNamed("artist"); label: "Artist"
+                    messages: ({ requires_one_of: "Fill one" })
+                }
+            }
+        }
+    }
+}
+)";
+
+    ServiceLocator& locator = ServiceLocator::instance();
+    std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();
+    test::ScopedFakeClock clock{DateTime::local(2026, 12, 14, 15, 5)};
+    QrTextFormModelForm text{QrTextFormModel{}};
+    QrEmailFormModelForm email{QrEmailFormModel{}};
+    QrPrefixedPhoneFieldFormModelForm phone{QrPrefixedPhoneFieldFormModel{}};
+    QrCalendarFormModelForm calendar{QrCalendarFormModel{}};
+    QrWifiFormModelForm wifi{QrWifiFormModel{}};
+    QrLinkedinFormModelForm linkedin{QrLinkedinFormModel{}};
+    QrSpotifyFormModelForm spotify{QrSpotifyFormModel{}};
+    test::QmlHarness harness;
+};
+
+TEST_F(FormFieldsTest, ErrorsShowOnlyOnceTouchedOrSubmitted) {
+    EXPECT_EQ(errorMessageOf("textField"), QString());
+    EXPECT_EQ(borderOf("textField"), themeColor("outlineVariant"));
+    saveScreenshots(QStringLiteral("fields_untouched"));
+
+    harness.click(inputOf("textField"));
+    EXPECT_EQ(borderOf("textField"), themeColor("primary"));
+    harness.click(inputOf("emailField"));
+    EXPECT_FALSE(inputOf("textField")->hasActiveFocus());
+    EXPECT_EQ(errorMessageOf("textField"), QStringLiteral("Please fill in this field"));
+    EXPECT_EQ(borderOf("textField"), themeColor("error"));
+
+    harness.typeText(QStringLiteral("a@b"));
+    text.form().markAllAsTouched();
+    email.form().markAllAsTouched();
+    spotify.form().markAllAsTouched();
+    phone.form().markAllAsTouched();
+    settle();
+    EXPECT_EQ(errorMessageOf("emailField"), QStringLiteral("Invalid e-mail"));
+    EXPECT_EQ(errorMessageOf("artistField"), QString());
+    EXPECT_EQ(borderOf("artistField"), themeColor("outlineVariant"));
+    EXPECT_EQ(errorMessageOf("phoneField"), QStringLiteral("Please fill in this field"));
+    saveScreenshots(QStringLiteral("fields_errors"));
+}
+
+TEST_F(FormFieldsTest, CounterCountsUserPerceivedCharacters) {
+    harness.click(inputOf("textField"));
+    QKeyEvent flag(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf16(u"\U0001F1EE\U0001F1F9"));
+    QGuiApplication::sendEvent(harness.window(), &flag);
+    EXPECT_EQ(text.textControl().text(), QString::fromUtf16(u"\U0001F1EE\U0001F1F9"));
+    EXPECT_EQ(inside(item("textField"), "formFieldCounter")->property("text").toString(), QStringLiteral("1/500"));
+}
+
+TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
+    harness.click(inputOf("dateField"));
+    settle();
+    auto* popup = item("dateField")->property("popup").value<QObject*>();
+    QTest::qWait(400);
+    ASSERT_TRUE(popup->property("opened").toBool());
+    auto* wheels = popup->property("contentItem").value<QQuickItem*>();
+    EXPECT_EQ(findIn(wheels, QStringLiteral("wheelDay"))->property("currentIndex").toInt(), 13);
+    EXPECT_EQ(findIn(wheels, QStringLiteral("wheelHour"))->property("currentIndex").toInt(), 15);
+    EXPECT_EQ(findIn(wheels, QStringLiteral("wheelMinute"))->property("currentIndex").toInt(), 5);
+    saveScreenshots(QStringLiteral("fields_date_popup"));
+    harness.click(inside(popup->property("contentItem").value<QQuickItem*>(), "datePickerOk"));
+    settle();
+    EXPECT_EQ(
+        calendar.startDateControl().text(),
+        FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_FALSE(inputOf("dateField")->hasActiveFocus());
+}
+
+TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {
+    EXPECT_FALSE(linkedin.profileTypeControl().hasValue());
+    EXPECT_EQ(inputOf("choiceField")->property("placeholderText").toString(), QStringLiteral("Choose a type"));
+    EXPECT_FALSE(item("profileField")->isVisible());
+    EXPECT_FALSE(linkedin.profileIdentifierControl().enabled());
+
+    harness.click(inputOf("choiceField"));
+    settle();
+    auto* popup = item("choiceField")->property("popup").value<QObject*>();
+    EXPECT_EQ(item("choiceField")->property("position").toInt(), 0);
+    QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 100));
+    settle();
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_FALSE(linkedin.profileTypeControl().hasValue());
+
+    harness.click(inputOf("choiceField"));
+    settle();
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    harness.click(inside(content, "listSelectorNext"));
+    harness.click(inside(content, "listSelectorNext"));
+    harness.click(inside(content, "listSelectorPrevious"));
+    EXPECT_EQ(item("choiceField")->property("position").toInt(), 1);
+    saveScreenshots(QStringLiteral("fields_choice_popup"));
+    harness.click(inside(content, "listSelectorDone"));
+    settle();
+    EXPECT_EQ(linkedin.profileTypeControl().text(), QStringLiteral("company"));
+    EXPECT_EQ(inputOf("choiceField")->property("text").toString(), QStringLiteral("Company"));
+
+    wifi.networkEncryptionControl().setText(QStringLiteral("unknown"));
+    harness.click(inputOf("encryptionField"));
+    settle();
+    EXPECT_EQ(item("encryptionField")->property("position").toInt(), 0);
+}
+
+TEST_F(FormFieldsTest, HiddenFieldIsDisabledAndSwitchSaysYesOrNo) {
+    linkedin.profileTypeControl().setText(QStringLiteral("personal"));
+    settle();
+    EXPECT_TRUE(item("profileField")->isVisible());
+    EXPECT_TRUE(linkedin.profileIdentifierControl().enabled());
+    linkedin.profileTypeControl().setText(QStringLiteral("job"));
+    settle();
+    EXPECT_EQ(item("profileField")->height(), 0);
+    EXPECT_FALSE(linkedin.profileIdentifierControl().enabled());
+
+    QQuickItem* answer = inside(item("switchField"), "switchAnswer");
+    EXPECT_EQ(answer->property("text").toString(), QStringLiteral("No"));
+    harness.click(inside(item("switchField"), "switchToggle"));
+    EXPECT_TRUE(wifi.hiddenControl().checked());
+    EXPECT_EQ(answer->property("text").toString(), QStringLiteral("Yes"));
+}
+
+TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
+    harness.click(inside(item("phoneField"), "phoneCountryButton"));
+    settle();
+    saveScreenshots(QStringLiteral("fields_country_sheet"));
+    QQuickItem* list = item("countryList");
+    auto* countries = list->property("model").value<QAbstractItemModel*>();
+    ASSERT_NE(countries, nullptr);
+    int gb = -1;
+    for (int row = 0; row < countries->rowCount(); ++row) {
+        if (countries->index(row, 0).data(Qt::UserRole + 1).toString() == QLatin1String("GB"))
+            gb = row;
+    }
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, gb), Q_ARG(int, 0));
+    settle();
+    EXPECT_TRUE(findIn(item("country_GB"), QStringLiteral("countryFlagImage"))->isVisible());
+    harness.click(item("country_GB"));
+    settle();
+    EXPECT_EQ(phone.phoneControl().phoneCountry(), QStringLiteral("GB"));
+    harness.click(inputOf("phoneField"));
+    harness.typeText(QStringLiteral("07400123456"));
+    harness.click(inputOf("textField"));
+    harness.click(inputOf("phoneField"));
+    EXPECT_EQ(phone.phoneControl().phoneCountry(), QStringLiteral("GB"));
+    EXPECT_TRUE(phone.form().valid());
+    EXPECT_EQ(inside(item("phoneField"), "phoneCallingCode")->property("text").toString(), QStringLiteral("+44"));
+    // Regions without a flag image show their code in a box.
+    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("XK")), QString());
+    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.svg"));
+}
+
+TEST_F(FormFieldsTest, DraggingTheFormTakesTheFocus) {
+    harness.click(inputOf("textField"));
+    ASSERT_TRUE(inputOf("textField")->hasActiveFocus());
+    const QPointF over(195, 600);
+    QWheelEvent wheel(over, harness.window()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(harness.window(), &wheel);
+    settle();
+    EXPECT_TRUE(inputOf("textField")->hasActiveFocus());
+    QPoint at(195, 700);
+    QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int i = 0; i < 10; ++i) {
+        at.ry() -= 20;
+        QTest::mouseMove(harness.window(), at, 10);
+    }
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(inputOf("textField")->hasActiveFocus());
+}
+
+}  // namespace
