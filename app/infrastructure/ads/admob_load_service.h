@@ -11,6 +11,7 @@ public:
     int defaultBannerWidth() const override { return bannerWidth; }
     void preloadBanner(int width) override { calls_.record(QStringLiteral("preloadBanner %1").arg(width)); }
     void preloadFullScreenAds() override { calls_.record(QStringLiteral("preloadFullScreenAds")); }
+    QCoro::Task<std::shared_ptr<FullScreenAd>> loadAd(AdType type, AdLoadRequest request) override;
 
     RecordedCalls& calls() { return calls_; }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/scanner/scanner_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/main_screen_contents.h"
@@ -15,5 +16,6 @@ void exposeShellToQml(QQmlEngine& engine) {
     qmlRegisterType<SplashScreenController>("Tivora.Shell", 1, 0, "SplashScreenController");
     ThemeObject::exposeToQml();
     exposeWidgetsToQml();
+    exposeScannerToQml();
     installImageProviders(engine);
 }
