@@ -49,7 +49,8 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenLoadBatchScans) {
 
 QCoro::Task<> BatchScanScreenBloc::loadBatchScans() {
     BatchScanStatus::Items items;
-    for (const auto& record : co_await memoryRecords_->readAll())
+    const auto records = co_await memoryRecords_->readAll();
+    for (const auto& record : records)
         items.append(viewFactory_->execute(record, CodeObjectDataSource::memory));
     emitStatus(BatchScanScreenState::itemsLoaded(BatchScanStatus(std::move(items))));
 }
@@ -80,7 +81,8 @@ QCoro::Task<> BatchScanScreenBloc::prepareAndSaveScanRecord(std::shared_ptr<cons
         co_return;
     std::shared_ptr<const CodeObject> toSave = record;
     if (!userConfig_->isDuplicateEnabled()) {
-        if (const auto found = storedDuplicate(co_await scanRecords_->readAll(), *record))
+        const auto stored = co_await scanRecords_->readAll();
+        if (const auto found = storedDuplicate(stored, *record))
             toSave = found;
     }
     co_await scanRecords_->save(toSave, true);
@@ -109,7 +111,8 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
 }
 
 QCoro::Task<std::shared_ptr<const ViewCodeObject>> BatchScanScreenBloc::refreshedProduct(Uuid id) {
-    const auto barcode = std::dynamic_pointer_cast<const Barcode>(co_await memoryRecords_->read(id));
+    const auto record = co_await memoryRecords_->read(id);
+    const auto barcode = std::dynamic_pointer_cast<const Barcode>(record);
     if (!barcode)
         throw AppException(QStringLiteral("CodeObject is not Barcode"));
     const auto found = co_await retrieveProduct_->execute(barcode);

@@ -198,16 +198,19 @@ void CameraScreenBloc::resetStatus() {
 
 QCoro::Task<> CameraScreenBloc::on(CameraScreenStartup) {
     try {
-        status_ = status_.copyWith({.isFlashAvailable = co_await cameraManager_->isTorchAvailable()});
+        const bool torch = co_await cameraManager_->isTorchAvailable();
+        status_ = status_.copyWith({.isFlashAvailable = torch});
     } catch (...) {
         logError(std::current_exception());
     }
     if (!status_.cameraPermissionAsked) {
         status_ = status_.copyWith({.cameraPermissionAsked = true});
-        status_ = status_.copyWith({.cameraPermission = co_await permissions_->requestCameraPermission()});
+        const bool granted = co_await permissions_->requestCameraPermission();
+        status_ = status_.copyWith({.cameraPermission = granted});
         emitReady();
     } else if (!status_.cameraPermission) {
-        status_ = status_.copyWith({.cameraPermission = co_await permissions_->hasCameraPermission()});
+        const bool granted = co_await permissions_->hasCameraPermission();
+        status_ = status_.copyWith({.cameraPermission = granted});
         if (status_.cameraPermission)
             isPermissionPromptShown_ = false;
         emitReady();
@@ -219,7 +222,8 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenStartup) {
 QCoro::Task<> CameraScreenBloc::on(CameraScreenRecheckCameraPermission) {
     if (!status_.cameraPermissionAsked)
         co_return;
-    status_ = status_.copyWith({.cameraPermission = co_await permissions_->hasCameraPermission()});
+    const bool granted = co_await permissions_->hasCameraPermission();
+    status_ = status_.copyWith({.cameraPermission = granted});
     if (status_.cameraPermission) {
         isPermissionPromptShown_ = false;
         poller_.stop();
@@ -308,7 +312,8 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
     }
     std::shared_ptr<const CodeObject> toSave = record;
     if (!userConfig_->isDuplicateEnabled()) {
-        const auto found = storedDuplicate(co_await scanRecords_->readAll(), *record);
+        const auto stored = co_await scanRecords_->readAll();
+        const auto found = storedDuplicate(stored, *record);
         const auto foundBarcode = asBarcode(found);
         const auto newBarcode = asBarcode(record);
         if (foundBarcode && newBarcode) {

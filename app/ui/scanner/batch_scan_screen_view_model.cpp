@@ -107,13 +107,13 @@ QCoro::Task<> BatchScanScreenViewModel::saveAfterInterstitial() {
         if (const auto bloc = weak.lock())
             bloc->add(BatchScanScreenSaveRecords{});
     };
+    const AdLoadRequest request{.onAdFailedToLoad = save,
+                                .onAdFailedToShow = save,
+                                .onCloseAd = save,
+                                .source = InterstitialAdSource::scanned_batch};
     std::shared_ptr<FullScreenAd> ad;
     try {
-        ad = co_await CommonLoadingOverlay::instance().during(ads->loadAd(
-            AdType::interstitial, {.onAdFailedToLoad = save,
-                                   .onAdFailedToShow = save,
-                                   .onCloseAd = save,
-                                   .source = InterstitialAdSource::scanned_batch}));
+        ad = co_await CommonLoadingOverlay::instance().during(ads->loadAd(AdType::interstitial, request));
     } catch (...) {
         save();
         co_return;
