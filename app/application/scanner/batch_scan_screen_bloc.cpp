@@ -15,6 +15,7 @@
 #include "ui/products/view_barcode.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -71,21 +72,29 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenSaveRecords) {
     auto records = co_await memoryRecords_->readAll();
     // Oldest first, so that the newest scan ends with the latest last-update date.
     std::reverse(records.begin(), records.end());
+    // The history is read once; each save then goes to its top, as a new reading would give it.
+    std::optional<QList<std::shared_ptr<const CodeObject>>> history;
+    if (userConfig_->isRecordEnabled() && !userConfig_->isDuplicateEnabled())
+        history = co_await scanRecords_->readAll();
     for (const auto& record : records)
-        co_await prepareAndSaveScanRecord(record);
+        co_await prepareAndSaveScanRecord(record, history);
     emitStatus(BatchScanScreenState::itemsSaved(status_));
 }
 
-QCoro::Task<> BatchScanScreenBloc::prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record) {
+QCoro::Task<> BatchScanScreenBloc::prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record,
+                                                            std::optional<QList<std::shared_ptr<const CodeObject>>>& history) {
     if (!userConfig_->isRecordEnabled())
         co_return;
     std::shared_ptr<const CodeObject> toSave = record;
-    if (!userConfig_->isDuplicateEnabled()) {
-        const auto stored = co_await scanRecords_->readAll();
-        if (const auto found = storedDuplicate(stored, *record))
+    if (history) {
+        if (const auto found = storedDuplicate(*history, *record))
             toSave = found;
     }
     co_await scanRecords_->save(toSave, true);
+    if (history) {
+        history->removeIf([&](const auto& stored) { return stored->id() == toSave->id(); });
+        history->prepend(toSave);
+    }
 }
 
 QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event) {

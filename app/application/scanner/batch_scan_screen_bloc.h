@@ -4,7 +4,10 @@
 #include "application/scanner/batch_scan_screen_state.h"
 #include "application/state/bloc.h"
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 
 class CodeObject;
 class ErrorLogService;
@@ -32,7 +35,9 @@ private:
     QCoro::Task<> on(BatchScanScreenUpdateBarcodeProduct event);
 
     QCoro::Task<> loadBatchScans();
-    QCoro::Task<> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
+    // With duplicates off, `history` holds the stored records, newest first, and is kept up to date.
+    QCoro::Task<> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record,
+                                           std::optional<QList<std::shared_ptr<const CodeObject>>>& history);
     QCoro::Task<std::shared_ptr<const ViewCodeObject>> refreshedProduct(Uuid id);
     void emitStatus(BatchScanScreenState next) {
         status_ = next.status();
