@@ -6,12 +6,14 @@
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "resources/l10n/localizations.h"
+#include "support/fake_http_server.h"
 #include "support/qml_harness.h"
 #include "support/scoped_configuration.h"
 #include "support/wait_for.h"
 #include "test_paths.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/result/code_result_params.h"
+#include "ui/scanner/barcode_input_modal_route.h"
 #include "ui/scanner/batch_scan_screen_view_model.h"
 #include "ui/scanner/camera_screen_view_model.h"
 #include "application/scanner/camera_screen_bloc.h"
@@ -22,6 +24,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -33,10 +38,16 @@ namespace {
 // The scanner tab in the real shell, over the real container, with image files for a camera.
 class ScannerTabTest : public ::testing::Test {
 protected:
-    ScannerTabTest() {
+    // By default the camera sees a QR code and an EAN-13 barcode by turns; else a picture without code.
+    explicit ScannerTabTest(bool codesInFrontOfTheCamera = true) {
+        QImage blank(320, 240, QImage::Format_RGB32);
+        blank.fill(Qt::gray);
+        blank.save(blankPictures.filePath(QStringLiteral("blank.png")));
         configuration.set(QStringLiteral("camera_files"),
-                          QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png") + QDir::listSeparator() +
-                              QStringLiteral(TIVORA_TESTDATA_DIR "/codes/ean13-3/01.png"));
+                          codesInFrontOfTheCamera
+                              ? QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png") + QDir::listSeparator() +
+                                    QStringLiteral(TIVORA_TESTDATA_DIR "/codes/ean13-3/01.png")
+                              : blankPictures.path());
         test::waitFor(configureDependencies(locator));
         const auto storage = locator.get<LocalStorageService>();
         test::waitFor(storage->write(QStringLiteral("play_sounds"), false));
@@ -69,6 +80,7 @@ protected:
         return harness->root()->findChild<CameraScreenViewModel*>(QStringLiteral("cameraScreenViewModel"));
     }
 
+    QTemporaryDir blankPictures;
     ServiceLocator& locator = ServiceLocator::instance();
     test::ScopedConfiguration configuration;
     std::optional<test::QmlHarness> harness{std::in_place};
@@ -122,6 +134,38 @@ TEST_F(ScannerTabTest, ABatchOfTwoIsListedAndFinishedIntoTheHistory) {
     EXPECT_EQ(test::waitFor(locator.get<ScanRecordRepository>()->readAll()).size(), 2);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Batch Scan added to History"));
     ASSERT_TRUE(test::waitUntil([&] { return !camera()->batchMode() && camera()->batchItemCount() == 0; }));
+}
+
+class ManualEntryTabTest : public ScannerTabTest {
+protected:
+    ManualEntryTabTest() : ScannerTabTest(false) {}
+};
+
+TEST_F(ManualEntryTabTest, ATypedCodeFromTheManualSheetOpensItsResultInPlaceOfTheSheet) {
+    test::FakeHttpServer backend;
+    backend.setHandler([](const test::RecordedRequest&) { return test::FakeResponse::json(R"({"result":{"type":"onlyBarcode"}})"); });
+    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    ASSERT_TRUE(harness->load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")))) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
+    ASSERT_TRUE(test::waitUntil([&] { return camera() != nullptr; }));
+    camera()->manualInput();
+    ASSERT_TRUE(at(QStringLiteral("/camera/barcode-input")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        field = harness->find<QQuickItem>(QStringLiteral("barcodeInputField"));
+        return field && field->isVisible();
+    }));
+    auto* route = harness->root()->findChild<BarcodeInputModalRoute*>();
+    ASSERT_TRUE(route && route->viewModel());
+    route->viewModel()->setProperty("text", QStringLiteral("4006381333931"));
+    QMetaObject::invokeMethod(route->viewModel(), "submit");
+
+    ASSERT_TRUE(at(QStringLiteral("/code-result"))) << camera()->bloc()->state().toString().toStdString();
+    EXPECT_EQ(AppRouter::instance().shellPages().size(), 1);
+    const auto stored = test::waitFor(locator.get<ScanRecordRepository>()->read(shownResult().codeObjectView->id()));
+    EXPECT_EQ(stored->message(), QStringLiteral("4006381333931"));
+    AppRouter::instance().pop();
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
 }
 
 }  // namespace
