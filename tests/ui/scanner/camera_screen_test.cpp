@@ -8,7 +8,11 @@
 #include "ui/shell/navigation_registrations.h"
 #include "ui/shell/shell_qml_types.h"
 
+#include "platform/camera/qt_camera_provider.h"
+
 #include <QDir>
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
@@ -183,6 +187,18 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     ASSERT_TRUE(test::waitUntil([&] { return !status().batchMode; }));
     EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
     EXPECT_TRUE(container.eventNames().contains(QStringLiteral("cancel_batch_scan"))) << container.eventNames().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CameraScreenTest, ACameraOfThisMachineIsOpenedAndItsFramesAnalysed) {
+    if (QMediaDevices::videoInputs().isEmpty())
+        GTEST_SKIP() << "Qt Multimedia lists no camera here";
+    container.cameras = std::make_shared<QtCameraProvider>();
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    const auto cameraManager = ServiceLocator::instance().get<CameraManagerService>();
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto controller = cameraManager->controller();
+        return controller && controller->isInitialized() && controller->isStreamingImages();
+    }));
 }
 
 }  // namespace
