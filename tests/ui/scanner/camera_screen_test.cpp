@@ -128,10 +128,20 @@ TEST_F(CameraScreenTest, WithoutAccessTheCameraIsADarkBoxTheTorchIsInertAndThePr
     EXPECT_FALSE(viewModel->bloc()->isPermissionPromptShown());
 
     // Other changes of the screen do not bring the prompt back.
-    click(QStringLiteral("ScanScreenTabButtonMulti"));
-    EXPECT_TRUE(status().batchMode);
+    viewModel->bloc()->add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
     QTest::qWait(50);
     EXPECT_FALSE(opened(QStringLiteral("camera_permission_denied")));
+
+    // Access granted in the settings while the prompt is up: back in the app, it goes away.
+    QMetaObject::invokeMethod(popup(QStringLiteral("camera_permission_denied")), "open");
+    viewModel->permissionPromptShown();
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("camera_permission_denied")); }));
+    container.permissions->granted = true;
+    viewModel->bloc()->add(CameraScreenAutomaticEvent{CameraScreenRecheckCameraPermission{}});
+    EXPECT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("camera_permission_denied")); }));
+    EXPECT_FALSE(viewModel->bloc()->isPermissionPromptShown());
+    EXPECT_FALSE(item(QStringLiteral("cameraUnavailable"))->isVisible());
 }
 
 TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswers) {
