@@ -2,6 +2,7 @@
 
 #include "application/shell/tab_screen.h"
 
+#include <QCoro/QCoroTask>
 #include <QVariant>
 
 #include <functional>
@@ -13,4 +14,6 @@ public:
 
     virtual ~IRemoteNotificationService() = default;
     virtual void registerPushRedirectionListener(PushRedirectionListener listener) = 0;
+    // Registers the device for pushes and asks the user whether notifications may be shown.
+    virtual QCoro::Task<> registerDeviceAndRequestPushNotifications() = 0;
 };

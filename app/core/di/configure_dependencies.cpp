@@ -2,6 +2,7 @@
 
 #include "application/history/history_registrations.h"
 #include "application/rating/rating_registrations.h"
+#include "application/scanner/camera_screen_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/shell/shell_registrations.h"
 #include "core/di/outside_service_registrations.h"
@@ -64,6 +65,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerRating(locator);
     registerHistory(locator);
     registerExport(locator);
+    registerCameraScreen(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

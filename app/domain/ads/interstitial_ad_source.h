@@ -2,14 +2,15 @@
 
 #include <QString>
 
-// Where an interstitial ad is asked for.
-enum class InterstitialAdSource { scanned_history, created_history };
+// The screen flow that asks for an interstitial.
+enum class InterstitialAdSource {
+    scanned,
+    scanned_batch,
+    created,
+    personalize_qr,
+    scanned_history,
+    created_history,
+    checked_lottery,
+};
 
-namespace InterstitialAdSources {
-
-inline QString name(InterstitialAdSource source) {
-    return source == InterstitialAdSource::scanned_history ? QStringLiteral("scanned_history")
-                                                           : QStringLiteral("created_history");
-}
-
-}  // namespace InterstitialAdSources
+QString toString(InterstitialAdSource source);

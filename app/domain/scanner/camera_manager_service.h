@@ -30,6 +30,8 @@ public:
     virtual QCoro::Task<> toggleTorch(std::optional<FlashMode> mode = std::nullopt) = 0;
     // The picture file's path; nothing when no camera is ready or a picture is being taken.
     virtual QCoro::Task<std::optional<QString>> takePicture() = 0;
+    // Whether the camera to be opened has a torch.
+    virtual QCoro::Task<bool> isTorchAvailable() = 0;
 
     // The open camera, null when closed.
     virtual std::shared_ptr<CameraController> controller() const = 0;

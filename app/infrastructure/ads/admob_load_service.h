@@ -11,12 +11,7 @@ public:
     int defaultBannerWidth() const override { return bannerWidth; }
     void preloadBanner(int width) override { calls_.record(QStringLiteral("preloadBanner %1").arg(width)); }
     void preloadFullScreenAds() override { calls_.record(QStringLiteral("preloadFullScreenAds")); }
-    // No ad is ever due here, so callers go on at once.
-    QCoro::Task<std::optional<AdType>> loadAd(AdType, InterstitialAdSource placement, AdCallback, AdCallback,
-                                              AdCallback) override {
-        calls_.record(QStringLiteral("loadAd ") + InterstitialAdSources::name(placement));
-        co_return std::nullopt;
-    }
+    QCoro::Task<std::shared_ptr<FullScreenAd>> loadAd(AdType type, AdLoadRequest request) override;
 
     RecordedCalls& calls() { return calls_; }
 

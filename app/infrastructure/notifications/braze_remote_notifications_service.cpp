@@ -8,3 +8,8 @@ void BrazeRemoteNotificationsService::registerPushRedirectionListener(PushRedire
             listener(TabScreen::createCodes, {});
     });
 }
+
+QCoro::Task<> BrazeRemoteNotificationsService::registerDeviceAndRequestPushNotifications() {
+    braze_.calls().record(QStringLiteral("registerDeviceAndRequestPushNotifications"));
+    co_return;
+}

@@ -9,6 +9,7 @@ public:
     explicit BrazeRemoteNotificationsService(CoreBraze& braze) : braze_(braze) {}
 
     void registerPushRedirectionListener(PushRedirectionListener listener) override;
+    QCoro::Task<> registerDeviceAndRequestPushNotifications() override;
 
 private:
     CoreBraze& braze_;

@@ -24,7 +24,8 @@ void ReaderCameraController::stopCameraAnalysis() {
 }
 
 void ReaderCameraController::startCameraAnalysis() {
-    if (!widget_)
+    // A camera the screen closed stays closed until the screen reopens it.
+    if (!widget_ || isClosedByApp_)
         return;
     const auto controller = cameraManager_->controller();
     if (controller && controller->isInitialized())

@@ -17,4 +17,6 @@ public:
     virtual QCoro::Task<QList<CameraDescription>> availableCameras() = 0;
     virtual std::shared_ptr<CameraController> createController(const CameraDescription& camera,
                                                                ResolutionPreset preset) = 0;
+    // Whether the camera that would be opened has a torch.
+    virtual QCoro::Task<bool> hasTorch() = 0;
 };

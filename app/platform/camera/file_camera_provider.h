@@ -17,6 +17,8 @@ public:
     QCoro::Task<QList<CameraDescription>> availableCameras() override;
     std::shared_ptr<CameraController> createController(const CameraDescription& camera,
                                                        ResolutionPreset preset) override;
+    // Image files have no light to switch on.
+    QCoro::Task<bool> hasTorch() override { co_return false; }
 
 private:
     QStringList paths_;

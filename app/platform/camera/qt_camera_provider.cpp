@@ -2,6 +2,7 @@
 
 #include "platform/camera/qt_camera_controller.h"
 
+#include <QCamera>
 #include <QMediaDevices>
 
 namespace {
@@ -34,4 +35,19 @@ std::shared_ptr<CameraController> QtCameraProvider::createController(const Camer
             return std::make_shared<QtCameraController>(device, preset);
     }
     return std::make_shared<QtCameraController>(QCameraDevice(), preset);
+}
+
+QCoro::Task<bool> QtCameraProvider::hasTorch() {
+    const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
+    if (devices.isEmpty())
+        co_return false;
+    QCameraDevice chosen = devices.first();
+    for (const QCameraDevice& device : devices) {
+        if (device.position() == QCameraDevice::BackFace) {
+            chosen = device;
+            break;
+        }
+    }
+    QCamera camera(chosen);
+    co_return camera.isTorchModeSupported(QCamera::TorchOn);
 }

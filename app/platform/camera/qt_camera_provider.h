@@ -8,4 +8,5 @@ public:
     QCoro::Task<QList<CameraDescription>> availableCameras() override;
     std::shared_ptr<CameraController> createController(const CameraDescription& camera,
                                                        ResolutionPreset preset) override;
+    QCoro::Task<bool> hasTorch() override;
 };

@@ -68,7 +68,8 @@ QCoro::Task<> CodeObjectOptionsModal::runExport(std::shared_ptr<const Params> pa
     if (!params->options.ratingMoment || !params->parentContext)
         co_return;
     const auto rating = locator.get<RatingService>();
-    if ((co_await rating->shouldShow()) && params->parentContext)
+    const bool due = co_await rating->shouldShow();
+    if (due && params->parentContext)
         co_await rating->execute(true, *params->options.ratingMoment);
 }
 

@@ -300,19 +300,28 @@ void HistoryScreenModel::tapCreate() {
 QCoro::Task<> HistoryScreenModel::openResult(std::shared_ptr<const ViewCodeObject> view,
                                              InterstitialAdSource placement, bool reloadOnReturn) {
     QPointer<HistoryScreenModel> self(this);
-    const auto continuation = [self, view, reloadOnReturn] {
-        if (self)
-            startDetached(self->pushResult(view, reloadOnReturn));
+    // The result opens once, whichever way the ad ends.
+    const auto done = std::make_shared<bool>(false);
+    const auto continuation = [self, view, reloadOnReturn, done] {
+        if (*done || !self)
+            return;
+        *done = true;
+        startDetached(self->pushResult(view, reloadOnReturn));
     };
-    std::optional<AdType> loaded;
+    const AdLoadRequest request{.onAdFailedToLoad = continuation,
+                                .onAdFailedToShow = continuation,
+                                .onCloseAd = continuation,
+                                .source = placement};
+    std::shared_ptr<FullScreenAd> ad;
     try {
-        loaded = co_await CommonLoadingOverlay::instance().during(
-            c_.ads->loadAd(AdType::interstitial, placement, continuation, continuation, continuation));
+        ad = co_await CommonLoadingOverlay::instance().during(c_.ads->loadAd(AdType::interstitial, request));
     } catch (...) {
-        loaded = std::nullopt;
+        continuation();
+        co_return;
     }
-    // An app-open ad is shown by the ad layer, which runs the continuation when it closes.
-    if (loaded != AdType::appOpen)
+    if (ad)
+        co_await ad->show();
+    else
         continuation();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 class ScannerHitReceiver;
 
 // The argument of the manual entry sheet: the scanner that receives the typed code. It
@@ -7,3 +9,5 @@ class ScannerHitReceiver;
 struct BarcodeInputModalParams {
     ScannerHitReceiver* scanner = nullptr;
 };
+
+Q_DECLARE_METATYPE(BarcodeInputModalParams)

@@ -23,6 +23,12 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/shell/SplashScreen.qml");
     if (node->screen == QLatin1String("HistoryScreen"))
         return QStringLiteral("qrc:/app/ui/history/HistoryScreen.qml");
+    if (node->screen == QLatin1String("CameraScreen"))
+        return QStringLiteral("qrc:/app/ui/scanner/CameraScreen.qml");
+    if (node->screen == QLatin1String("BatchScanScreen"))
+        return QStringLiteral("qrc:/app/ui/scanner/BatchScanScreen.qml");
+    if (node->screen == QLatin1String("BarcodeInputModal"))
+        return QStringLiteral("qrc:/app/ui/scanner/BarcodeInputModalPage.qml");
     return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
 }
 

@@ -3,6 +3,7 @@
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
+#include "ui/scanner/scanner_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/main_screen_contents.h"
@@ -21,5 +22,6 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeCreationFieldsToQml();
     exposeExportToQml();
     exposeHistoryToQml();
+    exposeScannerToQml();
     installImageProviders(engine);
 }

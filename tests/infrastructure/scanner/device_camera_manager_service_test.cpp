@@ -72,6 +72,7 @@ public:
     std::shared_ptr<CameraController> createController(const CameraDescription& camera, ResolutionPreset preset) override {
         return std::make_shared<SlowController>(files_.createController(camera, preset), log_, ++created_);
     }
+    QCoro::Task<bool> hasTorch() override { return files_.hasTorch(); }
 
 private:
     FileCameraProvider files_;

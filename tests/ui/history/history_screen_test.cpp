@@ -269,7 +269,7 @@ TEST_F(HistoryScreenTest, ARowOpensItsResultAndReloadsOnReturn) {
     ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
     EXPECT_EQ(lastParameters(QStringLiteral("open_code_from_history")).value(QStringLiteral("origin")),
               Value(QStringLiteral("Created")));
-    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd created_history")));
+    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial created_history")));
     AppRouter::instance().pop();
     EXPECT_TRUE(test::waitUntil([this] { return eventNames().contains(QStringLiteral("exit_screen_results")); }));
 }
@@ -289,7 +289,7 @@ TEST_F(HistoryScreenTest, ABarcodeWithoutProductShowsTheProductLoaderAndThenItsR
     EXPECT_EQ(loaders.value(0), QStringLiteral("product"));
     EXPECT_EQ(lookup->calls, 1);
     EXPECT_TRUE(errorLog->errors.isEmpty());
-    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd scanned_history")));
+    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial scanned_history")));
     QObject::disconnect(watching);
     AppRouter::instance().pop();
 }

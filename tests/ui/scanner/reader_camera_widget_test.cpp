@@ -9,6 +9,7 @@
 #include "support/wait_for.h"
 #include "test_paths.h"
 
+#include <QTest>
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,24 @@ TEST_F(ReaderCameraWidgetTest, ShowsThePreviewOnceTheCameraIsOpenAndBlackAfterIt
     test::waitFor(controller->closeCamera());
     EXPECT_FALSE(preview->isVisible());
     EXPECT_TRUE(errorLog->errors.isEmpty());
+}
+
+// Restarting the analysis behind a result or list page must not bring back a camera the screen
+// closed; only the screen's own reopening does.
+TEST_F(ReaderCameraWidgetTest, RestartingTheAnalysisLeavesACameraTheScreenClosedClosed) {
+    const auto controller = std::make_shared<ReaderCameraController>();
+    ReaderCameraWidgetState state({.controller = controller});
+    ASSERT_TRUE(test::waitUntil([&] { return state.previewReady(); }));
+    test::waitFor(controller->closeCamera());
+    ASSERT_TRUE(cameraManager->isDisposed());
+
+    controller->startCameraAnalysis();
+    QTest::qWait(50);
+    EXPECT_TRUE(cameraManager->isDisposed());
+    EXPECT_FALSE(state.previewReady());
+
+    controller->openCamera();
+    EXPECT_TRUE(test::waitUntil([&] { return state.previewReady() && !cameraManager->isDisposed(); }));
 }
 
 }  // namespace

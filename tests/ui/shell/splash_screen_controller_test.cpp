@@ -56,6 +56,7 @@ public:
         listener = std::move(given);
         ++registrations;
     }
+    QCoro::Task<> registerDeviceAndRequestPushNotifications() override { co_return; }
 
     PushRedirectionListener listener;
     int registrations = 0;

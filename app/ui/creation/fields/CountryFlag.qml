@@ -34,6 +34,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: root.code
+            textFormat: Text.PlainText
             color: Theme.onSurface
             font.family: Theme.fontFamily
             font.pixelSize: Math.round(root.size * 0.3)

@@ -51,6 +51,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.width - 40 - 12 - 80 - 32
                     text: model.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.onSurface
                     font.family: Theme.fontFamily
@@ -61,6 +62,7 @@ Popup {
                     width: 68
                     horizontalAlignment: Text.AlignRight
                     text: model.callingCode
+                    textFormat: Text.PlainText
                     color: Theme.onSurfaceVariant
                     font.family: Theme.fontFamily
                     font.pixelSize: 16

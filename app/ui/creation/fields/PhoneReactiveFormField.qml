@@ -63,6 +63,7 @@ Column {
                     objectName: "phoneCallingCode"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.control ? FieldTexts.callingCode(root.control.phoneCountry) : ""
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 16

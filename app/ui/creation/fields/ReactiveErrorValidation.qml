@@ -62,6 +62,7 @@ Item {
             width: visible ? implicitWidth : 0
             topPadding: root.showing ? 0 : 9
             text: visible && root.control ? FieldTexts.counter(root.control.text, root.counterLimit) : ""
+            textFormat: Text.PlainText
             color: Theme.scrim
             font.family: Theme.fontFamily
             font.pixelSize: 12

@@ -58,6 +58,7 @@ Column {
                 objectName: "switchAnswer"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.checked ? S.current.qrCreationHiddenYes : S.current.qrCreationHiddenNo
+                textFormat: Text.PlainText
                 color: root.checked ? Theme.primary : Theme.surfaceDim
                 font.family: Theme.fontFamily
                 font.pixelSize: 14

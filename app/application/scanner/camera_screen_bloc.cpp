@@ -1,0 +1,468 @@
+#include "application/scanner/camera_screen_bloc.h"
+
+#include "application/notifications/remote_notification_service.h"
+#include "application/scanner/reidentified_product.h"
+#include "application/scanner/stored_duplicate.h"
+#include "core/async/completer.h"
+#include "core/async/start_detached.h"
+#include "core/di/service_locator.h"
+#include "core/errors/stack_trace.h"
+#include "core/sound/core_sound_effects.h"
+#include "core/time/clock.h"
+#include "domain/analytics/analytics_service.h"
+#include "domain/analytics/error_log_service.h"
+#include "domain/backend/firebase_functions_exception.h"
+#include "domain/codes/barcode.h"
+#include "domain/config/app_config_service.h"
+#include "domain/device/prevent_device_sleep_service.h"
+#include "domain/parsing/code_object_message_factory.h"
+#include "domain/permissions/permission_service.h"
+#include "domain/products/retrieve_product_from_barcode.h"
+#include "domain/scanner/camera_manager_service.h"
+#include "domain/scanner/image_picker_service.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
+#include "domain/scanner/read_code_object_from_image.h"
+#include "domain/settings/get_user_config_service.h"
+#include "domain/storage/scan_record_repository.h"
+#include "infrastructure/scanner/reader_camera_controller.h"
+#include "infrastructure/scanner/reader_camera_widget_state.h"
+#include "infrastructure/storage/io_image_barcode_product_repository.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "platform/haptics/haptics.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/shell/app_lifecycle_state.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto batchPause = 300ms;
+
+std::shared_ptr<const Barcode> asBarcode(const std::shared_ptr<const CodeObject>& record) {
+    return std::dynamic_pointer_cast<const Barcode>(record);
+}
+
+bool isOffline(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FirebaseFunctionsException& failure) {
+        return failure.code() == FirebaseFunctionsException::networkFailureCode();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The product of a batch barcode, found while the camera goes on; dropped when its batch is gone.
+QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::shared_ptr<int> generation,
+                                 int startedIn, std::shared_ptr<Completer> done,
+                                 std::shared_ptr<RetrieveProductFromBarcode> retrieveProduct,
+                                 std::shared_ptr<ScanRecordRepository> memoryRecords,
+                                 std::shared_ptr<ErrorLogService> errorLog) {
+    try {
+        const auto found = co_await retrieveProduct->execute(barcode);
+        if (*generation == startedIn)
+            co_await memoryRecords->save(found);
+    } catch (...) {
+        if (!isOffline(std::current_exception()))
+            startDetached(errorLog->logError(std::current_exception(), StackTrace::current()));
+    }
+    done->complete();
+}
+
+QString importCodeType(const CodeObject& record) {
+    if (const auto* barcode = dynamic_cast<const Barcode*>(&record))
+        return BarcodeTypes::toString(barcode->barcodeType());
+    switch (record.encodingType()) {
+    case EncodingType::dataMatrix:
+        return QStringLiteral("DataMatrix");
+    case EncodingType::aztec:
+        return QStringLiteral("AztecCode");
+    case EncodingType::qr:
+    case EncodingType::barcode:
+        break;
+    }
+    return QStringLiteral("QR");
+}
+
+}  // namespace
+
+CameraScreenBloc::CameraScreenBloc()
+    : Cubit(CameraScreenState::ready({})),
+      viewFactory_(ServiceLocator::instance().get<ViewCodeObjectFactory>()),
+      scanRecords_(ServiceLocator::instance().get<ScanRecordRepository>()),
+      memoryRecords_(ServiceLocator::instance().get<ScanRecordRepository>(QStringLiteral("inMemoryScanRecordRepository"))),
+      analytics_(ServiceLocator::instance().get<AnalyticsService>()),
+      imagePicker_(ServiceLocator::instance().get<ImagePickerService>()),
+      readFromImage_(ServiceLocator::instance().get<ReadCodeObjectFromImage>()),
+      permissions_(ServiceLocator::instance().get<PermissionService>()),
+      userConfig_(ServiceLocator::instance().get<GetUserConfigService>()),
+      retrieveProduct_(ServiceLocator::instance().get<RetrieveProductFromBarcode>()),
+      errorLog_(ServiceLocator::instance().get<ErrorLogService>()),
+      io_(ServiceLocator::instance().get<PlatformIOProvider>()),
+      preventSleep_(ServiceLocator::instance().get<PreventDeviceSleepService>()),
+      remoteNotifications_(ServiceLocator::instance().get<IRemoteNotificationService>()),
+      appConfig_(ServiceLocator::instance().get<AppConfigService>()),
+      cameraManager_(ServiceLocator::instance().get<CameraManagerService>()),
+      haptics_(ServiceLocator::instance().get<Haptics>()),
+      cameraController_(std::make_shared<ReaderCameraController>()) {
+    if (qGuiApp)
+        lifecycle_ = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                             [this](Qt::ApplicationState state) { didChangeAppLifecycleState(appLifecycleStateFrom(state)); });
+    // Added once the owner holds the bloc, so that the family can keep it alive while it runs.
+    QTimer::singleShot(0, this, [this] { add(CameraScreenAutomaticEvent{CameraScreenStartup{}}); });
+}
+
+CameraScreenBloc::~CameraScreenBloc() = default;
+
+void CameraScreenBloc::add(CameraScreenAutomaticEvent event) {
+    if (isClosed())
+        return;
+    automatic_.queue.push_back(std::move(event));
+    if (!automatic_.draining)
+        startDetached(drain(shared_from_this(), &CameraScreenBloc::automatic_));
+}
+
+void CameraScreenBloc::add(CameraScreenUserEvent event) {
+    if (isClosed())
+        return;
+    user_.queue.push_back(std::move(event));
+    if (!user_.draining)
+        startDetached(drain(shared_from_this(), &CameraScreenBloc::user_));
+}
+
+template <class Event>
+QCoro::Task<> CameraScreenBloc::drain(std::shared_ptr<CameraScreenBloc> self, Family<Event> CameraScreenBloc::*family) {
+    Family<Event>& events = (*self).*family;
+    events.draining = true;
+    while (!events.queue.empty()) {
+        Event next = std::move(events.queue.front());
+        events.queue.pop_front();
+        try {
+            co_await std::visit([&self](auto& event) { return self->on(std::move(event)); }, next);
+        } catch (...) {
+            reportUnhandledFailure(std::current_exception());
+        }
+    }
+    events.draining = false;
+}
+
+QCoro::Task<> CameraScreenBloc::lockUntilFrameProcessed() {
+    auto released = std::make_shared<Completer>();
+    releaseFrameProcessed_ = [released] { released->complete(); };
+    co_await Completer::future(released);
+}
+
+void CameraScreenBloc::addDetectedCode(ReadCodeResponse hit) {
+    add(CameraScreenAutomaticEvent{CameraScreenDetectedCode{hit.text(), hit.symbology()}});
+}
+
+void CameraScreenBloc::addInsertedCode(std::shared_ptr<const Barcode> barcode) {
+    add(CameraScreenAutomaticEvent{CameraScreenCodeInserted{std::move(barcode)}});
+}
+
+void CameraScreenBloc::releaseFrame() {
+    if (!releaseFrameProcessed_)
+        return;
+    const auto release = std::move(releaseFrameProcessed_);
+    releaseFrameProcessed_ = nullptr;
+    release();
+}
+
+void CameraScreenBloc::logEvent(const QString& name, std::optional<ValueMap> parameters) {
+    startDetached(analytics_->logEvent(name, std::move(parameters)));
+}
+
+void CameraScreenBloc::logError(std::exception_ptr error) {
+    startDetached(errorLog_->logError(error, StackTrace::current()));
+}
+
+void CameraScreenBloc::logUnlessOffline(std::exception_ptr error) {
+    if (!isOffline(error))
+        logError(error);
+}
+
+void CameraScreenBloc::dropPendingBatchLookups() {
+    pendingBatchLookups_.clear();
+    ++*batchGeneration_;
+}
+
+void CameraScreenBloc::resetStatus() {
+    status_ = status_.copyWith({.flash = false, .batchMode = false, .batchItemCount = 0});
+    preventSleep_->allowSleep();
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenStartup) {
+    try {
+        const bool torch = co_await cameraManager_->isTorchAvailable();
+        status_ = status_.copyWith({.isFlashAvailable = torch});
+    } catch (...) {
+        logError(std::current_exception());
+    }
+    if (!status_.cameraPermissionAsked) {
+        status_ = status_.copyWith({.cameraPermissionAsked = true});
+        const bool granted = co_await permissions_->requestCameraPermission();
+        status_ = status_.copyWith({.cameraPermission = granted});
+        emitReady();
+    } else if (!status_.cameraPermission) {
+        const bool granted = co_await permissions_->hasCameraPermission();
+        status_ = status_.copyWith({.cameraPermission = granted});
+        if (status_.cameraPermission)
+            isPermissionPromptShown_ = false;
+        emitReady();
+    }
+    if (appConfig_->getBool(QStringLiteral("prompt_notification_enabled")))
+        startDetached(remoteNotifications_->registerDeviceAndRequestPushNotifications());
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenRecheckCameraPermission) {
+    if (!status_.cameraPermissionAsked)
+        co_return;
+    const bool granted = co_await permissions_->hasCameraPermission();
+    status_ = status_.copyWith({.cameraPermission = granted});
+    if (status_.cameraPermission) {
+        isPermissionPromptShown_ = false;
+        poller_.stop();
+    }
+    emitReady();
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenDetectedCode event) {
+    logEvent(status_.batchMode ? QStringLiteral("scan_batch") : QStringLiteral("scan_single"));
+    if (userConfig_->isSoundActive())
+        startDetached(CoreSoundEffects::instance().playScanClick());
+    if (userConfig_->isVibrationActive())
+        haptics_->heavyImpact();
+    const auto factory = ServiceLocator::instance().get<CodeObjectMessageFactory>();
+    const auto record = co_await factory->execute(event.text, event.symbology);
+    currentCodeObject_ = record;
+    if (const auto barcode = asBarcode(record)) {
+        logEvent(QStringLiteral("detect_barcode"), ValueMap{{QStringLiteral("code_type"), BarcodeTypes::toString(barcode->barcodeType())}});
+    } else if (record->encodingType() == EncodingType::qr) {
+        logEvent(QStringLiteral("detect_qr"),
+                 ValueMap{{QStringLiteral("code_type"), QStringLiteral("QR")},
+                          {QStringLiteral("qr_category"), record->serializeCodeObjectDataType()},
+                          {QStringLiteral("character_number_read_qr"), static_cast<qint64>(record->message().size())}});
+    } else if (record->encodingType() == EncodingType::aztec) {
+        logEvent(QStringLiteral("detect_aztec"),
+                 ValueMap{{QStringLiteral("qr_category"), record->serializeCodeObjectDataType()}});
+    }
+    add(CameraScreenUserEvent{CameraScreenContinueScan{}});
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenCodeInserted event) {
+    currentCodeObject_ = event.barcode;
+    logEvent(QStringLiteral("write_code"),
+             ValueMap{{QStringLiteral("code_type"), BarcodeTypes::toString(event.barcode->barcodeType())}});
+    add(CameraScreenUserEvent{CameraScreenContinueScan{}});
+    co_return;
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
+    if (currentCodeObject_) {
+        try {
+            if (status_.batchMode) {
+                co_await handleBatchScan(currentCodeObject_);
+                const auto batch = co_await memoryRecords_->readAll();
+                status_ = status_.copyWith({.batchItemCount = static_cast<int>(batch.size())});
+                emitReady();
+            } else {
+                const auto record = co_await handleScan(currentCodeObject_);
+                const auto dataSource =
+                    userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
+                emit(CameraScreenState::readCode(status_, viewFactory_->execute(record, dataSource), dataSource));
+                currentCodeObject_ = nullptr;
+            }
+        } catch (...) {
+            // Scanning goes on: the loader goes, the camera analyses again and the user is told.
+            logError(std::current_exception());
+            currentCodeObject_ = nullptr;
+            cameraController_->startCameraAnalysis();
+            emit(CameraScreenState::scanFailed(status_));
+        }
+    }
+    releaseFrame();
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::handleScan(std::shared_ptr<const CodeObject> record) {
+    dropPendingBatchLookups();
+    co_await memoryRecords_->deleteAll();
+    resetStatus();
+    if (const auto barcode = asBarcode(record)) {
+        cameraController_->stopCameraAnalysis();
+        emit(CameraScreenState::productLoading(status_, barcode->message(), false));
+        try {
+            record = co_await retrieveProduct_->execute(barcode);
+        } catch (...) {
+            logUnlessOffline(std::current_exception());
+        }
+    }
+    co_return co_await prepareAndSaveScanRecord(record);
+}
+
+QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(
+    std::shared_ptr<const CodeObject> record) {
+    if (!userConfig_->isRecordEnabled()) {
+        co_await memoryRecords_->save(record, true);
+        co_return record;
+    }
+    std::shared_ptr<const CodeObject> toSave = record;
+    if (!userConfig_->isDuplicateEnabled()) {
+        const auto stored = co_await scanRecords_->readAll();
+        const auto found = storedDuplicate(stored, *record);
+        const auto foundBarcode = asBarcode(found);
+        const auto newBarcode = asBarcode(record);
+        if (foundBarcode && newBarcode) {
+            std::shared_ptr<const Product> product;
+            if (newBarcode->product()) {
+                IOImageBarcodeProductRepository::changeBarcodeProductId(*io_, found->id(), record->id());
+                product = reidentifiedProduct(*newBarcode->product(), found->id());
+            }
+            toSave = foundBarcode->copyWith({.product = product,
+                                             .isProductRetrieved = newBarcode->isProductRetrieved(),
+                                             .marketPlaceUrl = newBarcode->marketPlaceUrl()});
+        } else if (found) {
+            toSave = found;
+        }
+    }
+    co_await scanRecords_->save(toSave, true);
+    co_return toSave;
+}
+
+QCoro::Task<> CameraScreenBloc::handleBatchScan(std::shared_ptr<const CodeObject> record) {
+    co_await memoryRecords_->save(record);
+    if (const auto barcode = asBarcode(record)) {
+        auto done = std::make_shared<Completer>();
+        pendingBatchLookups_.append(done);
+        startDetached(lookUpBatchProduct(barcode, batchGeneration_, *batchGeneration_, done, retrieveProduct_,
+                                         memoryRecords_, errorLog_));
+    }
+    co_await Clock::current().delay(batchPause);
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenContinue) {
+    status_ = status_.copyWith({.flash = false});
+    preventSleep_->allowSleep();
+    const auto pending = pendingBatchLookups_;
+    const bool waiting = std::any_of(pending.begin(), pending.end(), [](const auto& lookup) { return !lookup->isCompleted(); });
+    if (waiting) {
+        cameraController_->stopCameraAnalysis();
+        emit(CameraScreenState::productLoading(status_, std::nullopt, true));
+        for (const auto& lookup : pending)
+            co_await Completer::future(lookup);
+        cameraController_->startCameraAnalysis();
+    }
+    emit(CameraScreenState::batchContinue(status_));
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenToggleFlash) {
+    startDetached(cameraManager_->toggleTorch());
+    status_ = status_.copyWith({.flash = !status_.flash});
+    emitReady();
+    co_return;
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenToggleBatchMode) {
+    if (status_.batchMode)
+        preventSleep_->allowSleep();
+    else
+        preventSleep_->preventSleep();
+    dropPendingBatchLookups();
+    co_await memoryRecords_->deleteAll();
+    status_ = status_.copyWith({.batchMode = !status_.batchMode, .batchItemCount = 0});
+    emitReady();
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenRefreshBatch) {
+    const auto batch = co_await memoryRecords_->readAll();
+    status_ = status_.copyWith({.batchItemCount = static_cast<int>(batch.size())});
+    emitReady();
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenReset) {
+    dropPendingBatchLookups();
+    startDetached(memoryRecords_->deleteAll());
+    resetStatus();
+    emitReady();
+    co_return;
+}
+
+QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
+    logEvent(QStringLiteral("tap_import_code"));
+    cameraController_->stopCameraAnalysis();
+    emit(CameraScreenState::startLoading(status_));
+    status_ = status_.copyWith({.flash = false, .batchMode = false});
+    preventSleep_->allowSleep();
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await imagePicker_->execute();
+    } catch (const MalformedImagePickerException&) {
+        logError(std::current_exception());
+        emit(CameraScreenState::errorImportImage(status_));
+        co_return;
+    }
+    if (!bytes) {
+        cameraController_->startCameraAnalysis();
+        emit(CameraScreenState::cancelImportImage(status_));
+        co_return;
+    }
+    std::shared_ptr<const CodeObject> record;
+    try {
+        record = co_await readFromImage_->execute(*bytes);
+    } catch (...) {
+        // A picture that cannot be decoded ends the import as a cancelled one.
+        logError(std::current_exception());
+        cameraController_->startCameraAnalysis();
+        emit(CameraScreenState::cancelImportImage(status_));
+        co_return;
+    }
+    currentCodeObject_ = record;
+    if (!record) {
+        logEvent(QStringLiteral("import_code_error"));
+        cameraController_->startCameraAnalysis();
+        emit(CameraScreenState::errorImage(status_));
+        co_return;
+    }
+    ValueMap parameters{{QStringLiteral("code_type"), importCodeType(*record)}};
+    if (!asBarcode(record))
+        parameters.insert(QStringLiteral("qr_category"), record->serializeCodeObjectDataType());
+    logEvent(QStringLiteral("import_code_successfully"), std::move(parameters));
+    add(CameraScreenUserEvent{CameraScreenContinueScan{}});
+}
+
+void CameraScreenBloc::didChangeAppLifecycleState(AppLifecycleState state) {
+    if (state == AppLifecycleState::resumed && status_.cameraPermissionAsked) {
+        QTimer::singleShot(0, this, [this] {
+            if (isClosed())
+                return;
+            add(CameraScreenAutomaticEvent{CameraScreenRecheckCameraPermission{}});
+            if (status_.cameraPermission || !status_.cameraPermissionAsked) {
+                poller_.stop();
+            } else {
+                const std::weak_ptr<CameraScreenBloc> weak = shared_from_this();
+                poller_.start([weak] {
+                    if (const auto self = weak.lock(); self && !self->isClosed())
+                        self->add(CameraScreenAutomaticEvent{CameraScreenRecheckCameraPermission{}});
+                });
+            }
+        });
+    } else if (state == AppLifecycleState::inactive && status_.flash) {
+        add(CameraScreenUserEvent{CameraScreenToggleFlash{}});
+    }
+}
+
+void CameraScreenBloc::close() {
+    if (isClosed())
+        return;
+    poller_.stop();
+    startDetached(memoryRecords_->deleteAll());
+    dropPendingBatchLookups();
+    disconnect(lifecycle_);
+    preventSleep_->allowSleep();
+    releaseFrame();
+    Cubit::close();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "application/scanner/view_camera_status.h"
+#include "domain/codes/code_object_data_source.h"
+#include "domain/codes/uuid.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ViewCodeObject;
+
+// One state of the scanner screen. Every kind but `ready` is a one-shot order to the screen; the
+// kinds that carry a fresh identifier are emitted anew even with an unchanged status.
+class CameraScreenState {
+public:
+    enum class Kind {
+        ready,
+        startLoading,
+        productLoading,
+        readCode,
+        batchContinue,
+        errorImage,
+        errorImportImage,
+        cancelImportImage,
+        // Storing a hit failed: the screen hides its loader and says so.
+        scanFailed,
+    };
+
+    static CameraScreenState ready(ViewCameraStatus status) { return {Kind::ready, status}; }
+    static CameraScreenState startLoading(ViewCameraStatus status) { return fresh(Kind::startLoading, status); }
+    static CameraScreenState productLoading(ViewCameraStatus status, std::optional<QString> barcodeText,
+                                            bool multipleProducts);
+    static CameraScreenState readCode(ViewCameraStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject,
+                                      CodeObjectDataSource dataSource);
+    static CameraScreenState batchContinue(ViewCameraStatus status) { return fresh(Kind::batchContinue, status); }
+    static CameraScreenState errorImage(ViewCameraStatus status) { return fresh(Kind::errorImage, status); }
+    static CameraScreenState errorImportImage(ViewCameraStatus status) { return {Kind::errorImportImage, status}; }
+    static CameraScreenState cancelImportImage(ViewCameraStatus status) { return {Kind::cancelImportImage, status}; }
+    static CameraScreenState scanFailed(ViewCameraStatus status) { return fresh(Kind::scanFailed, status); }
+
+    Kind kind() const { return kind_; }
+    const ViewCameraStatus& status() const { return status_; }
+    bool isNavigation() const { return kind_ != Kind::ready; }
+    const std::optional<QString>& barcodeText() const { return barcodeText_; }
+    bool multipleProducts() const { return multipleProducts_; }
+    const std::shared_ptr<const ViewCodeObject>& viewCodeObject() const { return viewCodeObject_; }
+    CodeObjectDataSource dataSource() const { return dataSource_; }
+
+    QString toString() const;
+    bool operator==(const CameraScreenState& other) const;
+
+private:
+    CameraScreenState(Kind kind, ViewCameraStatus status) : kind_(kind), status_(status) {}
+    static CameraScreenState fresh(Kind kind, ViewCameraStatus status);
+
+    Kind kind_;
+    ViewCameraStatus status_;
+    std::optional<Uuid> freshId_;
+    std::optional<QString> barcodeText_;
+    bool multipleProducts_ = false;
+    std::shared_ptr<const ViewCodeObject> viewCodeObject_;
+    CodeObjectDataSource dataSource_ = CodeObjectDataSource::scanned;
+};

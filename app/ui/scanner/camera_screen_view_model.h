@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class AdLoadService;
+class AnalyticsService;
+class CameraScreenBloc;
+class CameraScreenState;
+class GetUserConfigService;
+class PreventDeviceSleepService;
+class ReaderCameraWidgetState;
+
+// The scanner tab's screen in C++: shows the scanner's status, turns its one-shot states into
+// loaders, toasts, dialogs and pages, and hands the user's taps to it. Always in the dark look.
+class CameraScreenViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool cameraPermission READ cameraPermission NOTIFY stateChanged)
+    Q_PROPERTY(bool batchMode READ batchMode NOTIFY stateChanged)
+    Q_PROPERTY(int batchItemCount READ batchItemCount NOTIFY stateChanged)
+    Q_PROPERTY(QString batchCountText READ batchCountText NOTIFY stateChanged)
+    Q_PROPERTY(bool flash READ flash NOTIFY stateChanged)
+    Q_PROPERTY(bool flashAvailable READ flashAvailable NOTIFY stateChanged)
+    Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
+    Q_PROPERTY(bool adsOn READ adsOn CONSTANT)
+    Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+
+public:
+    explicit CameraScreenViewModel(QObject* parent = nullptr);
+    ~CameraScreenViewModel() override;
+
+    bool cameraPermission() const;
+    bool batchMode() const;
+    int batchItemCount() const;
+    QString batchCountText() const;
+    bool flash() const;
+    bool flashAvailable() const;
+    QObject* cameraWidgetState() const;
+    bool adsOn() const { return adsOn_; }
+    QVariantMap colors() const;
+
+    const std::shared_ptr<CameraScreenBloc>& bloc() const { return bloc_; }
+
+    // Layout numbers, for the QML side to place things.
+    Q_INVOKABLE static QVariantMap scanArea(double height, double width, double topInset);
+    Q_INVOKABLE static bool isSmallScreen(double screenHeight) { return screenHeight <= 667; }
+    Q_INVOKABLE static int batchToastHeight(double screenWidth) { return screenWidth <= 321 ? 56 : 76; }
+
+    Q_INVOKABLE void selectSingle();
+    Q_INVOKABLE void selectMulti();
+    Q_INVOKABLE void manualInput();
+    Q_INVOKABLE void importPhoto();
+    Q_INVOKABLE void openHelp();
+    Q_INVOKABLE void toggleFlash();
+    Q_INVOKABLE void closeBatchToast();
+    Q_INVOKABLE void batchDone();
+    // The answer to the cancel-batch dialog.
+    Q_INVOKABLE void answerCancelBatch(bool cancel);
+    Q_INVOKABLE void uploadAgain();
+    // The import-error dialog went away other than by "Upload again".
+    Q_INVOKABLE void importErrorDismissed();
+    Q_INVOKABLE void permissionPromptShown();
+    Q_INVOKABLE void permissionPromptDismissed();
+
+Q_SIGNALS:
+    void stateChanged();
+    void cameraWidgetStateChanged();
+    void cancelBatchDialogRequested();
+    void importErrorDialogRequested();
+    void permissionPromptRequested();
+    void permissionPromptDismissRequested();
+
+private:
+    void onState();
+    void updateCamera();
+    void showCancelBatchDialog(std::function<void()> onConfirm);
+    void alternateInput(std::function<void()> input, bool waitForCancel);
+    void toggleFlashIfOn();
+    void logEvent(const QString& name);
+    QCoro::Task<> showResult(CameraScreenState state);
+    QCoro::Task<> goToResultScreen(CameraScreenState state);
+    QCoro::Task<> openBatchList();
+    QCoro::Task<> writeBarcode();
+    QCoro::Task<> showHelp();
+    QCoro::Task<> finishBatch();
+
+    std::shared_ptr<CameraScreenBloc> bloc_;
+    std::shared_ptr<AnalyticsService> analytics_;
+    std::shared_ptr<AdLoadService> ads_;
+    std::shared_ptr<GetUserConfigService> userConfig_;
+    std::shared_ptr<PreventDeviceSleepService> preventSleep_;
+    QPointer<ReaderCameraWidgetState> cameraWidget_;
+    std::function<void()> pendingCancelConfirmation_;
+    bool previousPermission_ = false;
+    bool previousPermissionAsked_ = false;
+    bool adsOn_ = false;
+};

@@ -1,0 +1,148 @@
+#include "application/scanner/batch_scan_screen_bloc.h"
+#include "application/scanner/scanner_container.h"
+#include "core/time/clock.h"
+#include "domain/codes/barcode.h"
+#include "support/settle.h"
+#include "ui/codes/view_code_object.h"
+#include "ui/products/view_barcode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = BatchScanScreenState::Kind;
+using test::ScannerContainer;
+
+const QString ean13 = QStringLiteral("4006381333931");
+
+class BatchScanScreenBlocTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bloc = ServiceLocator::instance().get<BatchScanScreenBloc>();
+        QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { states.append(bloc->state()); });
+    }
+
+    std::shared_ptr<const CodeObject> collect(const QString& text, CodeSymbologies symbology = CodeSymbologies::QR_CODE) {
+        container.clock->advance(1s);
+        const auto record = test::waitFor(
+            ServiceLocator::instance().get<CodeObjectMessageFactory>()->execute(text, symbology));
+        test::waitFor(container.memory->save(record, true));
+        return record;
+    }
+
+    void add(BatchScanScreenEvent event) {
+        bloc->add(std::move(event));
+        ASSERT_TRUE(test::waitUntil([&] { return bloc->isIdle(); }));
+    }
+
+    QList<Kind> kinds() {
+        QList<Kind> emitted;
+        for (const auto& state : states)
+            emitted.append(state.kind());
+        states.clear();
+        return emitted;
+    }
+
+    QStringList subtitles() const {
+        QStringList texts;
+        for (const auto& item : bloc->state().status().scanItems())
+            texts.append(item->subtitle());
+        return texts;
+    }
+
+    ScannerContainer container;
+    std::shared_ptr<BatchScanScreenBloc> bloc;
+    QList<BatchScanScreenState> states;
+};
+
+TEST_F(BatchScanScreenBlocTest, ListsRemovesAndEmptiesTheBatchNewestFirst) {
+    const auto first = collect(QStringLiteral("first"));
+    collect(QStringLiteral("second"));
+    collect(QStringLiteral("third"));
+    add(BatchScanScreenLoadBatchScans{});
+    EXPECT_EQ(subtitles(), (QStringList{"third", "second", "first"}));
+    EXPECT_EQ(bloc->state().status().scanItems().first()->dataSource(), CodeObjectDataSource::memory);
+
+    add(BatchScanScreenRemoveItem{first->id()});
+    EXPECT_EQ(subtitles(), (QStringList{"third", "second"}));
+    EXPECT_EQ(container.batch().size(), 2);
+    add(BatchScanScreenRemoveAll{});
+    EXPECT_TRUE(subtitles().isEmpty());
+    EXPECT_TRUE(container.batch().isEmpty());
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::itemsLoaded, Kind::itemsLoaded, Kind::itemsLoaded}));
+}
+
+TEST_F(BatchScanScreenBlocTest, SavingWalksTheBatchOldestFirstAndRenewsDuplicatesOfTheSameClassOnly) {
+    container.set(QStringLiteral("save_duplicated_scans"), false);
+    const auto stored = test::waitFor(
+        ServiceLocator::instance().get<CodeObjectMessageFactory>()->execute(ean13, CodeSymbologies::EAN_13));
+    test::waitFor(container.store.scans->save(stored, true));
+    collect(QStringLiteral("https://example.org"));
+    collect(QStringLiteral("https://example.org"));
+    // A text QR of a stored barcode's digits is a code of its own.
+    collect(ean13);
+    collect(ean13, CodeSymbologies::EAN_13);
+    add(BatchScanScreenLoadBatchScans{});
+    add(BatchScanScreenSaveRecords{});
+
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::itemsLoaded, Kind::itemsSaved}));
+    const auto history = container.stored();
+    QStringList kept;
+    for (const auto& record : history)
+        kept.append(record->message() + (dynamic_cast<const Barcode*>(record.get()) ? "/barcode" : "/text"));
+    kept.sort();
+    EXPECT_EQ(kept.join(' ').toStdString(), "4006381333931/barcode 4006381333931/text https://example.org/text");
+    EXPECT_EQ(history.first()->id(), stored->id());
+    EXPECT_EQ(container.batch().size(), 4);
+}
+
+TEST_F(BatchScanScreenBlocTest, SavingOffStoresNothingAndStillReportsTheBatchSaved) {
+    container.set(QStringLiteral("save_record_enabled"), false);
+    collect(QStringLiteral("first"));
+    add(BatchScanScreenLoadBatchScans{});
+    add(BatchScanScreenSaveRecords{});
+    EXPECT_EQ(bloc->state().kind(), Kind::itemsSaved);
+    EXPECT_TRUE(container.stored().isEmpty());
+}
+
+TEST_F(BatchScanScreenBlocTest, AProductRefreshMovesTheItemUpAndShowsItFromMemory) {
+    const auto barcode = collect(ean13, CodeSymbologies::EAN_13);
+    collect(QStringLiteral("later"));
+    add(BatchScanScreenLoadBatchScans{});
+    kinds();
+
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.clock->advance(1s);
+    add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::itemsLoaded, Kind::reloadedCompleteBarcodeProduct}));
+    EXPECT_EQ(subtitles().first(), ean13);
+    const auto& shown = bloc->state().viewCodeObject();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->dataSource(), CodeObjectDataSource::memory);
+    EXPECT_TRUE(dynamic_cast<const ViewBarcode&>(*shown).isProductRetrieved());
+
+    // Already looked up: straight to the result, without a new lookup.
+    const int lookups = container.lookups();
+    add(BatchScanScreenLoadBatchScans{});
+    add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::itemsLoaded, Kind::reloadedCompleteBarcodeProduct}));
+    EXPECT_EQ(container.lookups(), lookups);
+}
+
+TEST_F(BatchScanScreenBlocTest, AFailedRefreshShowsTheItemUnchangedAndLogsUnlessOffline) {
+    const auto barcode = collect(ean13, CodeSymbologies::EAN_13);
+    add(BatchScanScreenLoadBatchScans{});
+    const auto item = bloc->state().status().scanItems().first();
+    kinds();
+    for (const auto& [answer, logged] : {std::pair{test::dropped(test::FakeResponse::json("{}"), 1), 0},
+                                         std::pair{test::FakeResponse::json(R"({"error":{"status":"INTERNAL"}})", 500), 1}}) {
+        container.answer = answer;
+        add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
+        EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));
+        EXPECT_EQ(*bloc->state().viewCodeObject(), *item);
+        EXPECT_EQ(container.errorLog->errors.size(), logged);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "application/scanner/camera_screen_bloc_fixture.h"
+#include "core/time/clock.h"
+#include "domain/codes/barcode.h"
+#include "domain/codes/url_code.h"
+#include "infrastructure/storage/record_image_paths.h"
+#include "support/fake_http_server.h"
+#include "ui/codes/view_code_object.h"
+#include "ui/products/view_barcode.h"
+#include "ui/shell/app_lifecycle_state.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+using test::ScannerContainer;
+
+const QString ean13 = QStringLiteral("4006381333931");
+const QString link = QStringLiteral("https://example.org");
+
+std::shared_ptr<const Barcode> typed(const QString& digits) {
+    return std::make_shared<Barcode>(CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::barcode},
+                                     BarcodeType::ean13, digits);
+}
+
+class CameraScreenBlocTest : public test::CameraScreenBlocTest {};
+
+TEST_F(CameraScreenBlocTest, StartupAsksForCameraAccessOnceAndRechecksItOnReturn) {
+    container.permissions->granted = false;
+    container.appConfig->values.insert(QStringLiteral("prompt_notification_enabled"), QStringLiteral("true"));
+    open();
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::ready});
+    EXPECT_TRUE(bloc->state().status().cameraPermissionAsked);
+    EXPECT_FALSE(bloc->state().status().cameraPermission);
+    EXPECT_FALSE(bloc->state().status().isFlashAvailable);
+    EXPECT_TRUE(CoreBraze::instance().calls().contains(QStringLiteral("registerDeviceAndRequestPushNotifications")));
+
+    // Asked and still refused: the same Ready, not emitted again; the poller schedules nothing.
+    bloc->setPermissionPromptShown(true);
+    bloc->didChangeAppLifecycleState(AppLifecycleState::resumed);
+    run();
+    EXPECT_TRUE(kinds().isEmpty());
+    EXPECT_TRUE(bloc->isPermissionPromptShown());
+    EXPECT_FALSE(bloc->permissionPoller().isPolling());
+
+    container.permissions->granted = true;
+    add(CameraScreenAutomaticEvent{CameraScreenRecheckCameraPermission{}});
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::ready});
+    EXPECT_TRUE(bloc->state().status().cameraPermission);
+    EXPECT_FALSE(bloc->isPermissionPromptShown());
+
+    // Asked and granted: a start-up emits nothing.
+    add(CameraScreenAutomaticEvent{CameraScreenStartup{}});
+    EXPECT_TRUE(kinds().isEmpty());
+}
+
+TEST_F(CameraScreenBlocTest, ASingleQrHitIsStoredAndOpensItsResultWithTheFeedbackAndEvents) {
+    open();
+    kinds();
+    EXPECT_TRUE(hit(link));
+
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::readCode});
+    const CameraScreenState& read = bloc->state();
+    EXPECT_EQ(read.dataSource(), CodeObjectDataSource::scanned);
+    ASSERT_TRUE(read.viewCodeObject());
+    EXPECT_TRUE(read.viewCodeObject()->subtitle().contains(QStringLiteral("example.org")));
+    EXPECT_EQ(read.viewCodeObject()->dataSource(), CodeObjectDataSource::scanned);
+    const auto stored = container.stored();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->id(), read.viewCodeObject()->id());
+    EXPECT_TRUE(QFile::exists(RecordImagePaths::codeImage(container.store.io->path(), stored.first()->id())));
+    EXPECT_EQ(container.scannerEvents(), (QStringList{"scan_single", "detect_qr"}));
+    EXPECT_EQ(container.parametersOf(QStringLiteral("detect_qr")),
+              (ValueMap{{"code_type", "QR"}, {"qr_category", "url"}, {"character_number_read_qr", 19}}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DesktopHaptics>(ServiceLocator::instance().get<Haptics>())
+                    ->calls()
+                    .contains(QStringLiteral("heavyImpact")));
+    EXPECT_FALSE(bloc->holdsFrameLock());
+}
+
+TEST_F(CameraScreenBlocTest, DetectionEventsFollowTheEncodingTypeAndFeedbackFollowsThePreferences) {
+    container.set(QStringLiteral("play_vibrations"), false);
+    open();
+    const struct {
+        CodeSymbologies symbology;
+        QString text;
+        QStringList events;
+    } cases[] = {
+        {CodeSymbologies::DATA_MATRIX, QStringLiteral("plain"), {"scan_single"}},
+        {CodeSymbologies::AZTEC, QStringLiteral("plain"), {"scan_single", "detect_aztec"}},
+        {CodeSymbologies::EAN_13, ean13, {"scan_single", "detect_barcode"}},
+    };
+    for (const auto& each : cases) {
+        container.analytics->events.clear();
+        EXPECT_TRUE(hit(each.text, each.symbology));
+        EXPECT_EQ(container.scannerEvents(), each.events);
+    }
+    EXPECT_EQ(container.parametersOf(QStringLiteral("detect_barcode")), (ValueMap{{"code_type", "ean13"}}));
+    EXPECT_FALSE(std::dynamic_pointer_cast<DesktopHaptics>(ServiceLocator::instance().get<Haptics>())
+                     ->calls()
+                     .contains(QStringLiteral("heavyImpact")));
+}
+
+TEST_F(CameraScreenBlocTest, ABarcodeShowsTheProductLoaderAndCarriesItsProduct) {
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    open();
+    kinds();
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_EQ(states[0].kind(), Kind::productLoading);
+    EXPECT_EQ(states[0].barcodeText(), ean13);
+    EXPECT_FALSE(states[0].multipleProducts());
+    EXPECT_EQ(states[1].kind(), Kind::readCode);
+    const auto* view = dynamic_cast<const ViewBarcode*>(states[1].viewCodeObject().get());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isProductRetrieved());
+    const auto stored = std::dynamic_pointer_cast<const Barcode>(container.stored().first());
+    ASSERT_TRUE(stored && stored->product());
+    EXPECT_EQ(stored->product()->productName(), QStringLiteral("Pen"));
+}
+
+TEST_F(CameraScreenBlocTest, ManualEntryTakesTheSingleRoadWithoutScanFeedback) {
+    open();
+    kinds();
+    bloc->addInsertedCode(typed(ean13));
+    run();
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::readCode}));
+    EXPECT_EQ(container.scannerEvents(), QStringList{"write_code"});
+    EXPECT_EQ(container.parametersOf(QStringLiteral("write_code")), (ValueMap{{"code_type", "ean13"}}));
+    EXPECT_EQ(container.stored().size(), 1);
+}
+
+// The same code read again, duplicates off: the stored record is renewed, not doubled, and the
+// result opens again although its view record is equal.
+TEST_F(CameraScreenBlocTest, ADuplicateRenewsTheStoredRecordAndOpensItsResultAgain) {
+    container.set(QStringLiteral("save_duplicated_scans"), false);
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    open();
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    const auto first = std::dynamic_pointer_cast<const Barcode>(container.stored().first());
+    kinds();
+
+    container.clock->advance(1h);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::readCode}));
+    const auto stored = container.stored();
+    ASSERT_EQ(stored.size(), 1);
+    const auto renewed = std::dynamic_pointer_cast<const Barcode>(stored.first());
+    EXPECT_EQ(renewed->id(), first->id());
+    EXPECT_EQ(renewed->creationDate(), first->creationDate());
+    EXPECT_EQ(renewed->lastUpdateDate(), Clock::current().now());
+    ASSERT_TRUE(renewed->product());
+    EXPECT_EQ(renewed->product()->id(), first->id());
+    EXPECT_EQ(bloc->state().viewCodeObject()->id(), first->id());
+    EXPECT_TRUE(QFile::exists(RecordImagePaths::productImage(container.store.io->path(), first->id())));
+
+    // A text QR of the same digits is another record.
+    EXPECT_TRUE(hit(ean13));
+    EXPECT_EQ(container.stored().size(), 2);
+}
+
+TEST_F(CameraScreenBlocTest, WithSavingOffOnlyTheLastRecordIsKeptInMemory) {
+    container.set(QStringLiteral("save_record_enabled"), false);
+    open();
+    kinds();
+    EXPECT_TRUE(hit(link));
+    EXPECT_TRUE(hit(QStringLiteral("second")));
+    EXPECT_EQ(bloc->state().dataSource(), CodeObjectDataSource::memory);
+    EXPECT_EQ(bloc->state().viewCodeObject()->dataSource(), CodeObjectDataSource::memory);
+    EXPECT_TRUE(container.stored().isEmpty());
+    const auto kept = container.batch();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first()->message(), QStringLiteral("second"));
+}
+
+TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffline) {
+    open();
+    container.answer = test::dropped(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 1);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_TRUE(container.errorLog->errors.isEmpty()) << container.errorLog->errors.join('\n').toStdString();
+
+    container.answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"down"}})", 500);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_EQ(container.stored().size(), 2);
+}
+
+TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsForItsLookups) {
+    open();
+    kinds();
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::ready});
+    EXPECT_TRUE(bloc->state().status().batchMode);
+    EXPECT_TRUE(KeepAwake::instance().isEnabled());
+
+    EXPECT_TRUE(hit(link));
+    EXPECT_EQ(bloc->state().status().batchItemCount, 1);
+    EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("scan_batch"));
+
+    // A lookup that is still running when "Done" is tapped keeps the product loader up.
+    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 400ms);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::ready, Kind::ready}));
+    EXPECT_EQ(bloc->state().status().batchItemCount, 2);
+    EXPECT_TRUE(container.stored().isEmpty());
+
+    add(CameraScreenUserEvent{CameraScreenContinue{}});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::batchContinue; }));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::batchContinue}));
+    EXPECT_FALSE(KeepAwake::instance().isEnabled());
+    const auto barcode = std::dynamic_pointer_cast<const Barcode>(container.batch().first());
+    ASSERT_TRUE(barcode);
+    EXPECT_TRUE(barcode->product());
+
+    // Nothing pending: straight to the list.
+    add(CameraScreenUserEvent{CameraScreenContinue{}});
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::batchContinue});
+
+    add(CameraScreenUserEvent{CameraScreenRefreshBatch{}});
+    EXPECT_EQ(bloc->state().status().batchItemCount, 2);
+    add(CameraScreenUserEvent{CameraScreenReset{}});
+    EXPECT_FALSE(bloc->state().status().batchMode);
+    EXPECT_EQ(bloc->state().status().batchItemCount, 0);
+    EXPECT_TRUE(container.batch().isEmpty());
+}
+
+TEST_F(CameraScreenBlocTest, SwitchingModesEmptiesTheBatchAndItsLateLookupsAreDropped) {
+    open();
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 300ms);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    EXPECT_FALSE(bloc->state().status().batchMode);
+    EXPECT_EQ(bloc->state().status().batchItemCount, 0);
+    EXPECT_FALSE(KeepAwake::instance().isEnabled());
+
+    // The lookup ends after the batch was emptied: its record does not come back.
+    ASSERT_TRUE(test::waitUntil([&] { return container.lookups() == 1; }));
+    QTest::qWait(600);
+    EXPECT_TRUE(container.batch().isEmpty());
+}
+
+TEST_F(CameraScreenBlocTest, ASingleHitEndsBatchModeAndEmptiesTheBatch) {
+    open();
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    EXPECT_TRUE(hit(link));
+    add(CameraScreenUserEvent{CameraScreenToggleFlash{}});
+    EXPECT_TRUE(bloc->state().status().flash);
+    bloc->didChangeAppLifecycleState(AppLifecycleState::inactive);
+    run();
+    EXPECT_FALSE(bloc->state().status().flash);
+
+    add(CameraScreenUserEvent{CameraScreenTakePhotoFromGallery{}});
+    EXPECT_FALSE(bloc->state().status().batchMode);
+    EXPECT_FALSE(KeepAwake::instance().isEnabled());
+}
+
+TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) {
+    open();
+    test::TempFolder pictures;
+    QFile empty(pictures.filePath(QStringLiteral("empty.png")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QImage blank(200, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("blank.png"))));
+    const struct {
+        std::optional<QString> path;
+        QList<Kind> emitted;
+        QString event;
+    } cases[] = {
+        {std::nullopt, {Kind::startLoading, Kind::cancelImportImage}, {}},
+        {pictures.filePath(QStringLiteral("blank.png")), {Kind::startLoading, Kind::errorImage},
+         QStringLiteral("import_code_error")},
+        {empty.fileName(), {Kind::startLoading, Kind::errorImportImage}, {}},
+        {QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png"), {Kind::startLoading, Kind::readCode},
+         QStringLiteral("import_code_successfully")},
+    };
+    for (const auto& each : cases) {
+        kinds();
+        container.analytics->events.clear();
+        container.picker->path = each.path;
+        add(CameraScreenUserEvent{CameraScreenTakePhotoFromGallery{}});
+        EXPECT_EQ(kinds(), each.emitted) << each.path.value_or(QStringLiteral("cancelled")).toStdString();
+        EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("tap_import_code"));
+        if (!each.event.isEmpty()) {
+            EXPECT_TRUE(container.scannerEvents().contains(each.event));
+        }
+    }
+    EXPECT_EQ(container.parametersOf(QStringLiteral("import_code_successfully"))->keys(),
+              (QStringList{"code_type", "qr_category"}));
+    EXPECT_EQ(container.errorLog->errors.size(), 1);
+}
+
+TEST_F(CameraScreenBlocTest, CloseReleasesTheFrameLockAndEndsBatchMode) {
+    open();
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    EXPECT_TRUE(hit(link));
+    const auto released = std::make_shared<bool>(false);
+    startDetached(flagWhenDone(bloc->lockUntilFrameProcessed(), released));
+    bloc->close();
+    test::settle();
+    EXPECT_TRUE(*released);
+    EXPECT_TRUE(bloc->isClosed());
+    EXPECT_FALSE(KeepAwake::instance().isEnabled());
+    EXPECT_TRUE(container.batch().isEmpty());
+}
+
+}  // namespace

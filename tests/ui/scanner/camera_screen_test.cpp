@@ -1,0 +1,214 @@
+#include "application/scanner/camera_screen_bloc.h"
+#include "application/scanner/scanner_container.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "support/settle.h"
+#include "ui/scanner/camera_scan_area_layout.h"
+#include "ui/scanner/camera_screen_view_model.h"
+#include "ui/shell/navigation_registrations.h"
+#include "ui/shell/shell_qml_types.h"
+
+#include "platform/camera/qt_camera_provider.h"
+
+#include <QDir>
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A camera with a torch, playing a picture without any code.
+class TorchCameraProvider : public FileCameraProvider {
+public:
+    using FileCameraProvider::FileCameraProvider;
+    QCoro::Task<bool> hasTorch() override { co_return true; }
+};
+
+TEST(CameraScanAreaLayoutTest, PlacesTheSquareAndDropsTheGuidelinesWhenShort) {
+    const struct {
+        double height;
+        CameraScanAreaLayout expected;
+    } cases[] = {
+        {600, {195, 354, true}},
+        // Exactly room for the square and the guideline text.
+        {415, {195, 261.5, true}},
+        {350, {174, 251, false}},
+        {150, {0, 164, false}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(CameraScanAreaLayout::compute(each.height, 390, 0), each.expected) << each.height;
+    EXPECT_EQ(CameraScanAreaLayout::compute(600, 390, 47).centerY, 47 + 56 + 108 + (544 - 211) / 2.0);
+
+    EXPECT_EQ(CameraScreenViewModel::batchToastHeight(321), 56);
+    EXPECT_EQ(CameraScreenViewModel::batchToastHeight(322), 76);
+    EXPECT_TRUE(CameraScreenViewModel::isSmallScreen(667));
+    EXPECT_FALSE(CameraScreenViewModel::isSmallScreen(668));
+}
+
+class CameraScreenTest : public ::testing::Test {
+protected:
+    CameraScreenTest() {
+        QImage blank(320, 240, QImage::Format_RGB32);
+        blank.fill(Qt::darkGray);
+        blank.save(pictures.filePath(QStringLiteral("blank.png")));
+        container.cameras = std::make_shared<TorchCameraProvider>(QStringList{pictures.path()}, 100ms);
+        registerNavigation(ServiceLocator::instance());
+        Localizations::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+        exposeShellToQml(harness->engine());
+    }
+    ~CameraScreenTest() override {
+        harness.reset();
+        test::settle();
+    }
+
+    bool load() {
+        const bool loaded = harness->load(QUrl(QStringLiteral("qrc:/app/ui/scanner/CameraScreen.qml")),
+                                          {{QStringLiteral("pageLocation"), QStringLiteral("/camera")}});
+        viewModel = harness->find<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+        return loaded && viewModel && test::waitUntil([&] { return status().cameraPermissionAsked; });
+    }
+
+    const ViewCameraStatus& status() const { return viewModel->bloc()->state().status(); }
+    QQuickItem* item(const QString& name) const { return harness->find<QQuickItem>(name); }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        harness->click(target);
+        test::settle();
+    }
+    QObject* popup(const QString& name) const { return harness->root()->findChild<QObject*>(name); }
+    bool opened(const QString& name) const { return popup(name) && popup(name)->property("opened").toBool(); }
+
+    void collect(const QString& text) {
+        viewModel->bloc()->addDetectedCode(ReadCodeResponse(text, CodeSymbologies::QR_CODE));
+        ASSERT_TRUE(test::waitUntil([&] {
+            if (container.clock->pendingDelays() > 0)
+                container.clock->advance(300ms);
+            return viewModel->bloc()->isIdle();
+        }));
+    }
+
+    void screenshot(const QString& name) {
+        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+        QDir().mkpath(folder);
+        QTest::qWait(100);
+        EXPECT_TRUE(harness->grabTo(folder + QLatin1Char('/') + name));
+    }
+
+    test::TempFolder pictures;
+    test::ScannerContainer container;
+    std::optional<test::QmlHarness> harness{std::in_place};
+    CameraScreenViewModel* viewModel = nullptr;
+};
+
+TEST_F(CameraScreenTest, WithoutAccessTheCameraIsADarkBoxTheTorchIsInertAndThePromptComesOnce) {
+    container.permissions->granted = false;
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return status().isFlashAvailable; }));
+    EXPECT_TRUE(item(QStringLiteral("cameraUnavailable"))->isVisible());
+    EXPECT_EQ(viewModel->cameraWidgetState(), nullptr);
+    QQuickItem* torch = item(QStringLiteral("torchButton"));
+    ASSERT_TRUE(torch && torch->isVisible());
+    EXPECT_DOUBLE_EQ(torch->childItems().first()->opacity(), 0.4);
+    click(QStringLiteral("torchButton"));
+    EXPECT_FALSE(status().flash);
+
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("camera_permission_denied")); }));
+    EXPECT_TRUE(viewModel->bloc()->isPermissionPromptShown());
+    screenshot(QStringLiteral("camera_screen_no_access.png"));
+    QMetaObject::invokeMethod(popup(QStringLiteral("camera_permission_denied")), "close");
+    test::settle();
+    EXPECT_FALSE(viewModel->bloc()->isPermissionPromptShown());
+
+    // Other changes of the screen do not bring the prompt back.
+    viewModel->bloc()->add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(opened(QStringLiteral("camera_permission_denied")));
+
+    // Access granted in the settings while the prompt is up: back in the app, it goes away.
+    QMetaObject::invokeMethod(popup(QStringLiteral("camera_permission_denied")), "open");
+    viewModel->permissionPromptShown();
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("camera_permission_denied")); }));
+    container.permissions->granted = true;
+    viewModel->bloc()->add(CameraScreenAutomaticEvent{CameraScreenRecheckCameraPermission{}});
+    EXPECT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("camera_permission_denied")); }));
+    EXPECT_FALSE(viewModel->bloc()->isPermissionPromptShown());
+    EXPECT_FALSE(item(QStringLiteral("cameraUnavailable"))->isVisible());
+}
+
+TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswers) {
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->cameraWidgetState() != nullptr; }));
+    EXPECT_FALSE(item(QStringLiteral("cameraUnavailable"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("batchToast"))->isVisible());
+    screenshot(QStringLiteral("camera_screen_single.png"));
+
+    click(QStringLiteral("ScanScreenTabButtonMulti"));
+    ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
+    collect(QStringLiteral("https://example.org"));
+    collect(QStringLiteral("second"));
+    EXPECT_EQ(item(QStringLiteral("batchCount"))->property("text").toString(), QStringLiteral("2 Scans"));
+    EXPECT_EQ(item(QStringLiteral("batchToast"))->height(), 76);
+    screenshot(QStringLiteral("camera_screen_batch.png"));
+
+    // "Single" asks first; "No" keeps the batch.
+    click(QStringLiteral("ScanScreenTabButtonSingle"));
+    ASSERT_TRUE(opened(QStringLiteral("cancelBatchDialog")));
+    click(QStringLiteral("batchScanModalDeny"));
+    EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
+    EXPECT_TRUE(status().batchMode);
+    EXPECT_EQ(status().batchItemCount, 2);
+    EXPECT_EQ(container.parametersOf(QStringLiteral("answer_modal_cancel_batch_scan")),
+              (ValueMap{{"modal_leave_batch_scan_answer", "No"}}));
+
+    // A photo import waits for the answer: "No" imports nothing.
+    click(QStringLiteral("photoImportButton"));
+    ASSERT_TRUE(opened(QStringLiteral("cancelBatchDialog")));
+    EXPECT_FALSE(container.eventNames().contains(QStringLiteral("tap_import_code")));
+    click(QStringLiteral("batchScanModalDeny"));
+    test::settle();
+    EXPECT_FALSE(container.eventNames().contains(QStringLiteral("tap_import_code")));
+    EXPECT_EQ(container.batch().size(), 2);
+
+    // "Yes, cancel" drops the batch, then imports in single mode.
+    click(QStringLiteral("photoImportButton"));
+    click(QStringLiteral("batchScanModalAccept"));
+    ASSERT_TRUE(test::waitUntil([&] { return container.eventNames().contains(QStringLiteral("tap_import_code")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->bloc()->isIdle(); }));
+    EXPECT_FALSE(status().batchMode);
+    EXPECT_TRUE(container.batch().isEmpty());
+    EXPECT_EQ(container.eventNames().count(QStringLiteral("view_modal_cancel_batch_scan")), 3);
+    EXPECT_EQ(container.analytics->events.last().name, QStringLiteral("tap_import_code"));
+
+    // The toast's close icon with an empty batch switches back without asking.
+    QTest::qWait(300);
+    click(QStringLiteral("ScanScreenTabButtonMulti"));
+    ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
+    QTest::qWait(100);
+    click(QStringLiteral("batchToastClose"));
+    ASSERT_TRUE(test::waitUntil([&] { return !status().batchMode; }));
+    EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
+    EXPECT_TRUE(container.eventNames().contains(QStringLiteral("cancel_batch_scan"))) << container.eventNames().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CameraScreenTest, ACameraOfThisMachineIsOpenedAndItsFramesAnalysed) {
+    if (QMediaDevices::videoInputs().isEmpty())
+        GTEST_SKIP() << "Qt Multimedia lists no camera here";
+    container.cameras = std::make_shared<QtCameraProvider>();
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    const auto cameraManager = ServiceLocator::instance().get<CameraManagerService>();
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto controller = cameraManager->controller();
+        return controller && controller->isInitialized() && controller->isStreamingImages();
+    }));
+}
+
+}  // namespace
