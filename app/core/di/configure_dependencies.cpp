@@ -1,6 +1,7 @@
 #include "core/di/configure_dependencies.h"
 
 #include "application/rating/rating_registrations.h"
+#include "application/result/result_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/shell/shell_registrations.h"
 #include "core/di/outside_service_registrations.h"
@@ -58,6 +59,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerNotifications(locator);
     registerUtilities(locator);
     registerRating(locator);
+    registerResult(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

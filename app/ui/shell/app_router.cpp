@@ -21,6 +21,10 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/shell/MainScreen.qml");
     if (node->screen == QLatin1String("SplashScreen"))
         return QStringLiteral("qrc:/app/ui/shell/SplashScreen.qml");
+    if (node->screen == QLatin1String("CodeResultScreen"))
+        return QStringLiteral("qrc:/app/ui/result/CodeResultScreen.qml");
+    if (node->screen == QLatin1String("ImageDetailScreen"))
+        return QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml");
     return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/result/result_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/main_screen_contents.h"
@@ -16,4 +17,5 @@ void exposeShellToQml(QQmlEngine& engine) {
     ThemeObject::exposeToQml();
     exposeWidgetsToQml();
     installImageProviders(engine);
+    exposeResultToQml(engine);
 }
