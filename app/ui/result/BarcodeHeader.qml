@@ -86,7 +86,7 @@ ColumnLayout {
 
         Text {
             objectName: "barcodeName"
-            Layout.maximumWidth: header.width - 120
+            Layout.preferredWidth: Math.min(implicitWidth, header.width - 140)
             text: header.name
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tivora.L10n
 import Tivora.Result
+import Tivora.Shell
 import Tivora.Theme
 import "../ads"
 import "../shell"
@@ -25,6 +26,8 @@ Rectangle {
         objectName: "codeResultModel"
         params: screen.pageExtra
         onDialogRequested: (text, buttonLabel, dismissible) => reactionDialog.showReaction(text, buttonLabel, dismissible)
+        onNavigationRequested: (location, extra) => AppRouter.open(location, extra)
+        onPopRequested: AppRouter.pop()
     }
 
     readonly property bool ownContents: screenModel.contents === "qrCode" || screenModel.contents === "createdBarcode"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tivora.L10n
 import Tivora.Result
+import Tivora.Shell
 import Tivora.Theme
 import "../ads"
 import "../widgets"
@@ -23,6 +24,7 @@ Rectangle {
         id: detail
         objectName: "imageDetailModel"
         params: screen.pageExtra
+        onPopRequested: AppRouter.pop()
     }
 
     readonly property bool isShort: detail.isShortScreen(height)

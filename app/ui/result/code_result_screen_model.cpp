@@ -18,7 +18,6 @@
 #include "ui/products/view_barcode.h"
 #include "ui/result/code_action_runner.h"
 #include "ui/result/image_detail_params.h"
-#include "ui/shell/app_router.h"
 #include "ui/utilities/safe_url_launcher.h"
 #include "ui/widgets/toast_presenter.h"
 
@@ -162,7 +161,7 @@ void CodeResultScreenModel::close() {
     if (params_.onClosed)
         params_.onClosed();
     else
-        AppRouter::instance().pop();
+        Q_EMIT popRequested();
 }
 
 void CodeResultScreenModel::share() {
@@ -217,7 +216,7 @@ void CodeResultScreenModel::tapImage() {
                                                                self->codeAction();
                                                        },
                                                        qrCode_->callToAction()}};
-    AppRouter::instance().open(QStringLiteral("/code-result/image-detail"), QVariant::fromValue(detail));
+    Q_EMIT navigationRequested(QStringLiteral("/code-result/image-detail"), QVariant::fromValue(detail));
 }
 
 void CodeResultScreenModel::editColour() {

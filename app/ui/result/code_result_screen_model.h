@@ -81,6 +81,9 @@ public:
 Q_SIGNALS:
     void paramsChanged();
     void favoriteChanged();
+    // The screen turns these into router calls.
+    void navigationRequested(const QString& location, const QVariant& extra);
+    void popRequested();
     // The record's reaction to its main action asks for a dialog.
     void dialogRequested(const QString& text, const QString& buttonLabel, bool dismissible);
 

@@ -10,7 +10,6 @@
 #include "resources/l10n/s.h"
 #include "ui/result/network_picture_provider.h"
 #include "ui/result/picture_zoom.h"
-#include "ui/shell/app_router.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <QPointer>
@@ -73,7 +72,7 @@ QString ImageDetailScreenModel::fallbackPicture() const {
 }
 
 void ImageDetailScreenModel::close() {
-    AppRouter::instance().pop();
+    Q_EMIT popRequested();
 }
 
 void ImageDetailScreenModel::action() {

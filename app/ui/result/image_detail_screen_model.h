@@ -62,6 +62,8 @@ public:
 Q_SIGNALS:
     void paramsChanged();
     void currentIndexChanged();
+    // The screen turns it into a router call.
+    void popRequested();
 
 private:
     const ImageDetailQrParams* qr() const;

@@ -5,6 +5,7 @@
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/codes/view_text_code.h"
 #include "ui/result/code_result_screen_model.h"
+#include "ui/result/image_detail_params.h"
 #include "ui/result/result_box_rows.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/screen_dialogs.h"
@@ -262,15 +263,18 @@ TEST_F(ResultScreenTest, SharingOpensTheOptionsSheetAndLogsTheChosenExport) {
     EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("Created"));
 
     // The image of a kept code counts as a scan.
-    AppRouter::instance().go(QStringLiteral("/code-result"),
-                             QVariant::fromValue(CodeResultParams{.codeObjectView = view(kept, CodeObjectDataSource::memory),
-                                                                  .dataSource = CodeObjectDataSource::memory}));
+    QSignalSpy navigations(harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel")),
+                           &CodeResultScreenModel::navigationRequested);
     harness.click(item(QStringLiteral("qrCodeImageBox")));
     settle();
     const auto tapped = events(QStringLiteral("tap_result_image"));
     ASSERT_EQ(tapped.size(), 1);
     EXPECT_EQ(tapped.first().parameters->value("tap_result_image_type"), Value("QR"));
-    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-result/image-detail"));
+    ASSERT_EQ(navigations.size(), 1);
+    EXPECT_EQ(navigations.first().first().toString(), QStringLiteral("/code-result/image-detail"));
+    const auto detail = navigations.first().at(1).value<ImageDetailParams>();
+    ASSERT_TRUE(std::holds_alternative<ImageDetailQrParams>(detail.params));
+    EXPECT_EQ(std::get<ImageDetailQrParams>(detail.params).id, kept->id());
 }
 
 TEST_F(ResultScreenTest, CloseRunsTheOpenersHandlerInsteadOfLeaving) {
@@ -280,6 +284,14 @@ TEST_F(ResultScreenTest, CloseRunsTheOpenersHandlerInsteadOfLeaving) {
                       .dataSource = CodeObjectDataSource::created,
                       .onClosed = [&closed] { ++closed; }}));
     tap(QStringLiteral("resultCloseButton"));
+    EXPECT_EQ(closed, 1);
+
+    const auto scanned = scan(QStringLiteral("Scanned"));
+    ASSERT_TRUE(open({.codeObjectView = view(scanned, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    QSignalSpy pops(harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel")),
+                    &CodeResultScreenModel::popRequested);
+    tap(QStringLiteral("resultCloseButton"));
+    EXPECT_EQ(pops.size(), 1);
     EXPECT_EQ(closed, 1);
 }
 
