@@ -86,10 +86,8 @@ ColumnLayout {
 
         Text {
             objectName: "barcodeName"
-            Layout.preferredWidth: Math.min(implicitWidth, header.width - 140)
             text: header.name
             textFormat: Text.PlainText
-            elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 18
