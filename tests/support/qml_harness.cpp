@@ -17,11 +17,9 @@ QmlHarness::QmlHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
                      });
 }
 
-// The loaded objects go before the window that shows them: an open popup's item lives in the
-// window's overlay, and the popup deletes it itself.
 QmlHarness::~QmlHarness() {
-    engine_.reset();
     ownWindow_.reset();
+    engine_.reset();
 }
 
 void QmlHarness::setContextProperty(const QString& name, QObject* object) {
