@@ -5,6 +5,7 @@
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/codes/view_text_code.h"
 #include "ui/result/code_result_screen_model.h"
+#include "ui/result/result_contents.h"
 #include "ui/result/image_detail_params.h"
 #include "ui/result/result_box_rows.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -53,6 +54,22 @@ public:
     QStringList opened;
     std::function<void()> onChanged;
 };
+
+// A view record of no kind the result screen knows.
+class OtherView : public ViewCodeObjectType<OtherView, ViewCodeObject> {
+public:
+    using ViewCodeObjectType::ViewCodeObjectType;
+};
+
+TEST(ResultContentsTest, AViewRecordOfAnotherKindIsRefused) {
+    const auto other = std::make_shared<const OtherView>(ViewCodeObjectHeader{.id = Uuid::generate()});
+    try {
+        ResultContentsChoice::choose(other.get(), CodeObjectDataSource::scanned);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknown code object type");
+    }
+}
 
 TEST(ResultBoxRowsTest, OnlyNeighboursThatAreBothNotFullWidthShareALine) {
     const auto field = [](bool fullWidth) { return ViewBidimensionalCodeField{.label = "f", .fullWidth = fullWidth}; };
