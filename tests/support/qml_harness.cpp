@@ -27,12 +27,14 @@ void QmlHarness::setContextProperty(const QString& name, QObject* object) {
 }
 
 bool QmlHarness::load(const QUrl& url, const QVariantMap& initialProperties) {
+    const auto before = engine_->rootObjects().size();
     engine_->setInitialProperties(initialProperties);
     engine_->load(url);
     const auto roots = engine_->rootObjects();
-    if (roots.isEmpty())
+    if (roots.size() == before)
         return false;
-    root_ = roots.first();
+    // The file just loaded; earlier ones stay loaded behind it.
+    root_ = roots.last();
     window_ = qobject_cast<QQuickWindow*>(root_);
     if (!window_) {
         auto* item = qobject_cast<QQuickItem*>(root_);

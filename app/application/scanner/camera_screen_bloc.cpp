@@ -28,7 +28,7 @@
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "infrastructure/storage/io_image_barcode_product_repository.h"
 #include "infrastructure/storage/platform_io_provider.h"
-#include "platform/haptics/haptics.h"
+#include "platform/haptics/haptic_feedback.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/shell/app_lifecycle_state.h"
 
@@ -108,7 +108,7 @@ CameraScreenBloc::CameraScreenBloc()
       remoteNotifications_(ServiceLocator::instance().get<IRemoteNotificationService>()),
       appConfig_(ServiceLocator::instance().get<AppConfigService>()),
       cameraManager_(ServiceLocator::instance().get<CameraManagerService>()),
-      haptics_(ServiceLocator::instance().get<Haptics>()),
+      haptics_(ServiceLocator::instance().get<HapticFeedback>()),
       cameraController_(std::make_shared<ReaderCameraController>()) {
     if (qGuiApp)
         lifecycle_ = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

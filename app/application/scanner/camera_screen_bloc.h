@@ -22,7 +22,7 @@ class CodeObject;
 class Completer;
 class ErrorLogService;
 class GetUserConfigService;
-class Haptics;
+class HapticFeedback;
 class IRemoteNotificationService;
 class ImagePickerService;
 class PermissionService;
@@ -120,7 +120,7 @@ private:
     std::shared_ptr<IRemoteNotificationService> remoteNotifications_;
     std::shared_ptr<AppConfigService> appConfig_;
     std::shared_ptr<CameraManagerService> cameraManager_;
-    std::shared_ptr<Haptics> haptics_;
+    std::shared_ptr<HapticFeedback> haptics_;
 
     ViewCameraStatus status_;
     std::shared_ptr<const CodeObject> currentCodeObject_;

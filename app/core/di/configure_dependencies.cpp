@@ -2,6 +2,7 @@
 
 #include "application/history/history_registrations.h"
 #include "application/rating/rating_registrations.h"
+#include "application/result/result_registrations.h"
 #include "application/scanner/camera_screen_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/shell/shell_registrations.h"
@@ -66,6 +67,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerHistory(locator);
     registerExport(locator);
     registerCameraScreen(locator);
+    registerResult(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

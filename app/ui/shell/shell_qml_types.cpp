@@ -3,6 +3,7 @@
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
+#include "ui/result/result_qml_types.h"
 #include "ui/scanner/scanner_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
@@ -24,4 +25,5 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeHistoryToQml();
     exposeScannerToQml();
     installImageProviders(engine);
+    exposeResultToQml(engine);
 }

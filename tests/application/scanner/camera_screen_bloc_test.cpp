@@ -74,9 +74,8 @@ TEST_F(CameraScreenBlocTest, ASingleQrHitIsStoredAndOpensItsResultWithTheFeedbac
     EXPECT_EQ(container.scannerEvents(), (QStringList{"scan_single", "detect_qr"}));
     EXPECT_EQ(container.parametersOf(QStringLiteral("detect_qr")),
               (ValueMap{{"code_type", "QR"}, {"qr_category", "url"}, {"character_number_read_qr", 19}}));
-    EXPECT_TRUE(std::dynamic_pointer_cast<DesktopHaptics>(ServiceLocator::instance().get<Haptics>())
-                    ->calls()
-                    .contains(QStringLiteral("heavyImpact")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DesktopHapticFeedback>(ServiceLocator::instance().get<HapticFeedback>())
+                    ->impacts().contains(QStringLiteral("heavy")));
     EXPECT_FALSE(bloc->holdsFrameLock());
 }
 
@@ -98,9 +97,8 @@ TEST_F(CameraScreenBlocTest, DetectionEventsFollowTheEncodingTypeAndFeedbackFoll
         EXPECT_EQ(container.scannerEvents(), each.events);
     }
     EXPECT_EQ(container.parametersOf(QStringLiteral("detect_barcode")), (ValueMap{{"code_type", "ean13"}}));
-    EXPECT_FALSE(std::dynamic_pointer_cast<DesktopHaptics>(ServiceLocator::instance().get<Haptics>())
-                     ->calls()
-                     .contains(QStringLiteral("heavyImpact")));
+    EXPECT_FALSE(std::dynamic_pointer_cast<DesktopHapticFeedback>(ServiceLocator::instance().get<HapticFeedback>())
+                     ->impacts().contains(QStringLiteral("heavy")));
 }
 
 TEST_F(CameraScreenBlocTest, ABarcodeShowsTheProductLoaderAndCarriesItsProduct) {

@@ -34,7 +34,7 @@
 #include "infrastructure/storage/in_memory_scan_record_repository.h"
 #include "infrastructure/storage/record_store.h"
 #include "platform/camera/file_camera_provider.h"
-#include "platform/haptics/desktop_haptics.h"
+#include "platform/haptics/desktop_haptic_feedback.h"
 #include "platform/power/keep_awake.h"
 #include "resources/l10n/l10n_registrations.h"
 #include "resources/l10n/s.h"

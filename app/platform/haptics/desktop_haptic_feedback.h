@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/haptics/haptic_feedback.h"
+
+#include <QStringList>
+
+// A desktop has no vibration motor: each impact is only recorded, by strength, for the log.
+class DesktopHapticFeedback : public HapticFeedback {
+public:
+    void mediumImpact() override;
+    void heavyImpact() override;
+
+    const QStringList& impacts() const { return impacts_; }
+
+private:
+    QStringList impacts_;
+};

@@ -1,5 +1,0 @@
-#include "platform/haptics/desktop_haptics.h"
-
-void DesktopHaptics::heavyImpact() {
-    calls_.record(QStringLiteral("heavyImpact"));
-}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The device's impact feedback.
+class HapticFeedback {
+public:
+    virtual ~HapticFeedback() = default;
+
+    virtual void mediumImpact() = 0;
+    virtual void heavyImpact() = 0;
+};

@@ -1,0 +1,101 @@
+#include "ui/result/network_picture_provider.h"
+
+#include "core/async/start_detached.h"
+#include "core/network/http_client.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlEngine>
+#include <QQuickTextureFactory>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// What the fetch on the main thread and the response on the image thread share.
+struct PictureDelivery {
+    QMutex mutex;
+    QImage image;
+    QString error;
+    // Cleared when the engine deletes the response, so a late fetch leaves it alone.
+    QQuickImageResponse* response = nullptr;
+};
+
+class NetworkPictureResponse : public QQuickImageResponse {
+public:
+    explicit NetworkPictureResponse(std::shared_ptr<PictureDelivery> delivery) : delivery_(std::move(delivery)) {
+        delivery_->response = this;
+    }
+    ~NetworkPictureResponse() override {
+        QMutexLocker lock(&delivery_->mutex);
+        delivery_->response = nullptr;
+    }
+
+    QQuickTextureFactory* textureFactory() const override {
+        QMutexLocker lock(&delivery_->mutex);
+        return QQuickTextureFactory::textureFactoryForImage(delivery_->image);
+    }
+    QString errorString() const override {
+        QMutexLocker lock(&delivery_->mutex);
+        return delivery_->error;
+    }
+
+private:
+    std::shared_ptr<PictureDelivery> delivery_;
+};
+
+QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelivery> delivery) {
+    QImage image;
+    QString error;
+    try {
+        HttpClient client;
+        HttpRequest request;
+        request.url = url;
+        request.timeout = NetworkPictureProvider::timeLimit;
+        request.maxBodyBytes = NetworkPictureProvider::maxBytes;
+        if (!HttpClient::isAllowed(url))
+            throw std::runtime_error("refused address");
+        const HttpResponse response = co_await client.send(std::move(request));
+        if (response.status < 200 || response.status > 299)
+            error = QStringLiteral("HTTP status %1").arg(response.status);
+        else if (!image.loadFromData(response.body))
+            error = QStringLiteral("not a picture");
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    if (!error.isEmpty())
+        image = QImage();
+    else if (requestedSize.isValid() && !requestedSize.isEmpty())
+        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QMutexLocker lock(&delivery->mutex);
+    delivery->image = std::move(image);
+    delivery->error = error.isEmpty() ? QString() : QStringLiteral("Picture unavailable: ") + error;
+    if (delivery->response)
+        Q_EMIT delivery->response->finished();
+}
+
+}  // namespace
+
+void NetworkPictureProvider::install(QQmlEngine& engine) {
+    if (!engine.imageProvider(providerName))
+        engine.addImageProvider(providerName, new NetworkPictureProvider);
+}
+
+QString NetworkPictureProvider::source(const QString& url) {
+    return QStringLiteral("image://") + providerName + QLatin1Char('/') +
+           QString::fromLatin1(QUrl::toPercentEncoding(url));
+}
+
+QQuickImageResponse* NetworkPictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
+    auto delivery = std::make_shared<PictureDelivery>();
+    auto* response = new NetworkPictureResponse(delivery);
+    const QUrl url(QUrl::fromPercentEncoding(id.toLatin1()));
+    // The app's network traffic runs on the main thread.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [url, requestedSize, delivery] { startDetached(fetch(url, requestedSize, delivery)); },
+        Qt::QueuedConnection);
+    return response;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQuickAsyncImageProvider>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+class QQmlEngine;
+
+// Product pictures from the network, read through the app's HttpClient (its address rules, a
+// time limit and a size cap) instead of QML's own network access. A picture that cannot be
+// fetched or decoded comes back empty.
+class NetworkPictureProvider : public QQuickAsyncImageProvider {
+public:
+    static inline const QString providerName = QStringLiteral("networkpicture");
+    static constexpr std::chrono::milliseconds timeLimit{15000};
+    static constexpr qint64 maxBytes = 8 * 1024 * 1024;
+
+    static void install(QQmlEngine& engine);
+    // The image source of a picture link.
+    static QString source(const QString& url);
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+};

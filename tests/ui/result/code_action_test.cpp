@@ -1,0 +1,107 @@
+#include "result_screen_fixture.h"
+#include "ui/codes/view_bidimensional_code.h"
+#include "ui/result/code_action_runner.h"
+#include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/screen_dialogs.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using test::ResultScreenTest;
+
+// A two-dimensional view record whose type has no action.
+class NoActionView : public ViewCodeObjectType<NoActionView, ViewBidimensionalCode> {
+public:
+    using ViewCodeObjectType::ViewCodeObjectType;
+};
+
+// Runs a record's main action from the footer of its result screen.
+class CodeActionTest : public ResultScreenTest {
+protected:
+    CodeActionTest() {
+        watch_ = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
+                                  [this] { loaders << CommonLoadingOverlay::instance().loader(); });
+    }
+    ~CodeActionTest() override {
+        QObject::disconnect(watch_);
+        CommonLoadingOverlay::instance().hideForced();
+    }
+
+    void runFromFooter(const QString& text, CodeObjectDataSource source = CodeObjectDataSource::scanned) {
+        const auto record = scan(text, source);
+        ASSERT_TRUE(open({.codeObjectView = view(record, source), .dataSource = source}));
+        loaders.clear();
+        harness.click(item(QStringLiteral("resultFooter")));
+        settle(200);
+    }
+
+    QString dialogText() const {
+        auto* dialog = harness.find<QObject>(QStringLiteral("reactionDialog"));
+        return dialog && dialog->property("opened").toBool() ? dialog->property("text").toString() : QString();
+    }
+
+    QStringList loaders;
+    QMetaObject::Connection watch_;
+};
+
+TEST_F(CodeActionTest, JoiningAWifiNetworkShowsTheLoaderWhileItStarts) {
+    runFromFooter(QStringLiteral("WIFI:T:WPA;S:Home;P:longenough;;"));
+    ASSERT_EQ(wifi->joined.size(), 1);
+    EXPECT_EQ(wifi->joined.first().ssid, QStringLiteral("Home"));
+    EXPECT_EQ(loaders, (QStringList{"generic", ""}));
+    EXPECT_EQ(dialogText(), QString());
+    saveScreenshots(QStringLiteral("wifi"));
+}
+
+TEST_F(CodeActionTest, WifiFailuresShowTheDialogOfTheirErrorCode) {
+    runFromFooter(QStringLiteral("WIFI:T:WPA;S:Home;P:short;;"));
+    EXPECT_EQ(dialogText(), QStringLiteral("Unable to connect. The password has an invalid format."));
+    EXPECT_TRUE(wifi->joined.isEmpty());
+
+    wifi->refusal = QStringLiteral("secrets were required");
+    runFromFooter(QStringLiteral("WIFI:T:WPA;S:Office;P:longenough;;"));
+    EXPECT_EQ(dialogText(), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(loaders.last(), QString());
+}
+
+TEST_F(CodeActionTest, ALinkThatCannotBeOpenedShowsItsDialog) {
+    links->openFails = true;
+    runFromFooter(QStringLiteral("https://example.com/page"));
+    EXPECT_FALSE(links->opened.isEmpty());
+    EXPECT_EQ(dialogText(), QStringLiteral("Unable to launch code"));
+}
+
+TEST_F(CodeActionTest, AMessengerThatIsNotInstalledShowsAnErrorToast) {
+    runFromFooter(QStringLiteral("whatsapp://send?phone=15551234"));
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("App not found in your device"));
+    EXPECT_TRUE(ToastPresenter::instance().error());
+}
+
+TEST_F(CodeActionTest, CalendarAndContactsReactToTheirOutcome) {
+    runFromFooter(QStringLiteral("BEGIN:VEVENT\nSUMMARY:Team\nDTSTART:20260115T140000\nDTEND:20260115T150000\nEND:VEVENT"));
+    EXPECT_EQ(calendar->created.size(), 1);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Event added to your calendar"));
+
+    runFromFooter(QStringLiteral("MECARD:N:Ann;TEL:123;;"));
+    EXPECT_EQ(contacts->created.size(), 1);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Contact added to the agenda"));
+
+    permissions->granted = false;
+    QSignalSpy dialogs(&ScreenDialogs::instance(), &ScreenDialogs::requested);
+    runFromFooter(QStringLiteral("MECARD:N:Bob;TEL:456;;"));
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.first().first().toString(), QStringLiteral("contactsSettings"));
+}
+
+TEST_F(CodeActionTest, AnActionThatFailsIsLoggedAndTheLoaderGoes) {
+    CodeActionRunner runner(errorLog);
+    const auto noAction = std::make_shared<const NoActionView>(
+        ViewCodeObjectHeader{.id = Uuid::generate()}, ViewBidimensionalContent{.launchHasLoadingSpinner = true});
+    loaders.clear();
+    test::waitFor(runner.run(noAction));
+    EXPECT_EQ(loaders, (QStringList{"generic", ""}));
+    EXPECT_EQ(errorLog->errors.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,342 @@
+#include "application/result/colour_sheet_opener.h"
+#include "application/result/record_options_sheet.h"
+#include "infrastructure/storage/record_image_cache.h"
+#include "result_screen_fixture.h"
+#include "ui/codes/view_bidimensional_code.h"
+#include "ui/codes/view_text_code.h"
+#include "ui/result/code_result_screen_model.h"
+#include "ui/result/result_contents.h"
+#include "ui/result/image_detail_params.h"
+#include "ui/result/result_box_rows.h"
+#include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/screen_dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+namespace {
+
+using test::ResultScreenTest;
+
+const QString vCardText = QStringLiteral(
+    "BEGIN:VCARD\nVERSION:3.0\nN:Doe;John\nTEL:+15551234\nTEL:+15559876\nTEL:+15550000\nEMAIL:john@example.com\n"
+    "URL:example.com\nORG:Acme\nTITLE:Boss\nNICKNAME:JD\nEND:VCARD");
+
+QQuickItem* descendant(QQuickItem* item, const QString& objectName) {
+    if (!item)
+        return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = descendant(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(QQuickItem* item) {
+    return item && item->isVisible() && item->width() > 0 && item->height() > 0;
+}
+
+class RecordingOptionsSheet : public RecordOptionsSheet {
+public:
+    void show(Request request) override { requests << request; }
+    QList<Request> requests;
+};
+
+class RecordingColourSheet : public ColourSheetOpener {
+public:
+    void open(Uuid id, CodeObjectDataSource, std::function<void()> changed) override {
+        opened << id.value();
+        onChanged = std::move(changed);
+    }
+    QStringList opened;
+    std::function<void()> onChanged;
+};
+
+// A view record of no kind the result screen knows.
+class OtherView : public ViewCodeObjectType<OtherView, ViewCodeObject> {
+public:
+    using ViewCodeObjectType::ViewCodeObjectType;
+};
+
+TEST(ResultContentsTest, AViewRecordOfAnotherKindIsRefused) {
+    const auto other = std::make_shared<const OtherView>(ViewCodeObjectHeader{.id = Uuid::generate()});
+    try {
+        ResultContentsChoice::choose(other.get(), CodeObjectDataSource::scanned);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknown code object type");
+    }
+}
+
+TEST(ResultBoxRowsTest, OnlyNeighboursThatAreBothNotFullWidthShareALine) {
+    const auto field = [](bool fullWidth) { return ViewBidimensionalCodeField{.label = "f", .fullWidth = fullWidth}; };
+    const struct {
+        std::vector<bool> fullWidths;
+        std::vector<size_t> entrySizes;
+    } cases[] = {
+        {{false, false}, {2}},
+        {{false, false, false}, {2, 1}},
+        {{false, false, false, false}, {2, 2}},
+        {{false, true}, {1, 1}},
+        {{true, false, false, true, false}, {1, 2, 1, 1}},
+        {{false}, {1}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ViewBidimensionalCodeField> fields;
+        for (bool fullWidth : c.fullWidths)
+            fields.push_back(field(fullWidth));
+        std::vector<size_t> sizes;
+        for (const auto& entry : ResultBoxRows::pair(fields))
+            sizes.push_back(entry.size());
+        EXPECT_EQ(sizes, c.entrySizes) << c.fullWidths.size();
+    }
+}
+
+TEST(ResultBoxTest, TapsOpenPhoneMailAndLinksAndCopiesJoinValues) {
+    const auto target = [](FieldItemType type, const QString& value) {
+        const auto url = ResultBox{.values = {value}, .type = type}.tapTarget(value);
+        return url ? url->toString() : QString();
+    };
+    EXPECT_EQ(target(FieldItemType::phone, QStringLiteral("+15551234")), QStringLiteral("tel:+15551234"));
+    // A number after "tel://" would be read as an IPv4 host.
+    EXPECT_EQ(target(FieldItemType::phone, QStringLiteral("5551234")), QStringLiteral("tel:5551234"));
+    EXPECT_EQ(target(FieldItemType::email, QStringLiteral("a@b.co")), QStringLiteral("mailto:a@b.co"));
+    EXPECT_EQ(target(FieldItemType::url, QStringLiteral("example.com/a")), QStringLiteral("https://example.com/a"));
+    EXPECT_EQ(target(FieldItemType::url, QStringLiteral("http://example.com")), QStringLiteral("http://example.com"));
+    EXPECT_EQ(target(FieldItemType::url, QStringLiteral("ftp://files.example.com")),
+              QStringLiteral("ftp://files.example.com"));
+    EXPECT_EQ(target(FieldItemType::text, QStringLiteral("example.com")), QString());
+
+    const ResultBox box{.values = {"a", "b", "c"}, .copyable = true};
+    EXPECT_EQ(box.clipboardText(), QStringLiteral("a, b, c"));
+    EXPECT_EQ((ResultBox{.values = {"a"}, .copyText = QStringLiteral("x")}.clipboardText()), QStringLiteral("x"));
+}
+
+TEST_F(ResultScreenTest, AVCardShowsItsRowsPairedAndItsValuesOpenTheirLinks) {
+    const auto code = scan(vCardText);
+    ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+
+    auto* rows = item(QStringLiteral("resultRows"));
+    std::vector<int> sizes;
+    for (int entry = 0; entry < 10; ++entry) {
+        QQuickItem* shownEntry = descendant(rows, QStringLiteral("resultEntry%1").arg(entry));
+        if (!shownEntry)
+            break;
+        sizes.push_back(descendant(shownEntry, QStringLiteral("resultBox%1_1").arg(entry)) ? 2 : 1);
+    }
+    // First and last name, the three numbers, the address, the link, company and role, nickname.
+    EXPECT_EQ(sizes, (std::vector<int>{2, 1, 1, 1, 2, 1}));
+
+    harness.click(descendant(descendant(rows, QStringLiteral("resultBox1_0")), QStringLiteral("resultBoxValue1")));
+    harness.click(descendant(descendant(rows, QStringLiteral("resultBox2_0")), QStringLiteral("resultBoxValue0")));
+    harness.click(descendant(descendant(rows, QStringLiteral("resultBox3_0")), QStringLiteral("resultBoxValue0")));
+    settle(100);
+    QStringList opened;
+    for (const QUrl& url : links->opened)
+        opened << url.toString();
+    EXPECT_EQ(opened, (QStringList{"tel:+15559876", "mailto:john@example.com", "https://example.com"}));
+
+    // A tap beside the values copies the row.
+    auto* numbers = descendant(rows, QStringLiteral("resultBox1_0"));
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                      numbers->mapToScene(QPointF(numbers->width() - 12, numbers->height() / 2)).toPoint());
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("+15551234, +15559876, +15550000"));
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Text copied to clipboard"));
+    saveScreenshots(QStringLiteral("vcard"));
+}
+
+TEST_F(ResultScreenTest, TheFooterShowsForKeptAndLaunchableScansAndNeverForCreatedRecords) {
+    // The fallback view offers no action.
+    const struct {
+        const char* text;
+        CodeObjectDataSource source;
+        bool fallback;
+        bool footer;
+    } cases[] = {
+        {"https://example.com", CodeObjectDataSource::scanned, false, true},
+        {"Just some words", CodeObjectDataSource::scanned, true, false},
+        {"Just some words", CodeObjectDataSource::memory, true, true},
+        {"https://example.com", CodeObjectDataSource::created, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto record = scan(QString::fromUtf8(c.text), c.source);
+        const auto shownView = c.fallback ? ViewTextCode::fromCodeObject(record, c.source) : view(record, c.source);
+        ASSERT_TRUE(open({.codeObjectView = shownView, .dataSource = c.source}));
+        EXPECT_EQ(item(QStringLiteral("resultFooter"))->isVisible(), c.footer) << c.text;
+    }
+    EXPECT_EQ(CodeResultScreenModel::showsFooter(CodeObjectDataSource::memory, false), true);
+}
+
+TEST_F(ResultScreenTest, ScansLogTheirViewAndAskForARatingByWhereTheyCameFrom) {
+    const auto link = scan(QStringLiteral("https://example.com"));
+    ASSERT_TRUE(open({.codeObjectView = view(link, CodeObjectDataSource::scanned),
+                      .dataSource = CodeObjectDataSource::scanned,
+                      .fromScanner = true}));
+    settle(100);
+    const auto viewed = events(QStringLiteral("view_result_screen_qrcode"));
+    ASSERT_EQ(viewed.size(), 1);
+    EXPECT_EQ(viewed.first().parameters->value("code_type"), Value("QR"));
+    EXPECT_EQ(viewed.first().parameters->value("qr_category"), Value("url"));
+    const auto rated = events(QStringLiteral("show_rating_modal"));
+    ASSERT_EQ(rated.size(), 1);
+    EXPECT_EQ(rated.first().parameters->value("rating_modal_trigger"), Value("QR result found"));
+    saveScreenshots(QStringLiteral("link"));
+}
+
+TEST_F(ResultScreenTest, AScanOpenedFromTheHistoryAsksWithItsOwnMoment) {
+    const auto text = scan(QStringLiteral("Hello"));
+    ASSERT_TRUE(open({.codeObjectView = view(text, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    settle(100);
+    const auto rated = events(QStringLiteral("show_rating_modal"));
+    ASSERT_EQ(rated.size(), 1);
+    EXPECT_EQ(rated.first().parameters->value("rating_modal_trigger"), Value("Open code from history"));
+}
+
+TEST_F(ResultScreenTest, ACreatedQrCodeShowsItsBadgeAndColourButtonAndLogsNoViewNorRating) {
+    auto colours = std::make_shared<RecordingColourSheet>();
+    locator.reset();
+    locator.registerSingleton<ColourSheetOpener>(colours);
+    test::waitFor(buildContainer());
+    const auto created = scan(QStringLiteral("https://example.com/made"), CodeObjectDataSource::created);
+    ASSERT_TRUE(open({.codeObjectView = view(created, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
+    settle(100);
+
+    EXPECT_TRUE(shown(item(QStringLiteral("createdBadge"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("editBox"))));
+    EXPECT_FALSE(item(QStringLiteral("encodingLine"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("resultFooter"))->isVisible());
+    EXPECT_TRUE(events(QStringLiteral("view_result_screen_qrcode")).isEmpty());
+    EXPECT_TRUE(events(QStringLiteral("show_rating_modal")).isEmpty());
+
+    const QUrl before = RecordImageCache::instance().source(RecordImageCache::IOCodeObject, created->id().value());
+    tap(QStringLiteral("editBox"));
+    const auto opened = events(QStringLiteral("open_change_qr_colour"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().parameters->value("pro_creator_button_status"), Value("Open"));
+    ASSERT_EQ(colours->opened, QStringList{created->id().value()});
+    colours->onChanged();
+    EXPECT_NE(RecordImageCache::instance().source(RecordImageCache::IOCodeObject, created->id().value()), before);
+    saveScreenshots(QStringLiteral("created_qr"));
+}
+
+TEST_F(ResultScreenTest, TheFavouriteIsWrittenToTheStoreAndMarkedOncePerVisit) {
+    const auto scanned = scan(QStringLiteral("https://example.com/fav"));
+    ASSERT_TRUE(open({.codeObjectView = view(scanned, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    auto* model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
+    ASSERT_TRUE(model);
+
+    tap(QStringLiteral("resultFavoriteButton"));
+    settle(100);
+    EXPECT_TRUE(model->isFavorite());
+    EXPECT_TRUE(test::waitFor(locator.get<ScanRecordRepository>()->read(scanned->id()))->isFavorite());
+    tap(QStringLiteral("resultFavoriteButton"));
+    settle(100);
+    EXPECT_FALSE(model->isFavorite());
+    EXPECT_FALSE(test::waitFor(locator.get<ScanRecordRepository>()->read(scanned->id()))->isFavorite());
+
+    const auto marked = events(QStringLiteral("mark_as_favorite"));
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(marked.first().parameters->value("favorite_screen"), Value("Result"));
+    EXPECT_EQ(haptics->impacts, (QStringList{"medium", "medium"}));
+}
+
+TEST_F(ResultScreenTest, CreatedRecordsKeepTheirFavouriteAndMemoryRecordsShowNothing) {
+    const auto created = scan(QStringLiteral("Made here"), CodeObjectDataSource::created);
+    ASSERT_TRUE(open({.codeObjectView = view(created, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
+    tap(QStringLiteral("resultFavoriteButton"));
+    settle(100);
+    EXPECT_TRUE(test::waitFor(locator.get<CreateRecordRepository>()->read(created->id()))->isFavorite());
+
+    const auto kept = scan(QStringLiteral("Kept"), CodeObjectDataSource::memory);
+    ASSERT_TRUE(open({.codeObjectView = view(kept, CodeObjectDataSource::memory), .dataSource = CodeObjectDataSource::memory}));
+    auto* model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
+    tap(QStringLiteral("resultFavoriteButton"));
+    settle(100);
+    EXPECT_FALSE(model->isFavorite());
+    EXPECT_TRUE(errorLog->errors.last().contains(QStringLiteral("Unknown source")));
+}
+
+TEST_F(ResultScreenTest, SharingOpensTheOptionsSheetAndLogsTheChosenExport) {
+    auto sheet = std::make_shared<RecordingOptionsSheet>();
+    locator.reset();
+    locator.registerSingleton<RecordOptionsSheet>(sheet);
+    test::waitFor(buildContainer());
+    const auto kept = scan(QStringLiteral("https://example.com/batch"), CodeObjectDataSource::memory);
+    ASSERT_TRUE(open({.codeObjectView = view(kept, CodeObjectDataSource::memory), .dataSource = CodeObjectDataSource::memory}));
+    tap(QStringLiteral("resultShareButton"));
+    ASSERT_EQ(sheet->requests.size(), 1);
+    EXPECT_EQ(sheet->requests.first().id, kept->id());
+    EXPECT_EQ(sheet->requests.first().ratingMoment, RatingMoment::after_share_created_qr);
+    EXPECT_EQ(sheet->requests.first().title, view(kept, CodeObjectDataSource::memory)->subtitle());
+    sheet->requests.first().onShared(RecordShareFormat::csv);
+    const auto shared = events(QStringLiteral("share_result"));
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value("csv"));
+    EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("Created"));
+
+    // The image of a kept code counts as a scan.
+    QSignalSpy navigations(harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel")),
+                           &CodeResultScreenModel::navigationRequested);
+    harness.click(item(QStringLiteral("qrCodeImageBox")));
+    settle();
+    const auto tapped = events(QStringLiteral("tap_result_image"));
+    ASSERT_EQ(tapped.size(), 1);
+    EXPECT_EQ(tapped.first().parameters->value("tap_result_image_type"), Value("QR"));
+    ASSERT_EQ(navigations.size(), 1);
+    EXPECT_EQ(navigations.first().first().toString(), QStringLiteral("/code-result/image-detail"));
+    const auto detail = navigations.first().at(1).value<ImageDetailParams>();
+    ASSERT_TRUE(std::holds_alternative<ImageDetailQrParams>(detail.params));
+    EXPECT_EQ(std::get<ImageDetailQrParams>(detail.params).id, kept->id());
+}
+
+TEST_F(ResultScreenTest, CloseRunsTheOpenersHandlerInsteadOfLeaving) {
+    int closed = 0;
+    const auto created = scan(QStringLiteral("Made"), CodeObjectDataSource::created);
+    ASSERT_TRUE(open({.codeObjectView = view(created, CodeObjectDataSource::created),
+                      .dataSource = CodeObjectDataSource::created,
+                      .onClosed = [&closed] { ++closed; }}));
+    tap(QStringLiteral("resultCloseButton"));
+    EXPECT_EQ(closed, 1);
+
+    const auto scanned = scan(QStringLiteral("Scanned"));
+    ASSERT_TRUE(open({.codeObjectView = view(scanned, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    QSignalSpy pops(harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel")),
+                    &CodeResultScreenModel::popRequested);
+    tap(QStringLiteral("resultCloseButton"));
+    EXPECT_EQ(pops.size(), 1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ResultScreenTest, ACreatedBarcodeShowsItsNumberAndCopiesIt) {
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::created, CodeSymbologies::EAN_13);
+    ASSERT_TRUE(open({.codeObjectView = view(barcode, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
+    settle(100);
+    EXPECT_TRUE(shown(item(QStringLiteral("barcodeNumberRow"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("barcodeCreatedBadge"))));
+    EXPECT_FALSE(item(QStringLiteral("resultFooter"))->isVisible());
+
+    harness.click(descendant(item(QStringLiteral("barcodeNumberRow")), QStringLiteral("resultBox0_0")));
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(events(QStringLiteral("copy_code")).size(), 1);
+    harness.click(item(QStringLiteral("barcodeImageBox")));
+    const auto tapped = events(QStringLiteral("tap_result_image"));
+    ASSERT_EQ(tapped.size(), 1);
+    EXPECT_EQ(tapped.first().parameters->value("tap_result_image_type"), Value("Created Barcode"));
+    EXPECT_TRUE(events(QStringLiteral("show_rating_modal")).isEmpty());
+    EXPECT_TRUE(events(QStringLiteral("view_result_screen_qrcode")).isEmpty());
+    saveScreenshots(QStringLiteral("created_barcode"));
+}
+
+TEST_F(ResultScreenTest, AScannedRetailBarcodeWaitsForItsProductView) {
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    ASSERT_TRUE(open({.codeObjectView = view(barcode, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    EXPECT_TRUE(shown(item(QStringLiteral("page:/code-result"))));
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "application/result/record_export_companion.h"
+#include "result_screen_fixture.h"
+#include "support/fake_http_server.h"
+#include "ui/result/double_tap_zoom.h"
+#include "ui/result/image_detail_params.h"
+#include "ui/result/image_detail_screen_model.h"
+#include "ui/result/picture_zoom.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+using namespace std::chrono_literals;
+using test::ResultScreenTest;
+
+class RecordingExportCompanion : public RecordExportCompanion {
+public:
+    struct Export {
+        RecordShareFormat format;
+        QString id;
+        CodeObjectDataSource dataSource;
+        std::optional<QString> title;
+    };
+    QCoro::Task<bool> exportRecord(RecordShareFormat format, Uuid id, CodeObjectDataSource dataSource,
+                                   std::optional<QString> title) override {
+        exports << Export{format, id.value(), dataSource, title};
+        co_return exported;
+    }
+    QList<Export> exports;
+    bool exported = true;
+};
+
+QByteArray pngOf(QColor colour) {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class ImageDetailScreenTest : public ResultScreenTest {
+protected:
+    ImageDetailScreenTest() {
+        locator.reset();
+        locator.registerSingleton<RecordExportCompanion>(stored, QStringLiteral("iOExportCompanion"));
+        locator.registerSingleton<RecordExportCompanion>(kept, QStringLiteral("inMemoryExportCompanion"));
+        test::waitFor(buildContainer());
+    }
+
+    bool openDetail(const ImageDetailParams& params, int height = 844) {
+        const bool loaded = harness.load(QUrl(QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml")),
+                                         {{QStringLiteral("pageExtra"), QVariant::fromValue(params)}});
+        EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+        resize(height);
+        return loaded;
+    }
+    void resize(int height) {
+        harness.window()->resize(390, height);
+        qobject_cast<QQuickItem*>(harness.root())->setHeight(height);
+        settle(100);
+    }
+    ImageDetailScreenModel* model() const { return harness.find<ImageDetailScreenModel>(QStringLiteral("imageDetailModel")); }
+
+    std::shared_ptr<RecordingExportCompanion> stored = std::make_shared<RecordingExportCompanion>();
+    std::shared_ptr<RecordingExportCompanion> kept = std::make_shared<RecordingExportCompanion>();
+};
+
+TEST_F(ImageDetailScreenTest, TheCodeImageBoxIsSmallerOnShortScreens) {
+    const auto code = scan(QStringLiteral("https://example.com"));
+    int actions = 0;
+    ASSERT_TRUE(openDetail({ImageDetailQrParams{code->id(), CodeObjectDataSource::scanned, [&actions] { ++actions; },
+                                                QStringLiteral("Open link")}},
+                           667));
+    auto* box = item(QStringLiteral("imageDetailBox"));
+    auto* image = item(QStringLiteral("imageDetailCode"));
+    EXPECT_EQ(box->height(), 232);
+    EXPECT_EQ(image->y(), 20);
+    saveScreenshots(QStringLiteral("image_detail_qr_667"));
+    resize(844);
+    EXPECT_EQ(box->height(), 292);
+    EXPECT_EQ(image->y(), 40);
+    EXPECT_EQ(image->height(), 292 - 80);
+
+    tap(QStringLiteral("imageDetailAction"));
+    EXPECT_EQ(actions, 1);
+    saveScreenshots(QStringLiteral("image_detail_qr"));
+}
+
+TEST_F(ImageDetailScreenTest, ExportsGoToTheCompanionOfTheSourceWithTheirTitleAndToast) {
+    const auto scanned = scan(QStringLiteral("https://example.com/scanned"));
+    ASSERT_TRUE(openDetail({ImageDetailQrParams{scanned->id(), CodeObjectDataSource::scanned, {}, QStringLiteral("Open")}}));
+    tap(QStringLiteral("exportOption_image"));
+    settle(100);
+    ASSERT_EQ(stored->exports.size(), 1);
+    EXPECT_EQ(stored->exports.first().format, RecordShareFormat::image);
+    EXPECT_EQ(stored->exports.first().id, scanned->id().value());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Saved to library"));
+    const auto shared = events(QStringLiteral("share_result"));
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value("image"));
+    EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("QR"));
+    const auto rated = events(QStringLiteral("show_rating_modal"));
+    ASSERT_EQ(rated.size(), 1);
+    EXPECT_EQ(rated.first().parameters->value("rating_modal_trigger"), Value("Export read code"));
+
+    tap(QStringLiteral("exportOption_csv"));
+    settle(100);
+    ASSERT_EQ(stored->exports.size(), 2);
+    EXPECT_EQ(stored->exports.last().format, RecordShareFormat::csv);
+    EXPECT_FALSE(stored->exports.last().title.has_value());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Success"));
+
+    const auto batch = scan(QStringLiteral("https://example.com/batch"), CodeObjectDataSource::memory);
+    ASSERT_TRUE(openDetail({ImageDetailQrParams{batch->id(), CodeObjectDataSource::memory, {}, QStringLiteral("Open")}}));
+    ToastPresenter::instance().dismiss();
+    kept->exported = false;
+    tap(QStringLiteral("exportOption_text"));
+    settle(100);
+    ASSERT_EQ(kept->exports.size(), 1);
+    EXPECT_EQ(kept->exports.first().format, RecordShareFormat::text);
+    EXPECT_EQ(kept->exports.first().title, QStringLiteral("Batch Scan"));
+    // Nothing exported: no toast.
+    EXPECT_FALSE(ToastPresenter::instance().shown());
+}
+
+TEST(DoubleTapZoomTest, ZoomsInAboutTheTappedPointAndOutWhenZoomed) {
+    const QTransform in = DoubleTapZoom::target(QTransform(), QPointF(100, 40));
+    EXPECT_EQ(in, QTransform(2.5, 0, 0, 2.5, -150, -60));
+    EXPECT_EQ(in.map(QPointF(100, 40)), QPointF(100, 40));
+    EXPECT_TRUE(DoubleTapZoom::target(in, QPointF(10, 10)).isIdentity());
+    EXPECT_EQ(DoubleTapZoom::interpolate(QTransform(), in, 0.5), QTransform(1.75, 0, 0, 1.75, -75, -30));
+}
+
+TEST(PictureZoomTest, ADoubleTapAnimatesAndALockedZoomStaysStill) {
+    PictureZoom zoom;
+    zoom.doubleTap(100, 40);
+    QTest::qWait(PictureZoom::animationMilliseconds + 60);
+    EXPECT_DOUBLE_EQ(zoom.scale(), 2.5);
+    EXPECT_DOUBLE_EQ(zoom.translateX(), -150);
+    zoom.doubleTap(5, 5);
+    QTest::qWait(PictureZoom::animationMilliseconds + 60);
+    EXPECT_TRUE(zoom.transform().isIdentity());
+
+    zoom.setLockZoom(true);
+    zoom.doubleTap(100, 40);
+    zoom.pinchBy(2, 10, 10);
+    QTest::qWait(PictureZoom::animationMilliseconds + 60);
+    EXPECT_TRUE(zoom.transform().isIdentity());
+}
+
+TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAndZoom) {
+    test::FakeHttpServer pictures;
+    const QByteArray green = pngOf(Qt::green);
+    pictures.setHandler([green](const test::RecordedRequest& request) {
+        if (request.url.path() == QLatin1String("/missing.png"))
+            return test::FakeResponse{404, {}, "gone", {}, -1};
+        return test::FakeResponse{200, {{"Content-Type", "image/png"}}, green, {}, -1};
+    });
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    int marketplace = 0;
+    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{
+        barcode->id(), CodeObjectDataSource::scanned,
+        {pictures.url(QStringLiteral("/front.png")).toString(), pictures.url(QStringLiteral("/back.png")).toString(),
+         pictures.url(QStringLiteral("/missing.png")).toString()},
+        [&marketplace] { ++marketplace; }, {}, false}}));
+
+    EXPECT_TRUE(item(QStringLiteral("thumbnailStrip"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("thumbnail3")));
+    auto* zoomView = item(QStringLiteral("zoomView"));
+    QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, zoomView->mapToScene(QPointF(100, 100)).toPoint());
+    settle(200);
+    EXPECT_DOUBLE_EQ(model()->zoom()->scale(), 2.5);
+    saveScreenshots(QStringLiteral("image_detail_barcode_zoomed"));
+
+    tap(QStringLiteral("thumbnail1"));
+    settle(300);
+    EXPECT_EQ(model()->currentIndex(), 1);
+    EXPECT_TRUE(model()->zoom()->transform().isIdentity());
+    auto* shown = harness.find<QQuickItem>(QStringLiteral("shownPicture"));
+    EXPECT_EQ(shown->property("status").toInt(), 1) << "Image.Ready";
+    saveScreenshots(QStringLiteral("image_detail_barcode"));
+
+    tap(QStringLiteral("thumbnail3"));
+    settle(300);
+    EXPECT_EQ(shown->property("status").toInt(), 3) << "Image.Error";
+    EXPECT_FALSE(harness.find<QQuickItem>(QStringLiteral("fallbackPicture"))->isVisible());
+    EXPECT_EQ(pictures.requests().size() >= 3, true);
+
+    tap(QStringLiteral("marketplaceButton"));
+    EXPECT_EQ(marketplace, 1);
+}
+
+TEST_F(ImageDetailScreenTest, ABarcodeWithoutPicturesShowsItsCodeAndIgnoresZoom) {
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, {}, {}, {}, true}}, 667));
+    settle(300);
+    EXPECT_FALSE(item(QStringLiteral("thumbnailStrip"))->isVisible());
+    EXPECT_EQ(model()->pictures().size(), 1);
+    auto* zoomView = item(QStringLiteral("zoomView"));
+    QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, zoomView->mapToScene(QPointF(100, 100)).toPoint());
+    settle(200);
+    EXPECT_TRUE(model()->zoom()->transform().isIdentity());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "application/result/result_survey_companion.h"
+#include "domain/result/send_result_survey_service.h"
+#include "result_screen_fixture.h"
+#include "ui/result/result_survey_sheet_model.h"
+#include "ui/result/result_survey_view_model.h"
+
+namespace {
+
+using test::ResultScreenTest;
+
+class RecordingSurveySender : public SendResultSurveyService {
+public:
+    QCoro::Task<> execute(QString message, std::optional<QString> comment) override {
+        sent.append({message, comment.value_or(QStringLiteral("<none>"))});
+        co_return;
+    }
+    QList<std::pair<QString, QString>> sent;
+};
+
+TEST(ResultSurveySheetModelTest, SubmitNeedsAnOptionAndACommentForOther) {
+    const struct {
+        int option;
+        const char* comment;
+        bool canSubmit;
+    } cases[] = {{-1, "", false}, {-1, "text", false}, {0, "", true}, {1, "", true}, {2, "", false}, {2, "why", true}};
+    for (const auto& c : cases) {
+        ResultSurveySheetModel sheet;
+        sheet.select(c.option);
+        sheet.setComment(QString::fromUtf8(c.comment));
+        EXPECT_EQ(sheet.canSubmit(), c.canSubmit) << c.option << " " << c.comment;
+    }
+    EXPECT_TRUE(ResultSurveySheetModel::compactFor(375));
+    EXPECT_FALSE(ResultSurveySheetModel::compactFor(376));
+}
+
+class ResultSurveyViewTest : public ResultScreenTest {
+protected:
+    bool showSlot(int width = 390) {
+        harness.setContextProperty(QStringLiteral("surveyModel"), &viewModel);
+        const bool loaded = harness.loadText(
+            "import QtQuick\nimport Tivora.Theme\nimport \"qrc:/app/ui/result\"\n"
+            "Rectangle {\n color: Theme.background\n"
+            " ResultSurveySlot { id: slot; x: 16; y: 16; width: parent.width - 32; survey: surveyModel;"
+            "  onDetailsRequested: sheet.open() }\n"
+            " ResultSurveyBottomSheet { id: sheet; onSubmitted: (option, comment) => surveyModel.submit(option, comment) }\n"
+            "}\n");
+        EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+        harness.window()->resize(width, 844);
+        qobject_cast<QQuickItem*>(harness.root())->setWidth(width);
+        settle();
+        return loaded;
+    }
+
+    std::shared_ptr<RecordingSurveySender> sender = std::make_shared<RecordingSurveySender>();
+    ResultSurveyCompanion companion{sender, connectivity, locator.get<LocalStorageService>(), analytics};
+    ResultSurveyViewModel viewModel{&companion};
+};
+
+TEST_F(ResultSurveyViewTest, YesReplacesTheCardByTheThanksCard) {
+    ASSERT_TRUE(showSlot());
+    test::waitFor(companion.showSurveyCard());
+    settle();
+    EXPECT_TRUE(item(QStringLiteral("resultSurveyCard"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("thanksSurveyCard"))->isVisible());
+    saveScreenshots(QStringLiteral("survey_card"));
+
+    tap(QStringLiteral("resultSurveyYes"));
+    EXPECT_FALSE(item(QStringLiteral("resultSurveyCard"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("thanksSurveyCard"))->isVisible());
+    EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"Yes", "<none>"}}));
+    saveScreenshots(QStringLiteral("survey_thanks"));
+    tap(QStringLiteral("thanksSurveyClose"));
+    EXPECT_FALSE(item(QStringLiteral("thanksSurveyCard"))->isVisible());
+}
+
+TEST_F(ResultSurveyViewTest, NoOpensTheSheetWhoseSubmitSendsTheDetailedAnswer) {
+    ASSERT_TRUE(showSlot(375));
+    test::waitFor(companion.showSurveyCard());
+    settle();
+    tap(QStringLiteral("resultSurveyNo"));
+    settle(200);
+    auto* sheet = harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->property("opened").toBool());
+    EXPECT_TRUE(sheet->property("compact").toBool());
+
+    auto* submit = item(QStringLiteral("surveySubmit"));
+    EXPECT_FALSE(submit->isEnabled());
+    tap(QStringLiteral("surveyOption2"));
+    EXPECT_FALSE(submit->isEnabled());
+    auto* comment = harness.find<QQuickItem>(QStringLiteral("surveyComment"));
+    harness.click(comment);
+    harness.typeText(QStringLiteral("Label is blurry"));
+    settle();
+    EXPECT_TRUE(submit->isEnabled());
+    saveScreenshots(QStringLiteral("survey_sheet"));
+
+    tap(QStringLiteral("surveySubmit"));
+    settle(100);
+    EXPECT_FALSE(sheet->property("opened").toBool());
+    EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
+    EXPECT_TRUE(companion.state().showThanksCard);
+}
+
+}  // namespace
