@@ -8,6 +8,7 @@
 #include "domain/analytics/analytics_service.h"
 #include "domain/preferences/local_storage_service.h"
 #include "resources/l10n/s.h"
+#include "ui/ads/interstitial_then.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/export/code_object_options_modal.h"
 #include "ui/products/view_barcode.h"
@@ -300,29 +301,11 @@ void HistoryScreenModel::tapCreate() {
 QCoro::Task<> HistoryScreenModel::openResult(std::shared_ptr<const ViewCodeObject> view,
                                              InterstitialAdSource placement, bool reloadOnReturn) {
     QPointer<HistoryScreenModel> self(this);
-    // The result opens once, whichever way the ad ends.
-    const auto done = std::make_shared<bool>(false);
-    const auto continuation = [self, view, reloadOnReturn, done] {
-        if (*done || !self)
-            return;
-        *done = true;
-        startDetached(self->pushResult(view, reloadOnReturn));
+    const auto next = [self, view, reloadOnReturn] {
+        if (self)
+            startDetached(self->pushResult(view, reloadOnReturn));
     };
-    const AdLoadRequest request{.onAdFailedToLoad = continuation,
-                                .onAdFailedToShow = continuation,
-                                .onCloseAd = continuation,
-                                .source = placement};
-    std::shared_ptr<FullScreenAd> ad;
-    try {
-        ad = co_await CommonLoadingOverlay::instance().during(c_.ads->loadAd(AdType::interstitial, request));
-    } catch (...) {
-        continuation();
-        co_return;
-    }
-    if (ad)
-        co_await ad->show();
-    else
-        continuation();
+    co_await showInterstitialThen(c_.ads, placement, next);
 }
 
 QCoro::Task<> HistoryScreenModel::pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn) {

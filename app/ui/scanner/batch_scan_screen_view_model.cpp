@@ -7,6 +7,7 @@
 #include "domain/analytics/analytics_service.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "resources/l10n/s.h"
+#include "ui/ads/interstitial_then.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
 #include "ui/result/code_result_params.h"
@@ -99,29 +100,11 @@ void BatchScanScreenViewModel::finish() {
 QCoro::Task<> BatchScanScreenViewModel::saveAfterInterstitial() {
     const std::weak_ptr<BatchScanScreenBloc> weak = bloc_;
     const auto ads = ads_;
-    const auto done = std::make_shared<bool>(false);
-    const auto save = [weak, done] {
-        if (*done)
-            return;
-        *done = true;
+    const auto save = [weak] {
         if (const auto bloc = weak.lock())
             bloc->add(BatchScanScreenSaveRecords{});
     };
-    const AdLoadRequest request{.onAdFailedToLoad = save,
-                                .onAdFailedToShow = save,
-                                .onCloseAd = save,
-                                .source = InterstitialAdSource::scanned_batch};
-    std::shared_ptr<FullScreenAd> ad;
-    try {
-        ad = co_await CommonLoadingOverlay::instance().during(ads->loadAd(AdType::interstitial, request));
-    } catch (...) {
-        save();
-        co_return;
-    }
-    if (ad)
-        co_await ad->show();
-    else
-        save();
+    co_await showInterstitialThen(ads, InterstitialAdSource::scanned_batch, save);
 }
 
 void BatchScanScreenViewModel::tapItem(int index) {

@@ -11,6 +11,7 @@
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "resources/l10n/s.h"
+#include "ui/ads/interstitial_then.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/result/code_result_params.h"
 #include "ui/scanner/barcode_input_modal_params.h"
@@ -319,32 +320,14 @@ QCoro::Task<> CameraScreenViewModel::showResult(CameraScreenState state) {
     co_await bloc->cameraController()->closeCamera();
     if (!self)
         co_return;
-    const auto done = std::make_shared<bool>(false);
-    const auto continuation = [self, state, done] {
-        if (*done || !self)
-            return;
-        *done = true;
-        startDetached(self->goToResultScreen(state));
+    const auto next = [self, state] {
+        if (self)
+            startDetached(self->goToResultScreen(state));
     };
-    const AdLoadRequest request{.onAdFailedToLoad = continuation,
-                                .onAdFailedToShow = continuation,
-                                .onCloseAd = continuation,
-                                .source = InterstitialAdSource::scanned};
-    auto& overlay = CommonLoadingOverlay::instance();
-    std::shared_ptr<FullScreenAd> ad;
-    try {
-        if (state.viewCodeObject()->encodingType() == EncodingType::barcode)
-            ad = co_await overlay.duringProductLoad(ads->loadAd(AdType::interstitial, request), state.viewCodeObject()->title());
-        else
-            ad = co_await overlay.during(ads->loadAd(AdType::interstitial, request));
-    } catch (...) {
-        continuation();
-        co_return;
-    }
-    if (ad)
-        co_await ad->show();
-    else
-        continuation();
+    const auto view = state.viewCodeObject();
+    co_await showInterstitialThen(ads, InterstitialAdSource::scanned, next,
+                                  view->encodingType() == EncodingType::barcode ? std::optional(view->title())
+                                                                                : std::nullopt);
 }
 
 QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
