@@ -1,5 +1,6 @@
 // The history list over 10,000 stored records: the first load, and each change of filter, search
 // and order, every one of which reads both stores in full, builds the view records, filters and sorts.
+#include "box_filling.h"
 #include "application/history/history_screen_bloc.h"
 #include "application/shell/main_screen_cubit.h"
 #include "core/di/service_locator.h"
@@ -26,7 +27,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -55,27 +55,8 @@ public:
 // Half the records in each store, written in one transaction per box.
 void fill(const QString& folder, const std::shared_ptr<BoxProvider>& provider) {
     test::waitFor(provider->database());
-    const auto registry = BoxProvider::adapters();
-    for (const char* box : {"ScanRecord", "CreateRecord"}) {
-        sqlite3* db = nullptr;
-        sqlite3_open((folder + QStringLiteral("/store/%1.sqlite").arg(QLatin1String(box))).toUtf8().constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?1, ?2)", -1, &insert, nullptr);
-        for (int i = 0; i < recordCount / 2; ++i) {
-            const auto code = record(i);
-            BinaryWriter writer(*registry);
-            writer.writeRecord(BoxCodeObject::fromCodeObject(*code));
-            const QByteArray key = code->id().value().toUtf8();
-            sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(insert, 2, writer.bytes().constData(), int(writer.bytes().size()), SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    for (const char* box : {"ScanRecord", "CreateRecord"})
+        fillBox(folder + QStringLiteral("/store/%1.sqlite").arg(QLatin1String(box)), recordCount / 2, record);
 }
 
 struct History {

@@ -1,5 +1,6 @@
 // Saving and loading 10,000 code records through the record store, against one raw SQLite query
 // with the same decoding as the baseline.
+#include "box_filling.h"
 #include "domain/codes/url_code.h"
 #include "gui_benchmark_main.h"
 #include "infrastructure/creation/device_create_code_object_image_service.h"
@@ -58,25 +59,7 @@ struct Store {
 // Fills the box "CreateRecord" of a new store with the records' stored bytes in one transaction.
 QString filledStore(QTemporaryDir& folder) {
     test::waitFor(Store(folder.path()).provider->database());
-    const auto registry = BoxProvider::adapters();
-    sqlite3* db = nullptr;
-    sqlite3_open((folder.path() + QStringLiteral("/store/CreateRecord.sqlite")).toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?1, ?2)", -1, &insert, nullptr);
-    for (int i = 0; i < recordCount; ++i) {
-        const auto code = record(i);
-        BinaryWriter writer(*registry);
-        writer.writeRecord(BoxCodeObject::fromCodeObject(*code));
-        const QByteArray key = code->id().value().toUtf8();
-        sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(insert, 2, writer.bytes().constData(), int(writer.bytes().size()), SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    fillBox(folder.path() + QStringLiteral("/store/CreateRecord.sqlite"), recordCount, record);
     return folder.path();
 }
 

@@ -1,5 +1,6 @@
 // The scanner against a history of 10,000 records with "save_duplicated_scans" off: one camera hit
 // until its result is ready, and "Finish" of a batch of 50 codes.
+#include "box_filling.h"
 #include "application/notifications/remote_notification_service.h"
 #include "application/scanner/batch_scan_screen_bloc.h"
 #include "application/scanner/camera_screen_bloc.h"
@@ -46,7 +47,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -104,25 +104,7 @@ std::shared_ptr<const CodeObject> storedRecord(int i) {
 // Writes the stored records straight into the box, in one transaction.
 void fillHistory(const QString& folder) {
     test::waitFor(std::make_shared<BoxProvider>(folder + QStringLiteral("/store"))->database());
-    const auto registry = BoxProvider::adapters();
-    sqlite3* db = nullptr;
-    sqlite3_open((folder + QStringLiteral("/store/ScanRecord.sqlite")).toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?1, ?2)", -1, &insert, nullptr);
-    for (int i = 0; i < storedCount; ++i) {
-        const auto code = storedRecord(i);
-        BinaryWriter writer(*registry);
-        writer.writeRecord(BoxCodeObject::fromCodeObject(*code));
-        const QByteArray key = code->id().value().toUtf8();
-        sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(insert, 2, writer.bytes().constData(), int(writer.bytes().size()), SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    fillBox(folder + QStringLiteral("/store/ScanRecord.sqlite"), storedCount, storedRecord);
 }
 
 // The scanner's collaborators over a store in a folder of its own, as the app builds them.

@@ -81,7 +81,8 @@ void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) 
         for (QQuickItem* parent = item->parentItem(); parent && fits; parent = parent->parentItem()) {
             if (parent->width() <= 0)
                 continue;
-            const QRectF box = parent->mapRectToScene(parent->boundingRect());
+            // The item's own box: a text input's bounding rectangle is only its text's.
+            const QRectF box = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
             fits = painted.left() >= box.left() - 0.5 && painted.right() <= box.right() + 0.5;
         }
         if (!fits)
@@ -150,8 +151,7 @@ TEST_P(TranslatedScreensTest, EveryTabOfTheShellShowsItsTextsWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-// Off until the paste label of the manual-entry sheet fits its field in German and Finnish.
-TEST_P(TranslatedScreensTest, DISABLED_TheManualEntrySheetShowsItsTextsWhole) {
+TEST_P(TranslatedScreensTest, TheManualEntrySheetShowsItsTextsWhole) {
     QStringList cut;
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         setTheme(mode);
