@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tivora.L10n
+import Tivora.Theme
 
 // The manual entry sheet: the user types the digits of a retail barcode.
 Page {
@@ -11,12 +12,25 @@ Page {
     required property QtObject viewModel
     signal closeRequested()
 
+    // The controls draw with the app's light or dark colours.
+    palette.window: Theme.background
+    palette.windowText: Theme.text
+    palette.base: Theme.surface
+    palette.text: Theme.text
+    palette.button: Theme.surfaceContainer
+    palette.buttonText: Theme.text
+    palette.highlight: Theme.primary
+    palette.highlightedText: Theme.onPrimary
+    palette.mid: Theme.outline
+    palette.placeholderText: Theme.hint
+
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
             ToolButton {
                 objectName: "barcodeInputBack"
                 icon.source: "qrc:/assets/icons/scanner/back.svg"
+                icon.color: Theme.text
                 onClicked: root.closeRequested()
             }
             Label {
@@ -54,7 +68,7 @@ Page {
                 spacing: 0
 
                 Image {
-                    source: "qrc:/assets/icons/scanner/barcode.svg"
+                    source: "image://icon/scanner/barcode/" + Theme.text.toString().substring(1)
                     sourceSize: Qt.size(48, 48)
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 16
@@ -89,7 +103,7 @@ Page {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Image {
-                            source: "qrc:/assets/icons/scanner/paste.svg"
+                            source: "image://icon/scanner/paste/" + Theme.text.toString().substring(1)
                             sourceSize: Qt.size(21, 21)
                             opacity: root.viewModel.pasteEnabled ? 1 : 0.4
                         }

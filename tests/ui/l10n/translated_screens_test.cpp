@@ -9,8 +9,10 @@
 #include "test_paths.h"
 #include "ui/scanner/barcode_input_modal_view_model.h"
 #include "ui/shell/app_router.h"
+#include "ui/shell/image_providers.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/splash_screen_controller.h"
+#include "ui/theme/theme_object.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +98,7 @@ class TranslatedScreensTest : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() {
         Localizations::exposeToQml();
+        ThemeObject::exposeToQml();
         QDir().mkpath(kFolder);
     }
 
@@ -158,6 +161,7 @@ TEST_P(TranslatedScreensTest, TheManualEntrySheetShowsItsTextsWhole) {
         test::RecordingScanner scanner;
         BarcodeInputModalViewModel viewModel{{&scanner}};
         test::QmlHarness harness;
+        installImageProviders(harness.engine());
         ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/BarcodeInputModal.qml")),
                                  {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(&viewModel)}}))
             << harness.errors().join('\n').toStdString();

@@ -1,10 +1,14 @@
 #include "ui/scanner/barcode_input_modal_view_model.h"
 
+#include "application/settings/theme_cubit.h"
+#include "core/di/service_locator.h"
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 #include "test_paths.h"
+#include "ui/shell/image_providers.h"
+#include "ui/theme/theme_object.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -69,12 +73,19 @@ class BarcodeInputModalTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         Localizations::exposeToQml();
+        ThemeObject::exposeToQml();
         test::waitFor(Localizations::instance().loadPreferred());
     }
-    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+    void SetUp() override {
+        QGuiApplication::clipboard()->clear();
+        auto& locator = ServiceLocator::instance();
+        if (!locator.isRegistered<ThemeCubit>())
+            locator.registerSingleton(std::make_shared<ThemeCubit>());
+    }
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     bool load() {
+        installImageProviders(harness.engine());
         return harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/BarcodeInputModal.qml")),
                             {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(&viewModel)}});
     }
