@@ -1,12 +1,12 @@
 #include "application/scanner/batch_scan_screen_bloc.h"
 
+#include "application/scanner/offline_failure.h"
 #include "application/scanner/stored_duplicate.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/stack_trace.h"
 #include "domain/analytics/error_log_service.h"
-#include "domain/backend/firebase_functions_exception.h"
 #include "domain/codes/barcode.h"
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "domain/settings/get_user_config_service.h"
@@ -16,20 +16,6 @@
 
 #include <algorithm>
 #include <optional>
-
-namespace {
-
-bool isOffline(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const FirebaseFunctionsException& failure) {
-        return failure.code() == FirebaseFunctionsException::networkFailureCode();
-    } catch (...) {
-        return false;
-    }
-}
-
-}  // namespace
 
 BatchScanScreenBloc::BatchScanScreenBloc()
     : Bloc(BatchScanScreenState::initial()),
@@ -113,7 +99,7 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
     try {
         toShow = co_await refreshedProduct(event.id);
     } catch (...) {
-        if (!isOffline(std::current_exception()))
+        if (!isOfflineFailure(std::current_exception()))
             startDetached(errorLog_->logError(std::current_exception(), StackTrace::current()));
     }
     emitStatus(BatchScanScreenState::reloadedCompleteBarcodeProduct(status_, toShow));

@@ -1,5 +1,6 @@
 #include "application/scanner/camera_screen_bloc.h"
 
+#include "application/scanner/offline_failure.h"
 #include "application/notifications/remote_notification_service.h"
 #include "application/scanner/reidentified_product.h"
 #include "application/scanner/stored_duplicate.h"
@@ -11,7 +12,6 @@
 #include "core/time/clock.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
-#include "domain/backend/firebase_functions_exception.h"
 #include "domain/codes/barcode.h"
 #include "domain/config/app_config_service.h"
 #include "domain/device/prevent_device_sleep_service.h"
@@ -47,16 +47,6 @@ std::shared_ptr<const Barcode> asBarcode(const std::shared_ptr<const CodeObject>
     return std::dynamic_pointer_cast<const Barcode>(record);
 }
 
-bool isOffline(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const FirebaseFunctionsException& failure) {
-        return failure.code() == FirebaseFunctionsException::networkFailureCode();
-    } catch (...) {
-        return false;
-    }
-}
-
 // The product of a batch barcode, found while the camera goes on; dropped when its batch is gone.
 QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::shared_ptr<int> generation,
                                  int startedIn, std::shared_ptr<Completer> done,
@@ -68,7 +58,7 @@ QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::sh
         if (*generation == startedIn)
             co_await memoryRecords->save(found);
     } catch (...) {
-        if (!isOffline(std::current_exception()))
+        if (!isOfflineFailure(std::current_exception()))
             startDetached(errorLog->logError(std::current_exception(), StackTrace::current()));
     }
     done->complete();
@@ -182,7 +172,7 @@ void CameraScreenBloc::logError(std::exception_ptr error) {
 }
 
 void CameraScreenBloc::logUnlessOffline(std::exception_ptr error) {
-    if (!isOffline(error))
+    if (!isOfflineFailure(error))
         logError(error);
 }
 

@@ -1,0 +1,13 @@
+#include "application/scanner/offline_failure.h"
+
+#include "domain/backend/firebase_functions_exception.h"
+
+bool isOfflineFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FirebaseFunctionsException& error) {
+        return error.code() == FirebaseFunctionsException::networkFailureCode();
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <exception>
+
+// Whether a failed product lookup failed only because the device is offline: such a failure is
+// expected and not logged.
+bool isOfflineFailure(std::exception_ptr failure);
