@@ -3,8 +3,6 @@
 #include "application/result/no_colour_sheet_opener.h"
 #include "application/result/result_screen_cubit.h"
 #include "application/result/result_survey_companion.h"
-#include "application/result/unavailable_record_export_companion.h"
-#include "application/result/unavailable_record_options_sheet.h"
 #include "core/di/service_locator.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
@@ -46,12 +44,4 @@ void registerResult(ServiceLocator& locator) {
         locator.registerLazySingleton<HapticFeedback>([] { return std::make_shared<DesktopHapticFeedback>(); });
     if (!locator.isRegistered<ColourSheetOpener>())
         locator.registerLazySingleton<ColourSheetOpener>([] { return std::make_shared<NoColourSheetOpener>(); });
-    if (!locator.isRegistered<RecordOptionsSheet>())
-        locator.registerLazySingleton<RecordOptionsSheet>(
-            [] { return std::make_shared<UnavailableRecordOptionsSheet>(); });
-    for (const QString& name : {QStringLiteral("iOExportCompanion"), QStringLiteral("inMemoryExportCompanion")}) {
-        if (!locator.isRegistered<RecordExportCompanion>(name))
-            locator.registerLazySingleton<RecordExportCompanion>(
-                [] { return std::make_shared<UnavailableRecordExportCompanion>(); }, name);
-    }
 }

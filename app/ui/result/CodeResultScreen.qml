@@ -60,7 +60,7 @@ Rectangle {
             CommonAppBarAction {
                 objectName: "resultShareButton"
                 icon: "result/share"
-                onTapped: screenModel.share()
+                onTapped: screenModel.share(screen)
             }
             CommonAppBarAction {
                 objectName: "resultFavoriteButton"

@@ -223,7 +223,7 @@ Rectangle {
                             width: parent.width - 24
                             icon: modelData.icon
                             label: modelData.label
-                            onTapped: detail.exportAs(modelData.name)
+                            onTapped: detail.exportAs(modelData.name, screen)
                         }
                     }
                 }

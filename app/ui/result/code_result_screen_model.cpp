@@ -2,7 +2,6 @@
 
 #include "application/rating/rating_service.h"
 #include "application/result/colour_sheet_opener.h"
-#include "application/result/record_options_sheet.h"
 #include "application/result/result_screen_cubit.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
@@ -16,6 +15,7 @@
 #include "ui/codes/tivora_icons.h"
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/products/view_barcode.h"
+#include "ui/export/code_object_options_modal.h"
 #include "ui/result/code_action_runner.h"
 #include "ui/result/image_detail_params.h"
 #include "ui/utilities/safe_url_launcher.h"
@@ -164,7 +164,7 @@ void CodeResultScreenModel::close() {
         Q_EMIT popRequested();
 }
 
-void CodeResultScreenModel::share() {
+void CodeResultScreenModel::share(QQuickItem* context) {
     if (!contents_ || *contents_ == ResultContents::productBarcode)
         return;
     RatingMoment moment = RatingMoment::after_share_created_barcode;
@@ -175,14 +175,18 @@ void CodeResultScreenModel::share() {
         codeType = scanned ? QStringLiteral("QR") : QStringLiteral("Created");
     }
     QPointer<CodeResultScreenModel> self(this);
-    ServiceLocator::instance().get<RecordOptionsSheet>()->show(
-        {params_.codeObjectView->id(), params_.dataSource, params_.codeObjectView->subtitle(), moment,
-         [self, codeType](RecordShareFormat format) {
-             if (self)
-                 self->logEvent(QStringLiteral("share_result"),
-                                {{QStringLiteral("scan_result_sharing_option"), RecordShareFormats::toString(format)},
-                                 {QStringLiteral("scan_result_code_type_shared"), codeType}});
-         }});
+    CodeObjectOptionsModal::Options options;
+    options.ratingMoment = moment;
+    CodeObjectOptionsModal::show(
+        context, DeleteModalSource::history,
+        [self, codeType](ShareFormats format) {
+            if (self)
+                self->logEvent(QStringLiteral("share_result"),
+                               {{QStringLiteral("scan_result_sharing_option"), ShareFormatsNames::name(format)},
+                                {QStringLiteral("scan_result_code_type_shared"), codeType}});
+        },
+        {SelectionKey{params_.codeObjectView->id(), params_.dataSource}}, params_.codeObjectView->subtitle(), false,
+        std::move(options));
 }
 
 void CodeResultScreenModel::toggleFavorite() {

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -67,7 +68,8 @@ public:
     static bool showsFooter(CodeObjectDataSource dataSource, bool isLaunchable);
 
     Q_INVOKABLE void close();
-    Q_INVOKABLE void share();
+    // Opens the options sheet over the context item.
+    Q_INVOKABLE void share(QQuickItem* context);
     Q_INVOKABLE void toggleFavorite();
     Q_INVOKABLE void codeAction();
     Q_INVOKABLE void tapImage();

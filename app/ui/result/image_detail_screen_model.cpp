@@ -1,7 +1,7 @@
 #include "ui/result/image_detail_screen_model.h"
 
 #include "application/rating/rating_service.h"
-#include "application/result/record_export_companion.h"
+#include "application/export/export_companion.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "core/values/value.h"
@@ -80,12 +80,12 @@ void ImageDetailScreenModel::action() {
         detail->onAction();
 }
 
-void ImageDetailScreenModel::exportAs(const QString& format) {
+void ImageDetailScreenModel::exportAs(const QString& format, QQuickItem* context) {
     if (qr())
-        startDetached(exportRecord(format));
+        startDetached(exportRecord(format, context));
 }
 
-QCoro::Task<> ImageDetailScreenModel::exportRecord(QString format) {
+QCoro::Task<> ImageDetailScreenModel::exportRecord(QString format, QPointer<QQuickItem> context) {
     QPointer<ImageDetailScreenModel> self(this);
     const ImageDetailQrParams detail = *qr();
     auto& locator = ServiceLocator::instance();
@@ -93,18 +93,19 @@ QCoro::Task<> ImageDetailScreenModel::exportRecord(QString format) {
     startDetached(locator.get<AnalyticsService>()->logEvent(
         QStringLiteral("share_result"), ValueMap{{QStringLiteral("scan_result_sharing_option"), format},
                                                  {QStringLiteral("scan_result_code_type_shared"), QStringLiteral("QR")}}));
-    const auto companion = locator.get<RecordExportCompanion>(memory ? QStringLiteral("inMemoryExportCompanion")
-                                                                     : QStringLiteral("iOExportCompanion"));
+    const auto companion = locator.get<ExportCompanion>(memory ? QStringLiteral("inMemoryExportCompanion")
+                                                               : QStringLiteral("iOExportCompanion"));
     const auto s = S::current();
     const std::optional<QString> title = memory ? std::optional(s->batchScanTitle()) : std::nullopt;
-    bool exported = false;
+    const QList<SelectionKey> keys{SelectionKey{detail.id, detail.dataSource}};
     if (format == QLatin1String("image"))
-        exported = co_await companion->exportRecord(RecordShareFormat::image, detail.id, detail.dataSource, std::nullopt);
+        co_await companion->exportImage(context, keys);
     else if (format == QLatin1String("csv"))
-        exported = co_await companion->exportRecord(RecordShareFormat::csv, detail.id, detail.dataSource, title);
+        co_await companion->exportCsv(context, title, keys);
     else
-        exported = co_await companion->exportRecord(RecordShareFormat::text, detail.id, detail.dataSource, title);
-    if (exported)
+        co_await companion->exportTxt(context, title, keys);
+    // The companion exports nothing once the screen is gone.
+    if (context)
         ToastPresenter::instance().showToast(
             format == QLatin1String("image") ? s->feedbackToastShareDownload() : s->feedbackToastShareSuccess(), true);
     const auto rating = locator.get<RatingService>();

@@ -5,6 +5,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,8 +54,8 @@ public:
 
     Q_INVOKABLE void close();
     Q_INVOKABLE void action();
-    // "image", "csv" or "text".
-    Q_INVOKABLE void exportAs(const QString& format);
+    // "image", "csv" or "text", shared over the context item.
+    Q_INVOKABLE void exportAs(const QString& format, QQuickItem* context);
     Q_INVOKABLE void share();
     Q_INVOKABLE void marketplace();
     // Shows another picture, unzoomed.
@@ -68,7 +70,7 @@ Q_SIGNALS:
 private:
     const ImageDetailQrParams* qr() const;
     const ImageDetailBarcodeParams* barcode() const;
-    QCoro::Task<> exportRecord(QString format);
+    QCoro::Task<> exportRecord(QString format, QPointer<QQuickItem> context);
 
     QVariant paramsValue_;
     std::optional<ImageDetailParams> params_;

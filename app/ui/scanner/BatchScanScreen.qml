@@ -57,7 +57,8 @@ Rectangle {
         topMargin: 16
         leftMargin: 16
         rightMargin: 16
-        bottomMargin: 16
+        // Room for the footer over the list's end.
+        bottomMargin: 108
         spacing: 16 - 4
         model: viewModel.items
         delegate: CommonCodeBox {
@@ -69,7 +70,18 @@ Rectangle {
             date: modelData.date
             imageSource: modelData.imageSource
             onTapped: viewModel.tapItem(index)
+            onDetailsTapped: viewModel.itemOptions(index, root)
         }
+    }
+
+    CommonFooter {
+        objectName: "batchExportAll"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !viewModel.empty
+        label: S.current.exportAll
+        onPressed: viewModel.exportAll(root)
     }
 
     Column {

@@ -9,6 +9,7 @@
 #include "resources/l10n/s.h"
 #include "ui/ads/interstitial_then.h"
 #include "ui/codes/view_code_object.h"
+#include "ui/export/code_object_options_modal.h"
 #include "ui/products/view_barcode.h"
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
@@ -117,6 +118,57 @@ void BatchScanScreenViewModel::tapItem(int index) {
         bloc_->add(BatchScanScreenUpdateBarcodeProduct{item->id()});
     else
         startDetached(navigateToResults(item));
+}
+
+void BatchScanScreenViewModel::itemOptions(int index, QQuickItem* context) {
+    const auto& items = bloc_->state().status().scanItems();
+    if (index < 0 || index >= items.size())
+        return;
+    const auto& item = items.at(index);
+    startDetached(analytics_->logEvent(QStringLiteral("tap_side_menu_batch_codes")));
+    const auto analytics = analytics_;
+    const auto chosen = [analytics](const QString& option) {
+        startDetached(analytics->logEvent(QStringLiteral("select_side_menu_batch_option"),
+                                          ValueMap{{QStringLiteral("batch_side_menu_selected_option"), option}}));
+    };
+    const std::weak_ptr<BatchScanScreenBloc> weak = bloc_;
+    const Uuid id = item->id();
+    CodeObjectOptionsModal::Options options;
+    options.onTapDelete = [chosen] { chosen(QStringLiteral("delete")); };
+    options.onDeleteResponse = [weak, id](bool deleted) {
+        if (const auto bloc = weak.lock(); bloc && deleted)
+            bloc->add(BatchScanScreenRemoveItem{id});
+    };
+    CodeObjectOptionsModal::show(
+        context, DeleteModalSource::batch, [chosen](ShareFormats format) { chosen(ShareFormatsNames::name(format)); },
+        {SelectionKey{id, CodeObjectDataSource::memory}}, item->subtitle(), true, std::move(options));
+}
+
+void BatchScanScreenViewModel::exportAll(QQuickItem* context) {
+    const auto& items = bloc_->state().status().scanItems();
+    if (items.isEmpty())
+        return;
+    startDetached(analytics_->logEvent(QStringLiteral("export_all_batch")));
+    const QString title = items.size() == 1 ? items.first()->subtitle()
+                                            : S::current()->exportMultipleCodes(static_cast<int>(items.size()));
+    QList<SelectionKey> keys;
+    for (const auto& item : items)
+        keys << SelectionKey{item->id(), CodeObjectDataSource::memory};
+    const auto analytics = analytics_;
+    const auto chosen = [analytics](const QString& option) {
+        startDetached(analytics->logEvent(QStringLiteral("export_all_batch_options"),
+                                          ValueMap{{QStringLiteral("export_all_batch_selected_option"), option}}));
+    };
+    const std::weak_ptr<BatchScanScreenBloc> weak = bloc_;
+    CodeObjectOptionsModal::Options options;
+    options.onTapDelete = [chosen] { chosen(QStringLiteral("delete")); };
+    options.onDeleteResponse = [weak](bool deleted) {
+        if (const auto bloc = weak.lock(); bloc && deleted)
+            bloc->add(BatchScanScreenRemoveAll{});
+    };
+    CodeObjectOptionsModal::show(
+        context, DeleteModalSource::batch, [chosen](ShareFormats format) { chosen(ShareFormatsNames::name(format)); },
+        std::move(keys), title, true, std::move(options));
 }
 
 QCoro::Task<> BatchScanScreenViewModel::navigateToResults(std::shared_ptr<const ViewCodeObject> view) {

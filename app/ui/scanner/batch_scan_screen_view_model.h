@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -17,7 +18,7 @@ class AnalyticsService;
 class BatchScanScreenBloc;
 
 // The batch list in C++: the collected codes as rows, the title with their number, and the steps
-// behind "Finish", a tap on a code and the ways out of the list.
+// behind "Finish", a tap on a code, the options sheets and the ways out of the list.
 class BatchScanScreenViewModel : public QObject {
     Q_OBJECT
     // The route's BatchScanScreenParams.
@@ -45,6 +46,9 @@ public:
     Q_INVOKABLE void scanFromEmpty();
     Q_INVOKABLE void finish();
     Q_INVOKABLE void tapItem(int index);
+    // The options sheet of one code, or of all of them, over the context item.
+    Q_INVOKABLE void itemOptions(int index, QQuickItem* context);
+    Q_INVOKABLE void exportAll(QQuickItem* context);
 
 Q_SIGNALS:
     void paramsChanged();

@@ -1,9 +1,9 @@
 #include "application/result/colour_sheet_opener.h"
-#include "application/result/record_options_sheet.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "result_screen_fixture.h"
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/codes/view_text_code.h"
+#include "ui/export/code_object_options_modal.h"
 #include "ui/result/code_result_screen_model.h"
 #include "ui/result/result_contents.h"
 #include "ui/result/image_detail_params.h"
@@ -38,12 +38,6 @@ QQuickItem* descendant(QQuickItem* item, const QString& objectName) {
 bool shown(QQuickItem* item) {
     return item && item->isVisible() && item->width() > 0 && item->height() > 0;
 }
-
-class RecordingOptionsSheet : public RecordOptionsSheet {
-public:
-    void show(Request request) override { requests << request; }
-    QList<Request> requests;
-};
 
 class RecordingColourSheet : public ColourSheetOpener {
 public:
@@ -261,25 +255,70 @@ TEST_F(ResultScreenTest, CreatedRecordsKeepTheirFavouriteAndMemoryRecordsShowNot
     EXPECT_TRUE(errorLog->errors.last().contains(QStringLiteral("Unknown source")));
 }
 
-TEST_F(ResultScreenTest, SharingOpensTheOptionsSheetAndLogsTheChosenExport) {
-    auto sheet = std::make_shared<RecordingOptionsSheet>();
-    locator.reset();
-    locator.registerSingleton<RecordOptionsSheet>(sheet);
-    test::waitFor(buildContainer());
+TEST_F(ResultScreenTest, SharingExportsThroughTheOptionsSheetWithTheCodeTypeAndMomentOfTheContents) {
+    struct Case {
+        QString text;
+        CodeObjectDataSource source;
+        CodeSymbologies symbology;
+        QString option;
+        QString format;
+        QString file;
+        QString codeType;
+        QString trigger;
+        QString toast;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("https://example.com/batch"), CodeObjectDataSource::memory, CodeSymbologies::QR_CODE,
+         QStringLiteral("codeOptionsCsv"), QStringLiteral("csv"), QStringLiteral(".csv"),
+         QStringLiteral("Created"), QStringLiteral("Export created QR code"), QStringLiteral("Success")},
+        {QStringLiteral("https://example.com/scanned"), CodeObjectDataSource::scanned, CodeSymbologies::QR_CODE,
+         QStringLiteral("codeOptionsJpeg"), QStringLiteral("image"), QStringLiteral(".jpeg"), QStringLiteral("QR"),
+         QStringLiteral("Export read code"), QStringLiteral("Saved to library")},
+        {QStringLiteral("4006381333931"), CodeObjectDataSource::created, CodeSymbologies::EAN_13,
+         QStringLiteral("codeOptionsTxt"), QStringLiteral("text"), QStringLiteral(".txt"),
+         QStringLiteral("barcode_created"), QStringLiteral("Export created Barcode"), QStringLiteral("Success")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codeType.toStdString());
+        sheet->requests.clear();
+        sheet->contents.clear();
+        const auto code = scan(c.text, c.source, c.symbology);
+        ASSERT_TRUE(open({.codeObjectView = view(code, c.source), .dataSource = c.source}));
+        // Opening a scan may have asked for a rating already; each case starts with none asked.
+        test::waitFor(locator.get<SessionStorageService>()->resetSessionFlags());
+        locator.get<LocalStorageService>()->writeInMemory(QStringLiteral("VERSION_QUOTA"), 0);
+        analytics->events.clear();
+        ToastPresenter::instance().dismiss();
+        tap(QStringLiteral("resultShareButton"));
+        QObject* sheetItem = openedSheet();
+        ASSERT_NE(sheetItem, nullptr);
+        EXPECT_EQ(sheetItem->findChild<QQuickItem*>(QStringLiteral("rowActionsTitle"))->property("text").toString(),
+                  CodeObjectOptionsModal::sheetTitle(view(code, c.source)->subtitle()));
+        EXPECT_FALSE(item(QStringLiteral("codeOptionsDelete"))->isVisible());
+        if (c.source == CodeObjectDataSource::memory)
+            saveScreenshots(QStringLiteral("share_sheet"));
+        tap(c.option);
+        ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+        ASSERT_EQ(sheet->contents.size(), 1);
+        const QString file = sheet->contents.firstKey();
+        EXPECT_TRUE(file.contains(c.file)) << file.toStdString();
+        if (c.format != QLatin1String("image")) {
+            EXPECT_TRUE(sheet->contents.first().contains(c.text.toUtf8())) << sheet->contents.first().toStdString();
+        }
+        const auto shared = events(QStringLiteral("share_result"));
+        ASSERT_EQ(shared.size(), 1);
+        EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value(c.format));
+        EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value(c.codeType));
+        EXPECT_TRUE(test::waitUntil([&] { return ToastPresenter::instance().message() == c.toast; }));
+        ASSERT_TRUE(test::waitUntil([&] { return !events(QStringLiteral("show_rating_modal")).isEmpty(); }));
+        EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
+                  Value(c.trigger));
+    }
+}
+
+TEST_F(ResultScreenTest, TheImageOfAKeptCodeCountsAsAScan) {
     const auto kept = scan(QStringLiteral("https://example.com/batch"), CodeObjectDataSource::memory);
     ASSERT_TRUE(open({.codeObjectView = view(kept, CodeObjectDataSource::memory), .dataSource = CodeObjectDataSource::memory}));
-    tap(QStringLiteral("resultShareButton"));
-    ASSERT_EQ(sheet->requests.size(), 1);
-    EXPECT_EQ(sheet->requests.first().id, kept->id());
-    EXPECT_EQ(sheet->requests.first().ratingMoment, RatingMoment::after_share_created_qr);
-    EXPECT_EQ(sheet->requests.first().title, view(kept, CodeObjectDataSource::memory)->subtitle());
-    sheet->requests.first().onShared(RecordShareFormat::csv);
-    const auto shared = events(QStringLiteral("share_result"));
-    ASSERT_EQ(shared.size(), 1);
-    EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value("csv"));
-    EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("Created"));
-
-    // The image of a kept code counts as a scan.
     QSignalSpy navigations(harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel")),
                            &CodeResultScreenModel::navigationRequested);
     harness.click(item(QStringLiteral("qrCodeImageBox")));

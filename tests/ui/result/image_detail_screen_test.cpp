@@ -1,4 +1,3 @@
-#include "application/result/record_export_companion.h"
 #include "result_screen_fixture.h"
 #include "support/fake_http_server.h"
 #include "ui/result/double_tap_zoom.h"
@@ -14,23 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::ResultScreenTest;
 
-class RecordingExportCompanion : public RecordExportCompanion {
-public:
-    struct Export {
-        RecordShareFormat format;
-        QString id;
-        CodeObjectDataSource dataSource;
-        std::optional<QString> title;
-    };
-    QCoro::Task<bool> exportRecord(RecordShareFormat format, Uuid id, CodeObjectDataSource dataSource,
-                                   std::optional<QString> title) override {
-        exports << Export{format, id.value(), dataSource, title};
-        co_return exported;
-    }
-    QList<Export> exports;
-    bool exported = true;
-};
-
 QByteArray pngOf(QColor colour) {
     QImage image(40, 40, QImage::Format_ARGB32);
     image.fill(colour);
@@ -43,13 +25,6 @@ QByteArray pngOf(QColor colour) {
 
 class ImageDetailScreenTest : public ResultScreenTest {
 protected:
-    ImageDetailScreenTest() {
-        locator.reset();
-        locator.registerSingleton<RecordExportCompanion>(stored, QStringLiteral("iOExportCompanion"));
-        locator.registerSingleton<RecordExportCompanion>(kept, QStringLiteral("inMemoryExportCompanion"));
-        test::waitFor(buildContainer());
-    }
-
     bool openDetail(const ImageDetailParams& params, int height = 844) {
         const bool loaded = harness.load(QUrl(QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml")),
                                          {{QStringLiteral("pageExtra"), QVariant::fromValue(params)}});
@@ -63,9 +38,6 @@ protected:
         settle(100);
     }
     ImageDetailScreenModel* model() const { return harness.find<ImageDetailScreenModel>(QStringLiteral("imageDetailModel")); }
-
-    std::shared_ptr<RecordingExportCompanion> stored = std::make_shared<RecordingExportCompanion>();
-    std::shared_ptr<RecordingExportCompanion> kept = std::make_shared<RecordingExportCompanion>();
 };
 
 TEST_F(ImageDetailScreenTest, TheCodeImageBoxIsSmallerOnShortScreens) {
@@ -89,41 +61,39 @@ TEST_F(ImageDetailScreenTest, TheCodeImageBoxIsSmallerOnShortScreens) {
     saveScreenshots(QStringLiteral("image_detail_qr"));
 }
 
-TEST_F(ImageDetailScreenTest, ExportsGoToTheCompanionOfTheSourceWithTheirTitleAndToast) {
+TEST_F(ImageDetailScreenTest, ExportsShareTheRecordFromItsStoreWithTheirTitleAndToast) {
     const auto scanned = scan(QStringLiteral("https://example.com/scanned"));
     ASSERT_TRUE(openDetail({ImageDetailQrParams{scanned->id(), CodeObjectDataSource::scanned, {}, QStringLiteral("Open")}}));
     tap(QStringLiteral("exportOption_image"));
-    settle(100);
-    ASSERT_EQ(stored->exports.size(), 1);
-    EXPECT_EQ(stored->exports.first().format, RecordShareFormat::image);
-    EXPECT_EQ(stored->exports.first().id, scanned->id().value());
-    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Saved to library"));
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    ASSERT_EQ(sheet->contents.size(), 1);
+    EXPECT_TRUE(sheet->contents.firstKey().endsWith(QStringLiteral(".jpeg"))) << sheet->contents.firstKey().toStdString();
+    EXPECT_TRUE(sheet->contents.first().startsWith("\xFF\xD8"));
+    EXPECT_TRUE(test::waitUntil([] { return ToastPresenter::instance().message() == QStringLiteral("Saved to library"); }));
     const auto shared = events(QStringLiteral("share_result"));
     ASSERT_EQ(shared.size(), 1);
     EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value("image"));
     EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("QR"));
-    const auto rated = events(QStringLiteral("show_rating_modal"));
-    ASSERT_EQ(rated.size(), 1);
-    EXPECT_EQ(rated.first().parameters->value("rating_modal_trigger"), Value("Export read code"));
+    ASSERT_TRUE(test::waitUntil([&] { return !events(QStringLiteral("show_rating_modal")).isEmpty(); }));
+    EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
+              Value("Export read code"));
 
+    sheet->contents.clear();
     tap(QStringLiteral("exportOption_csv"));
-    settle(100);
-    ASSERT_EQ(stored->exports.size(), 2);
-    EXPECT_EQ(stored->exports.last().format, RecordShareFormat::csv);
-    EXPECT_FALSE(stored->exports.last().title.has_value());
-    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Success"));
+    ASSERT_TRUE(test::waitUntil([&] { return sheet->requests.size() == 2; }));
+    ASSERT_EQ(sheet->contents.size(), 1);
+    EXPECT_TRUE(sheet->contents.firstKey().endsWith(QStringLiteral(".csv"))) << sheet->contents.firstKey().toStdString();
+    EXPECT_TRUE(sheet->contents.first().contains("https://example.com/scanned"));
+    EXPECT_TRUE(test::waitUntil([] { return ToastPresenter::instance().message() == QStringLiteral("Success"); }));
 
     const auto batch = scan(QStringLiteral("https://example.com/batch"), CodeObjectDataSource::memory);
     ASSERT_TRUE(openDetail({ImageDetailQrParams{batch->id(), CodeObjectDataSource::memory, {}, QStringLiteral("Open")}}));
-    ToastPresenter::instance().dismiss();
-    kept->exported = false;
+    sheet->contents.clear();
     tap(QStringLiteral("exportOption_text"));
-    settle(100);
-    ASSERT_EQ(kept->exports.size(), 1);
-    EXPECT_EQ(kept->exports.first().format, RecordShareFormat::text);
-    EXPECT_EQ(kept->exports.first().title, QStringLiteral("Batch Scan"));
-    // Nothing exported: no toast.
-    EXPECT_FALSE(ToastPresenter::instance().shown());
+    ASSERT_TRUE(test::waitUntil([&] { return sheet->requests.size() == 3; }));
+    ASSERT_EQ(sheet->contents.size(), 1);
+    EXPECT_TRUE(sheet->contents.firstKey().endsWith(QStringLiteral(".txt"))) << sheet->contents.firstKey().toStdString();
+    EXPECT_TRUE(sheet->contents.first().contains("https://example.com/batch"));
 }
 
 TEST(DoubleTapZoomTest, ZoomsInAboutTheTappedPointAndOutWhenZoomed) {

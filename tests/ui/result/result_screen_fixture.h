@@ -21,6 +21,7 @@
 #include "fakes/fake_app_config.h"
 #include "fakes/fixed_connectivity_checker.h"
 #include "fakes/fixed_permission_service.h"
+#include "fakes/reading_share_sheet.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_calendar_store.h"
 #include "fakes/recording_contacts_store.h"
@@ -46,6 +47,7 @@
 #include "infrastructure/creation/creation_registrations.h"
 #include "infrastructure/device/device_registrations.h"
 #include "infrastructure/device/platform_information_service.h"
+#include "infrastructure/export/export_registrations.h"
 #include "infrastructure/notifications/notifications_registrations.h"
 #include "infrastructure/parsing/parsing_registrations.h"
 #include "infrastructure/permissions/permissions_registrations.h"
@@ -55,7 +57,7 @@
 #include "infrastructure/rating/recording_rating_modal_presenter.h"
 #include "infrastructure/scanner/scanner_registrations.h"
 #include "infrastructure/settings/user_config_registrations.h"
-#include "infrastructure/sharing/sharing_registrations.h"
+#include "infrastructure/sharing/device_share_app_service.h"
 #include "infrastructure/storage/storage_registrations.h"
 #include "infrastructure/version/version_registrations.h"
 #include "platform/haptics/haptic_feedback.h"
@@ -76,6 +78,7 @@
 #include "ui/widgets/toast_presenter.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,8 +102,8 @@ public:
 
 // The container as the app builds it, with its stores in a temporary home folder, and fakes
 // only where the machine has no such thing: the network's reachability, the device's link,
-// mail, map, Wi-Fi, contacts and calendar facilities, haptics, and the outside analytics and
-// crash services (recorded). The rating prompt is switched on remotely.
+// mail, map, Wi-Fi, contacts and calendar facilities, the share sheet, haptics, and the outside
+// analytics and crash services (recorded). The rating prompt is switched on remotely.
 class ResultScreenTest : public ::testing::Test {
 protected:
     ResultScreenTest() {
@@ -150,7 +153,7 @@ protected:
         registerOutsideServices(locator);
         registerProducts(locator);
         registerCreation(locator);
-        registerSharing(locator);
+        locator.registerSingleton<ShareAppService>(std::make_shared<DeviceShareAppService>(sheet));
         registerNotifications(locator);
         locator.registerSingleton<LinkOpener>(links);
         locator.registerSingleton<RatingService>(std::make_shared<RatingService>(RatingService::Collaborators{
@@ -158,6 +161,7 @@ protected:
             std::make_shared<AvailableStoreReview>(), std::make_shared<RecordingRatingModalPresenter>(),
             [] { return []() -> QCoro::Task<QString> { co_return QStringLiteral("1.0.0"); }(); }}));
         locator.registerSingleton<HapticFeedback>(haptics);
+        registerExport(locator);
         registerResult(locator);
     }
 
@@ -209,8 +213,34 @@ protected:
                                          {{QStringLiteral("pageLocation"), QStringLiteral("/code-result")},
                                           {QStringLiteral("pageExtra"), QVariant::fromValue(params)}});
         EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+        if (loaded)
+            addOverlays();
         settle();
         return loaded;
+    }
+
+    // The window's options sheet host and toast, as the app's window has them, over the screen.
+    // An earlier screen stays loaded behind it; its host goes, as only one window shows sheets.
+    void addOverlays() {
+        delete overlays_;
+        QQmlComponent component(&harness.engine());
+        component.setData("import QtQuick\nimport \"qrc:/app/ui/export\"\nimport \"qrc:/app/ui/widgets\"\n"
+                          "Item { anchors.fill: parent\n CodeObjectOptionsModalHost {}\n CommonToastHost {}\n}\n",
+                          QUrl(QStringLiteral("qrc:/tests/result_overlays.qml")));
+        overlays_ = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(overlays_, nullptr) << component.errorString().toStdString();
+        overlays_->setParent(harness.root());
+        overlays_->setParentItem(qobject_cast<QQuickItem*>(harness.root()));
+    }
+
+    // The options sheet once it is open.
+    QObject* openedSheet() const {
+        QObject* found = nullptr;
+        EXPECT_TRUE(::test::waitUntil([&] {
+            found = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+            return found && found->property("opened").toBool();
+        }));
+        return found;
     }
 
     void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
@@ -273,7 +303,9 @@ protected:
     std::shared_ptr<RecordingCalendarStore> calendar = std::make_shared<RecordingCalendarStore>();
     std::shared_ptr<FixedPermissionService> permissions = std::make_shared<FixedPermissionService>(true);
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+    std::shared_ptr<ReadingShareSheet> sheet = std::make_shared<ReadingShareSheet>();
     QmlHarness harness;
+    QPointer<QQuickItem> overlays_;
 };
 
 }  // namespace test
