@@ -325,9 +325,10 @@ QCoro::Task<> CameraScreenViewModel::showResult(CameraScreenState state) {
             startDetached(self->goToResultScreen(state));
     };
     const auto view = state.viewCodeObject();
-    co_await showInterstitialThen(ads, InterstitialAdSource::scanned, next,
-                                  view->encodingType() == EncodingType::barcode ? std::optional(view->title())
-                                                                                : std::nullopt);
+    std::optional<QString> productBarcode;
+    if (view->encodingType() == EncodingType::barcode)
+        productBarcode = view->title();
+    co_await showInterstitialThen(ads, InterstitialAdSource::scanned, next, std::move(productBarcode));
 }
 
 QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
@@ -343,8 +344,9 @@ QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
                                   .fromScanner = true,
                                   .onScanAgain = [] { AppRouter::instance().pop(); },
                                   .onProductUpdated = [] {}};
+    QVariant extra = QVariant::fromValue(params);
     co_await NavigationFunctionalities::pushNamedAndCloseOverlayPopups<bool>(QStringLiteral("/code-result"),
-                                                                             QVariant::fromValue(params));
+                                                                             std::move(extra));
     startDetached(analytics->logEvent(QStringLiteral("exit_screen_results")));
     if (!self)
         co_return;
