@@ -15,7 +15,10 @@ BoxScanRecordRepository::BoxScanRecordRepository(std::shared_ptr<BoxProvider> pr
       images_(std::move(io), std::move(renderer)) {}
 
 QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> code, bool updateDate) {
-    co_await records_.put(code, updateDate ? std::optional(Clock::current().now()) : std::nullopt);
+    std::optional<DateTime> updated;
+    if (updateDate)
+        updated = Clock::current().now();
+    co_await records_.put(code, updated);
     if (const auto product = BarcodeProducts::productOf(*code))
         co_await products_->save(product);
     co_await images_.saveIO(code);

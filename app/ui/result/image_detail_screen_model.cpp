@@ -112,8 +112,9 @@ QCoro::Task<> ImageDetailScreenModel::exportRecord(QString format, QPointer<QQui
     const bool due = co_await rating->shouldShow();
     if (!due || !self)
         co_return;
-    co_await rating->execute(true, detail.dataSource == CodeObjectDataSource::scanned ? RatingMoment::after_share
-                                                                                      : RatingMoment::after_share_created_qr);
+    const RatingMoment moment = detail.dataSource == CodeObjectDataSource::scanned ? RatingMoment::after_share
+                                                                                   : RatingMoment::after_share_created_qr;
+    co_await rating->execute(true, moment);
 }
 
 void ImageDetailScreenModel::share() {
