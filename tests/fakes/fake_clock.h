@@ -2,9 +2,12 @@
 
 #include "core/time/clock.h"
 
+#include <QList>
 #include <QObject>
 
 #include <memory>
+
+class Completer;
 
 namespace test {
 
@@ -20,14 +23,21 @@ public:
     void advance(std::chrono::milliseconds duration);
     void set(DateTime now);
     // Delays that have started and not yet ended.
-    int pendingDelays() const { return pending_; }
+    int pendingDelays() const { return *pending_; }
 
 Q_SIGNALS:
     void moved();
 
 private:
+    struct Waiter {
+        qint64 due;
+        std::shared_ptr<Completer> wake;
+    };
+
     DateTime now_;
-    int pending_ = 0;
+    // Shared with the delays, which may end after the clock is gone.
+    std::shared_ptr<int> pending_ = std::make_shared<int>(0);
+    QList<Waiter> waiters_;
 };
 
 // Installs a fake clock for the lifetime of a test and restores the system clock afterwards.
