@@ -1,6 +1,7 @@
 #include "domain/codes/uuid.h"
 
 #include <QMutex>
+#include <QUuid>
 
 #include <array>
 #include <ctime>
@@ -73,4 +74,8 @@ QString canonicalText(const std::array<quint8, 16>& bytes) {
 Uuid Uuid::generate() {
     static TimeBasedGenerator generator;
     return Uuid(canonicalText(generator.next()));
+}
+
+Uuid Uuid::generateRandom() {
+    return Uuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }

@@ -9,6 +9,8 @@ public:
 
     // A new time-based (version 1) identifier: 36 lower-case characters in groups of 8-4-4-4-12.
     static Uuid generate();
+    // A new random (version 4) identifier, for ids sent to the backend that must not reveal time.
+    static Uuid generateRandom();
 
     const QString& value() const { return value_; }
     bool operator==(const Uuid& other) const = default;

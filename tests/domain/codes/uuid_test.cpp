@@ -94,3 +94,16 @@ TEST(UuidTest, IdentifiersAreUniqueAcrossThreadsAndProcesses) {
 }
 
 }  // namespace
+
+TEST(UuidTest, RandomIdentifiersAreVersionFourAndDistinct) {
+    QSet<QString> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const QString id = Uuid::generateRandom().value();
+        ASSERT_EQ(id.size(), 36);
+        ASSERT_EQ(id, id.toLower());
+        ASSERT_EQ(id.at(14), QLatin1Char('4')) << id.toStdString();
+        ASSERT_TRUE(QStringLiteral("89ab").contains(id.at(19))) << id.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 1000);
+}
