@@ -9,6 +9,8 @@ bool AllowedLinkSchemes::allows(const QUrl& url) {
         QStringLiteral("sms"),     QStringLiteral("geo"),      QStringLiteral("instagram"), QStringLiteral("twitter"),
         QStringLiteral("bluesky"), QStringLiteral("snapchat"), QStringLiteral("tiktok"),    QStringLiteral("linkedin"),
         QStringLiteral("viber"),   QStringLiteral("whatsapp"), QStringLiteral("spotify"),
+        // The marketplace's shopping app, for product links.
+        QStringLiteral("com.amazon.mobile.shopping"),
     };
     return url.isValid() && schemes.contains(url.scheme().toLower());
 }

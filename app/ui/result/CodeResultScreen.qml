@@ -9,7 +9,7 @@ import "../shell"
 import "../widgets"
 
 // "/code-result": the result of one code. Two-dimensional records and created barcodes are
-// shown here; other retail barcodes show their product view.
+// shown here; other retail barcodes show their product contents, which live and go with it.
 Rectangle {
     id: screen
 
@@ -33,13 +33,11 @@ Rectangle {
     readonly property bool ownContents: screenModel.contents === "qrCode" || screenModel.contents === "createdBarcode"
 
     Loader {
+        objectName: "productContents"
         anchors.fill: parent
         active: screenModel.contents === "productBarcode"
-        sourceComponent: PlaceholderPage {
-            pageLocation: screen.pageLocation
-            pageScreen: screen.pageScreen
-            pageTitleKey: screen.pageTitleKey
-            pageExtra: screen.pageExtra
+        sourceComponent: ViewBarcodeProductScreenContents {
+            params: screen.pageExtra
         }
     }
 

@@ -1,0 +1,162 @@
+import QtQuick
+import Tivora.Theme
+import "../widgets"
+
+// The header of a marketplace offer: a carousel of its pictures with dots, its texts and rating.
+Column {
+    id: header
+
+    // The stored product picture first, then the picture links.
+    property var pictures: []
+    // Shown in place of a stored product picture that cannot be loaded.
+    property string fallbackPicture
+    property string name
+    property string topText
+    property string bottomText
+    property string rating
+    signal imageTapped()
+
+    Rectangle {
+        objectName: "productCarousel"
+        width: header.width
+        height: 156 + 16
+        color: Theme.surfaceContainer
+
+        ListView {
+            id: pages
+            objectName: "carouselPages"
+            y: 8
+            width: parent.width
+            height: 156
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: header.pictures
+
+            delegate: Item {
+                required property int index
+                required property string modelData
+                width: pages.width
+                height: pages.height
+
+                Image {
+                    id: picture
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    source: modelData
+                }
+
+                Image {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    visible: index === 0 && picture.status === Image.Error
+                    source: visible ? header.fallbackPicture : ""
+                }
+            }
+        }
+
+        Row {
+            objectName: "carouselDots"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+
+            Repeater {
+                model: header.pictures.length
+
+                Item {
+                    required property int index
+                    width: 10
+                    height: 6
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: index === pages.currentIndex ? Theme.primary : Theme.outlineVariant
+                    }
+                }
+            }
+        }
+
+        TapHandler {
+            onTapped: header.imageTapped()
+        }
+    }
+
+    Item { width: 1; height: 8 }
+
+    Item {
+        width: header.width
+        height: Math.max(texts.implicitHeight, ratingRow.implicitHeight)
+
+        Column {
+            id: texts
+            width: parent.width - (ratingRow.visible ? ratingRow.width + 8 : 0)
+
+            Text {
+                width: parent.width
+                visible: header.topText.length > 0
+                text: header.topText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.onSurfaceVariant
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+
+            Text {
+                objectName: "productName"
+                width: parent.width
+                text: header.name
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.weight: Font.Bold
+            }
+
+            Text {
+                width: parent.width
+                visible: header.bottomText.length > 0
+                text: header.bottomText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.onSurfaceVariant
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+        }
+
+        Row {
+            id: ratingRow
+            anchors.right: parent.right
+            visible: header.rating.length > 0
+            spacing: 4
+
+            Text {
+                objectName: "headerRating"
+                text: header.rating
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+
+            CommonIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "glyphs/e844"
+                tint: "#F5A623"
+                size: 16
+            }
+        }
+    }
+
+    Item { width: 1; height: 8 }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Tivora.L10n
+import Tivora.Theme
+
+// Up to three other offers, each row leading to the marketplace.
+ResultDropdown {
+    id: widget
+
+    // Each {name, price, origin}.
+    property var sellers: []
+    signal marketplace(string origin)
+
+    title: S.current.barcodeResultPageAmzMoreSellers
+
+    Repeater {
+        model: widget.sellers
+
+        Column {
+            id: seller
+            objectName: "sellerRow" + index
+            required property int index
+            required property var modelData
+            width: parent.width
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                visible: seller.index > 0
+                color: Theme.outlineVariant
+            }
+
+            Item {
+                width: parent.width
+                height: Math.max(name.implicitHeight, price.implicitHeight) + 16
+
+                Text {
+                    id: name
+                    y: 8
+                    width: parent.width - price.implicitWidth - 8
+                    text: seller.modelData.name
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+
+                Text {
+                    id: price
+                    y: 8
+                    anchors.right: parent.right
+                    text: seller.modelData.price
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                }
+
+                TapHandler {
+                    onTapped: widget.marketplace(seller.modelData.origin)
+                }
+            }
+        }
+    }
+}

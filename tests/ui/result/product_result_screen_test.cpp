@@ -1,0 +1,403 @@
+#include "application/result/result_survey_companion.h"
+#include "domain/products/retrieve_product_from_barcode.h"
+#include "fakes/fake_clock.h"
+#include "result_screen_fixture.h"
+#include "support/fake_http_server.h"
+#include "support/scoped_configuration.h"
+#include "ui/products/view_barcode.h"
+#include "ui/result/image_detail_params.h"
+#include "ui/result/view_barcode_product_screen_model.h"
+#include "ui/widgets/common_loading_overlay.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString digits = QStringLiteral("4006381333931");
+
+QByteArray classic(const QByteArray& fields) {
+    return R"({"result":{"type":"classic","ean":"4006381333931",)" + fields + "}}";
+}
+
+const QByteArray foodAnswer = classic(R"("fromApi":"OpenFood","name":"Crunchy Muesli","brand":"Acme Mills",
+    "openFoodFactsInformation":{"nutriScore":"b","novaGroup":4,"ecoScore":"c",
+    "ingredientList":"Oats, milk, hazelnuts, sugar",
+    "ingredientListWithAllergens":"Oats, <span class=\"allergen\">milk</span>, <span class=\"allergen\">hazelnuts</span>, sugar <img src=\"https://tracker.example/p.png\">",
+    "allergenList":"Milk, Nuts","veganInfo":"no","vegetarianInfo":"yes",
+    "nutrientInformation":{"fat":["low",0],"salt":["unknown",0.2],"saturated-fat":["moderate",2.5],"sugars":["high",22.456]}})");
+const QByteArray cosmeticAnswer = classic(R"("fromApi":"OpenBeauty","name":"Hand Cream","brand":"Soft Co",
+    "openBeautyFactsInformation":{"ingredientList":"Aqua, glycerin, parfum","paoInMonths":12,
+    "allergenList":"Parfum","veganInfo":"maybe"})");
+const QByteArray uncategorizedAnswer = classic(R"("fromApi":"EAN","eanSearchInformation":{},"name":"Ball Pen",
+    "categoryName":"","issuingCountry":"Germany")");
+const QByteArray noProductAnswer = R"({"result":{"type":"onlyBarcode"}})";
+
+QByteArray marketplaceAnswer(const QString& pictures, double rating = 4.0) {
+    return QStringLiteral(R"({"result":{"type":"amazon","ean":"4006381333931","name":"Stoneware Mug","brand":"Cups & Co",
+        "country":"US","rating":%1,"mainPrice":12.99,"mainPriceOriginal":15,"mainPriceDiscount":12,"mainPriceSymbol":"$",
+        "secondaryPrice":9.5,"secondarySymbol":"$","amazonUrl":"www.amazon.com/dp/B0001?tag=x",
+        "description":["Line 1 of a long description about the mug","Line 2","Line 3","Line 4","Line 5","Line 6","Line 7"],
+        "moreSellersNew":[{"name":"Shop A","price":13.5,"symbol":"$"},{"name":"Shop B","price":14,"symbol":"$"},
+          {"name":"Shop C","price":14.5,"symbol":"$"},{"name":"Shop D","price":15,"symbol":"$"},{"name":"Shop E","price":16,"symbol":"$"}],
+        "images":[%2]}})")
+        .arg(rating)
+        .arg(pictures)
+        .toUtf8();
+}
+
+QByteArray picture(const QColor& colour) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(30, 30, 140, 140));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The result screen over a local backend whose answers a test chooses, with the fake clock.
+class ProductResultScreenTest : public test::ResultScreenTest {
+protected:
+    ProductResultScreenTest() {
+        configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+        backend.setHandler([this](const test::RecordedRequest& request) {
+            if (request.url.path().startsWith(QStringLiteral("/pictures/"))) {
+                test::FakeResponse response{.body = picture(request.url.path().contains('1') ? Qt::darkCyan : Qt::darkRed)};
+                response.headers.append({"Content-Type", "image/png"});
+                return response;
+            }
+            return answer;
+        });
+        links->handledSchemes.insert(ViewBarcode::marketplaceAppScheme);
+    }
+
+    QString pictureLinks(int count) const {
+        QStringList links;
+        for (int i = 1; i <= count; ++i)
+            links << '"' + backend.url(QStringLiteral("/pictures/%1.png").arg(i)).toString() + '"';
+        return links.join(',');
+    }
+
+    // A scanned barcode in the store of the source, looked up against the answer when one is given.
+    std::shared_ptr<const ViewCodeObject> barcode(std::optional<QByteArray> lookup,
+                                                  CodeObjectDataSource source = CodeObjectDataSource::scanned) {
+        auto code = scan(digits, source, CodeSymbologies::EAN_13);
+        if (lookup) {
+            answer = test::FakeResponse::json(*lookup);
+            code = test::waitFor(locator.get<RetrieveProductFromBarcode>()->execute(
+                std::dynamic_pointer_cast<const Barcode>(code)));
+            const auto store = source == CodeObjectDataSource::memory
+                                   ? locator.get<ScanRecordRepository>(QStringLiteral("inMemoryScanRecordRepository"))
+                                   : locator.get<ScanRecordRepository>();
+            test::waitFor(store->save(code));
+        }
+        return view(code, source);
+    }
+
+    bool openProduct(const std::shared_ptr<const ViewCodeObject>& shown, CodeResultParams params = {}) {
+        params.codeObjectView = shown;
+        params.dataSource = shown->dataSource();
+        if (!open(params))
+            return false;
+        return test::waitUntil([this] { return model() && model()->hasView(); });
+    }
+
+    ViewBarcodeProductScreenModel* model() const {
+        return harness.root()->findChild<ViewBarcodeProductScreenModel*>(QStringLiteral("productResultModel"));
+    }
+    QString sectionKind() const { return model()->section().value(QStringLiteral("kind")).toString(); }
+    QString text(const QString& objectName) const {
+        auto* found = harness.find<QQuickItem>(objectName);
+        return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+    }
+    bool shown(const QString& objectName) const {
+        auto* found = harness.find<QQuickItem>(objectName);
+        return found && found->isVisible() && found->height() > 0;
+    }
+    ImageDetailBarcodeParams tappedImage() {
+        QSignalSpy opened(model(), &ViewBarcodeProductScreenModel::navigationRequested);
+        model()->tapImage(qobject_cast<QQuickItem*>(harness.root()));
+        EXPECT_EQ(opened.size(), 1);
+        if (opened.isEmpty())
+            return {};
+        EXPECT_EQ(opened.first().at(0).toString(), QStringLiteral("/code-result/image-detail"));
+        AppRouter::instance().pop();
+        return std::get<ImageDetailBarcodeParams>(opened.first().at(1).value<ImageDetailParams>().params);
+    }
+    void resize(int width) {
+        harness.window()->resize(width, 844);
+        qobject_cast<QQuickItem*>(harness.root())->setWidth(width);
+        settle();
+    }
+
+    test::ScopedFakeClock clock;
+    test::ScopedConfiguration configuration;
+    test::FakeHttpServer backend;
+    test::FakeResponse answer = test::FakeResponse::json(noProductAnswer);
+};
+
+TEST_F(ProductResultScreenTest, ABarcodeWhoseLookupFoundNothingOffersAnotherScan) {
+    int scansAgain = 0;
+    ASSERT_TRUE(openProduct(barcode(noProductAnswer), {.onScanAgain = [&] { ++scansAgain; }}));
+
+    EXPECT_EQ(sectionKind(), QStringLiteral("empty"));
+    EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("Try with a different code."));
+    EXPECT_EQ(text("emptyProductText"), QStringLiteral("+310M products in our database!"));
+    EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Scan now"));
+    EXPECT_EQ(model()->header().value("topText"), QStringLiteral("Unknown"));
+    EXPECT_EQ(model()->header().value("name"), digits);
+    EXPECT_FALSE(shown("allergenRow"));
+    EXPECT_FALSE(shown("marketplaceFooter"));
+    saveScreenshots(QStringLiteral("product_not_found"));
+
+    tap(QStringLiteral("emptyProductButton"));
+    EXPECT_EQ(scansAgain, 1);
+    clock->advance(ResultSurveyCompanion::cardDelay);
+    settle();
+    EXPECT_FALSE(model()->survey()->property("showSurveyCard").toBool());
+}
+
+TEST_F(ProductResultScreenTest, ARetryThatFindsFoodShowsItInPlaceAndTellsTheOpener) {
+    int updates = 0;
+    const auto offline = barcode(std::nullopt);
+    ASSERT_TRUE(openProduct(offline, {.onProductUpdated = [&] { ++updates; }}));
+    EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("No connection"));
+    EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Try Again"));
+    saveScreenshots(QStringLiteral("product_no_connection"));
+
+    // A failing lookup keeps the card and tells nobody.
+    answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"down"}})", 500);
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+    EXPECT_EQ(sectionKind(), QStringLiteral("empty"));
+    EXPECT_EQ(updates, 0);
+
+    answer = test::FakeResponse::json(foodAnswer);
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return sectionKind() == QStringLiteral("food"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return updates == 1; }));
+    EXPECT_TRUE(CommonLoadingOverlay::instance().loader().isEmpty());
+    EXPECT_EQ(model()->header().value("scoreImageAsset"), QStringLiteral("qrc:/assets/images/nutriScoreB.png"));
+    EXPECT_EQ(model()->header().value("name"), QStringLiteral("Crunchy Muesli"));
+
+    const auto viewed = events(QStringLiteral("view_result_screen_barcode"));
+    ASSERT_EQ(viewed.size(), 2);
+    EXPECT_EQ(viewed[0].parameters->value("api_type"), Value("Empty"));
+    EXPECT_EQ(viewed[1].parameters->value("api_type"), Value("Food"));
+    EXPECT_EQ(viewed[1].parameters->value("nutriscore_value"), Value("b"));
+    EXPECT_EQ(viewed[1].parameters->value("show_ingredients"), Value("yes"));
+    const auto stored = std::dynamic_pointer_cast<const Barcode>(
+        test::waitFor(locator.get<ScanRecordRepository>()->read(offline->id())));
+    EXPECT_TRUE(stored->isProductRetrieved());
+}
+
+TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFourSeconds) {
+    ASSERT_TRUE(openProduct(barcode(foodAnswer), {.fromScanner = true}));
+    EXPECT_EQ(sectionKind(), QStringLiteral("food"));
+    EXPECT_TRUE(shown("allergenRow"));
+    EXPECT_TRUE(shown("ingredientsPanel"));
+    EXPECT_TRUE(shown("valuesPanel"));
+    EXPECT_TRUE(shown("scoresPanel"));
+    // Only the spans of the backend's text become bold; the picture tag is text.
+    const QString ingredients = text("ingredientsText");
+    EXPECT_TRUE(ingredients.contains(QStringLiteral("<b>milk</b>"))) << ingredients.toStdString();
+    EXPECT_TRUE(ingredients.contains(QStringLiteral("&lt;img"))) << ingredients.toStdString();
+    EXPECT_EQ(text("nutrientQuantity"), QStringLiteral("0.0g"));
+    EXPECT_FALSE(shown("marketplaceFooter"));
+    EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
+              Value("Barcode result found"));
+    saveScreenshots(QStringLiteral("product_food"));
+
+    clock->advance(ResultSurveyCompanion::cardDelay);
+    ASSERT_TRUE(test::waitUntil([this] { return model()->survey()->property("showSurveyCard").toBool(); }));
+    settle(100);
+    saveScreenshots(QStringLiteral("product_survey"));
+}
+
+TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
+    ASSERT_TRUE(openProduct(barcode(foodAnswer)));
+    auto* row = harness.find<QQuickItem>(QStringLiteral("dropdownRow"));
+    ASSERT_NE(row, nullptr);
+    auto* panel = row->parentItem();
+    EXPECT_TRUE(panel->property("open").toBool());
+    harness.click(row);
+    settle(250);
+    EXPECT_FALSE(panel->property("open").toBool());
+    harness.click(row);
+    EXPECT_TRUE(panel->property("open").toBool());
+}
+
+TEST_F(ProductResultScreenTest, ACosmeticAndAnUncategorisedProductShowTheirSections) {
+    ASSERT_TRUE(openProduct(barcode(cosmeticAnswer)));
+    EXPECT_EQ(sectionKind(), QStringLiteral("cosmetic"));
+    EXPECT_EQ(text("periodText"), QStringLiteral("12 Months"));
+    saveScreenshots(QStringLiteral("product_cosmetic"));
+
+    ASSERT_TRUE(openProduct(barcode(uncategorizedAnswer)));
+    EXPECT_EQ(sectionKind(), QStringLiteral("uncategorized"));
+    const auto rows = model()->section().value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toList().first().toMap().value("label"), QStringLiteral("Barcode number"));
+    EXPECT_EQ(rows[1].toList().first().toMap().value("values"), QStringList{QStringLiteral("Germany")});
+    EXPECT_EQ(model()->header().value("bottomText"), QStringLiteral("Germany"));
+    saveScreenshots(QStringLiteral("product_uncategorized"));
+
+    analytics->events.clear();
+    model()->copyProductRow(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), digits);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code copied to clipboard"));
+    EXPECT_EQ(eventNames(), QStringList{QStringLiteral("copy_code")});
+    model()->copyProductRow(1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), digits);
+}
+
+TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurvey) {
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(pictureLinks(2)))));
+    EXPECT_EQ(sectionKind(), QStringLiteral("ecommerce"));
+    EXPECT_TRUE(shown("productHeader"));
+    EXPECT_FALSE(shown("productBarcodeHeader"));
+    const QStringList pictures = model()->headerPictures();
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_TRUE(pictures[0].startsWith(QStringLiteral("image://")));
+    EXPECT_TRUE(pictures[1].contains(QStringLiteral("networkpicture")));
+    EXPECT_EQ(harness.find<QQuickItem>(QStringLiteral("carouselDots"))->childItems().size(), 3 + 1);
+    EXPECT_EQ(text("headerRating"), QStringLiteral("4"));
+    EXPECT_EQ(text("ratingText"), QStringLiteral("4"));
+    EXPECT_EQ(events(QStringLiteral("view_result_screen_barcode")).first().parameters->value("api_type"),
+              Value("Ecommerce"));
+    EXPECT_TRUE(shown("marketplaceFooter"));
+
+    auto* description = harness.find<QQuickItem>(QStringLiteral("descriptionText"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->property("lineCount").toInt(), 5);
+    EXPECT_TRUE(description->property("truncated").toBool());
+    settle(300);
+    saveScreenshots(QStringLiteral("product_marketplace"));
+
+    resize(320);
+    EXPECT_EQ(description->property("lineCount").toInt(), 3);
+
+    clock->advance(ResultSurveyCompanion::cardDelay);
+    settle();
+    EXPECT_FALSE(model()->survey()->property("showSurveyCard").toBool());
+
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString(), 4.5))));
+    EXPECT_EQ(text("headerRating"), QStringLiteral("4.5"));
+    EXPECT_EQ(model()->headerPictures().size(), 1);
+}
+
+TEST_F(ProductResultScreenTest, ShareSendsTheProductLinkOrOpensTheExportSheet) {
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
+    tap(QStringLiteral("resultShareButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return sheet->requests.size() == 1; }));
+    EXPECT_EQ(sheet->requests.first().text,
+              QStringLiteral("Check this out on Amazon\nhttps://www.amazon.com/dp/B0001?tag=x"));
+    const auto shared = events(QStringLiteral("share_result"));
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared.first().parameters->value("scan_result_sharing_option"), Value("urlAmazon"));
+    EXPECT_EQ(shared.first().parameters->value("scan_result_code_type_shared"), Value("Barcode"));
+    ASSERT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+
+    ASSERT_TRUE(openProduct(barcode(noProductAnswer)));
+    addOverlays();
+    tap(QStringLiteral("resultShareButton"));
+    QObject* options = openedSheet();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(sheet->requests.size(), 1);
+}
+
+TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarnsOffline) {
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
+    connectivity->connected = false;
+    harness.click(item(QStringLiteral("marketplaceButton")));
+    ASSERT_TRUE(test::waitUntil([this] { return harness.find<QObject>("offlineAlert")->property("opened").toBool(); }));
+    EXPECT_TRUE(events(QStringLiteral("search_on_amazon")).isEmpty());
+    QMetaObject::invokeMethod(harness.find<QObject>("offlineAlert"), "close");
+
+    model()->goToAmazon(QStringLiteral("score"));
+    ASSERT_TRUE(test::waitUntil([this] { return harness.find<QObject>("noConnectionDialog")->property("opened").toBool(); }));
+    EXPECT_FALSE(harness.find<QObject>("noConnectionDialog")->property("dismissible").toBool());
+    QMetaObject::invokeMethod(harness.find<QObject>("noConnectionDialog"), "close");
+
+    connectivity->connected = true;
+    harness.click(item(QStringLiteral("marketplaceButton")));
+    ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
+    EXPECT_EQ(links->opened.first().toString(), QStringLiteral("com.amazon.mobile.shopping://www.amazon.com/dp/B0001?tag=x"));
+    EXPECT_EQ(events(QStringLiteral("search_on_amazon")).first().parameters->value("buttons_result_page_amazon"),
+              Value("CTA"));
+
+    // Without the shopping app, the web link.
+    links->handledSchemes.remove(ViewBarcode::marketplaceAppScheme);
+    model()->goToAmazon(QStringLiteral("seller3"));
+    ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 2; }));
+    EXPECT_EQ(links->opened.last().toString(), QStringLiteral("https://www.amazon.com/dp/B0001?tag=x"));
+    EXPECT_EQ(events(QStringLiteral("search_on_amazon")).last().parameters->value("buttons_result_page_amazon"),
+              Value("seller3"));
+
+    // Nothing that can open it: logged with the digits, shown to nobody.
+    links->handledSchemes.clear();
+    model()->goToAmazon(QStringLiteral("mainPrice"));
+    ASSERT_TRUE(test::waitUntil([this] { return !errorLog->errors.isEmpty(); }));
+    EXPECT_TRUE(errorLog->errors.last().contains(QStringLiteral("No product url found for barcode ") + digits));
+}
+
+TEST_F(ProductResultScreenTest, TheRatingIsAskedOncePerVisitByWhereTheResultCameFrom) {
+    ASSERT_TRUE(openProduct(barcode(foodAnswer)));
+    ASSERT_TRUE(test::waitUntil([this] { return events(QStringLiteral("show_rating_modal")).size() == 1; }));
+    EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
+              Value("Open code from history"));
+    model()->firstShown();
+    settle(100);
+    EXPECT_EQ(events(QStringLiteral("show_rating_modal")).size(), 1);
+
+    test::waitFor(locator.get<SessionStorageService>()->resetSessionFlags());
+    analytics->events.clear();
+    ASSERT_TRUE(openProduct(barcode(foodAnswer, CodeObjectDataSource::memory)));
+    settle(100);
+    EXPECT_TRUE(events(QStringLiteral("show_rating_modal")).isEmpty());
+}
+
+TEST_F(ProductResultScreenTest, OnlyFoodCosmeticAndMarketplacePicturesZoom) {
+    const struct {
+        const char* name;
+        std::optional<QByteArray> answer;
+        bool lockZoom;
+    } cases[] = {
+        {"food", foodAnswer, false},
+        {"cosmetic", cosmeticAnswer, false},
+        {"marketplace", marketplaceAnswer(QString()), false},
+        {"uncategorised", uncategorizedAnswer, true},
+        {"no product", noProductAnswer, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(openProduct(barcode(c.answer)));
+        analytics->events.clear();
+        const auto detail = tappedImage();
+        EXPECT_EQ(detail.lockZoom, c.lockZoom) << c.name;
+        EXPECT_EQ(events(QStringLiteral("tap_result_image")).first().parameters->value("tap_result_image_type"),
+                  Value("Barcode"));
+    }
+}
+
+TEST_F(ProductResultScreenTest, TheBarcodeNumberRowCopiesWithItsOwnToast) {
+    ASSERT_TRUE(openProduct(barcode(noProductAnswer)));
+    analytics->events.clear();
+    model()->copyBarcodeNumber();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), digits);
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code copied to clipboard"));
+    EXPECT_EQ(eventNames(), QStringList{QStringLiteral("copy_code")});
+}
+
+}  // namespace
