@@ -152,7 +152,7 @@ Column {
             CommonIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "glyphs/e844"
-                tint: "#F5A623"
+                tint: Theme.primary
                 size: 16
             }
         }

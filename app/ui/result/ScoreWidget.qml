@@ -31,7 +31,7 @@ ResultDropdown {
                         required property int index
                         required property string modelData
                         name: modelData
-                        tint: "#F5A623"
+                        tint: Theme.primary
                         size: 24
                     }
                 }

@@ -1,4 +1,5 @@
 #include "application/result/result_survey_companion.h"
+#include "domain/codes/barcode.h"
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "fakes/fake_clock.h"
 #include "result_screen_fixture.h"
@@ -74,8 +75,9 @@ protected:
         configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
         backend.setHandler([this](const test::RecordedRequest& request) {
             if (request.url.path().startsWith(QStringLiteral("/pictures/"))) {
-                test::FakeResponse response{.body = picture(request.url.path().contains('1') ? Qt::darkCyan : Qt::darkRed)};
-                response.headers.append({"Content-Type", "image/png"});
+                test::FakeResponse response;
+                response.body = picture(request.url.path().contains('1') ? Qt::darkCyan : Qt::darkRed);
+                response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
                 return response;
             }
             return answer;
@@ -86,7 +88,7 @@ protected:
     QString pictureLinks(int count) const {
         QStringList links;
         for (int i = 1; i <= count; ++i)
-            links << '"' + backend.url(QStringLiteral("/pictures/%1.png").arg(i)).toString() + '"';
+            links << R"({"url":")" + backend.url(QStringLiteral("/pictures/%1.png").arg(i)).toString() + R"("})";
         return links.join(',');
     }
 
@@ -96,8 +98,9 @@ protected:
         auto code = scan(digits, source, CodeSymbologies::EAN_13);
         if (lookup) {
             answer = test::FakeResponse::json(*lookup);
-            code = test::waitFor(locator.get<RetrieveProductFromBarcode>()->execute(
-                std::dynamic_pointer_cast<const Barcode>(code)));
+            const auto found = test::waitFor(
+                locator.get<RetrieveProductFromBarcode>()->execute(std::dynamic_pointer_cast<const Barcode>(code)));
+            code = found;
             const auto store = source == CodeObjectDataSource::memory
                                    ? locator.get<ScanRecordRepository>(QStringLiteral("inMemoryScanRecordRepository"))
                                    : locator.get<ScanRecordRepository>();
