@@ -121,7 +121,7 @@ Column {
                         Rectangle {
                             width: 1
                             height: 40
-                            color: Theme.outlineVariant
+                            color: Theme.outline
                         }
 
                         Text {

@@ -12,6 +12,6 @@ Item {
         width: parent.width - 2 * parent.indent
         height: 1
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.outlineVariant
+        color: Theme.outline
     }
 }

@@ -372,10 +372,12 @@ TEST_F(ResultScreenTest, ACreatedBarcodeShowsItsNumberAndCopiesIt) {
     saveScreenshots(QStringLiteral("created_barcode"));
 }
 
-TEST_F(ResultScreenTest, AScannedRetailBarcodeWaitsForItsProductView) {
+TEST_F(ResultScreenTest, AScannedRetailBarcodeShowsTheProductContents) {
     const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
     ASSERT_TRUE(open({.codeObjectView = view(barcode, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
-    EXPECT_TRUE(shown(item(QStringLiteral("page:/code-result"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("productContents"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("emptyProductCard"))));
+    EXPECT_FALSE(item(QStringLiteral("resultRows"))->isVisible());
 }
 
 }  // namespace

@@ -139,6 +139,11 @@ protected:
         AppRouter::instance().pop();
         return std::get<ImageDetailBarcodeParams>(opened.first().at(1).value<ImageDetailParams>().params);
     }
+    void scrollToEnd() {
+        auto* scroll = item(QStringLiteral("resultScroll"));
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        settle(100);
+    }
     void resize(int width) {
         harness.window()->resize(width, 844);
         qobject_cast<QQuickItem*>(harness.root())->setWidth(width);
@@ -222,6 +227,9 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
     EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
               Value("Barcode result found"));
     saveScreenshots(QStringLiteral("product_food"));
+    scrollToEnd();
+    saveScreenshots(QStringLiteral("product_food_scores"));
+    item(QStringLiteral("resultScroll"))->setProperty("contentY", 0);
 
     clock->advance(ResultSurveyCompanion::cardDelay);
     ASSERT_TRUE(test::waitUntil([this] { return model()->survey()->property("showSurveyCard").toBool(); }));
@@ -288,6 +296,8 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurv
     EXPECT_TRUE(description->property("truncated").toBool());
     settle(300);
     saveScreenshots(QStringLiteral("product_marketplace"));
+    scrollToEnd();
+    saveScreenshots(QStringLiteral("product_marketplace_offers"));
 
     resize(320);
     EXPECT_EQ(description->property("lineCount").toInt(), 3);
