@@ -302,7 +302,7 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
     }
     std::shared_ptr<const CodeObject> toSave = record;
     if (!userConfig_->isDuplicateEnabled()) {
-        const auto stored = co_await scanRecords_->readAll();
+        const auto stored = co_await scanRecords_->readWithMessage(record->message());
         const auto found = storedDuplicate(stored, *record);
         const auto foundBarcode = asBarcode(found);
         const auto newBarcode = asBarcode(record);

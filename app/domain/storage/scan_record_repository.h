@@ -28,6 +28,9 @@ public:
     virtual QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) = 0;
     // Every record, newest last-update time first.
     virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() = 0;
+    // The records whose content text is the message, newest last-update time first: what a new
+    // scan of that content would duplicate, found without building every stored record.
+    virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) = 0;
     // Removes the record with its product and image; nothing when absent.
     virtual QCoro::Task<> deleteById(Uuid id) = 0;
     virtual QCoro::Task<> deleteAll() = 0;

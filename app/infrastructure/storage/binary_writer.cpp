@@ -63,7 +63,11 @@ void BinaryWriter::writeInt64(qint64 value) {
 }
 
 void BinaryWriter::writeText(const QString& text) {
+    bytes_.append(encodedText(text));
+}
+
+QByteArray BinaryWriter::encodedText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    writeUint32(static_cast<quint32>(utf8.size()));
-    bytes_.append(utf8);
+    const quint32 length = qToLittleEndian(static_cast<quint32>(utf8.size()));
+    return QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + utf8;
 }

@@ -34,6 +34,8 @@ public:
     }
 
     const QByteArray& bytes() const { return bytes_; }
+    // The bytes of a text after its marker, the same wherever it stands in a record.
+    static QByteArray encodedText(const QString& text);
 
 private:
     void writeRecord(std::type_index type, const void* record);

@@ -33,6 +33,16 @@ QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uui
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
     auto records = co_await records_.readAll();
+    co_return co_await withProductsNewestFirst(std::move(records));
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readWithMessage(QString message) {
+    auto records = co_await records_.readWithMessage(message);
+    co_return co_await withProductsNewestFirst(std::move(records));
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::withProductsNewestFirst(
+    QList<std::shared_ptr<const CodeObject>> records) {
     for (auto& code : records) {
         try {
             code = co_await BarcodeProducts::withStoredProduct(code, products_);

@@ -21,10 +21,14 @@ public:
     QCoro::Task<> save(std::shared_ptr<const CodeObject> code, bool updateDate = false) override;
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) override;
     QCoro::Task<> deleteById(Uuid id) override;
     QCoro::Task<> deleteAll() override;
 
 private:
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> withProductsNewestFirst(
+        QList<std::shared_ptr<const CodeObject>> records);
+
     CodeObjectBox records_;
     std::shared_ptr<IBarcodeProductRepository> products_;
     IOImageCodeObjectRepository images_;

@@ -3,6 +3,7 @@
 #include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
+#include "infrastructure/storage/binary_writer.h"
 #include "infrastructure/storage/box_code_object.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 
@@ -24,11 +25,30 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectBox::read(Uuid id) {
 }
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readAll() {
+    std::function<bool(const BoxCodeObject&)> everyRecord = [](const BoxCodeObject&) { return true; };
+    co_return co_await readMatching(QByteArray(), std::move(everyRecord));
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readWithMessage(QString message) {
+    // A stored message is written as these bytes, so a record without them is not decoded at all.
+    QByteArray encoded = BinaryWriter::encodedText(message);
+    std::function<bool(const BoxCodeObject&)> sameMessage = [message](const BoxCodeObject& stored) {
+        return stored.message == message;
+    };
+    co_return co_await readMatching(std::move(encoded), std::move(sameMessage));
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readMatching(
+    QByteArray mustContain, std::function<bool(const BoxCodeObject&)> matches) {
     auto box = co_await this->box();
     QList<std::shared_ptr<const CodeObject>> records;
     box->forEachEntry([&](const QString& key, QByteArrayView bytes) {
+        if (!mustContain.isEmpty() && !bytes.contains(mustContain))
+            return;
         try {
-            records.append(factory_->executeFromBoxCodeObject(box->decode<BoxCodeObject>(bytes)));
+            const auto stored = box->decode<BoxCodeObject>(bytes);
+            if (matches(stored))
+                records.append(factory_->executeFromBoxCodeObject(stored));
         } catch (...) {
             reportUnhandledFailure(std::make_exception_ptr(
                 UnreadableRecordException(boxName_, key, describeError(std::current_exception()))));

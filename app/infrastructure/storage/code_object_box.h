@@ -9,10 +9,13 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
 class CodeObject;
+struct BoxCodeObject;
 
 // One box of code records, looked up on first use and kept: records go in as stored copies and
 // come out rebuilt.
@@ -30,11 +33,16 @@ public:
     // Every record that reads back, in key order; each one that does not is reported to the error
     // log and left out.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
+    // The readable records whose content text is the message, in key order; only those are rebuilt.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message);
     // Removes what is stored under the identifier, readable or not; whether anything was.
     QCoro::Task<bool> remove(Uuid id);
     QCoro::Task<QStringList> keys();
 
 private:
+    // The readable records whose stored bytes hold mustContain (any, when empty) and that match.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readMatching(QByteArray mustContain,
+                                                                      std::function<bool(const BoxCodeObject&)> matches);
     QCoro::Task<std::shared_ptr<Box>> box();
 
     std::shared_ptr<BoxProvider> provider_;

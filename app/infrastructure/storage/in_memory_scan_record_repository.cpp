@@ -33,6 +33,13 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> InMemoryScanRecordReposito
     co_return records;
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> InMemoryScanRecordRepository::readWithMessage(
+    QString message) {
+    auto records = co_await readAll();
+    records.removeIf([&](const auto& code) { return code->message() != message; });
+    co_return records;
+}
+
 QCoro::Task<> InMemoryScanRecordRepository::deleteById(Uuid id) {
     const auto code = find(id);
     removeListed(id);

@@ -21,6 +21,7 @@ public:
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
     // The records as they were saved, with the products they were saved with.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) override;
     QCoro::Task<> deleteById(Uuid id) override;
     QCoro::Task<> deleteAll() override;
 

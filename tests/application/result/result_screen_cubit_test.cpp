@@ -27,6 +27,7 @@ public:
     QCoro::Task<> save(std::shared_ptr<const CodeObject> code) override { co_await save(std::move(code), false); }
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override { co_return records.value(id.value()); }
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override { co_return records.values(); }
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString) override { co_return {}; }
     QCoro::Task<> deleteById(Uuid id) override {
         records.remove(id.value());
         co_return;

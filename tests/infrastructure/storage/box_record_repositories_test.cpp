@@ -110,6 +110,27 @@ TEST_F(BoxRecordRepositoriesTest, ReadAllListsTheNewestLastUpdateFirst) {
     EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
 }
 
+TEST_F(BoxRecordRepositoriesTest, ReadWithMessageListsOnlyThatContentNewestFirstWithProducts) {
+    test::ScopedFakeClock clock(DateTime::local(2026, 1, 1));
+    test::waitFor(store.scans->save(barcode(QStringLiteral("older"), foodProduct(QStringLiteral("older")))));
+    // The same digits as plain text: listed too, the caller tells the kinds apart.
+    test::waitFor(store.scans->save(std::make_shared<TextCode>(
+        test::storedCommon(QStringLiteral("text"), EncodingType::qr, DateTime::local(2020, 1, 1)),
+        QStringLiteral("3017620422003"))));
+    test::waitFor(store.scans->save(barcode(QStringLiteral("newer")), true));
+    test::waitFor(store.scans->save(barcode(QStringLiteral("other"), nullptr, BarcodeType::ean8, QStringLiteral("96385074"))));
+
+    const auto found = test::waitFor(reopen()->scans->readWithMessage(QStringLiteral("3017620422003")));
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[0]->id().value(), QStringLiteral("newer"));
+    EXPECT_EQ(found[1]->id().value(), QStringLiteral("older"));
+    EXPECT_EQ(found[2]->id().value(), QStringLiteral("text"));
+    const auto* older = dynamic_cast<const Barcode*>(found[1].get());
+    ASSERT_NE(older, nullptr);
+    EXPECT_NE(older->product(), nullptr);
+    EXPECT_TRUE(test::waitFor(store.scans->readWithMessage(QStringLiteral("nothing stored"))).isEmpty());
+}
+
 TEST_F(BoxRecordRepositoriesTest, AScannedBarcodeKeepsItsProductAndPictureAndLosesThemWhenDeleted) {
     const QString id = QStringLiteral("id-food");
     writeTemporaryProductImage(id, QByteArray("picture bytes"));
