@@ -29,7 +29,8 @@
 namespace {
 
 // The locales whose screens are painted, as the system would name them.
-const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW"};
+const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR",
+                                "ru_RU", "tr_TR", "vi_VN", "zh_CN", "zh_TW"};
 
 const QString kFolder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/l10n");
 
