@@ -235,6 +235,59 @@ TEST(CatalogTypographyTest, TraditionalChineseUsesOnlyItsScriptCornerBracketsAnd
                 keys({"needHelpScreenAnswer10"}));
 }
 
+// Phrases the lottery notes hold word for word, where the rest of their words are the catalog's own.
+TEST(CatalogTypographyTest, LotteryNotesNameTheirGamesGroupsAndPaymentsAsGiven) {
+    const struct {
+        const char* localeName;
+        const char* key;
+        const char16_t* phrase;
+        qsizetype times;
+    } cases[] = {
+        {"tr_TR", "lotteryMegaDisclaimer", u"Mega Millions and the North Carolina Education Lottery'nin (NCEL)", 1},
+        {"tr_TR", "lotteryMegaDisclaimer", u"Powerball Group", 1},
+        {"tr_TR", "lotteryMegaDisclaimer", u"$150 milyon USD", 1},
+        {"tr_TR", "lotteryPowerDisclaimer", u"Match 5+PB ödülü", 1},
+        {"tr_TR", "lotteryPowerDisclaimer", u"Powerball Group", 1},
+        {"tr_TR", "lotteryPrizePowerDisclaimer", u"MUSL Product Group", 2},
+        {"vi_VN", "lotteryMegaDisclaimer", u"North Carolina Education Lottery (NCEL)", 1},
+        {"vi_VN", "lotteryMegaDisclaimer",
+         u"\n*Hệ số nhân 10X sẽ có sẵn cho các mức giải jackpot niên kim được quảng cáo bằng hoặc dưới $150 triệu "
+         u"hoặc được công bố cho bất kỳ giải jackpot nào cao hơn theo quyết định của Powerball Group.",
+         1},
+        {"vi_VN", "lotteryPowerDisclaimer",
+         u"\n*Hệ số nhân 10X sẽ có sẵn cho các mức giải jackpot niên kim được quảng cáo bằng hoặc dưới $150 triệu "
+         u"hoặc được công bố cho bất kỳ giải jackpot nào cao hơn theo quyết định của Powerball Group.",
+         1},
+        {"vi_VN", "lotteryPrizePowerDisclaimer", u"luật chơi Powerball", 1},
+        {"vi_VN", "lotteryPrizePowerDisclaimer", u"Nhóm Sản Phẩm MUSL", 2},
+        {"vi_VN", "lotteryPrizePowerDisclaimer", u"29 năm (hoặc 30 đợt thanh toán)", 1},
+        {"zh_Hans", "lotteryMegaDisclaimer", u"北卡罗来纳州教育彩票（NCEL）", 1},
+        {"zh_Hans", "lotteryMegaDisclaimer", u"“10倍倍增器”", 1},
+        {"zh_Hans", "lotteryMegaDisclaimer", u"Powerball Group", 1},
+        {"zh_Hans", "lotteryPowerDisclaimer", u"Match 5+PB", 1},
+        {"zh_Hans", "lotteryPowerDisclaimer", u"“10倍倍增器”", 1},
+        {"zh_Hans", "lotteryPrizePowerDisclaimer", u"按29年（或30期）年金形式支付", 1},
+        {"zh_Hans", "lotteryPrizePowerDisclaimer", u"MUSL Product Group", 2},
+        {"zh_Hant", "lotteryMegaDisclaimer", u"北卡羅來納教育樂透 (NCEL)", 1},
+        {"zh_Hant", "lotteryMegaDisclaimer",
+         u"\n*當公告的年金型頭獎金額在 1.5 億美元（含）以下時，或經由 Powerball 集團決定的任何更高頭獎金額時，將提供 10 倍倍數。",
+         1},
+        {"zh_Hant", "lotteryPowerDisclaimer",
+         u"\n*當公告的年金型頭獎金額在 1.5 億美元（含）以下時，或經由 Powerball 集團決定的任何更高頭獎金額時，將提供 10 倍倍數。",
+         1},
+        {"zh_Hant", "lotteryPrizePowerDisclaimer", u"Powerball 遊戲規則", 1},
+        {"zh_Hant", "lotteryPrizePowerDisclaimer", u"MUSL 產品小組", 2},
+        {"zh_Hant", "lotteryPrizePowerDisclaimer", u"分 29 年（共 30 期）", 1},
+    };
+    for (const auto& c : cases) {
+        const auto catalog = CatalogRegistry::findExact(QString::fromLatin1(c.localeName));
+        ASSERT_TRUE(catalog) << c.localeName;
+        EXPECT_EQ(catalog->evaluate(QString::fromLatin1(c.key)).value_or(QString()).count(QString::fromUtf16(c.phrase)),
+                  c.times)
+            << c.localeName << " " << c.key << ": " << QString::fromUtf16(c.phrase).toStdString();
+    }
+}
+
 struct MonthCase {
     const char* localeName;
     const char16_t* twelveMonths;
