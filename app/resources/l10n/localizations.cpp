@@ -15,8 +15,16 @@ Localizations::Localizations(PreferredLanguages preferredLanguages)
 }
 
 Localizations& Localizations::instance() {
-    static Localizations localizations([] { return QLocale::system().uiLanguages(); });
+    static Localizations localizations(&Localizations::systemPreferredLanguages);
     return localizations;
+}
+
+QStringList Localizations::systemPreferredLanguages() {
+    return QLocale::system().uiLanguages();
+}
+
+void Localizations::setPreferredLanguages(PreferredLanguages preferredLanguages) {
+    preferredLanguages_ = std::move(preferredLanguages);
 }
 
 QCoro::Task<> Localizations::loadPreferred() {

@@ -23,7 +23,14 @@ public:
 
     // Watches the application for locale changes.
     explicit Localizations(PreferredLanguages preferredLanguages);
+    // The process-wide instance, which follows the platform's preferred languages.
     static Localizations& instance();
+    static QStringList systemPreferredLanguages();
+
+    // Takes the preferred languages from elsewhere from now on. The desktop platform reads its
+    // locale variables once per process, so a host that changes the language while running (a test
+    // painting the screens in several locales) names the languages here.
+    void setPreferredLanguages(PreferredLanguages preferredLanguages);
 
     // Resolves the preferred languages and loads that locale; completes once its S is current.
     QCoro::Task<> loadPreferred();

@@ -13,22 +13,26 @@ Q_LOGGING_CATEGORY(lcFonts, "tivora.fonts")
 
 // The whole family where the system has it (it draws outside data in the regional forms too), and
 // the bundled cut of it that holds every character of the catalog.
+// Chinese is told apart by its script, which decides the forms of its Han characters.
 struct Region {
-    const char* language;
+    const char* locale;
+    const char* tag;
     const char* family;
     const char* bundledFamily;
     const char* file;
 };
 
 constexpr Region kRegions[] = {
-    {"ja", "Noto Sans CJK JP", "Noto Sans CJK JP Bundled", ":/assets/fonts/NotoSansCJKjp-Subset.otf"},
-    {"ko", "Noto Sans CJK KR", "Noto Sans CJK KR Bundled", ":/assets/fonts/NotoSansCJKkr-Subset.otf"},
+    {"ja", "JA", "Noto Sans CJK JP", "Noto Sans CJK JP Bundled", ":/assets/fonts/NotoSansCJKjp-Subset.otf"},
+    {"ko", "KO", "Noto Sans CJK KR", "Noto Sans CJK KR Bundled", ":/assets/fonts/NotoSansCJKkr-Subset.otf"},
+    {"zh_Hans", "SC", "Noto Sans CJK SC", "Noto Sans CJK SC Bundled", ":/assets/fonts/NotoSansCJKsc-Subset.otf"},
+    {"zh_Hant", "TC", "Noto Sans CJK TC", "Noto Sans CJK TC Bundled", ":/assets/fonts/NotoSansCJKtc-Subset.otf"},
 };
 
 const Region* regionOf(const QString& localeName) {
-    const QString language = localeName.section(QLatin1Char('_'), 0, 0);
     for (const Region& region : kRegions) {
-        if (language == QLatin1String(region.language))
+        const QLatin1String locale(region.locale);
+        if (localeName == locale || localeName.startsWith(locale + QLatin1Char('_')))
             return &region;
     }
     return nullptr;
@@ -61,7 +65,7 @@ QString RegionalFontFamilies::familyFor(const QString& themeFamily, const QStrin
     if (!region)
         return themeFamily;
     addBundledFont(*region);
-    const QString alias = themeFamily + QLatin1Char(' ') + QString::fromLatin1(region->language).toUpper();
+    const QString alias = themeFamily + QLatin1Char(' ') + QString::fromLatin1(region->tag);
     QFont::insertSubstitutions(
         alias, {themeFamily, QString::fromLatin1(region->family), QString::fromLatin1(region->bundledFamily)});
     return alias;

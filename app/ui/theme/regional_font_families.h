@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// Han characters take other forms in Japanese than in Korean, so those two locales draw with the
-// Noto Sans CJK family of their region wherever the theme's own font has no glyph: the system's
-// whole family where it is installed, else the bundled cut of it that holds the catalog.
+// Han characters take other forms in Japanese, Korean, Simplified and Traditional Chinese, so those
+// locales draw with the Noto Sans CJK family of their region or script wherever the theme's own font
+// has no glyph: the system's whole family where it is installed, else the bundled cut of it that
+// holds the catalog.
 class RegionalFontFamilies {
 public:
     // The family whose forms the locale's readers expect; empty where none is needed.

@@ -46,7 +46,7 @@ std::string drawingFamilies(const QString& family, const QString& text) {
 class CatalogGlyphsTest : public ::testing::TestWithParam<const CatalogRules*> {};
 
 // The screens ask for the theme's font; what the platform gives for it must draw every letter, and
-// in Japanese and Korean so must the bundled family alone, for hosts without the whole one.
+// in Japanese, Korean and Chinese so must the bundled family alone, for hosts without the whole one.
 TEST_P(CatalogGlyphsTest, TheAppsFontDrawsEveryCharacterOfTheCatalog) {
     const QRawFont font = QRawFont::fromFont(QFont(themeFamilyFor(GetParam()->localeName)));
     ASSERT_TRUE(font.isValid());
@@ -86,6 +86,17 @@ TEST(RegionalFontFamiliesTest, HanTakesTheFormsOfTheLocalesRegion) {
     EXPECT_EQ(RegionalFontFamilies::regionalFamily(QStringLiteral("ko_KR")), QStringLiteral("Noto Sans CJK KR"));
     EXPECT_EQ(themeFamilyFor("fr_FR"), ThemeData{}.fontFamily);
     EXPECT_NE(themeFamilyFor("ja_JP"), themeFamilyFor("ko_KR"));
+}
+
+TEST(RegionalFontFamiliesTest, ChineseTakesTheFormsOfItsScript) {
+    // "Settings" and "bone" (whose strokes differ between the two scripts' fonts) in each script.
+    EXPECT_EQ(drawingFamilies(themeFamilyFor("zh_Hans"), QStringLiteral("设置骨")), "noto sans cjk sc");
+    EXPECT_EQ(drawingFamilies(themeFamilyFor("zh_Hant"), QStringLiteral("設定骨")), "noto sans cjk tc");
+    EXPECT_EQ(RegionalFontFamilies::regionalFamily(QStringLiteral("zh_Hans")), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(RegionalFontFamilies::regionalFamily(QStringLiteral("zh_Hant")), QStringLiteral("Noto Sans CJK TC"));
+    EXPECT_NE(themeFamilyFor("zh_Hans"), themeFamilyFor("zh_Hant"));
+    EXPECT_EQ(themeFamilyFor("zh"), ThemeData{}.fontFamily);
+    EXPECT_EQ(themeFamilyFor("vi_VN"), ThemeData{}.fontFamily);
 }
 
 }  // namespace

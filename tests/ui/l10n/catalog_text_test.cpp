@@ -4,6 +4,7 @@
 #include "resources/l10n/s.h"
 #include "support/wait_for.h"
 #include "ui/l10n/catalogs/all_catalog_rules.h"
+#include "ui/l10n/locale_of.h"
 #include "ui/l10n/text_difference.h"
 
 #include <QMetaProperty>
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-LocaleId localeOf(const QString& localeName) {
-    const QStringList parts = localeName.split(QLatin1Char('_'));
-    return LocaleId{parts.at(0), {}, parts.at(1)};
-}
 
 class CatalogTextTest : public ::testing::TestWithParam<const CatalogRules*> {
 protected:
@@ -29,7 +25,7 @@ protected:
 
     std::shared_ptr<S> load() const {
         Intl::reset();
-        return test::waitFor(S::load(localeOf(QString::fromLatin1(GetParam()->localeName))));
+        return test::waitFor(S::load(test::localeOf(QString::fromLatin1(GetParam()->localeName))));
     }
 
     std::shared_ptr<const MessageLookup> catalog;

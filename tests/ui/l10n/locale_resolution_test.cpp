@@ -63,6 +63,15 @@ TEST(LocaleResolutionTest, ChoosesBySupportedLocaleThenScriptThenLanguage) {
         {{QStringLiteral("sv")}, "sv_SE"},
         {{QStringLiteral("sv-SE")}, "sv_SE"},
         {{QStringLiteral("sv-FI")}, "sv_SE"},
+        {{QStringLiteral("zh-SG")}, "zh_Hans"},
+        {{QStringLiteral("zh-Hans-HK")}, "zh_Hans"},
+        {{QStringLiteral("zh-MO")}, "zh_Hant"},
+        {{QStringLiteral("zh-Hant-HK")}, "zh_Hant"},
+        {{QStringLiteral("tr")}, "tr_TR"},
+        {{QStringLiteral("tr-TR")}, "tr_TR"},
+        {{QStringLiteral("tr-CY")}, "tr_TR"},
+        {{QStringLiteral("vi")}, "vi_VN"},
+        {{QStringLiteral("vi-VN")}, "vi_VN"},
         {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, "en_US"},  // the device's order decides
         {{QStringLiteral("el-GR"), QStringLiteral("fr-CA")}, "fr_FR"},  // unmatched languages are passed over
         {{QStringLiteral("el-GR")}, "en_US"},

@@ -3,6 +3,7 @@
 #include "core/di/configure_dependencies.h"
 #include "fakes/recording_scanner.h"
 #include "platform/sharing/desktop_share_sheet.h"
+#include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
@@ -21,7 +22,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <array>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -29,39 +29,17 @@
 namespace {
 
 // The locales whose screens are painted, as the system would name them.
-const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR", "ru_RU"};
+const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR",
+                                "ru_RU", "tr_TR", "vi_VN", "zh_CN", "zh_TW"};
 
 const QString kFolder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/l10n");
 
-const char* const kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LANG"};
-
-// The system's locale variables as the test found them: unset, or their value.
-using LocaleVariables = std::array<std::optional<QByteArray>, std::size(kLocaleVariables)>;
-
-LocaleVariables systemLocaleVariables() {
-    LocaleVariables values;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (qEnvironmentVariableIsSet(kLocaleVariables[i]))
-            values[i] = qgetenv(kLocaleVariables[i]);
-    }
-    return values;
-}
-
-// Makes the system speak as the variables say, as a user changing the phone's language does.
-void useSystemLocale(const LocaleVariables& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i])
-            qputenv(kLocaleVariables[i], *values[i]);
-        else
-            qunsetenv(kLocaleVariables[i]);
-    }
+// Makes the device prefer the locale's language, as a user changing the phone's language does.
+void preferLanguages(const Localizations::PreferredLanguages& languages) {
+    Localizations::instance().setPreferredLanguages(languages);
     QEvent localeChange(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
     test::waitFor(Localizations::instance().loadPreferred());
-}
-
-LocaleVariables localeVariablesOf(const QByteArray& name) {
-    return {name, name + ".UTF-8", name + ".UTF-8"};
 }
 
 bool isTextItem(const QQuickItem* item) {
@@ -104,7 +82,10 @@ protected:
 
     void SetUp() override {
         test::waitFor(configureDependencies(locator));
-        useSystemLocale(localeVariablesOf(GetParam()));
+        const QStringList language{QString::fromLatin1(GetParam()).replace(QLatin1Char('_'), QLatin1Char('-'))};
+        preferLanguages([language] { return language; });
+        // The screens speak the language even after another locale's test: nothing cached it.
+        ASSERT_EQ(Intl::defaultLocale().section(QLatin1Char('_'), 0, 0), language.first().section(QLatin1Char('-'), 0, 0));
         SplashScreenController::setAnimationDuration(20);
     }
 
@@ -114,7 +95,7 @@ protected:
         while (!router.rootPages().isEmpty())
             router.pop();
         QCoreApplication::processEvents();
-        useSystemLocale(found);
+        preferLanguages(&Localizations::systemPreferredLanguages);
         locator.reset();
     }
 
@@ -127,7 +108,6 @@ protected:
         QTest::qWait(100);
     }
 
-    const LocaleVariables found = systemLocaleVariables();
     ServiceLocator& locator = ServiceLocator::instance();
     std::optional<test::QmlHarness> shell;
 };

@@ -17,6 +17,10 @@
 #include "ui/l10n/catalogs/ro_ro_rules.h"
 #include "ui/l10n/catalogs/ru_ru_rules.h"
 #include "ui/l10n/catalogs/sv_se_rules.h"
+#include "ui/l10n/catalogs/tr_tr_rules.h"
+#include "ui/l10n/catalogs/vi_vn_rules.h"
+#include "ui/l10n/catalogs/zh_hans_rules.h"
+#include "ui/l10n/catalogs/zh_hant_rules.h"
 
 // Every translated catalog with its rules; a new catalog is checked once it is listed here.
 inline constexpr const CatalogRules* kAllCatalogRules[] = {
@@ -36,4 +40,8 @@ inline constexpr const CatalogRules* kAllCatalogRules[] = {
     &ro_ro::kRules,
     &ru_ru::kRules,
     &sv_se::kRules,
+    &tr_tr::kRules,
+    &vi_vn::kRules,
+    &zh_hans::kRules,
+    &zh_hant::kRules,
 };

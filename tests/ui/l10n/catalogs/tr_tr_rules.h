@@ -1,0 +1,221 @@
+#pragma once
+
+#include "ui/l10n/catalog_rules.h"
+
+namespace tr_tr {
+
+// The texts the catalog is given word for word, each checked code point by code point.
+inline constexpr ExactText kExactTexts[] = {
+    {"DMATitle", u"<b>Tivora</b>’a hoş geldiniz"},
+    {"dmaLoaderTitle", u"Lütfen <b>bekleyin...</b>"},
+    {"instructionsLotteryTitle", u"Biletinizin <b>net bir fotoğrafını</b> çekin."},
+    {"needHelpScreenAnswer2",
+     u"<p>Yeterli ışık yoksa, telefonun flaşını koda yansıtmak için ekranın yukarısındaki yıldırım "
+     u"simgesine dokunun.</p>"},
+    {"needHelpScreenAnswer3",
+     u"<p>Kodu, ekrandaki kutu olan tarama alanının içinde tutun. Bu düzgün taranmasını sağlar.</p>"},
+    {"needHelpScreenAnswer5",
+     u"<p>Tarama alanının altındaki “Ekle” düğmesine dokunun. Klavye görüntülenir. Ardından "
+     u"istediğiniz kodu girebilirsiniz. Girdikten sonra, sonucu görmek için Ara’ya dokunun.</p>"},
+    {"needHelpScreenAnswer9",
+     u"<p>Uygulamanın alt gezinti çubuğunda “Ayarlar”a dokunun. Ardından “Ses Efektleri” seçeneğine "
+     u"dokunun ve devre dışı bırakın.</p>"},
+    {"needHelpScreenAnswer10",
+     u"<p>Uygulamanın alt gezinti çubuğunda “Geçmiş” düğmesine basın. Taranan kodlarınızla bir liste "
+     u"görüntülenir. Taramayı açmak için koda dokunun.</p>"},
+    {"lotteryJackpot", u"Büyük ödül*"},
+    {"lotteryDisclaimer",
+     u"Kazançlarınızı onaylamak için her zaman yerel piyango bayinize danışın. Tivora, yanlış "
+     u"sonuçlar ya da kazanma taleplerinden sorumlu değildir."},
+    {"promptCalendarAccessTitle", u"“Tivora”ın Takviminize Erişmek İçin İzne İhtiyacı Var."},
+    {"promptContactsAccessTitle", u"“Tivora” Kişilerinize Erişmek İstiyor."},
+    {"shareAppSubject", u"Tivora sizinle paylaşıldı! "},
+    {"qrResultTextCta", u"Google’da ara"},
+    {"shareAmazonResult", u"Amazon’da görün"},
+    {"qrResultLocationIosCta", u"Haritalar ile aç"},
+    {"csvDate", u"Tarih"},
+    {"csvQuantity", u"Miktar"},
+    {"csvContent", u"İçerik"},
+    {"csvType", u"Tür"},
+    {"shareAppBody", u"QR kodu oluşturun ve tarayın"},
+    {"lotteryPlaceholderGame", u"Mega Millions"},
+    {"lotteryPlaceholderGame2", u"Powerball"},
+    {"qrCreationEncryptionOption1", u"Yok"},
+    {"qrCreationEncryptionOption3", u"WEP"},
+    {"qrCreationEncryptionOption2", u"WPA"},
+    {"qrCreationEncryptionOption10", u"WPA2"},
+    {"qrCreationEncryptionOption9", u"WPA2-EAN"},
+    {"qrCreationEapMethodOption1", u"Yok"},
+    {"qrCreationPhase2Option8", u"Yok"},
+    {"qrCreationHiddenYes", u"Evet"},
+    {"qrCreationHiddenNo", u"Hayır"},
+    {"formContactOpt2", u"Teknik sorunları çözme"},
+    {"formContactOpt7", u"Teknik sorgu"},
+    {"formContactOpt5", u"Reklam verme"},
+    {"formContactOpt6", u"Diğer"},
+    {"barcodeCreationPlaceholderEan13", u"örn. 1234567890123"},
+    {"barcodeCreationPlaceholderEan8", u"örn 12345678"},
+    {"barcodeCreationPlaceholderUpca", u"örn. 123456789012"},
+    {"barcodeCreationPlaceholderUpce", u"örn 12345678"},
+    {"mainScreenModalPlaceholder", u"12345"},
+    {"qrCreationAddressPlaceholder", u"örn. Konyaaltı Caddesi"},
+    {"qrCreationAltitudePlaceholder", u"örn. 34"},
+    {"qrCreationCityPlaceholder", u"örn Antalya"},
+    {"qrCreationCountryPlaceholder", u"örn. Türkiye"},
+    {"qrCreationFirstNamePlaceholder", u"örn. Mehmet"},
+    {"qrCreationLastNamePlaceholder", u"örn. Yılmaz"},
+    {"qrCreationLatitudePlaceholder", u"örn 21.52536"},
+    {"qrCreationLongitudePlaceholder", u"örn -78.22579"},
+    {"qrCreationPhonePlaceholder", u"örn 12345678"},
+    {"qrCreationProfileIdPlaceholder", u"örn. MehmetYılmaz"},
+    {"qrCreationRolePlaceholder", u"örn. Sahip"},
+    {"qrCreationStatePlaceholder", u"örn. Antalya"},
+    {"qrCreationSummaryPlaceholder", u"örn. Mehmet Yılmaz’ın Doğum Günü"},
+    {"qrCreationTrackPlaceholder", u"örn. Let it be"},
+    {"qrCreationUsernamePlaceholder", u"örn. MehmetYılmaz"},
+    {"qrCreationZipCodePlaceholder", u"örn. 1234"},
+    {"BarcodeCreationCodeEan13", u"EAN-13"},
+    {"BarcodeCreationCodeEan8", u"EAN-8"},
+    {"BarcodeCreationCodeUpca", u"UPC-A"},
+    {"BarcodeCreationCodeUpce", u"UPC-E"},
+    {"CreateCodeTitle3", u"Aztec"},
+    {"creationQrBluesky", u"Bluesky"},
+    {"creationQrFacebook", u"Facebook"},
+    {"creationQrInstagram", u"Instagram"},
+    {"creationQrLinkedin", u"LinkedIn"},
+    {"creationQrMeCard", u"MeCard"},
+    {"creationQrSms", u"SMS"},
+    {"creationQrSnapchat", u"Snapchat"},
+    {"creationQrSpotify", u"Spotify"},
+    {"creationQrTiktok", u"TikTok"},
+    {"creationQrTwitter", u"Twitter"},
+    {"creationQrUrl", u"URL"},
+    {"creationQrVcard", u"vCard"},
+    {"creationQrViber", u"Viber"},
+    {"creationQrWhatsapp", u"Whatsapp"},
+    {"creationQrWifi", u"Wifi"},
+    {"qrCreationFacebook", u"Facebook"},
+    {"qrCreationInstagram", u"Instagram"},
+    {"qrCreationSms", u"SMS"},
+    {"qrCreationSnapchat", u"Snapchat"},
+    {"qrCreationSpotify", u"Spotify"},
+    {"qrCreationTiktok", u"TikTok"},
+    {"qrCreationTwitter", u"Twitter"},
+    {"qrCreationUrl", u"URL"},
+    {"qrCreationUrlLabel", u"URL"},
+    {"qrCreationVcard", u"vCard"},
+    {"qrCreationViber", u"Viber"},
+    {"qrCreationWhatsapp", u"WhatsApp"},
+    {"qrCreationBccLabel", u"BCC"},
+    {"qrCreationCcLabel", u"CC"},
+    {"qrCreationEapMethodOption2", u"AKA"},
+    {"qrCreationEapMethodOption3", u"AKA Prime"},
+    {"qrCreationEapMethodOption4", u"PEAP"},
+    {"qrCreationEapMethodOption5", u"PWD"},
+    {"qrCreationEapMethodOption6", u"SIM"},
+    {"qrCreationEapMethodOption7", u"TLS"},
+    {"qrCreationEapMethodOption8", u"TTLS"},
+    {"qrCreationEapMethodOption9", u"UNAUTH TLS"},
+    {"qrCreationEapMethodOption10", u"WAPI CERT"},
+    {"qrCreationPhase2Option1", u"PAP"},
+    {"qrCreationPhase2Option2", u"MSCHAP"},
+    {"qrCreationPhase2Option3", u"MSCHAPV2"},
+    {"qrCreationPhase2Option4", u"GTC"},
+    {"qrCreationPhase2Option5", u"AKA"},
+    {"qrCreationPhase2Option6", u"AKA Prime"},
+    {"qrCreationPhase2Option7", u"SIM"},
+    {"lotteryTitleMega", u"Megaplier®"},
+    {"lotteryTitlePower", u"Power Play"},
+    {"ResultSubtitleVegan", u"Vegan"},
+    {"qrCreationWifi", u"Wi-Fi"},
+    {"qrResultWifiCta", u"Wifi’ye bağlan"},
+    {"creationQrEmail", u"Posta"},
+    {"BarcodeCreationButton", u"Oluştur"},
+    {"youDontHaveAnyScannedCodes", u"Hiç taranmış kodunuz yok."},
+    {"alertLotteryError", u"Bir sorun oluştu\nLütfen daha sonra tekrar deneyin"},
+    {"DMAText", u"QR tarama ve kod oluşturmayla bilgileri anında paylaşın ve bilgilere erişin\u00A0"},
+    {"barcodeCreationMaxLength", u"Karakter sınırı aşıldı "},
+    {"qrCreationEmail", u"E-posta"},
+    {"qrCreationEmailLabel", u"E-posta"},
+    {"qrResultPhoneCta", u"Ara"},
+    {"mainScreenModalSearchButton", u"Ara"},
+    {"cancelButton", u"İptal"},
+    {"createCodeBackButton", u"İptal"},
+    {"creationQrModalUnsavedChangesCancel", u"İptal"},
+    {"mainScreenModalCancelButton", u"İptal"},
+    {"promptPrivacyLibraryAccessSettingsCancelButton", u"İptal"},
+    {"lotteryPrizesSection", u"Ödüller ve Olasılıklar"},
+    {"lotteryTitlePrizes", u"Ödüller ve Olasılıklar"},
+    {"lotteryTitleOdds", u"Olasılık: 1/"},
+    {"ResultTitleValues", u"100 g için değerler"},
+    {"qrCreationUrlPlaceholder", u"örn. https://www.example.com"},
+    {"DMATextSmall",
+     u"'Devam et'e dokunarak, <a href=\"{0}\">Kullanım Şartlarımızı</a> kabul ediyor ve <a "
+     u"href=\"{1}\">Gizlilik İlkemizi</a> gözden geçirdiğinizi onaylıyorsunuz."},
+    {"exportMultipleCodes", u"Kodlar ({0})"},
+    {"formContactSubject", u"Tivora desteği (iOS) - {0} - UserID: {1}"},
+    {"qrUnsupportedCharacterError", u"\"{0}\" karakteri desteklenmiyor"},
+    {"resultMonths", u"{0} Ay"},
+    {"searchingForBarcode", u"<b>{0}</b> kodu 310 M+ üründen oluşan veritabanımızda aranıyor"},
+};
+
+// Texts whose opening is given and whose rest is ours.
+inline constexpr ExactText kBeginnings[] = {
+    {"lotteryPrizeMegaDisclaimer", u"Ödül kazanmak için genel olasılık yaklaşık olarak 24'te 1'dir.\u2028*Büyük ödül"},
+    {"lotteryPrizePowerDisclaimer", u"Ödül kazanmak için genel olasılık yaklaşık olarak 24.87'de 1'dir.\n*"},
+    {"needHelpScreenAnswer13_1", u"<p>Hala Tivora ile ilgili sorunlarınız varsa"},
+    {"qrCreationArtistPlaceholder", u"örn. "},
+    {"qrCreationEmailPlaceholder", u"örn. "},
+};
+
+inline constexpr HelpList kHelpLists[] = {{"needHelpScreenAnswer1_1", 7}, {"needHelpScreenAnswer8", 2}};
+
+// Vegan, the SMS, BCC and CC labels and the menu's WhatsApp and Wi-Fi keep the default's spelling.
+inline constexpr const char* kEnglishKeys[] = {
+    "ResultSubtitleVegan", "creationQrSms", "creationQrWhatsapp", "creationQrWifi", "qrCreationBccLabel",
+    "qrCreationCcLabel", "qrCreationSms",
+};
+
+// The jackpot is written in Turkish.
+inline constexpr const char* kNamesTranslated[] = {"lotteryJackpot"};
+
+// The quoting help answers and permission titles, and the lottery notes with straight apostrophes;
+// which mark each may hold is checked with the Turkish typography.
+inline constexpr const char* kForbiddenAllowedIn[] = {
+    "lotteryMegaDisclaimer", "lotteryPrizeMegaDisclaimer", "lotteryPrizePowerDisclaimer", "needHelpScreenAnswer10",
+    "needHelpScreenAnswer12_1", "needHelpScreenAnswer13_1", "needHelpScreenAnswer1_1", "needHelpScreenAnswer4",
+    "needHelpScreenAnswer5", "needHelpScreenAnswer6", "needHelpScreenAnswer7_1", "needHelpScreenAnswer8",
+    "needHelpScreenAnswer9", "promptCalendarAccessTitle", "promptContactsAccessTitle",
+};
+
+inline constexpr CatalogRules kRules{
+    .localeName = "tr_TR",
+    .exactTexts = kExactTexts,
+    .beginnings = kBeginnings,
+    .helpLists = kHelpLists,
+    .arguments =
+        {
+            .codes1000 = u"Kodlar (1000)",
+            .months1 = u"1 Ay",
+            .subjectOther = u"Tivora desteği (iOS) - Other - UserID: id-7",
+            .subjectNoId = u"Tivora desteği (iOS) - Technical issue - UserID: ",
+            .ampersand = u"\"&\" karakteri desteklenmiyor",
+            .searchingNothing = u"<b></b> kodu 310 M+ üründen oluşan veritabanımızda aranıyor",
+            .searchingMarkup = u"<b><i>1</i></b> kodu 310 M+ üründen oluşan veritabanımızda aranıyor",
+            .consent = u"'Devam et'e dokunarak, <a href=\"https://tivora.example/terms-of-use\">Kullanım "
+                       u"Şartlarımızı</a> kabul ediyor ve <a href=\"https://tivora.example/privacy-policy\">Gizlilik "
+                       u"İlkemizi</a> gözden geçirdiğinizi onaylıyorsunuz.",
+        },
+    .englishKeys = kEnglishKeys,
+    .hintPrefix = u"örn. ",
+    .markupDiffers = {},
+    .lineBreaksDiffer = {},
+    .endsDiffer = {},
+    // Suffixes follow U+2019; other quotation marks only where listed.
+    .forbiddenCharacters = u"\"'\u2018\u201C\u201D\u00AB\u00BB\u2026",
+    .forbiddenCharactersAllowedIn = kForbiddenAllowedIn,
+    .otherHintPrefix = u"örn ",
+    .namesTranslated = kNamesTranslated,
+};
+
+}  // namespace tr_tr
