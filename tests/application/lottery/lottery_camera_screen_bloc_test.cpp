@@ -178,20 +178,23 @@ TEST_F(LotteryCameraScreenBlocTest, AShotOfTheCameraIsReadAndItsPictureDeleted) 
     EXPECT_EQ(picturesTaken(), before);
 }
 
-TEST_F(LotteryCameraScreenBlocTest, NoPictureOrAFailingCameraEndsAsNotFound) {
+TEST_F(LotteryCameraScreenBlocTest, NoPictureEndsAsNotFound) {
     open();
     kinds();
-    // No camera open: no picture.
     add(LotteryCameraScreenCapturePhoto{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::startLoading, Kind::ticketNotFound}));
+}
 
-    // A camera whose frame cannot be read fails to take the picture, and the failure is rethrown.
+TEST_F(LotteryCameraScreenBlocTest, ACameraThatFailsToTakeThePictureEndsAsNotFound) {
+    // The frame cannot be read, so the camera has nothing to save and fails; its manager rethrows.
     const QString broken = container.folder.filePath(QStringLiteral("broken.png"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not an image");
     file.close();
     useCamera(broken);
+    open();
+    kinds();
     add(LotteryCameraScreenCapturePhoto{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::startLoading, Kind::ticketNotFound}));
     EXPECT_FALSE(container.errorLog->errors.isEmpty());

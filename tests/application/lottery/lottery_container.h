@@ -73,7 +73,7 @@ public:
         loads.append({type, request.source, Clock::current().now()});
         if (fails)
             throw std::runtime_error("the ad network failed");
-        co_return nullptr;
+        co_return std::shared_ptr<FullScreenAd>();
     }
 
     bool fails = false;
