@@ -72,9 +72,9 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
 
-            LotteryWheel { id: day; objectName: "lotteryWheelDay"; width: 56; count: popup.form ? popup.form.daysIn(popup.pickedYear, popup.pickedMonth) : 31; first: 1 }
-            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; width: 56; count: popup.form ? popup.form.monthsIn(popup.pickedYear) : 12; first: 1 }
-            LotteryWheel { id: year; objectName: "lotteryWheelYear"; width: 80; count: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
+            LotteryWheel { id: day; objectName: "lotteryWheelDay"; width: 56; values: popup.form ? popup.form.daysIn(popup.pickedYear, popup.pickedMonth) : 31; first: 1 }
+            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; width: 56; values: popup.form ? popup.form.monthsIn(popup.pickedYear) : 12; first: 1 }
+            LotteryWheel { id: year; objectName: "lotteryWheelYear"; width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
         }
     }
 }

@@ -69,117 +69,117 @@ Rectangle {
                 id: rest
                 width: parent.width
 
-            Text {
-                objectName: "lotteryExceptionTitle"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: viewModel.title
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 24
-                font.weight: Font.Bold
-                font.letterSpacing: -0.2
-            }
+                Text {
+                    objectName: "lotteryExceptionTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: viewModel.title
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.2
+                }
 
-            Item { width: 1; height: 8; visible: viewModel.subtitle.length > 0 }
+                Item { width: 1; height: 8; visible: viewModel.subtitle.length > 0 }
 
-            Text {
-                objectName: "lotteryExceptionSubtitle"
-                visible: viewModel.subtitle.length > 0
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: viewModel.subtitle
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.Bold
-            }
+                Text {
+                    objectName: "lotteryExceptionSubtitle"
+                    visible: viewModel.subtitle.length > 0
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: viewModel.subtitle
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.Bold
+                }
 
-            Item { width: 1; height: 24 }
+                Item { width: 1; height: 24 }
 
-            Text {
-                objectName: "lotteryExceptionText"
-                visible: viewModel.notFound
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                lineHeight: 1.25
-                text: viewModel.text
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-            }
+                Text {
+                    objectName: "lotteryExceptionText"
+                    visible: viewModel.notFound
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.25
+                    text: viewModel.text
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
 
-            Rectangle {
-                objectName: "lotteryExceptionTicketBox"
-                visible: !viewModel.notFound
-                width: parent.width
-                height: ticketBox.height + 24
-                radius: 16
-                color: Theme.surfaceBright
+                Rectangle {
+                    objectName: "lotteryExceptionTicketBox"
+                    visible: !viewModel.notFound
+                    width: parent.width
+                    height: ticketBox.height + 24
+                    radius: 16
+                    color: Theme.surfaceBright
 
-                Row {
-                    id: ticketBox
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 12
+                    Row {
+                        id: ticketBox
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 12
 
-                    Repeater {
-                        model: [
-                            { name: "lotteryExceptionGame", label: S.current.lotteryInputGame, value: viewModel.gameText },
-                            { name: "lotteryExceptionDate", label: S.current.lotteryImputDate2, value: viewModel.dateText }
-                        ]
+                        Repeater {
+                            model: [
+                                { name: "lotteryExceptionGame", label: S.current.lotteryInputGame, value: viewModel.gameText },
+                                { name: "lotteryExceptionDate", label: S.current.lotteryImputDate2, value: viewModel.dateText }
+                            ]
 
-                        Column {
-                            required property var modelData
-                            width: (ticketBox.width - 12) / 2
-                            spacing: 4
+                            Column {
+                                required property var modelData
+                                width: (ticketBox.width - 12) / 2
+                                spacing: 4
 
-                            Text {
-                                width: parent.width
-                                text: modelData.label
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.onInverseSurface
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 14
-                            }
-                            Text {
-                                objectName: modelData.name
-                                width: parent.width
-                                text: modelData.value
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.onInverseSurface
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 14
-                                font.weight: Font.Bold
+                                Text {
+                                    width: parent.width
+                                    text: modelData.label
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Theme.onInverseSurface
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                }
+                                Text {
+                                    objectName: modelData.name
+                                    width: parent.width
+                                    text: modelData.value
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Theme.onInverseSurface
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                    font.weight: Font.Bold
+                                }
                             }
                         }
                     }
                 }
-            }
 
-            Item { width: 1; height: 24; visible: !viewModel.notFound }
+                Item { width: 1; height: 24; visible: !viewModel.notFound }
 
-            Text {
-                objectName: "lotteryExceptionDisclaimer"
-                visible: !viewModel.notFound
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: S.current.lotteryDisclaimer
-                textFormat: Text.PlainText
-                color: Theme.scrim
-                font.family: Theme.fontFamily
-                font.pixelSize: 10
-            }
+                Text {
+                    objectName: "lotteryExceptionDisclaimer"
+                    visible: !viewModel.notFound
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: S.current.lotteryDisclaimer
+                    textFormat: Text.PlainText
+                    color: Theme.scrim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 10
+                }
             }
         }
     }

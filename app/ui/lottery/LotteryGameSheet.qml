@@ -96,9 +96,11 @@ Popup {
                 }
 
                 TapHandler {
+                    // The choice rebuilds the list, so the sheet closes first.
                     onTapped: {
-                        sheet.chosen(index)
+                        const chosen = index
                         sheet.close()
+                        sheet.chosen(chosen)
                     }
                 }
             }

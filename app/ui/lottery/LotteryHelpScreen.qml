@@ -12,7 +12,7 @@ Popup {
     objectName: "lotteryHelpOverlay"
 
     readonly property bool small: LotteryHelpLayout.isSmallScreen(width)
-    readonly property real topInset: 0
+    readonly property real safeTop: 0
 
     parent: Overlay.overlay
     x: 0
@@ -40,7 +40,7 @@ Popup {
             x: 24
             width: parent.width - 48
 
-            Item { objectName: "lotteryHelpTopGap"; width: 1; height: overlay.topInset + (overlay.small ? 80 : 86) }
+            Item { objectName: "lotteryHelpTopGap"; width: 1; height: overlay.safeTop + (overlay.small ? 80 : 86) }
 
             Image {
                 objectName: "lotteryHelpImage"

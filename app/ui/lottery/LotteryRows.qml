@@ -12,12 +12,12 @@ Item {
     property var source
     property real topRadius: 16
     property real bottomRadius: 16
-    readonly property alias viewModel: rows
+    readonly property alias viewModel: editorModel
 
     implicitHeight: column.implicitHeight + 24
 
     LotteryRowsViewModel {
-        id: rows
+        id: editorModel
         source: root.source
     }
 
@@ -48,7 +48,7 @@ Item {
         }
 
         Repeater {
-            model: rows
+            model: editorModel
 
             Row {
                 id: line
@@ -61,7 +61,7 @@ Item {
 
                 Text {
                     objectName: "lotteryRowLetter_" + line.index
-                    visible: rows.showLetters
+                    visible: editorModel.showLetters
                     width: 20
                     height: 36
                     verticalAlignment: Text.AlignVCenter
@@ -77,7 +77,7 @@ Item {
                     model: 5
                     LotteryNumberField {
                         required property int index
-                        rows: rows
+                        rows: editorModel
                         row: line.index
                         field: index
                     }
@@ -88,7 +88,7 @@ Item {
                     height: 36
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: rows.specialBallLabel
+                    text: editorModel.specialBallLabel
                     textFormat: Text.PlainText
                     color: Theme.onSurfaceVariant
                     font.family: Theme.fontFamily
@@ -97,13 +97,13 @@ Item {
                 }
 
                 LotteryNumberField {
-                    rows: rows
+                    rows: editorModel
                     row: line.index
                     field: 5
                 }
 
                 Item {
-                    visible: rows.editable
+                    visible: editorModel.editable
                     width: 20
                     height: 36
 
@@ -123,7 +123,7 @@ Item {
                         }
 
                         TapHandler {
-                            onTapped: rows.removeRow(line.index)
+                            onTapped: editorModel.removeRow(line.index)
                         }
                     }
                 }
@@ -132,7 +132,7 @@ Item {
 
         Row {
             objectName: "lotteryRowsError"
-            visible: rows.editable && rows.errorMessage.length > 0
+            visible: editorModel.editable && editorModel.errorMessage.length > 0
             width: parent.width
             spacing: 6
 
@@ -145,7 +145,7 @@ Item {
             Text {
                 objectName: "lotteryRowsErrorText"
                 width: parent.width - 20
-                text: rows.errorMessage
+                text: editorModel.errorMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.error

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 
-// One wheel of the date pop-up: `count` numbers from `first`.
+// One wheel of the date pop-up: `values` numbers from `first`.
 Tumbler {
     id: wheel
 
     property int first: 1
-    property int count: 1
+    property int values: 1
 
-    model: count
+    model: values
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount

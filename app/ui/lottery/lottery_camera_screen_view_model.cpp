@@ -156,11 +156,15 @@ void LotteryCameraScreenViewModel::updateCamera() {
     Q_EMIT cameraWidgetStateChanged();
 }
 
-// Back on the camera from the form, the result or the exception screen: the camera opens again.
+// Back on the camera from the form, the result or the exception screen: the camera opens again, and
+// the help overlay may open by itself as on any showing.
 void LotteryCameraScreenViewModel::onLocation() {
     const bool current = !pageLocation_.isEmpty() && AppRouter::instance().location() == pageLocation_;
-    if (current && !wasCurrent_ && cameraPermission())
-        bloc_->cameraController()->openCamera();
+    if (current && !wasCurrent_) {
+        if (cameraPermission())
+            bloc_->cameraController()->openCamera();
+        shown();
+    }
     wasCurrent_ = current;
 }
 

@@ -48,7 +48,8 @@ public:
         co_await Clock::current().delay(answerAfter);
         if (failure)
             std::rethrow_exception(failure);
-        co_return answer;
+        // A copy: the task takes its value by moving it.
+        co_return LotteryTicketRow(answer);
     }
 
     LotteryTicketRow answer;
