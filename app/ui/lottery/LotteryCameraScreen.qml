@@ -75,6 +75,7 @@ Rectangle {
 
     Column {
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
         width: parent.width
         spacing: 16
 
@@ -133,8 +134,6 @@ Rectangle {
         Ads.CommonBannerAd {
             width: parent.width
         }
-
-        Item { width: 1; height: 0 }
     }
 
     LotteryHelpScreen {

@@ -159,7 +159,7 @@ Rectangle {
                     spacing: 12
 
                     Text {
-                        width: parent.width - 3 * 36 - 2 * 12
+                        width: parent.width - 3 * 36 - 3 * 12
                         height: 36
                         verticalAlignment: Text.AlignVCenter
                         text: S.current.lotteryNumberRow
