@@ -5,8 +5,8 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The drawing-date pop-up: day, month and year wheels from 1 January 1992 to today; only "Ok"
-// hands the picked day on.
+// The drawing-date pop-up: day, month and year wheels from 1992 to this year; only "Ok" hands the
+// picked day on, and the form holds it within 1 January 1992 and today.
 Popup {
     id: popup
     objectName: "lotteryDatePopup"
@@ -72,8 +72,8 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
 
-            LotteryWheel { id: day; objectName: "lotteryWheelDay"; width: 56; values: popup.form ? popup.form.daysIn(popup.pickedYear, popup.pickedMonth) : 31; first: 1 }
-            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; width: 56; values: popup.form ? popup.form.monthsIn(popup.pickedYear) : 12; first: 1 }
+            LotteryWheel { id: day; objectName: "lotteryWheelDay"; width: 56; values: 31; first: 1 }
+            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; width: 56; values: 12; first: 1 }
             LotteryWheel { id: year; objectName: "lotteryWheelYear"; width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
         }
     }

@@ -97,17 +97,6 @@ int LotteryFormScreenViewModel::lastYear() const {
     return today().year();
 }
 
-int LotteryFormScreenViewModel::monthsIn(int year) const {
-    return year >= today().year() ? today().month() : 12;
-}
-
-int LotteryFormScreenViewModel::daysIn(int year, int month) const {
-    const QDate now = today();
-    if (year == now.year() && month >= now.month())
-        return now.day();
-    return QDate(year, month, 1).daysInMonth();
-}
-
 void LotteryFormScreenViewModel::chooseGame(int index) {
     if (!bloc_ || index < 0 || index > 1)
         return;

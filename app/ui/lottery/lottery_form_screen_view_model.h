@@ -54,13 +54,8 @@ public:
 
     const std::shared_ptr<LotteryFormScreenBloc>& bloc() const { return bloc_; }
 
-    // Days of the month in the wheel: those of the month, none after today.
-    Q_INVOKABLE int daysIn(int year, int month) const;
-    // Months of the year in the wheel: none after this month.
-    Q_INVOKABLE int monthsIn(int year) const;
-
     Q_INVOKABLE void chooseGame(int index);
-    // "Ok" of the date pop-up.
+    // "Ok" of the date pop-up: the day, moved into the month and within 1 January 1992 and today.
     Q_INVOKABLE void chooseDate(int year, int month, int day);
     Q_INVOKABLE void addRow();
     Q_INVOKABLE void removeRow();

@@ -173,8 +173,17 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(1985, 6, 1));
     click(QStringLiteral("lotteryDateField"));
     item(QStringLiteral("lotteryWheelYear"))->setProperty("currentIndex", 2025 - 1992);
+    item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 1);
+    item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 30);
+    test::settle();
+    // 31 February is the last day of that February.
+    click(QStringLiteral("lotteryDateOk"));
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2025, 2, 28));
+    click(QStringLiteral("lotteryDateField"));
+    EXPECT_EQ(item(QStringLiteral("lotteryWheelMonth"))->property("currentIndex"), 1);
     item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 11);
     item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 23);
+    test::settle();
     click(QStringLiteral("lotteryDateOk"));
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2025, 12, 24));
     EXPECT_EQ(textOf(QStringLiteral("lotteryDateFieldValue")), QStringLiteral("12/24/2025"));
@@ -183,8 +192,9 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     form()->chooseDate(2026, 3, 1);
     test::settle();
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 1, 15));
-    EXPECT_EQ(form()->daysIn(2026, 1), 15);
-    EXPECT_EQ(form()->monthsIn(2026), 1);
+    form()->bloc()->add(LotteryFormUpdateTicket{.drawDate = DateTime::local(2026, 5, 1)});
+    test::settle();
+    EXPECT_EQ(form()->pickerStart(), (QVariantMap{{"year", 2026}, {"month", 1}, {"day", 15}}));
 }
 
 TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotteryLoader) {
