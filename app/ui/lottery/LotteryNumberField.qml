@@ -15,7 +15,7 @@ Rectangle {
     width: 36
     height: 36
     radius: 18
-    color: "transparent"
+    color: Theme.background
     border.width: borderKind === "outline" ? 1 : 2
     border.color: borderKind === "error" ? Theme.error : borderKind === "primary" ? Theme.primary : Theme.outline
 
