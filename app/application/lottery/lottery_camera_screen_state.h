@@ -40,7 +40,6 @@ public:
     Kind kind() const { return kind_; }
     const ViewLotteryCameraStatus& status() const { return status_; }
     const std::optional<LotteryTicket>& ticket() const { return ticket_; }
-    bool isNavigation() const { return kind_ != Kind::ready && kind_ != Kind::overlay; }
 
     QString toString() const;
     bool operator==(const LotteryCameraScreenState& other) const = default;

@@ -30,7 +30,6 @@ public:
     const LotteryTicket& ticket() const { return ticket_; }
     // Only with redirectResult.
     const std::optional<LotteryTicketRow>& winningRow() const { return winningRow_; }
-    bool isError() const { return kind_ >= Kind::unknownError; }
 
     QString toString() const;
     bool operator==(const LotteryFormScreenState& other) const { return serial_ == other.serial_; }

@@ -19,7 +19,6 @@ public:
     void attach(LotteryRowsEditor* editor) { editor_ = editor; }
     // Only the attached editor detaches itself.
     void detach(LotteryRowsEditor* editor);
-    bool hasEditor() const { return editor_ != nullptr; }
 
     void addRow(RowValues values);
     void removeLastRow();
