@@ -49,7 +49,9 @@ void LotteryCameraScreenBloc::didChangeAppLifecycleState(AppLifecycleState state
         QTimer::singleShot(0, this, [this] { add(LotteryCameraScreenRecheckCameraPermission{}); });
 }
 
+// The screen may let go of the state holder while an event is handled: it lives until the handler ends.
 QCoro::Task<> LotteryCameraScreenBloc::onEvent(LotteryCameraScreenEvent event) {
+    const auto keepAlive = shared_from_this();
     co_await std::visit([this](auto& each) { return on(std::move(each)); }, event);
 }
 

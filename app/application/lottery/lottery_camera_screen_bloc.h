@@ -20,7 +20,8 @@ enum class AppLifecycleState;
 
 // The lottery camera's rules: camera access, the torch, the one-time help overlay, and turning a
 // photo (taken or imported) into a ticket or into "not found".
-class LotteryCameraScreenBloc : public Bloc<LotteryCameraScreenEvent, LotteryCameraScreenState> {
+class LotteryCameraScreenBloc : public Bloc<LotteryCameraScreenEvent, LotteryCameraScreenState>,
+                                public std::enable_shared_from_this<LotteryCameraScreenBloc> {
     Q_OBJECT
 public:
     static inline const QString helpShownKey = QStringLiteral("lottery_help_presentation_overlay_shown");

@@ -36,7 +36,9 @@ LotteryFormScreenBloc::~LotteryFormScreenBloc() {
     rowsController_->setOnRows(nullptr);
 }
 
+// The screen may let go of the state holder while an event is handled: it lives until the handler ends.
 QCoro::Task<> LotteryFormScreenBloc::onEvent(LotteryFormScreenEvent event) {
+    const auto keepAlive = shared_from_this();
     co_await std::visit([this](auto& each) { return on(std::move(each)); }, event);
 }
 

@@ -15,7 +15,8 @@ class RetrieveWinningTicketService;
 
 // The number-entry form's rules: edits of the ticket, rows added and removed through the row
 // editor, and the check that ends in the result, the exception screen or an error.
-class LotteryFormScreenBloc : public Bloc<LotteryFormScreenEvent, LotteryFormScreenState> {
+class LotteryFormScreenBloc : public Bloc<LotteryFormScreenEvent, LotteryFormScreenState>,
+                              public std::enable_shared_from_this<LotteryFormScreenBloc> {
     Q_OBJECT
 public:
     // Takes its collaborators from the container.

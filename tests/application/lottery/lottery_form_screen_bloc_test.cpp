@@ -153,6 +153,26 @@ TEST_F(LotteryFormScreenBlocTest, LookupFailuresEndInTheirErrorsAndAFailingAdSti
     EXPECT_EQ(checkEvent()->value(QStringLiteral("lottery_result")), Value(QStringLiteral("Winner")));
 }
 
+TEST_F(LotteryFormScreenBlocTest, AFormClosedDuringTheCheckFinishesItQuietly) {
+    container.lookup->answer = winning;
+    container.lookup->answerAfter = 1s;
+    open(ticketOn(today));
+    bloc->add(LotteryFormCheckTicket{});
+    test::settle();
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::loading});
+    bloc->close();
+    const std::weak_ptr<LotteryFormScreenBloc> held = bloc;
+    bloc.reset();
+    EXPECT_FALSE(held.expired());
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (container.clock->pendingDelays() > 0)
+            container.clock->advance(100ms);
+        return held.expired();
+    }));
+    EXPECT_TRUE(states.isEmpty());
+    EXPECT_EQ(checkEvent()->value(QStringLiteral("lottery_result")), Value(QStringLiteral("Winner")));
+}
+
 TEST_F(LotteryFormScreenBlocTest, EditsReachTheTicketAndTheRowEditor) {
     open(ticketOn(today));
     RecordingEditor editor;
