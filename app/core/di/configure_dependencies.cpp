@@ -1,6 +1,7 @@
 #include "core/di/configure_dependencies.h"
 
 #include "application/history/history_registrations.h"
+#include "application/lottery/lottery_screen_registrations.h"
 #include "application/rating/rating_registrations.h"
 #include "application/result/result_registrations.h"
 #include "application/scanner/camera_screen_registrations.h"
@@ -67,6 +68,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerHistory(locator);
     registerExport(locator);
     registerCameraScreen(locator);
+    registerLotteryScreens(locator);
     registerResult(locator);
 }
 

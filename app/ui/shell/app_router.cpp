@@ -33,6 +33,8 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/result/CodeResultScreen.qml");
     if (node->screen == QLatin1String("ImageDetailScreen"))
         return QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml");
+    if (node->screen.startsWith(QLatin1String("Lottery")))
+        return QStringLiteral("qrc:/app/ui/lottery/%1.qml").arg(node->screen);
     return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
 }
 

@@ -3,6 +3,7 @@
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
+#include "ui/lottery/lottery_qml_types.h"
 #include "ui/result/result_qml_types.h"
 #include "ui/scanner/scanner_qml_types.h"
 #include "ui/shell/app_router.h"
@@ -24,6 +25,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeExportToQml();
     exposeHistoryToQml();
     exposeScannerToQml();
+    exposeLotteryToQml();
     installImageProviders(engine);
     exposeResultToQml(engine);
 }

@@ -1,0 +1,34 @@
+import QtQuick
+import Tivora.Theme
+
+// The "+" and "−" of the row counter; drawn in the disabled colour and inert at its limit.
+Rectangle {
+    id: button
+
+    property string sign
+    property bool active: true
+    signal tapped()
+
+    width: 36
+    height: 36
+    radius: 18
+    color: "transparent"
+    border.width: 1
+    border.color: active ? Theme.primary : Theme.outlineVariant
+
+    Text {
+        anchors.centerIn: parent
+        text: button.sign
+        color: button.active ? Theme.primary : Theme.outlineVariant
+        font.family: Theme.fontFamily
+        font.pixelSize: 20
+        font.weight: Font.Bold
+    }
+
+    TapHandler {
+        onTapped: {
+            if (button.active)
+                button.tapped()
+        }
+    }
+}

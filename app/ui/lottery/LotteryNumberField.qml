@@ -1,0 +1,50 @@
+import QtQuick
+import Tivora.Theme
+
+// One round number field of the row editor, 36 × 36, with centred bold digits.
+Rectangle {
+    id: root
+
+    required property var rows
+    required property int row
+    required property int field
+
+    readonly property string borderKind: { rows.revision; return rows.border(row, field) }
+
+    objectName: "lotteryField_" + row + "_" + field
+    width: 36
+    height: 36
+    radius: 18
+    color: Theme.background
+    border.width: borderKind === "outline" ? 1 : 2
+    border.color: borderKind === "error" ? Theme.error : borderKind === "primary" ? Theme.primary : Theme.outline
+
+    TextInput {
+        id: input
+        objectName: "lotteryInput_" + root.row + "_" + root.field
+        anchors.fill: parent
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        text: { root.rows.revision; return root.rows.text(root.row, root.field) }
+        enabled: root.rows.editable
+        maximumLength: 2
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.Bold
+        onTextEdited: root.rows.edit(root.row, root.field, text)
+        onActiveFocusChanged: root.rows.setFocused(root.row, root.field, activeFocus)
+    }
+
+    Connections {
+        target: root.rows
+        function onFocusRequested(row, field) {
+            if (row === root.row && field === root.field)
+                input.forceActiveFocus()
+            else if (row < 0 && input.activeFocus)
+                input.focus = false
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.Theme
+
+// One wheel of the date pop-up: `values` numbers from `first`.
+Tumbler {
+    id: wheel
+
+    property int first: 1
+    property int values: 1
+
+    model: values
+    wrap: false
+    visibleItemCount: 5
+    height: 45 * visibleItemCount
+
+    delegate: Text {
+        required property int index
+        text: String(wheel.first + index)
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.onSurface
+        opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+        font.family: Theme.fontFamily
+        font.pixelSize: 20
+    }
+}

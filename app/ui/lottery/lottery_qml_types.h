@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the lottery screens' C++ types under "Tivora.Lottery".
+void exposeLotteryToQml();

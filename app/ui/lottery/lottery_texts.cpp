@@ -1,0 +1,8 @@
+#include "ui/lottery/lottery_texts.h"
+
+#include "core/time/skeleton_date_format.h"
+#include "resources/l10n/intl.h"
+
+QString LotteryTexts::drawDate(const DateTime& date) {
+    return SkeletonDateFormat::format(date, QStringLiteral("yMd"), Intl::defaultLocale());
+}

@@ -1,0 +1,104 @@
+#include "application/lottery/lottery_camera_screen_bloc.h"
+#include "lottery_screen_fixture.h"
+#include "ui/lottery/lottery_camera_screen_view_model.h"
+#include "ui/lottery/lottery_exception_screen_params.h"
+#include "ui/lottery/lottery_form_screen_params.h"
+
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString cameraLocation = QStringLiteral("/lottery-camera");
+
+class LotteryCameraScreenTest : public test::LotteryScreenFixture {
+protected:
+    LotteryCameraScreenTest() {
+        QImage blank(320, 240, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        blank.save(blankPicture);
+        container.cameras = std::make_shared<FileCameraProvider>(QStringList{blankPicture}, 100ms);
+    }
+
+    bool showCamera() {
+        if (!show(cameraLocation))
+            return false;
+        return test::waitUntil([&] { return camera() && camera()->bloc()->status().cameraPermissionAsked; });
+    }
+    LotteryCameraScreenViewModel* camera() const {
+        return harness->find<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    }
+    bool cameraOpen() const { return !ServiceLocator::instance().get<CameraManagerService>()->isDisposed(); }
+
+    const QString blankPicture = container.folder.filePath(QStringLiteral("blank.png"));
+};
+
+TEST_F(LotteryCameraScreenTest, WithoutCameraAccessTheLotteryPromptShowsAndTheShutterDoesNothing) {
+    container.permissions->granted = false;
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryCameraPermissionDenied")); }));
+    EXPECT_FALSE(opened(QStringLiteral("lotteryHelpOverlay")));
+    EXPECT_TRUE(shown(QStringLiteral("lotteryCameraUnavailable")));
+    EXPECT_FALSE(shown(QStringLiteral("lotteryTorchButton")));
+    saveScreenshots(QStringLiteral("camera_no_permission"));
+    popup(QStringLiteral("lotteryCameraPermissionDenied"))->setProperty("visible", false);
+    test::settle();
+    click(QStringLiteral("lotteryShutter"));
+    EXPECT_FALSE(container.eventNames().contains(QStringLiteral("scan_lottery_ticket")));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+}
+
+TEST_F(LotteryCameraScreenTest, TheHelpOverlayOpensOnTheFirstVisitAndTheHelpButtonAlways) {
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryHelpOverlay")); }));
+    EXPECT_TRUE(container.storage->readBool(LotteryCameraScreenBloc::helpShownKey).value_or(false));
+    click(QStringLiteral("lotteryHelpContinue"));
+    EXPECT_FALSE(opened(QStringLiteral("lotteryHelpOverlay")));
+    click(QStringLiteral("lotteryHelpButton"));
+    EXPECT_TRUE(opened(QStringLiteral("lotteryHelpOverlay")));
+}
+
+TEST_F(LotteryCameraScreenTest, ManualEntryOpensAnEmptyManualFormAndTheCameraReopensOnReturn) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return cameraOpen(); }));
+    click(QStringLiteral("lotteryManualButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return location() == cameraLocation + QStringLiteral("/lottery-form-screen"); }));
+    EXPECT_TRUE(container.eventNames().contains(QStringLiteral("tap_manually_lottery_ticket")));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    EXPECT_FALSE(cameraOpen());
+    const auto params =
+        AppRouter::instance().shellPages().last().toMap().value(QStringLiteral("extra")).value<LotteryFormScreenParams>();
+    EXPECT_TRUE(params.isManualEntry);
+    EXPECT_EQ(params.ticket, LotteryTicket::empty());
+
+    AppRouter::instance().pop();
+    EXPECT_TRUE(test::waitUntil([&] { return cameraOpen(); }));
+}
+
+TEST_F(LotteryCameraScreenTest, AnUnreadableImportOpensTheExceptionScreenAndAFailingPickerOffersToTryAgain) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    container.picker->path = blankPicture;
+    click(QStringLiteral("lotteryImportButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return location() == cameraLocation + QStringLiteral("/lottery-exception-screen"); }, 30s));
+    EXPECT_TRUE(container.eventNames().contains(QStringLiteral("tap_import_lottery_ticket")));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    EXPECT_TRUE(QFile::exists(blankPicture));
+    const auto params =
+        AppRouter::instance().shellPages().last().toMap().value(QStringLiteral("extra")).value<LotteryExceptionScreenParams>();
+    EXPECT_EQ(params.type, LotteryExceptionType::ticketNotFound);
+    EXPECT_FALSE(params.ticket);
+    AppRouter::instance().pop();
+
+    container.picker->failure = std::make_exception_ptr(std::runtime_error("no photo library"));
+    click(QStringLiteral("lotteryImportButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryImportErrorDialog")); }));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    const int calls = container.picker->calls;
+    click(QStringLiteral("lotteryUploadAgain"));
+    EXPECT_TRUE(test::waitUntil([&] { return container.picker->calls == calls + 1; }));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "application/lottery/lottery_form_screen_bloc.h"
+#include "domain/lottery/lottery_ticket_quota_exceeded_error.h"
+#include "domain/lottery/no_internet_connection_error.h"
+#include "lottery_screen_fixture.h"
+#include "ui/lottery/lottery_form_screen_params.h"
+#include "ui/lottery/lottery_form_screen_view_model.h"
+#include "ui/lottery/lottery_result_screen_params.h"
+#include "ui/lottery/lottery_rows_view_model.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Numbers = QList<std::optional<int>>;
+
+const QString formLocation = QStringLiteral("/lottery-camera/lottery-form-screen");
+
+LotteryTicket emptyRows(int count) {
+    return LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                         QList<LotteryTicketRow>(count, LotteryTicketRow(Numbers(5), std::nullopt)));
+}
+
+class LotteryFormScreenTest : public test::LotteryScreenFixture {
+protected:
+    bool showForm(LotteryTicket ticket, bool manual) {
+        AppRouter::instance().go(QStringLiteral("/lottery-camera"));
+        return show(formLocation, QVariant::fromValue(LotteryFormScreenParams{.ticket = std::move(ticket), .isManualEntry = manual}));
+    }
+
+    LotteryFormScreenViewModel* form() const {
+        return harness->find<LotteryFormScreenViewModel>(QStringLiteral("lotteryFormViewModel"));
+    }
+    LotteryRowsViewModel* rows() const {
+        QQuickItem* editor = item(QStringLiteral("lotteryFormRows"));
+        return editor ? editor->property("viewModel").value<LotteryRowsViewModel*>() : nullptr;
+    }
+    QQuickItem* input(int row, int field) const { return item(QStringLiteral("lotteryInput_%1_%2").arg(row).arg(field)); }
+    bool focusedOn(int row, int field) const { return input(row, field) && input(row, field)->hasActiveFocus(); }
+    void type(const QString& text) {
+        harness->typeText(text);
+        test::settle();
+    }
+    void backspace() {
+        QTest::keyClick(harness->window(), Qt::Key_Backspace);
+        test::settle();
+    }
+    QString border(int row, int field) const {
+        return item(QStringLiteral("lotteryField_%1_%2").arg(row).arg(field))->property("borderKind").toString();
+    }
+    void tapOutside() {
+        QQuickItem* background = item(QStringLiteral("lotteryFormBackground"));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {},
+                          background->mapToScene(QPointF(20, 5)).toPoint());
+        test::settle();
+    }
+};
+
+TEST_F(LotteryFormScreenTest, FocusMovesOnTwoDigitsAndBackOnAnEmptiedFieldAcrossRows) {
+    ASSERT_TRUE(showForm(emptyRows(2), true));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryFormHeading")), QStringLiteral("Ticket manual entry"));
+    click(QStringLiteral("lotteryField_0_0"));
+    ASSERT_TRUE(focusedOn(0, 0));
+    type(QStringLiteral("1"));
+    EXPECT_TRUE(focusedOn(0, 0));
+    EXPECT_EQ(border(0, 0), QStringLiteral("primary"));
+    type(QStringLiteral("2"));
+    EXPECT_TRUE(focusedOn(0, 1));
+    type(QStringLiteral("03040506"));
+    EXPECT_TRUE(focusedOn(0, 5));
+    type(QStringLiteral("07"));
+    EXPECT_TRUE(focusedOn(1, 0));
+    type(QStringLiteral("8"));
+    backspace();
+    EXPECT_TRUE(focusedOn(0, 5));
+    backspace();
+    EXPECT_TRUE(focusedOn(0, 5));
+    EXPECT_EQ(rows()->text(0, 5), QStringLiteral("0"));
+    backspace();
+    EXPECT_TRUE(focusedOn(0, 4));
+
+    // The last field of the last row keeps the focus.
+    click(QStringLiteral("lotteryField_1_5"));
+    type(QStringLiteral("11"));
+    EXPECT_TRUE(focusedOn(1, 5));
+    EXPECT_EQ(container.eventNames().count(QStringLiteral("edit_lottery_numbers")), 1);
+    EXPECT_EQ(form()->bloc()->ticket().rows().first(), LotteryTicketRow({12, 3, 4, 5, 6}, std::nullopt));
+}
+
+TEST_F(LotteryFormScreenTest, BothMessagesAndTheTouchedRule) {
+    ASSERT_TRUE(showForm(emptyRows(2), true));
+    tapOutside();
+    EXPECT_TRUE(shown(QStringLiteral("lotteryRowsError")));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowsErrorText")), QStringLiteral("Fields cannot be empty"));
+    // No field was touched: none is marked.
+    for (int field = 0; field < 6; ++field)
+        EXPECT_EQ(border(0, field), QStringLiteral("outline")) << field;
+
+    click(QStringLiteral("lotteryField_1_2"));
+    tapOutside();
+    for (int field = 0; field < 6; ++field) {
+        EXPECT_EQ(border(0, field), QStringLiteral("outline")) << field;
+        EXPECT_EQ(border(1, field), QStringLiteral("error")) << field;
+    }
+
+    click(QStringLiteral("lotteryField_1_0"));
+    type(QStringLiteral("10"));
+    tapOutside();
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowsErrorText")), QStringLiteral("Fill in the missing numbers"));
+    EXPECT_EQ(border(1, 0), QStringLiteral("outline"));
+    EXPECT_EQ(border(1, 1), QStringLiteral("error"));
+    EXPECT_EQ(border(0, 0), QStringLiteral("outline"));
+    saveScreenshots(QStringLiteral("form_manual"));
+}
+
+TEST_F(LotteryFormScreenTest, RowLimitsAndTheCheckButtonFollowTheTicket) {
+    // Read from a photo: three numbers and the special ball.
+    const LotteryTicket read(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                             {LotteryTicketRow({5, 12, 23}, 8)});
+    ASSERT_TRUE(showForm(read, false));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryFormHeading")), QStringLiteral("Check your numbers"));
+    EXPECT_EQ(rows()->text(0, 0), QStringLiteral("05"));
+    EXPECT_EQ(rows()->text(0, 3), QString());
+    EXPECT_EQ(rows()->text(0, 5), QStringLiteral("08"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowLetter_0")), QStringLiteral("A"));
+    QQuickItem* check = item(QStringLiteral("lotteryCheckNumbers"));
+    EXPECT_FALSE(check->isEnabled());
+    saveScreenshots(QStringLiteral("form_photo"));
+    click(QStringLiteral("lotteryField_0_3"));
+    type(QStringLiteral("4567"));
+    EXPECT_TRUE(check->isEnabled());
+
+    // "−" does nothing with one row; "+" stops at ten.
+    click(QStringLiteral("lotteryRemoveRowButton"));
+    EXPECT_EQ(rows()->rowCount(), 1);
+    for (int i = 0; i < 11; ++i)
+        click(QStringLiteral("lotteryAddRowButton"));
+    EXPECT_EQ(rows()->rowCount(), 10);
+    EXPECT_EQ(form()->rowCount(), 10);
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowCount")), QStringLiteral("10"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowLetter_9")), QStringLiteral("J"));
+    EXPECT_FALSE(check->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        click(QStringLiteral("lotteryRemoveRowButton"));
+    EXPECT_EQ(rows()->rowCount(), 1);
+    EXPECT_TRUE(check->isEnabled());
+
+    // Removing the only row leaves one empty row.
+    click(QStringLiteral("lotteryRemoveRow_0"));
+    EXPECT_EQ(rows()->rowCount(), 1);
+    EXPECT_EQ(rows()->text(0, 0), QString());
+    EXPECT_EQ(form()->bloc()->ticket().rows(), QList<LotteryTicketRow>{LotteryTicketRow(Numbers(5), std::nullopt)});
+    EXPECT_FALSE(check->isEnabled());
+}
+
+TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
+    // A date read from a photo may lie before the first draw: the wheel starts at 1 January 1992.
+    const LotteryTicket old(LotteryTicketType::megamillions, DateTime::local(1985, 6, 1), {LotteryTicketRow({1, 2, 3, 4, 5}, 6)});
+    ASSERT_TRUE(showForm(old, false));
+    EXPECT_EQ(form()->pickerStart(), (QVariantMap{{"year", 1992}, {"month", 1}, {"day", 1}}));
+
+    click(QStringLiteral("lotteryGameField"));
+    ASSERT_TRUE(opened(QStringLiteral("lotteryGameSheet")));
+    click(QStringLiteral("lotteryGame_1"));
+    EXPECT_FALSE(opened(QStringLiteral("lotteryGameSheet")));
+    EXPECT_EQ(form()->bloc()->ticket().type(), LotteryTicketType::powerball);
+    EXPECT_EQ(textOf(QStringLiteral("lotteryGameFieldValue")), QStringLiteral("Powerball"));
+    EXPECT_EQ(rows()->specialBallLabel(), QStringLiteral("PB"));
+
+    // Dismissed: nothing changes; "Ok": the wheels' day.
+    click(QStringLiteral("lotteryDateField"));
+    ASSERT_TRUE(opened(QStringLiteral("lotteryDatePopup")));
+    popup(QStringLiteral("lotteryDatePopup"))->setProperty("visible", false);
+    test::settle();
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(1985, 6, 1));
+    click(QStringLiteral("lotteryDateField"));
+    item(QStringLiteral("lotteryWheelYear"))->setProperty("currentIndex", 2025 - 1992);
+    item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 1);
+    item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 30);
+    test::settle();
+    // 31 February is the last day of that February.
+    click(QStringLiteral("lotteryDateOk"));
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2025, 2, 28));
+    click(QStringLiteral("lotteryDateField"));
+    EXPECT_EQ(item(QStringLiteral("lotteryWheelMonth"))->property("currentIndex"), 1);
+    item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 11);
+    item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 23);
+    test::settle();
+    click(QStringLiteral("lotteryDateOk"));
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2025, 12, 24));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryDateFieldValue")), QStringLiteral("12/24/2025"));
+
+    // A draw still to come starts the wheel today, and a later day cannot be chosen.
+    form()->chooseDate(2026, 3, 1);
+    test::settle();
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 1, 15));
+    form()->bloc()->add(LotteryFormUpdateTicket{.drawDate = DateTime::local(2026, 5, 1)});
+    test::settle();
+    EXPECT_EQ(form()->pickerStart(), (QVariantMap{{"year", 2026}, {"month", 1}, {"day", 15}}));
+}
+
+TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotteryLoader) {
+    container.lookup->answer = LotteryTicketRow({1, 2, 30, 40, 50}, 6);
+    container.lookup->answerAfter = 1s;
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6)}),
+                         false));
+    click(QStringLiteral("lotteryCheckNumbers"));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QStringLiteral("lottery"));
+    ASSERT_TRUE(runUntil([&] { return location() != formLocation; }));
+    EXPECT_EQ(shellLocations(), (QStringList{"/lottery-camera", "/lottery-camera/lottery-result-screen"}));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    const auto params = AppRouter::instance().shellPages().last().toMap().value(QStringLiteral("extra")).value<LotteryResultScreenParams>();
+    EXPECT_EQ(params.winningRow, container.lookup->answer);
+    AppRouter::instance().pop();
+    EXPECT_EQ(location(), QStringLiteral("/lottery-camera"));
+}
+
+TEST_F(LotteryFormScreenTest, ErrorDialogsAndTheRetryOfTheNoConnectionDialog) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6)}),
+                         false));
+    container.lookup->failure = std::make_exception_ptr(LotteryTicketQuotaExceededError());
+    click(QStringLiteral("lotteryCheckNumbers"));
+    ASSERT_TRUE(runUntil([&] { return opened(QStringLiteral("lotteryQuotaDialog")); }));
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    click(QStringLiteral("lotteryQuotaOk"));
+
+    container.lookup->failure = std::make_exception_ptr(NoInternetConnectionError());
+    click(QStringLiteral("lotteryCheckNumbers"));
+    ASSERT_TRUE(runUntil([&] { return opened(QStringLiteral("noConnectionDialog")); }));
+    container.lookup->failure = nullptr;
+    container.lookup->answer = LotteryTicketRow();
+    click(QStringLiteral("noConnectionTryAgain"));
+    // No draw the day before: the exception screen replaces the form.
+    ASSERT_TRUE(runUntil([&] { return location() == QStringLiteral("/lottery-camera/lottery-exception-screen"); }));
+    EXPECT_EQ(shellLocations().size(), 2);
+    EXPECT_EQ(container.lookup->asked.size(), 3);
+}
+
+TEST_F(LotteryFormScreenTest, CloseAndThePrizesAction) {
+    ASSERT_TRUE(showForm(LotteryTicket::empty(), true));
+    click(QStringLiteral("lotteryPrizesOddsAction"));
+    EXPECT_EQ(location(), formLocation + QStringLiteral("/lottery-prizes-odds"));
+    AppRouter::instance().pop();
+    click(QStringLiteral("lotteryFormClose"));
+    EXPECT_EQ(location(), QStringLiteral("/lottery-camera"));
+}
+
+}  // namespace
