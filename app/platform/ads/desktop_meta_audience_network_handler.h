@@ -7,8 +7,6 @@
 // the tracking flag it is given.
 class DesktopMetaAudienceNetworkHandler : public MethodCallHandler {
 public:
-    static inline const QString channelName = QStringLiteral("tivora/meta_audience_network");
-
     QCoro::Task<QVariant> handle(QString method, QVariant arguments) override;
 
     RecordedCalls& calls() { return calls_; }

@@ -1,5 +1,6 @@
 #include "platform/channels/desktop_channel_handlers.h"
 
+#include "core/ads/core_ad_mob.h"
 #include "core/channels/method_channels.h"
 #include "core/consent/eea_region_bridge.h"
 #include "platform/ads/desktop_meta_audience_network_handler.h"
@@ -7,6 +8,6 @@
 
 void installDesktopChannelHandlers(MethodChannels& channels) {
     channels.setHandler(EeaRegionBridge::channelName, std::make_shared<DesktopEeaRegionHandler>());
-    channels.setHandler(DesktopMetaAudienceNetworkHandler::channelName,
+    channels.setHandler(CoreAdMob::metaChannelName,
                         std::make_shared<DesktopMetaAudienceNetworkHandler>());
 }
