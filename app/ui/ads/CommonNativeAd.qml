@@ -18,19 +18,13 @@ Item {
         id: adSlot
     }
 
-    Rectangle {
+    AdView {
+        objectName: "commonNativeAdView"
         anchors.centerIn: parent
         width: root.side
         height: 320
         radius: 8
-        clip: true
-        color: "transparent"
-
-        AdView {
-            objectName: "commonNativeAdView"
-            anchors.fill: parent
-            slotModel: adSlot
-        }
+        slotModel: adSlot
     }
 
     Component.onCompleted: adSlot.start()

@@ -3,7 +3,13 @@
 #include "domain/ads/ad.h"
 #include "ui/ads/ad_slot_model.h"
 
-AdView::AdView(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+#include <QPainter>
+#include <QPainterPath>
+
+AdView::AdView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &AdView::radiusChanged, this, [this] { update(); });
+}
 
 void AdView::setSlotModel(AdSlotModel* model) {
     if (model_ == model)
@@ -19,5 +25,10 @@ void AdView::setSlotModel(AdSlotModel* model) {
 void AdView::paint(QPainter* painter) {
     if (!model_ || !model_->displayedAd())
         return;
+    if (radius_ > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(boundingRect(), radius_, radius_);
+        painter->setClipPath(rounded);
+    }
     model_->displayedAd()->paint(*painter, boundingRect());
 }
