@@ -30,6 +30,7 @@
 #include "infrastructure/version/version_registrations.h"
 #include "resources/l10n/l10n_registrations.h"
 #include "ui/codes/view_factories_registrations.h"
+#include "ui/creation/code_creation_registrations.h"
 #include "ui/shell/navigation_registrations.h"
 #include "ui/utilities/utilities_registrations.h"
 
@@ -67,6 +68,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerHistory(locator);
     registerExport(locator);
     registerCameraScreen(locator);
+    registerCodeCreation(locator);
     registerResult(locator);
 }
 

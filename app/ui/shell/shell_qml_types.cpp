@@ -1,5 +1,6 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/creation/creation_qml_types.h"
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
@@ -21,6 +22,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     ThemeObject::exposeToQml();
     exposeWidgetsToQml();
     exposeCreationFieldsToQml();
+    exposeCreationToQml();
     exposeExportToQml();
     exposeHistoryToQml();
     exposeScannerToQml();
