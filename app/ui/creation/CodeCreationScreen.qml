@@ -103,12 +103,23 @@ Rectangle {
                         }
                     }
                     Item { width: 1; height: 16 }
+                    // The form gets its view as it is made, so its fields start from their values.
                     Loader {
+                        id: formLoader
                         objectName: "creationFormLoader"
                         width: parent.width
-                        active: screenModel.formView !== null
-                        source: active ? "forms/" + screenModel.formView.viewName + ".qml" : ""
-                        onLoaded: item.formView = screenModel.formView
+
+                        function load() {
+                            if (screenModel.formView && source.toString() === "")
+                                setSource("forms/" + screenModel.formView.viewName + ".qml",
+                                          { formView: screenModel.formView })
+                        }
+
+                        Component.onCompleted: load()
+                        Connections {
+                            target: screenModel
+                            function onParamsChanged() { formLoader.load() }
+                        }
                     }
                     Item { width: 1; height: 16 }
                 }

@@ -71,15 +71,18 @@ Rectangle {
         Item {
             visible: section.expanded
             width: parent.width
-            height: visible ? flow.height + 32 : 0
+            height: visible ? grid.height + 32 : 0
 
-            Flow {
-                id: flow
+            // Rows of three: the gap between two buttons fills the card's width.
+            Grid {
+                id: grid
                 objectName: "sectionButtons"
                 x: 16
                 y: 16
                 width: parent.width - 32
-                spacing: section.buttonGap
+                columns: 3
+                columnSpacing: section.buttonGap
+                rowSpacing: 28
 
                 Repeater {
                     model: section.buttons
