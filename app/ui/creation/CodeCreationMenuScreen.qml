@@ -16,7 +16,7 @@ Rectangle {
     property string pageTitleKey
     property var pageExtra
 
-    objectName: "codeCreationMenuScreen"
+    objectName: "page:" + pageLocation
     color: Theme.surfaceBright
 
     CodeCreationMenuScreenModel {

@@ -18,7 +18,7 @@ Rectangle {
     property string pageTitleKey
     property var pageExtra
 
-    objectName: "codeCreationScreen"
+    objectName: "page:" + pageLocation
     color: Theme.background
 
     CodeCreationScreenModel {
