@@ -280,17 +280,27 @@ TEST_F(ColorSelectionSheetTest, TheCreationFormGetsBothPaletteColoursAndNothingI
     EXPECT_EQ(saves.first().parameters->value("colour_change_screen"), Value("QR creation form"));
 }
 
-TEST_F(ColorSelectionSheetTest, CancelAndATapOutsideCloseWithoutSavingAndLogTheExitOnce) {
+TEST_F(ColorSelectionSheetTest, CancelATapOutsideAndADragDownCloseWithoutSavingAndLogTheExitOnce) {
     loadHost();
-    for (const QString& way : {QStringLiteral("cancel"), QStringLiteral("outside")}) {
+    for (const QString& way : {QStringLiteral("cancel"), QStringLiteral("outside"), QStringLiteral("drag")}) {
         analytics->events.clear();
         locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
         ASSERT_TRUE(openedSheet());
         harness.click(swatch(QStringLiteral("foregroundColors"), 3));
-        if (way == QLatin1String("cancel"))
+        if (way == QLatin1String("cancel")) {
             harness.click(item(QStringLiteral("colorSheetCancel")));
-        else
+        } else if (way == QLatin1String("outside")) {
             QTest::mouseClick(harness.window(), Qt::LeftButton, {}, QPoint(195, 20));
+        } else {
+            auto* handle = item(QStringLiteral("colorSheetHandle"));
+            QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+            QTest::mousePress(harness.window(), Qt::LeftButton, {}, at);
+            for (int step = 0; step < 10; ++step) {
+                at.ry() += 20;
+                QTest::mouseMove(harness.window(), at, 10);
+            }
+            QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, at);
+        }
         ASSERT_TRUE(sheetGone()) << way.toStdString();
         EXPECT_EQ(eventNames(), QStringList{QStringLiteral("exit_screen_customize_qr")}) << way.toStdString();
         EXPECT_FALSE(storage->readString(QrColourPreferences::foregroundKey));
