@@ -38,6 +38,7 @@ std::shared_ptr<const CodeObject> record(int i) {
 class FixedImageService : public CreateCodeObjectImageService {
 public:
     QCoro::Task<QByteArray> execute(std::shared_ptr<const CodeObject>) override { co_return bytes_; }
+    bool fits(const CodeObject&) const override { return true; }
 
 private:
     QByteArray bytes_ = DeviceCreateCodeObjectImageService::render(

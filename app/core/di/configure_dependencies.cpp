@@ -31,6 +31,7 @@
 #include "infrastructure/version/version_registrations.h"
 #include "resources/l10n/l10n_registrations.h"
 #include "ui/codes/view_factories_registrations.h"
+#include "ui/creation/code_creation_registrations.h"
 #include "ui/shell/navigation_registrations.h"
 #include "ui/utilities/utilities_registrations.h"
 
@@ -69,6 +70,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerExport(locator);
     registerCameraScreen(locator);
     registerLotteryScreens(locator);
+    registerCodeCreation(locator);
     registerResult(locator);
 }
 

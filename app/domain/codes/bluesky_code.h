@@ -6,6 +6,9 @@
 class BlueskyCode : public ProfileLinkCode<BlueskyCode> {
 public:
     static inline const QString domain = QStringLiteral("bsky.app");
+    // A handle without a domain of its own lies under the service's default handle domain.
+    static inline const QString handleServiceName = QStringLiteral("bsky");
+    static inline const QString handleTopLevelLabel = QStringLiteral("social");
     static inline const QString fieldKey = QStringLiteral("username");
     static inline const QString typeName = QStringLiteral("bluesky");
 

@@ -15,4 +15,6 @@ public:
     // The JPEG bytes of the record's symbol. Fails for records that are neither two-dimensional
     // codes nor retail barcodes, and for data the symbology cannot encode.
     virtual QCoro::Task<QByteArray> execute(std::shared_ptr<const CodeObject> code) = 0;
+    // Whether the record's symbology can hold its payload, asked before a new record is stored.
+    virtual bool fits(const CodeObject& code) const = 0;
 };

@@ -15,6 +15,18 @@ QCoro::Task<QByteArray> DeviceCreateCodeObjectImageService::execute(std::shared_
     co_return co_await std::move(rendering);
 }
 
+bool DeviceCreateCodeObjectImageService::fits(const CodeObject& code) const {
+    try {
+        const CodeImageRequest request = CodeImageRequest::of(code);
+        const QImage image = request.layout == CodeImageRequest::Layout::retailBarcode
+                                 ? ZxingCreateBarcodeImage::draw(request)
+                                 : ZxingCreateQrCodeImage::draw(request);
+        return !image.isNull();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 QByteArray DeviceCreateCodeObjectImageService::render(const CodeImageRequest& request) {
     const QImage image = request.layout == CodeImageRequest::Layout::retailBarcode
                              ? ZxingCreateBarcodeImage::draw(request)

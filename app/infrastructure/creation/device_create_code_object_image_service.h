@@ -10,6 +10,8 @@
 class DeviceCreateCodeObjectImageService : public CreateCodeObjectImageService {
 public:
     QCoro::Task<QByteArray> execute(std::shared_ptr<const CodeObject> code) override;
+    // Draws the symbol on the calling thread, without the JPEG step.
+    bool fits(const CodeObject& code) const override;
 
     // The JPEG bytes of the request's picture, drawn on the calling thread.
     static QByteArray render(const CodeImageRequest& request);

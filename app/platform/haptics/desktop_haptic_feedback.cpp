@@ -15,3 +15,8 @@ void DesktopHapticFeedback::heavyImpact() {
     impacts_.append(QStringLiteral("heavy"));
     qCDebug(lcHaptics) << "heavy impact";
 }
+
+void DesktopHapticFeedback::selectionClick() {
+    impacts_.append(QStringLiteral("selection"));
+    qCDebug(lcHaptics) << "selection click";
+}

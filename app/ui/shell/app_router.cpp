@@ -33,6 +33,10 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/scanner/BarcodeInputModalPage.qml");
     if (node->screen == QLatin1String("CodeResultScreen"))
         return QStringLiteral("qrc:/app/ui/result/CodeResultScreen.qml");
+    if (node->screen == QLatin1String("CodeCreationMenuScreen"))
+        return QStringLiteral("qrc:/app/ui/creation/CodeCreationMenuScreen.qml");
+    if (node->screen == QLatin1String("CodeCreationScreen"))
+        return QStringLiteral("qrc:/app/ui/creation/CodeCreationScreen.qml");
     if (node->screen == QLatin1String("ImageDetailScreen"))
         return QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml");
     if (node->screen.startsWith(QLatin1String("Lottery")))

@@ -2,6 +2,7 @@
 
 #include "ui/ads/ads_qml_types.h"
 #include "ui/consent/consent_qml_types.h"
+#include "ui/creation/creation_qml_types.h"
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
@@ -26,6 +27,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeAdsToQml();
     exposeConsentToQml();
     exposeCreationFieldsToQml();
+    exposeCreationToQml();
     exposeExportToQml();
     exposeHistoryToQml();
     exposeScannerToQml();

@@ -2,6 +2,7 @@
 
 #include "application/rating/rating_registrations.h"
 #include "application/rating/rating_service.h"
+#include "application/result/colour_sheet_opener.h"
 #include "application/result/result_registrations.h"
 #include "application/settings/settings_registrations.h"
 #include "application/settings/theme_cubit.h"
@@ -71,6 +72,7 @@
 #include "test_paths.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
+#include "ui/creation/code_creation_registrations.h"
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/navigation_registrations.h"
@@ -97,6 +99,7 @@ class RecordingHaptics : public HapticFeedback {
 public:
     void mediumImpact() override { impacts << QStringLiteral("medium"); }
     void heavyImpact() override { impacts << QStringLiteral("heavy"); }
+    void selectionClick() override { impacts << QStringLiteral("selection"); }
     QStringList impacts;
 };
 
@@ -126,7 +129,8 @@ protected:
         qputenv("HOME", oldHome_);
     }
 
-    QCoro::Task<> buildContainer() {
+    // `registerAdStandIns`, when given, registers the ad services in place of the app's own.
+    QCoro::Task<> buildContainer(std::function<void()> registerAdStandIns = nullptr) {
         registerParsing(locator);
         registerStorage(locator);
         registerNavigation(locator);
@@ -142,7 +146,10 @@ protected:
         registerConfig(locator);
         registerScanner(locator);
         registerFakeActions();
-        registerAds(locator);
+        if (registerAdStandIns)
+            registerAdStandIns();
+        else
+            registerAds(locator);
         registerPreferences(locator);
         registerUserConfig(locator);
         registerPermissions(locator);
@@ -162,6 +169,9 @@ protected:
             [] { return []() -> QCoro::Task<QString> { co_return QStringLiteral("1.0.0"); }(); }}));
         locator.registerSingleton<HapticFeedback>(haptics);
         registerExport(locator);
+        // A colour sheet that a test registered earlier stays.
+        if (!locator.isRegistered<ColourSheetOpener>())
+            registerCodeCreation(locator);
         registerResult(locator);
     }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the creation screens' state holders and the colour sheet.
+void registerCodeCreation(ServiceLocator& locator);

@@ -1,0 +1,50 @@
+import QtQuick
+import Tivora.Theme
+
+// One palette row: a ring marks the selected colour; a colour equal to the sheet's surface gets a
+// thin outline so that it stays visible.
+ListView {
+    id: list
+
+    property var colors: []
+    property int selectedIndex: 0
+    signal tapped(int index)
+
+    height: 54
+    orientation: ListView.Horizontal
+    boundsBehavior: Flickable.StopAtBounds
+    model: colors
+
+    delegate: Item {
+        objectName: list.objectName + "_" + index
+        width: 54 + 15 + (index === list.count - 1 ? 15 : 0)
+        height: 54
+
+        Rectangle {
+            id: ring
+            x: 15
+            width: 54
+            height: 54
+            radius: 27
+            color: "transparent"
+            border.width: 3
+            border.color: index === list.selectedIndex ? Theme.primary : "transparent"
+
+            Rectangle {
+                objectName: "swatch"
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: width / 2
+                color: modelData
+                border.width: 1
+                border.color: Qt.colorEqual(modelData, Theme.surface) ? Theme.scrim : "transparent"
+            }
+        }
+
+        MouseArea {
+            anchors.fill: ring
+            cursorShape: Qt.PointingHandCursor
+            onClicked: list.tapped(index)
+        }
+    }
+}

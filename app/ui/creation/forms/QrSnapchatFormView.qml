@@ -1,0 +1,5 @@
+import QtQuick
+
+ProfileFieldFormView {
+    identifier: "snapchat_field"
+}

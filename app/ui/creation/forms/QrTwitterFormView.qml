@@ -1,0 +1,6 @@
+import QtQuick
+
+ProfileFieldFormView {
+    prefix: "@"
+    identifier: "twitter_field"
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+PrefixedPhoneFormView {
+    identifier: "viber_phone"
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+PrefixedPhoneFormView {
+    identifier: "whatsapp_phone"
+}

@@ -1,0 +1,10 @@
+#include "ui/creation/forms/barcode_ean13_form_view.h"
+
+#include "domain/codes/barcode.h"
+
+std::shared_ptr<const CodeObject> BarcodeEan13FormView::buildFromModel() {
+    const FormValue text = value(QStringLiteral("text"));
+    if (text.isAbsent())
+        return nullptr;
+    return std::make_shared<Barcode>(newBarcodeCommon(), BarcodeType::ean13, text.text().trimmed());
+}

@@ -1,0 +1,10 @@
+#include "ui/creation/forms/qr_phone_form_view.h"
+
+#include "domain/codes/phone_code.h"
+
+std::shared_ptr<const CodeObject> QrPhoneFormView::buildFromModel() {
+    const FormValue number = value(QStringLiteral("number"));
+    if (number.isAbsent())
+        return nullptr;
+    return std::make_shared<PhoneCode>(newQrCommon(), number.text().trimmed());
+}

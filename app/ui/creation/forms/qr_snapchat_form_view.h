@@ -1,0 +1,13 @@
+#pragma once
+
+#include "application/creation/models/qr_simple_url_field_form_model_form.h"
+#include "ui/creation/forms/form_view_of.h"
+
+// The Snapchat form: the user name, trimmed.
+class QrSnapchatFormView : public FormViewOf<QrSimpleUrlFieldFormModelForm, QrSimpleUrlFieldFormModel> {
+public:
+    explicit QrSnapchatFormView(std::shared_ptr<LocalStorageService> storage) : FormViewOf(std::move(storage)) {}
+
+    QString viewName() const override { return QStringLiteral("QrSnapchatFormView"); }
+    std::shared_ptr<const CodeObject> buildFromModel() override;
+};

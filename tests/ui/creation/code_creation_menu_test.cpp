@@ -1,0 +1,105 @@
+#include "code_creation_fixture.h"
+
+#include "domain/config/app_config_service.h"
+
+namespace {
+
+// The creation menu over the real container.
+class CodeCreationMenuTest : public test::CodeCreationTest {
+protected:
+    bool openMenu(int width = 390) {
+        const bool loaded = harness.load(QUrl(QStringLiteral("qrc:/app/ui/creation/CodeCreationMenuScreen.qml")),
+                                         {{QStringLiteral("pageLocation"), QStringLiteral("/code-creation-menu")}});
+        EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
+        harness.window()->resize(width, 844);
+        qobject_cast<QQuickItem*>(harness.root())->setSize(QSizeF(width, 844));
+        settle(100);
+        return loaded;
+    }
+
+    QStringList buttonsOf(const QString& section) {
+        QStringList types;
+        auto* flow = item(section)->findChild<QQuickItem*>(QStringLiteral("sectionButtons"));
+        for (QQuickItem* child : flow->childItems())
+            if (child->objectName().startsWith(QLatin1String("createCode_")) && child->isVisible())
+                types << child->objectName().mid(11);
+        return types;
+    }
+    QQuickItem* button(const QString& type) { return item(QStringLiteral("createCode_") + type); }
+    QPointF at(const QString& type) { return button(type)->mapToScene(QPointF(0, 0)); }
+};
+
+TEST_F(CodeCreationMenuTest, KindsComeInTheirOrderThreeToARow) {
+    ASSERT_TRUE(openMenu());
+    EXPECT_EQ(buttonsOf(QStringLiteral("qrSection")),
+              (QStringList{"wifi", "email", "url", "phoneNumber", "sms", "vcard", "contact", "text", "location",
+                           "calendar", "instagram", "facebook", "spotify", "twitter", "whatsapp", "viber", "snapchat",
+                           "tiktok", "bluesky", "linkedin"}));
+    EXPECT_EQ(buttonsOf(QStringLiteral("barcodeSection")),
+              (QStringList{"barcodeEan8", "barcodeEan13", "barcodeUpcA", "barcodeUpcE"}));
+    EXPECT_EQ(button(QStringLiteral("url"))->findChild<QQuickItem*>(QStringLiteral("createCodeButtonLabel"))
+                  ->property("text").toString(),
+              QStringLiteral("URL"));
+    saveCreationScreenshots(QStringLiteral("menu"));
+
+    for (const auto& [width, gap] : {std::pair{360, 22.0}, std::pair{320, 2.0}}) {
+        ASSERT_TRUE(openMenu(width));
+        EXPECT_DOUBLE_EQ(at(QStringLiteral("email")).x() - at(QStringLiteral("wifi")).x(), 84 + gap) << width;
+        // Three to a row: the fourth starts the next row, 28 points under the first.
+        EXPECT_DOUBLE_EQ(at(QStringLiteral("phoneNumber")).x(), at(QStringLiteral("wifi")).x()) << width;
+        EXPECT_DOUBLE_EQ(at(QStringLiteral("phoneNumber")).y() - at(QStringLiteral("wifi")).y(),
+                         button(QStringLiteral("wifi"))->height() + 28);
+        // Seven rows, the last of two; the barcodes in two rows.
+        EXPECT_DOUBLE_EQ(at(QStringLiteral("linkedin")).y(), at(QStringLiteral("bluesky")).y());
+        EXPECT_DOUBLE_EQ(at(QStringLiteral("barcodeUpcE")).x(), at(QStringLiteral("barcodeEan8")).x());
+    }
+}
+
+TEST_F(CodeCreationMenuTest, CollapsingOneSectionHidesOnlyItsButtons) {
+    ASSERT_TRUE(openMenu());
+    auto* qrSection = item(QStringLiteral("qrSection"));
+    harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
+    settle(300);
+    EXPECT_FALSE(button(QStringLiteral("wifi"))->isVisible());
+    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 0);
+    EXPECT_TRUE(button(QStringLiteral("barcodeEan8"))->isVisible());
+    harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
+    settle(300);
+    EXPECT_TRUE(button(QStringLiteral("wifi"))->isVisible());
+    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 180);
+}
+
+TEST_F(CodeCreationMenuTest, ATapLogsTheKindClicksAndOpensItsCreationScreen) {
+    AppRouter::instance().go(QStringLiteral("/code-creation-menu"));
+    ASSERT_TRUE(openMenu());
+    // The barcodes come into view once the first section is collapsed.
+    harness.click(item(QStringLiteral("qrSection"))->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
+    settle(300);
+    harness.click(button(QStringLiteral("barcodeUpcE")));
+    settle();
+    const auto logged = events(QStringLiteral("create_code_button_type"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged.first().parameters->value("created_codes_type"), Value("barcodeUpcE"));
+    EXPECT_EQ(haptics->impacts, QStringList{QStringLiteral("selection")});
+    ASSERT_TRUE(test::waitUntil(
+        [] { return AppRouter::instance().location() == QLatin1String("/code-creation-menu/code-creation"); }));
+    const auto params = AppRouter::instance().shellPages().last().toMap().value(QStringLiteral("extra")).value<CodeCreationParams>();
+    EXPECT_EQ(params.type, CodeObjectDataType::barcodeUpcE);
+    EXPECT_EQ(params.icon, char32_t(0xE808));
+}
+
+TEST_F(CodeCreationMenuTest, TheBannerSlotFollowsTheRemoteSwitch) {
+    ASSERT_TRUE(openMenu());
+    EXPECT_TRUE(item(QStringLiteral("creationMenuBanner"))->property("active").toBool());
+
+    storage->writeInMemory(QStringLiteral("REMOTE_CONFIG_ACTIVE"), false);
+    storage->writeInMemory(QStringLiteral("PERSISTENT_MAP"), ValueMap{{QStringLiteral("ad_banner_show"), 0}});
+    rebuild();
+    ASSERT_FALSE(locator.get<AppConfigService>()->getBool(QStringLiteral("ad_banner_show")));
+    ASSERT_TRUE(openMenu());
+    EXPECT_FALSE(item(QStringLiteral("creationMenuBanner"))->property("active").toBool());
+    auto* scroll = item(QStringLiteral("creationMenuScroll"));
+    EXPECT_DOUBLE_EQ(scroll->mapToScene(QPointF(0, scroll->height())).y(), 844);
+}
+
+}  // namespace
