@@ -43,8 +43,8 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     if (!showsCodeLikePattern(image))
         return std::nullopt;
     const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
-    const QImage larger = isSmall ? enlarged(image) : QImage();
     if (isSmall) {
+        const QImage larger = enlarged(image);
         if (auto hit = zxing_.read(LuminanceImage::of(larger)))
             return hit;
     }
