@@ -2,9 +2,9 @@
 // detector for camera frames and for imported photos, zxing-cpp alone, ZBar alone and
 // zxing-cpp then ZBar, the libraries as they come. For each: how many it reads right, how many
 // it misreads, the mean and worst time per image (each image's best of the iterations; decoding
-// the image file not included) and the time on a picture without a code. Times are the reading
-// thread's processor time, which other processes on a busy machine do not inflate. Then the crop
-// of a camera frame to its scan band.
+// the image file not included) and the time on a picture without a code, plain and busy. Times
+// are the reading thread's processor time, which other processes on a busy machine do not
+// inflate. Then the crop of a camera frame to its scan band.
 #include "infrastructure/scanner/camera_image_cropper.h"
 #include "infrastructure/scanner/code_detector.h"
 #include "support/code_samples.h"
@@ -55,6 +55,22 @@ QImage pictureWithoutCode() {
     return picture;
 }
 
+// The same band crowded with edges, as print or fabric gives: every retry of the detector runs
+// on it and finds nothing.
+QImage busyPictureWithoutCode() {
+    constexpr int width = 1280;
+    constexpr int height = 360;
+    QRandomGenerator random(11);
+    QImage picture(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2) {
+            const uchar value = uchar(random.bounded(256));
+            picture.scanLine(y)[x] = picture.scanLine(y)[x + 1] = value;
+            picture.scanLine(y + 1)[x] = picture.scanLine(y + 1)[x + 1] = value;
+        }
+    return picture;
+}
+
 // ZBar with the app's symbologies and nothing more: a new scanner per picture, its first symbol.
 std::optional<ReadCodeResponse> readWithPlainZbar(const LuminanceImage& image) {
     using namespace zbar;
@@ -100,8 +116,10 @@ double millisecondsToRead(const Reader& read, const QImage& greyscale, std::opti
 void readEverySampleImage(benchmark::State& state, const Reader& read) {
     const std::vector<LoadedSample> samples = loadSamples();
     const QImage withoutCode = pictureWithoutCode();
+    const QImage busyWithoutCode = busyPictureWithoutCode();
     std::vector<double> bestMs(samples.size(), std::numeric_limits<double>::max());
     double noCodeMs = std::numeric_limits<double>::max();
+    double busyNoCodeMs = std::numeric_limits<double>::max();
     int right = 0;
     int misreads = 0;
     int noCodeHits = 0;
@@ -122,6 +140,8 @@ void readEverySampleImage(benchmark::State& state, const Reader& read) {
         std::optional<ReadCodeResponse> hit;
         noCodeMs = std::min(noCodeMs, millisecondsToRead(read, withoutCode, hit));
         noCodeHits = hit.has_value();
+        busyNoCodeMs = std::min(busyNoCodeMs, millisecondsToRead(read, busyWithoutCode, hit));
+        noCodeHits += hit.has_value();
     }
     double totalMs = 0;
     for (const double ms : bestMs)
@@ -132,6 +152,7 @@ void readEverySampleImage(benchmark::State& state, const Reader& read) {
     state.counters["mean_ms"] = samples.empty() ? 0 : totalMs / double(samples.size());
     state.counters["worst_ms"] = samples.empty() ? 0 : *std::max_element(bestMs.begin(), bestMs.end());
     state.counters["no_code_ms"] = noCodeMs;
+    state.counters["busy_no_code_ms"] = busyNoCodeMs;
     state.counters["no_code_hits"] = noCodeHits;
 }
 

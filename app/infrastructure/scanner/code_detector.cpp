@@ -1,5 +1,8 @@
 #include "infrastructure/scanner/code_detector.h"
 
+#include "infrastructure/scanner/code_like_pattern.h"
+#include "infrastructure/scanner/sharpened_picture.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,9 +38,13 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
         return std::nullopt;
     if (auto hit = zxing_.read(image))
         return hit;
+    // Most camera frames show no code; where no line crosses bars or modules, every retry
+    // would find nothing too.
+    if (!showsCodeLikePattern(image))
+        return std::nullopt;
     const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
-    const QImage larger = isSmall ? enlarged(image) : QImage();
     if (isSmall) {
+        const QImage larger = enlarged(image);
         if (auto hit = zxing_.read(LuminanceImage::of(larger)))
             return hit;
     }
@@ -53,9 +60,17 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     }
     if (auto hit = zxing_.readRetailOnOneLine(image))
         return hit;
-    if (isPhoto && isSmall)
-        return zxing_.readRetailOnOneLine(LuminanceImage::of(larger));
-    return std::nullopt;
+    if (!isSmall)
+        return std::nullopt;
+    // A small picture's retail code may have a blurred pixel or less per bar: sharpened, then
+    // enlarged, its bars come apart. A stronger sharpening reads others, from one line only.
+    const QImage sharper = enlarged(LuminanceImage::of(sharpenedPicture(image, 1, 1.0)));
+    if (auto hit = zxing_.read(LuminanceImage::of(sharper)))
+        return hit;
+    if (auto hit = zxing_.readRetailOnOneLine(LuminanceImage::of(sharper)))
+        return hit;
+    const QImage sharpest = enlarged(LuminanceImage::of(sharpenedPicture(image, 2, 1.0)));
+    return zxing_.readRetailOnOneLine(LuminanceImage::of(sharpest));
 }
 
 std::optional<ReadCodeResponse> CodeDetector::detect(const QImage& picture) const {

@@ -10,13 +10,16 @@
 #include <optional>
 
 // How far the detector goes once the usual reads found nothing. A camera frame comes again
-// 800 ms later and most frames hold no code, so it gets the cheap retries only; an imported
-// photo is read once while the user waits, so it gets every retry.
+// 800 ms later and most frames hold no code, so it gets the cheap retries only (those on a
+// small picture and zxing-cpp's); an imported photo is read once while the user waits, so it
+// also gets ZBar on every line and on the inverted picture.
 enum class DetectionEffort { CameraFrame, Photo };
 
 // Reads the first code of a greyscale picture with zxing-cpp and ZBar, each reading codes the
 // other misses, then retries on altered copies of the picture: enlarged when it is small,
-// inverted for light bars on a dark ground, and last the retail symbologies from one scan line.
+// inverted for light bars on a dark ground, the retail symbologies from one scan line, and last
+// sharpened and enlarged copies of a small picture. A picture where no line crosses anything
+// like bars or modules skips every retry.
 class CodeDetector {
 public:
     explicit CodeDetector(DetectionEffort effort);

@@ -4,6 +4,7 @@
 #include "support/code_pictures.h"
 #include "support/code_samples.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QRandomGenerator>
@@ -32,13 +33,14 @@ TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread
         {QStringLiteral("aztec-1"), {21, 21}},      {QStringLiteral("datamatrix-1"), {25, 25}},
         {QStringLiteral("datamatrix-4"), {21, 21}}, {QStringLiteral("ean13-3"), {21, 21}},
         {QStringLiteral("ean8-1"), {8, 8}},         {QStringLiteral("qrcode-5"), {16, 16}},
-        {QStringLiteral("qrcode-6"), {15, 15}},     {QStringLiteral("upca-2"), {28, 29}},
+        {QStringLiteral("qrcode-6"), {15, 15}},     {QStringLiteral("upca-2"), {35, 35}},
         {QStringLiteral("upce-1"), {3, 3}},         {QStringLiteral("upce-3"), {10, 11}},
     };
     const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
     const CodeDetector photo(DetectionEffort::Photo);
     QMap<QString, FolderCounts> read;
     QMap<QString, int> pictures;
+    QStringList missedByPhoto;
     for (const test::CodeSample& sample : samples) {
         SCOPED_TRACE(sample.imagePath.toStdString());
         const QImage greyscale = QImage(sample.imagePath).convertToFormat(QImage::Format_Grayscale8);
@@ -53,6 +55,8 @@ TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread
         if (const auto hit = photo.detect(image)) {
             EXPECT_EQ(*hit, right);
             ++read[sample.folder].photo;
+        } else {
+            missedByPhoto.append(sample.folder + QLatin1Char('/') + QFileInfo(sample.imagePath).fileName());
         }
     }
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
@@ -62,6 +66,7 @@ TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread
         EXPECT_EQ(counts.cameraFrame, expected.value(it.key()).cameraFrame) << qPrintable(it.key());
         EXPECT_EQ(counts.photo, expected.value(it.key()).photo) << qPrintable(it.key());
     }
+    std::printf("missed by the photo's detector: %s\n", qPrintable(missedByPhoto.join(QLatin1Char(' '))));
     EXPECT_EQ(pictures.keys(), expected.keys());
 }
 
@@ -80,9 +85,13 @@ TEST(CodeDetectorTest, RetriesReadWhatTheUsualReadsMiss) {
         // light bars on a dark ground: read on an inverted copy, by zxing-cpp or only by ZBar
         {"upce-3/04.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, true},
         {"upce-3/06.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, false},
-        // a retail code that one scan line crosses, in the picture or only in its enlarged copy
+        // a retail code that one scan line crosses
         {"upca-2/06.png", {QStringLiteral("890444000335"), CodeSymbologies::UPCA}, true},
-        {"upca-2/34.png", {QStringLiteral("899684001003"), CodeSymbologies::UPCA}, false},
+        // blurred bars under about a pixel each: read on a sharpened copy twice the size, whole,
+        // from one scan line, or from one scan line of a more strongly sharpened copy
+        {"upca-2/04.png", {QStringLiteral("890444000335"), CodeSymbologies::UPCA}, true},
+        {"upca-2/34.png", {QStringLiteral("899684001003"), CodeSymbologies::UPCA}, true},
+        {"upca-2/38.png", {QStringLiteral("012546619592"), CodeSymbologies::UPCA}, true},
     };
     const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
     const CodeDetector photo(DetectionEffort::Photo);
