@@ -16,6 +16,9 @@ public:
 
     QCoro::Task<> init();
     void sendThirdPartySharing(const ThirdPartySharing& consent) { consents_.append(consent); }
+    // The invite link of a shared app: the configured store page ("store_page_url"); empty when
+    // none is configured.
+    QCoro::Task<QString> shareApp();
 
     const QList<ThirdPartySharing>& consents() const { return consents_; }
     RecordedCalls& calls() { return calls_; }

@@ -68,6 +68,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerExport(locator);
     registerCameraScreen(locator);
     registerResult(locator);
+    registerSettingsScreens(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

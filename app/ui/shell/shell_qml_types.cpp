@@ -5,6 +5,7 @@
 #include "ui/history/history_qml_types.h"
 #include "ui/result/result_qml_types.h"
 #include "ui/scanner/scanner_qml_types.h"
+#include "ui/settings/settings_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/main_screen_contents.h"
@@ -24,6 +25,7 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeExportToQml();
     exposeHistoryToQml();
     exposeScannerToQml();
+    exposeSettingsToQml();
     installImageProviders(engine);
     exposeResultToQml(engine);
 }
