@@ -1,6 +1,7 @@
 #include "core/di/configure_dependencies.h"
 
 #include "application/history/history_registrations.h"
+#include "application/onboarding/onboarding_registrations.h"
 #include "application/rating/rating_registrations.h"
 #include "application/result/result_registrations.h"
 #include "application/scanner/camera_screen_registrations.h"
@@ -69,6 +70,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerCameraScreen(locator);
     registerResult(locator);
     registerSettingsScreens(locator);
+    registerOnboarding(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

@@ -4,6 +4,7 @@ import Tivora.Shell
 import Tivora.Theme
 import "../widgets"
 import "../export"
+import "../rating"
 
 Window {
     id: root
@@ -25,6 +26,7 @@ Window {
 
     // Above every page, the tab bar included.
     CodeObjectOptionsModalHost {}
+    RatingModalHost {}
     CommonLoadingOverlay {}
     CommonToastHost {}
     CommonDialogHost {}

@@ -3,6 +3,8 @@
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
+#include "ui/onboarding/onboarding_qml_types.h"
+#include "ui/rating/rating_qml_types.h"
 #include "ui/result/result_qml_types.h"
 #include "ui/scanner/scanner_qml_types.h"
 #include "ui/settings/settings_qml_types.h"
@@ -26,6 +28,8 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeHistoryToQml();
     exposeScannerToQml();
     exposeSettingsToQml();
+    exposeRatingToQml();
+    exposeOnboardingToQml();
     installImageProviders(engine);
     exposeResultToQml(engine);
 }
