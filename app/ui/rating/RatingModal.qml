@@ -13,8 +13,8 @@ CommonAlertDialog {
     property var screen
     readonly property real screenWidth: parent ? parent.width : 390
     readonly property real screenHeight: parent ? parent.height : 844
-    readonly property bool narrow: screenWidth <= 321
-    readonly property bool short: screenHeight <= 667
+    readonly property bool isNarrow: screenWidth <= 321
+    readonly property bool isShort: screenHeight <= 667
     readonly property bool keyboardOpen: Qt.inputMethod.visible
 
     dismissible: false
@@ -143,8 +143,8 @@ CommonAlertDialog {
                     Item {
                         objectName: "ratingHeader"
                         width: parent.width
-                        height: modal.narrow ? 96 : 128
-                        visible: !(modal.keyboardOpen && modal.short)
+                        height: modal.isNarrow ? 96 : 128
+                        visible: !(modal.keyboardOpen && modal.isShort)
 
                         Image {
                             anchors.fill: parent
@@ -154,10 +154,10 @@ CommonAlertDialog {
                         }
                         Text {
                             anchors.fill: parent
-                            anchors.leftMargin: modal.narrow ? 40 : 48
-                            anchors.rightMargin: modal.narrow ? 40 : 48
-                            anchors.topMargin: modal.narrow ? 16 : 24
-                            anchors.bottomMargin: modal.narrow ? 16 : 24
+                            anchors.leftMargin: modal.isNarrow ? 40 : 48
+                            anchors.rightMargin: modal.isNarrow ? 40 : 48
+                            anchors.topMargin: modal.isNarrow ? 16 : 24
+                            anchors.bottomMargin: modal.isNarrow ? 16 : 24
                             text: S.current.ratingModalTitle
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -172,9 +172,9 @@ CommonAlertDialog {
                         }
                     }
 
-                    Item { width: 1; height: modal.narrow ? 16 : 32 }
+                    Item { width: 1; height: modal.isNarrow ? 16 : 32 }
                     Text {
-                        x: modal.narrow ? 24 : 16
+                        x: modal.isNarrow ? 24 : 16
                         width: parent.width - 2 * x
                         text: S.current.ratingModalSubtitle
                         textFormat: Text.PlainText

@@ -9,14 +9,15 @@ CommonAlertDialog {
     objectName: "newVersionDialog"
 
     property var dialog
+    readonly property bool mandatory: dialog ? dialog.isMandatory : true
     readonly property real screenWidth: parent ? parent.width : 390
     readonly property int inset: screenWidth <= 375 ? 16 : 24
 
-    dismissible: !dialog.isMandatory
+    dismissible: !mandatory
     margins: inset
     width: screenWidth - 2 * inset
 
-    onClosed: dialog.dismiss()
+    onClosed: if (dialog) dialog.dismiss()
 
     Connections {
         target: popup.dialog
@@ -58,7 +59,7 @@ CommonAlertDialog {
             Text {
                 objectName: "newVersionText"
                 width: parent.width
-                text: popup.dialog.isMandatory ? S.current.UpdateModalText : S.current.UpdateModal2Text
+                text: popup.mandatory ? S.current.UpdateModalText : S.current.UpdateModal2Text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -74,22 +75,22 @@ CommonAlertDialog {
 
                 CommonButton {
                     objectName: "newVersionUnderstood"
-                    visible: !popup.dialog.isMandatory
+                    visible: !popup.mandatory
                     width: (parent.width - 16) / 2
                     height: 44
                     buttonType: "outlined"
                     color: Theme.outlinedButtonTheme.background
                     label: S.current.UpdateModalButton1
-                    onClicked: popup.dialog.dismiss()
+                    onClicked: if (popup.dialog) popup.dialog.dismiss()
                 }
                 CommonButton {
                     objectName: "newVersionUpdate"
-                    width: popup.dialog.isMandatory ? parent.width : (parent.width - 16) / 2
+                    width: popup.mandatory ? parent.width : (parent.width - 16) / 2
                     height: 44
                     buttonType: "outlined"
                     color: Theme.outlinedButtonTheme.background
                     label: S.current.UpdateModalButton2
-                    onClicked: popup.dialog.update()
+                    onClicked: if (popup.dialog) popup.dialog.update()
                 }
             }
         }
