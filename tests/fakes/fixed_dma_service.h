@@ -2,7 +2,10 @@
 
 #include "domain/consent/dma_service.h"
 
+#include <QList>
+
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 
@@ -15,10 +18,12 @@ public:
             throw std::runtime_error("consent region unknown");
         co_return due;
     }
+    void sendDmaAcceptance(bool accepted, bool subjectToGdpr) override { acceptances.append({accepted, subjectToGdpr}); }
 
     bool due = false;
     bool fails = false;
     int asked = 0;
+    QList<std::pair<bool, bool>> acceptances;
 };
 
 }  // namespace test

@@ -12,7 +12,6 @@
 #include "domain/preferences/anonymous_installation_id.h"
 #include "domain/preferences/local_storage_service.h"
 #include "domain/sharing/share_app_service.h"
-#include "infrastructure/consent/local_ad_permission_service.h"
 
 namespace {
 
@@ -36,8 +35,4 @@ void registerSettingsScreens(ServiceLocator& locator) {
     });
     locator.registerFactory<ContactScreenCubit>(
         [&locator] { return std::make_shared<ContactScreenCubit>(locator.get<AnonymousInstallationId>()); });
-    // Without the ads network there is no consent to revoke; the ads' own service, registered
-    // earlier, stays.
-    if (!locator.isRegistered<AdPermissionService>())
-        locator.registerLazySingleton<AdPermissionService>([] { return std::make_shared<LocalAdPermissionService>(); });
 }

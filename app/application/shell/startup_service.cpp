@@ -16,8 +16,8 @@ QCoro::Task<> StartupService::execute() {
     c_.adTrigger->initValue();
     co_await c_.adTrigger->incrementAdTriggerCount(AdTriggers::startSession);
     if (c_.adTrigger->isAdTriggered()) {
-        c_.adLoad->preloadBanner(c_.adLoad->defaultBannerWidth());
-        c_.adLoad->preloadFullScreenAds();
+        c_.adLoad->preloadBanner(AdLoadService::defaultBannerWidth());
+        startDetached(c_.adLoad->preloadFullScreenAds());
     }
 
     const std::optional<QString> token = co_await c_.installations.getInstallationToken();

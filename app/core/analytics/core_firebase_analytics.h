@@ -20,6 +20,9 @@ public:
     QCoro::Task<> logEvent(QString name, std::optional<ValueMap> parameters = std::nullopt);
 
     void setUserId(const QString& id) { userId_ = id; }
+    // The consent to ad-personalisation signals; kept on this machine.
+    void sendThirdPartySharing(bool adPersonalizationSignals) { adPersonalizationSignals_ = adPersonalizationSignals; }
+    std::optional<bool> adPersonalizationSignals() const { return adPersonalizationSignals_; }
     const QList<AnalyticsEvent>& events() const { return events_.entries(); }
     const QString& userId() const { return userId_; }
 
@@ -27,4 +30,5 @@ private:
     bool initialized_ = false;
     BoundedList<AnalyticsEvent> events_{maxEvents};
     QString userId_;
+    std::optional<bool> adPersonalizationSignals_;
 };

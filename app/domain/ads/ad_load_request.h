@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/ads/interstitial_ad_source.h"
+#include "domain/ads/native_template_style.h"
 
 #include <functional>
 #include <optional>
@@ -9,6 +10,8 @@
 struct AdLoadRequest {
     using Callback = std::function<void()>;
 
+    // Native ads only.
+    std::optional<NativeTemplateStyle> nativeTemplateStyle = std::nullopt;
     Callback onAdFailedToLoad = nullptr;
     Callback onAdFailedToShow = nullptr;
     Callback onAdImpression = nullptr;

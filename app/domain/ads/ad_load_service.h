@@ -1,20 +1,34 @@
 #pragma once
 
+#include "domain/ads/ad.h"
 #include "domain/ads/ad_load_request.h"
 #include "domain/ads/ad_type.h"
-#include "domain/ads/full_screen_ad.h"
+#include "domain/ads/banner_ad.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <memory>
 
-// Loads ads ahead of their showing.
-class AdLoadService {
+// Loads ads ahead of their showing, and keeps one banner ready.
+class AdLoadService : public QObject {
+    Q_OBJECT
 public:
-    virtual ~AdLoadService() = default;
-    virtual int defaultBannerWidth() const = 0;
+    // The logical width of the first screen.
+    static int defaultBannerWidth();
+
     virtual void preloadBanner(int width) = 0;
-    virtual void preloadFullScreenAds() = 0;
+    // A banner for the width, or null.
+    virtual QCoro::Task<std::shared_ptr<BannerAd>> obtainBannerAd(int width) = 0;
+    virtual void clearPreloadedBanner() = 0;
+    virtual std::shared_ptr<BannerAd> preloadedBanner() const = 0;
+    // Completes when the full-screen preloaders are started or stopped as the conditions say;
+    // concurrent calls share one run.
+    virtual QCoro::Task<> preloadFullScreenAds() = 0;
+    virtual QCoro::Task<bool> hasPreloadedAd(AdType type) = 0;
     // The loaded ad, or null when none may be shown or none came.
-    virtual QCoro::Task<std::shared_ptr<FullScreenAd>> loadAd(AdType type, AdLoadRequest request) = 0;
+    virtual QCoro::Task<std::shared_ptr<Ad>> loadAd(AdType type, AdLoadRequest request) = 0;
+
+Q_SIGNALS:
+    void preloadedBannerChanged();
 };

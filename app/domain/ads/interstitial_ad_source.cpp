@@ -19,3 +19,22 @@ QString toString(InterstitialAdSource source) {
     }
     return {};
 }
+
+QString remoteSwitchOf(InterstitialAdSource source) {
+    switch (source) {
+    case InterstitialAdSource::scanned:
+    case InterstitialAdSource::scanned_batch:
+        return QStringLiteral("ad_interstitial_scan_show");
+    case InterstitialAdSource::created:
+        return QStringLiteral("ad_interstitial_create_show");
+    case InterstitialAdSource::personalize_qr:
+        return QStringLiteral("ad_interstitial_personalize_qr_show");
+    case InterstitialAdSource::scanned_history:
+        return QStringLiteral("ad_interstitial_scanned_history_show");
+    case InterstitialAdSource::created_history:
+        return QStringLiteral("ad_interstitial_created_history_show");
+    case InterstitialAdSource::checked_lottery:
+        return QStringLiteral("ad_interstitial_lottery_show");
+    }
+    return {};
+}

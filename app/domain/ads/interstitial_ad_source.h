@@ -14,3 +14,5 @@ enum class InterstitialAdSource {
 };
 
 QString toString(InterstitialAdSource source);
+// The remote switch (boolean, default true) that allows the source's interstitials.
+QString remoteSwitchOf(InterstitialAdSource source);

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "domain/consent/consent_form_error.h"
+
 #include <QCoro/QCoroTask>
-#include <QString>
 
 #include <optional>
 
-// The ads consent framework: whether ads may be requested, and the forms through which the user
-// gives or revokes consent. A form error is answered as its message.
+// The ads consent: asked before any ad is loaded, and by the settings for the privacy options.
 class AdPermissionService {
 public:
     virtual ~AdPermissionService() = default;
 
-    virtual QCoro::Task<std::optional<QString>> updateConsentInformation() = 0;
+    // Brings the consent information up to date, showing the consent form when it is required;
+    // answers the error of the update or of the form.
+    virtual QCoro::Task<std::optional<ConsentFormError>> updateConsentInformation() = 0;
+    // True when ads may not be requested.
     virtual QCoro::Task<bool> hasToAskConsent() = 0;
-    // Whether the privacy-options form is required, so that settings offer to revoke consent.
     virtual QCoro::Task<bool> shouldShowRevokeConsentOption() = 0;
-    virtual QCoro::Task<std::optional<QString>> presentPrivacyOptionsForm() = 0;
+    virtual QCoro::Task<std::optional<ConsentFormError>> presentPrivacyOptionsForm() = 0;
 };

@@ -2,19 +2,34 @@
 
 #include "domain/ads/ad_trigger_service.h"
 
-#include <QList>
+#include <memory>
 
-// A local stand-in: it counts the triggers it is given; ads stay off on this machine.
+class AdLoadService;
+class AdPermissionService;
+class AnalyticsService;
+class AppConfigService;
+class LocalStorageService;
+
+// Switches ads on once the counted starts reach the remote threshold and the ads consent allows
+// ad requests; they stay on.
 class AdTriggerServiceImpl : public AdTriggerService {
+    Q_OBJECT
 public:
-    void initValue() override { ++initCount_; }
-    QCoro::Task<> incrementAdTriggerCount(AdTriggers trigger) override;
-    bool isAdTriggered() const override { return false; }
+    struct Collaborators {
+        std::shared_ptr<LocalStorageService> storage;
+        std::shared_ptr<AppConfigService> appConfig;
+        std::shared_ptr<AnalyticsService> analytics;
+        std::shared_ptr<AdPermissionService> permission;
+        std::shared_ptr<AdLoadService> adLoad;
+    };
 
-    int initCount() const { return initCount_; }
-    const QList<AdTriggers>& triggers() const { return triggers_; }
+    explicit AdTriggerServiceImpl(Collaborators collaborators);
+
+    void initValue() override;
+    QCoro::Task<> incrementAdTriggerCount(AdTriggers trigger) override;
+    bool isAdTriggered() const override;
+    QCoro::Task<> triggerAds() override;
 
 private:
-    int initCount_ = 0;
-    QList<AdTriggers> triggers_;
+    Collaborators c_;
 };

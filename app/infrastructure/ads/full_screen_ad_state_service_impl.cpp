@@ -10,6 +10,7 @@ QCoro::Task<> FullScreenAdStateServiceImpl::execute() {
         co_await analytics_->logEvent(event);
         co_await analytics_->flush();
     } catch (...) {
+        showing_.reset();
         running_ = false;
         throw;
     }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+// Which full-screen ad is on screen, and the record of one abandoned by leaving the app.
 class FullScreenAdStateServiceImpl : public FullScreenAdStateService {
 public:
     explicit FullScreenAdStateServiceImpl(std::shared_ptr<AnalyticsService> analytics)
@@ -12,7 +13,7 @@ public:
 
     std::optional<AdType> showingAd() const override { return showing_; }
     void setShowingAd(std::optional<AdType> ad) override { showing_ = ad; }
-    // A second call while one runs does nothing.
+    // A second call while one runs does nothing; a failure still clears the ad on screen.
     QCoro::Task<> execute() override;
 
 private:

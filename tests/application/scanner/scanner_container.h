@@ -17,8 +17,8 @@
 #include "fakes/fixed_permission_service.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_error_log.h"
-#include "infrastructure/ads/ad_trigger_service_impl.h"
-#include "infrastructure/ads/admob_load_service.h"
+#include "fakes/fixed_ad_trigger_service.h"
+#include "fakes/recording_ad_load_service.h"
 #include "infrastructure/backend/firebase_functions_service.h"
 #include "infrastructure/device/keep_awake_prevent_device_sleep_service.h"
 #include "infrastructure/notifications/braze_remote_notifications_service.h"
@@ -103,8 +103,8 @@ public:
         locator.registerSingleton<AppConfigService>(appConfig);
         locator.registerLazySingleton<CameraManagerService>(
             [this] { return std::make_shared<DeviceCameraManagerService>(errorLog, cameras); });
-        locator.registerLazySingleton<AdLoadService>([] { return std::make_shared<AdmobLoadService>(); });
-        locator.registerLazySingleton<AdTriggerService>([] { return std::make_shared<AdTriggerServiceImpl>(); });
+        locator.registerLazySingleton<AdLoadService>([] { return std::make_shared<test::RecordingAdLoadService>(); });
+        locator.registerLazySingleton<AdTriggerService>([] { return std::make_shared<test::FixedAdTriggerService>(); });
         registerSettings(locator);
         registerCameraScreen(locator);
         KeepAwake::instance().disable();

@@ -6,7 +6,7 @@
 #include "core/storage/core_local_storage.h"
 #include "fakes/reading_share_sheet.h"
 #include "fakes/recording_analytics.h"
-#include "infrastructure/ads/admob_load_service.h"
+#include "fakes/recording_ad_load_service.h"
 #include "infrastructure/export/export_registrations.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/sharing/device_share_app_service.h"
@@ -153,7 +153,7 @@ protected:
     CoreLocalStorage preferences{folder.filePath(QStringLiteral("preferences.json"))};
     std::shared_ptr<LocalStorageService> storage = std::make_shared<KeyValueLocalStorageService>(preferences);
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<AdmobLoadService> ads = std::make_shared<AdmobLoadService>();
+    std::shared_ptr<test::RecordingAdLoadService> ads = std::make_shared<test::RecordingAdLoadService>();
     std::shared_ptr<ReadingShareSheet> sheet = std::make_shared<ReadingShareSheet>();
     QmlHarness harness;
 };

@@ -69,15 +69,19 @@ public:
     void initValue() override {}
     QCoro::Task<> incrementAdTriggerCount(AdTriggers) override { co_return; }
     bool isAdTriggered() const override { return triggered; }
+    QCoro::Task<> triggerAds() override {
+        triggered = true;
+        co_return;
+    }
     bool triggered = false;
 };
 
 class ScriptedAdPermission : public AdPermissionService {
 public:
-    QCoro::Task<std::optional<QString>> updateConsentInformation() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<ConsentFormError>> updateConsentInformation() override { co_return std::nullopt; }
     QCoro::Task<bool> hasToAskConsent() override { co_return false; }
     QCoro::Task<bool> shouldShowRevokeConsentOption() override { co_return revokeRequired; }
-    QCoro::Task<std::optional<QString>> presentPrivacyOptionsForm() override {
+    QCoro::Task<std::optional<ConsentFormError>> presentPrivacyOptionsForm() override {
         ++formsShown;
         co_return std::nullopt;
     }

@@ -17,9 +17,9 @@
 #include "fakes/fixed_dma_service.h"
 #include "fakes/local_startup_adapters.h"
 #include "fakes/recording_analytics.h"
-#include "infrastructure/ads/ad_trigger_service_impl.h"
-#include "infrastructure/ads/admob_load_service.h"
-#include "infrastructure/ads/recording_app_open_ad_functionalities.h"
+#include "fakes/fixed_ad_trigger_service.h"
+#include "fakes/recording_ad_load_service.h"
+#include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/version/native_store_version_service.h"
@@ -81,12 +81,12 @@ public:
         locator.registerFactory<CoreStartupService>([this] { return unowned(coreStartup); });
         locator.registerFactory<StartupService>([this] {
             return std::make_shared<StartupService>(StartupService::Collaborators{
-                sessions, analytics, std::make_shared<AdTriggerServiceImpl>(), optIn, coreStartup, local.amplitude,
-                installations, std::make_shared<AdmobLoadService>()});
+                sessions, analytics, std::make_shared<test::FixedAdTriggerService>(), optIn, coreStartup, local.amplitude,
+                installations, std::make_shared<test::RecordingAdLoadService>()});
         });
         locator.registerFactory<StartupRouterService>(
             [this] { return std::make_shared<StartupRouterService>(sessions, dma, config); });
-        locator.registerSingleton<AppOpenAdFunctionalities>(std::make_shared<RecordingAppOpenAdFunctionalities>());
+        locator.registerSingleton<AppOpenAdFunctionalities>(std::make_shared<test::RecordingAppOpenAdFunctionalities>());
         locator.registerSingleton<LocalStorageService>(storage);
         locator.registerSingleton(theme);
         locator.registerSingleton(mainScreen);

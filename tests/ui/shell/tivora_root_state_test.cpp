@@ -4,7 +4,7 @@
 #include "fakes/fake_clock.h"
 #include "fakes/recording_analytics.h"
 #include "infrastructure/ads/full_screen_ad_state_service_impl.h"
-#include "infrastructure/ads/recording_app_open_ad_functionalities.h"
+#include "fakes/recording_app_open_ad_functionalities.h"
 
 #include <QGuiApplication>
 
@@ -37,8 +37,8 @@ protected:
     test::ScopedFakeClock clock;
     std::shared_ptr<test::RecordingAnalytics> analytics = std::make_shared<test::RecordingAnalytics>();
     std::shared_ptr<FullScreenAdStateServiceImpl> adState = std::make_shared<FullScreenAdStateServiceImpl>(analytics);
-    std::shared_ptr<RecordingAppOpenAdFunctionalities> appOpenAd =
-        std::make_shared<RecordingAppOpenAdFunctionalities>();
+    std::shared_ptr<test::RecordingAppOpenAdFunctionalities> appOpenAd =
+        std::make_shared<test::RecordingAppOpenAdFunctionalities>();
     TivoraRootState root;
 };
 

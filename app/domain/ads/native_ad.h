@@ -1,0 +1,5 @@
+#pragma once
+
+#include "domain/ads/ad.h"
+
+class NativeAd : public Ad {};
