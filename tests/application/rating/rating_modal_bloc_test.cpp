@@ -12,7 +12,7 @@
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/rating/firebase_send_review_service.h"
-#include "infrastructure/rating/recording_rating_modal_presenter.h"
+#include "fakes/recording_rating_modal_presenter.h"
 #include "platform/review/store_review.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
