@@ -16,10 +16,15 @@ public:
     void dispose() override { ++disposals; }
     bool isDisposed() const override { return disposals > 0; }
     void paint(QPainter& painter, const QRectF& area) const override {
-        paintLabelledBox(painter, area, style.mainBackgroundColor.isValid() ? style.mainBackgroundColor : Qt::gray,
-                         QStringLiteral("Native ad"));
+        painter.fillRect(area, style.mainBackgroundColor.isValid() ? style.mainBackgroundColor : Qt::lightGray);
+        painter.setPen(style.secondary.textColor);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
         painter.setPen(style.primary.textColor);
-        painter.drawText(area.adjusted(12, 12, -12, -12), Qt::AlignTop | Qt::AlignLeft, QStringLiteral("Sponsored"));
+        painter.drawText(area.adjusted(16, 16, -16, -16), Qt::AlignTop | Qt::AlignLeft, QStringLiteral("Native ad"));
+        const QRectF action(area.left() + 16, area.bottom() - 64, area.width() - 32, 48);
+        paintLabelledBox(painter, action, style.callToAction.backgroundColor.isValid() ? style.callToAction.backgroundColor
+                                                                                      : Qt::darkGray,
+                         QStringLiteral("Install"));
     }
 
     NativeTemplateStyle style;

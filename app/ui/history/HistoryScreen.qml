@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tivora.History
 import Tivora.L10n
 import Tivora.Theme
+import "../ads"
 import "../widgets"
 
 // The history tab: every stored scanned and created code, with filters, search, sorting, swipe

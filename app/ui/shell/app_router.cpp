@@ -21,6 +21,8 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/shell/MainScreen.qml");
     if (node->screen == QLatin1String("SplashScreen"))
         return QStringLiteral("qrc:/app/ui/shell/SplashScreen.qml");
+    if (node->screen == QLatin1String("DmaScreen"))
+        return QStringLiteral("qrc:/app/ui/consent/DmaScreen.qml");
     if (node->screen == QLatin1String("HistoryScreen"))
         return QStringLiteral("qrc:/app/ui/history/HistoryScreen.qml");
     if (node->screen == QLatin1String("CameraScreen"))

@@ -1,5 +1,7 @@
 #include "ui/shell/shell_qml_types.h"
 
+#include "ui/ads/ads_qml_types.h"
+#include "ui/consent/consent_qml_types.h"
 #include "ui/creation/fields/creation_fields_qml_types.h"
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
@@ -23,6 +25,8 @@ void exposeShellToQml(QQmlEngine& engine) {
     qmlRegisterType<SplashScreenController>("Tivora.Shell", 1, 0, "SplashScreenController");
     ThemeObject::exposeToQml();
     exposeWidgetsToQml();
+    exposeAdsToQml();
+    exposeConsentToQml();
     exposeCreationFieldsToQml();
     exposeExportToQml();
     exposeHistoryToQml();

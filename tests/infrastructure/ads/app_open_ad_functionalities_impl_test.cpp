@@ -24,7 +24,7 @@ protected:
         QStringList logged;
         for (const auto& event : analytics->events)
             if (event.name == QLatin1String("app_open_ad_not_shown"))
-                logged.append(event.parameters->value(QStringLiteral("reason")).toString());
+                logged.append(event.parameters->value(QStringLiteral("reason")).toText());
         return logged;
     }
     bool logged(const QString& name) const {
@@ -64,31 +64,28 @@ TEST_F(AppOpenAdFunctionalitiesImplTest, AfterThirtySecondsAwayWithAReadyAdItIsS
 TEST_F(AppOpenAdFunctionalitiesImplTest, EachReasonForNotShowingIsLogged) {
     struct Case {
         const char* reason;
-        std::function<void(AppOpenAdFunctionalitiesImplTest&)> arrange;
+        std::function<void()> arrange;
         std::chrono::seconds away;
         bool adWasShowing;
     };
     const Case cases[] = {
-        {"short_time_away", [](auto&) {}, std::chrono::seconds(29), false},
+        {"short_time_away", [] {}, std::chrono::seconds(29), false},
         {"too_soon_since_last_ad",
-         [](auto& t) {
-             test::waitFor(t.preferences.storage->write(
-                 QStringLiteral("last_fullscreen_ad_shown_at"),
-                 Value(t.clock->now().millisecondsSinceEpoch() - 200'000)));
+         [this] {
+             test::waitFor(preferences.storage->write(QStringLiteral("last_fullscreen_ad_shown_at"),
+                                                      Value(clock->now().millisecondsSinceEpoch() - 200'000)));
          },
          std::chrono::seconds(60), false},
-        {"other_ad_showing", [](auto&) {}, std::chrono::seconds(60), true},
-        {"not_eligible", [](auto& t) { t.connectivity->connected = false; }, std::chrono::seconds(60), false},
-        {"flag_off",
-         [](auto& t) { t.config->values.insert(QStringLiteral("ad_app_open_show"), QStringLiteral("false")); },
+        {"other_ad_showing", [] {}, std::chrono::seconds(60), true},
+        {"not_eligible", [this] { connectivity->connected = false; }, std::chrono::seconds(60), false},
+        {"flag_off", [this] { config->values.insert(QStringLiteral("ad_app_open_show"), QStringLiteral("false")); },
          std::chrono::seconds(60), false},
     };
     for (const Case& example : cases) {
-        AppOpenAdFunctionalitiesImplTest& t = *this;
         network->fillPreloader(AdType::appOpen, 1);
         ASSERT_TRUE(test::waitFor(appOpen.loadOpenAd())) << example.reason;
         analytics->events.clear();
-        example.arrange(t);
+        example.arrange();
         returnAfter(example.away, example.adWasShowing);
         EXPECT_EQ(reasons(), QStringList{QString::fromLatin1(example.reason)}) << example.reason;
         EXPECT_EQ(network->fullScreenAds.last()->shows, 0) << example.reason;

@@ -6,6 +6,7 @@
 #include "core/storage/core_local_storage.h"
 #include "fakes/reading_share_sheet.h"
 #include "fakes/recording_analytics.h"
+#include "fakes/fixed_ad_trigger_service.h"
 #include "fakes/recording_ad_load_service.h"
 #include "infrastructure/export/export_registrations.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
@@ -49,6 +50,7 @@ protected:
         locator.registerSingleton<LocalStorageService>(storage);
         locator.registerSingleton<AnalyticsService>(analytics);
         locator.registerSingleton<AdLoadService>(ads);
+        locator.registerSingleton<AdTriggerService>(std::make_shared<test::FixedAdTriggerService>());
         locator.registerSingleton<MainScreenCubit>(mainScreen);
         locator.registerSingleton<RetrieveProductFromBarcode>(lookup);
         registerHistory(locator);
