@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tivora.L10n
 import Tivora.Settings
 import Tivora.Theme
+import "../ads"
 import "../widgets"
 
 // The settings tab: the scan preferences, the default code colours, the theme, sharing, rating,

@@ -16,6 +16,7 @@
 #include "fakes/fake_app_config.h"
 #include "fakes/fixed_connectivity_checker.h"
 #include "fakes/fixed_dma_service.h"
+#include "fakes/recording_ad_load_service.h"
 #include "fakes/reading_share_sheet.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_error_log.h"
@@ -125,6 +126,7 @@ protected:
         locator.registerSingleton<ShareAppService>(std::make_shared<DeviceShareAppService>(sheet));
         locator.registerSingleton<StoreReview>(storeReview);
         locator.registerSingleton<AdTriggerService>(adTrigger);
+        locator.registerSingleton<AdLoadService>(std::make_shared<RecordingAdLoadService>());
         locator.registerSingleton<AdPermissionService>(adPermission);
         locator.registerSingleton<ColourSheetOpener>(colourSheet);
         locator.registerSingleton<AnonymousInstallationId>(std::make_shared<FixedInstallationId>());
