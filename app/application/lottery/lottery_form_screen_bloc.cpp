@@ -82,7 +82,8 @@ QCoro::Task<> LotteryFormScreenBloc::on(LotteryFormCheckTicket) {
 QCoro::Task<> LotteryFormScreenBloc::showInterstitial() {
     try {
         const AdLoadRequest request{.source = InterstitialAdSource::checked_lottery};
-        const std::shared_ptr<FullScreenAd> ad = co_await ads_->loadAd(AdType::interstitial, request);
+        const std::shared_ptr<Ad> loaded = co_await ads_->loadAd(AdType::interstitial, request);
+        const auto ad = std::dynamic_pointer_cast<FullScreenAd>(loaded);
         if (ad)
             co_await ad->show();
     } catch (...) {

@@ -19,6 +19,9 @@ public:
     void sendThirdPartySharing(const ThirdPartySharing& consent) { consents_.append(consent); }
     // An attribution event with its values; kept on this machine.
     void logEvent(const QString& name, const ValueMap& values) { events_.append(AnalyticsEvent{name, values}); }
+    // The invite link of a shared app: the configured store page ("store_page_url"); empty when
+    // none is configured.
+    QCoro::Task<QString> shareApp();
 
     const QList<ThirdPartySharing>& consents() const { return consents_; }
     const QList<AnalyticsEvent>& events() const { return events_; }

@@ -2,6 +2,7 @@
 
 #include "application/history/history_registrations.h"
 #include "application/lottery/lottery_screen_registrations.h"
+#include "application/onboarding/onboarding_registrations.h"
 #include "application/rating/rating_registrations.h"
 #include "application/result/result_registrations.h"
 #include "application/scanner/camera_screen_registrations.h"
@@ -72,6 +73,8 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerLotteryScreens(locator);
     registerCodeCreation(locator);
     registerResult(locator);
+    registerSettingsScreens(locator);
+    registerOnboarding(locator);
 }
 
 QCoro::Task<> configureDependencies(ServiceLocator& locator) {

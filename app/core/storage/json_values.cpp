@@ -1,6 +1,7 @@
 #include "core/storage/json_values.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariant>
 
@@ -64,4 +65,28 @@ QJsonValue valueToJson(const Value& value) {
     }
     }
     return QJsonValue::Null;
+}
+
+QByteArray valueToJsonText(const Value& value) {
+    if (value.kind() == Value::Kind::map) {
+        QByteArray text("{");
+        for (const auto& [key, item] : value.toMap()) {
+            if (text.size() > 1)
+                text += ',';
+            text += valueToJsonText(Value(key)) + ':' + valueToJsonText(item);
+        }
+        return text + '}';
+    }
+    if (value.kind() == Value::Kind::list) {
+        QByteArray text("[");
+        for (const Value& item : value.toList()) {
+            if (text.size() > 1)
+                text += ',';
+            text += valueToJsonText(item);
+        }
+        return text + ']';
+    }
+    // A leaf, written by Qt inside a one-element array that is then taken off.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{valueToJson(value)}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
 }

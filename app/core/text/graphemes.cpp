@@ -35,3 +35,19 @@ QString replaceCluster(const QString& text, QStringView cluster, QStringView rep
 }
 
 }  // namespace Graphemes
+
+namespace Graphemes {
+
+QString left(const QString& text, qsizetype clusters) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype kept = 0; kept < clusters; ++kept) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+}  // namespace Graphemes

@@ -65,7 +65,7 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
         if (const std::optional<QString> country = clientCountry(deviceLocaleName()))
             request.headers.emplaceBack("X-Client-Country", country->toLatin1());
     }
-    request.body = QJsonDocument(valueToJson(Value(std::move(payload))).toObject()).toJson(QJsonDocument::Compact);
+    request.body = valueToJsonText(Value(std::move(payload)));
 
     HttpResponse response;
     try {

@@ -1,9 +1,12 @@
 import QtQuick
 import Tivora.Shell
 import Tivora.Theme
+import "../settings"
 
 // The first page: a one-shot animation while the start-up runs.
 Rectangle {
+    id: splash
+
     property string pageLocation
     property string pageScreen
     property string pageTitleKey
@@ -14,6 +17,12 @@ Rectangle {
 
     SplashScreenController {
         id: controller
+        onUpdateDialogRequested: dialog => newVersionComponent.createObject(splash, { dialog: dialog }).open()
+    }
+
+    Component {
+        id: newVersionComponent
+        NewVersionAppDialog {}
     }
 
     Image {

@@ -5,6 +5,7 @@ import Tivora.Theme
 import "../widgets"
 import "../export"
 import "../creation/colours"
+import "../rating"
 
 Window {
     id: root
@@ -27,6 +28,7 @@ Window {
     // Above every page, the tab bar included.
     CodeObjectOptionsModalHost {}
     ColorSelectionBottomSheetHost {}
+    RatingModalHost {}
     CommonLoadingOverlay {}
     CommonToastHost {}
     CommonDialogHost {}

@@ -41,6 +41,18 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/result/ImageDetailScreen.qml");
     if (node->screen.startsWith(QLatin1String("Lottery")))
         return QStringLiteral("qrc:/app/ui/lottery/%1.qml").arg(node->screen);
+    if (node->screen == QLatin1String("SettingsScreen"))
+        return QStringLiteral("qrc:/app/ui/settings/SettingsScreen.qml");
+    if (node->screen == QLatin1String("ThemesScreen"))
+        return QStringLiteral("qrc:/app/ui/settings/ThemesScreen.qml");
+    if (node->screen == QLatin1String("OssLicensesScreen"))
+        return QStringLiteral("qrc:/app/ui/settings/OssLicensesScreen.qml");
+    if (node->screen == QLatin1String("HelpScreen"))
+        return QStringLiteral("qrc:/app/ui/help/HelpScreen.qml");
+    if (node->screen == QLatin1String("ContactScreen"))
+        return QStringLiteral("qrc:/app/ui/help/ContactScreen.qml");
+    if (node->screen == QLatin1String("OnboardingScreen"))
+        return QStringLiteral("qrc:/app/ui/onboarding/OnboardingScreen.qml");
     return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
 }
 

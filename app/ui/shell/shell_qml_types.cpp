@@ -7,8 +7,11 @@
 #include "ui/export/export_qml_types.h"
 #include "ui/history/history_qml_types.h"
 #include "ui/lottery/lottery_qml_types.h"
+#include "ui/onboarding/onboarding_qml_types.h"
+#include "ui/rating/rating_qml_types.h"
 #include "ui/result/result_qml_types.h"
 #include "ui/scanner/scanner_qml_types.h"
+#include "ui/settings/settings_qml_types.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/main_screen_contents.h"
@@ -32,6 +35,9 @@ void exposeShellToQml(QQmlEngine& engine) {
     exposeHistoryToQml();
     exposeScannerToQml();
     exposeLotteryToQml();
+    exposeSettingsToQml();
+    exposeRatingToQml();
+    exposeOnboardingToQml();
     installImageProviders(engine);
     exposeResultToQml(engine);
 }

@@ -15,7 +15,12 @@
 #include "domain/preferences/local_storage_service.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/startup_step_timeout_exception.h"
+#include "infrastructure/version/update_version_service.h"
+#include "ui/settings/new_version_app_dialog.h"
 #include "ui/theme/app_theme.h"
+
+#include <QCoro/QCoroSignal>
+#include <QMetaMethod>
 
 #include <QPointer>
 #include <QTimer>
@@ -112,6 +117,23 @@ QCoro::Task<> SplashScreenController::initializeApp() {
         restoreTheme();
         co_return;
     }(locator));
+    // The store lookup has the time limit of every step; the dialog it may lead to waits for the
+    // user, the mandatory one for ever.
+    auto updateDue = std::make_shared<std::optional<bool>>();
+    co_await guarded([](ServiceLocator& services, std::shared_ptr<std::optional<bool>> mandatory) -> QCoro::Task<> {
+        const auto updates = services.get<UpdateVersionService>();
+        const bool show = co_await updates->shouldShowUpdateDialog();
+        if (show)
+            *mandatory = updates->isMandatory();
+    }(locator, updateDue));
+    if (!self)
+        co_return;
+    if (*updateDue) {
+        startDetached(locator.get<AnalyticsService>()->logEvent(QStringLiteral("view_dialog_new_version")));
+        co_await showUpdateModal(**updateDue);
+        if (!self)
+            co_return;
+    }
     co_await guarded([](ServiceLocator& services, std::shared_ptr<std::optional<FirstRoute>> chosen) -> QCoro::Task<> {
         *chosen = co_await services.get<StartupRouterService>()->execute();
     }(locator, route));
@@ -120,6 +142,16 @@ QCoro::Task<> SplashScreenController::initializeApp() {
     work_ = *route;
     workDone_ = true;
     completeIfDone();
+}
+
+QCoro::Task<> SplashScreenController::showUpdateModal(bool isMandatory) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SplashScreenController::updateDialogRequested)))
+        co_return;
+    QPointer<NewVersionAppDialog> dialog = new NewVersionAppDialog(isMandatory, this);
+    Q_EMIT updateDialogRequested(dialog);
+    co_await qCoro(dialog.data(), &NewVersionAppDialog::closed);
+    if (dialog)
+        dialog->deleteLater();
 }
 
 void SplashScreenController::completeIfDone() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppRouter;
+class NewVersionAppDialog;
 
 // The splash's work: while its animation plays, the start-up runs; when both are done the push
 // redirection is wired and the app goes to the first route. Whatever fails on the way is logged
@@ -31,9 +32,13 @@ public:
 
 Q_SIGNALS:
     void finished();
+    // The splash shows the new-version dialog until it closes.
+    void updateDialogRequested(NewVersionAppDialog* dialog);
 
 private:
     QCoro::Task<> initializeApp();
+    // Completes when the dialog has closed; at once when no splash shows it.
+    QCoro::Task<> showUpdateModal(bool isMandatory);
     void completeIfDone();
 
     AppRouter& router_;

@@ -11,6 +11,26 @@ QColor argb(QRgb value) {
     return QColor::fromRgba(value);
 }
 
+// The values both looks share, from each one's colours.
+void completeTheme(ThemeData& theme, const QColor& background, double barrierOpacity) {
+    const ColorScheme& colors = theme.colors;
+    theme.textTheme = TextThemeData::inColor(theme.text);
+    theme.primaryTextTheme = TextThemeData::inColor(argb(0xFFFFFFFF));
+    theme.appBarBackground = background;
+    // The kit's dialogs are light in the light look, so their texts keep the on-surface colour
+    // where white would vanish.
+    theme.dialog = {background, 12, {18, 700, colors.onSurface}, {14, 400, colors.onSurface}};
+    theme.elevatedButton = {colors.primary, argb(0xFFFFFFFF), Qt::transparent, 0, 44, 8, -1};
+    theme.outlinedButton = {background, colors.primary, colors.primary, 1, 44, 8, -1};
+    theme.textButton = {Qt::transparent, theme.text, Qt::transparent, 0, 0, 8, 0};
+    QColor barrier = argb(0xFF000000);
+    barrier.setAlphaF(barrierOpacity);
+    theme.bottomSheet = {theme.bottomSheetBackground, barrier, 8};
+    theme.inputDecoration.focusedBorder = colors.primary;
+    theme.inputDecoration.enabledBorder = theme.inputBorder;
+    theme.inputDecoration.hint = {14, 400, theme.hint};
+}
+
 ThemeData buildLight() {
     ThemeData theme;
     theme.colors = {
@@ -27,6 +47,8 @@ ThemeData buildLight() {
     theme.bottomSheetBackground = argb(0xFFF9F9F9);
     theme.inputBorder = argb(0xFFCDCDD1);
     theme.hint = argb(0xFFCDCDD1);
+    completeTheme(theme, argb(0xFFFFFFFF), 0.65);
+    theme.inputDecoration.disabledBorder = argb(0xFFEAEAEC);
     return theme;
 }
 
@@ -46,6 +68,8 @@ ThemeData buildDark() {
     theme.bottomSheetBackground = argb(0xFF131415);
     theme.inputBorder = argb(0xFF4E5155);
     theme.hint = argb(0xFF7D848C);
+    completeTheme(theme, argb(0xFF000000), 0.60);
+    theme.inputDecoration.disabledBorder = argb(0xFF4E5155);
     return theme;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/theme/color_scheme.h"
+#include "ui/theme/component_themes.h"
+#include "ui/theme/text_theme.h"
 
 #include <QString>
 
@@ -13,4 +15,14 @@ struct ThemeData {
     QColor inputBorder;
     QColor hint;
     QString fontFamily = QStringLiteral("Manrope");
+    TextThemeData textTheme;
+    // The styles for text on the primary colour: all white.
+    TextThemeData primaryTextTheme;
+    QColor appBarBackground;
+    DialogThemeData dialog;
+    ButtonThemeData elevatedButton;
+    ButtonThemeData outlinedButton;
+    ButtonThemeData textButton;
+    BottomSheetThemeData bottomSheet;
+    InputDecorationThemeData inputDecoration;
 };

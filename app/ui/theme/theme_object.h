@@ -5,11 +5,12 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantMap>
 
 #include <memory>
 
 // The theme the screens draw with, as the QML singleton `Theme`: the light or dark look by the
-// theme mode of the shared ThemeCubit.
+// theme mode of the shared ThemeCubit, or by the platform's palette when it follows the system.
 class ThemeObject : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ dark NOTIFY themeChanged)
@@ -38,6 +39,24 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor bottomSheetBackground READ bottomSheetBackground NOTIFY themeChanged)
     Q_PROPERTY(QColor inputBorder READ inputBorder NOTIFY themeChanged)
     Q_PROPERTY(QColor hint READ hint NOTIFY themeChanged)
+    Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor tertiary READ tertiary NOTIFY themeChanged)
+    Q_PROPERTY(QColor onTertiary READ onTertiary NOTIFY themeChanged)
+    Q_PROPERTY(QColor tertiaryContainer READ tertiaryContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor errorContainer READ errorContainer NOTIFY themeChanged)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY themeChanged)
+    Q_PROPERTY(QColor inversePrimary READ inversePrimary NOTIFY themeChanged)
+    Q_PROPERTY(QColor surfaceTint READ surfaceTint NOTIFY themeChanged)
+    Q_PROPERTY(QColor appBarBackground READ appBarBackground NOTIFY themeChanged)
+    // Styles by role ("bodyMedium", ...), each {pixelSize, weight, color, letterSpacing}.
+    Q_PROPERTY(QVariantMap textTheme READ textTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap primaryTextTheme READ primaryTextTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap dialogTheme READ dialogTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap elevatedButtonTheme READ elevatedButtonTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap outlinedButtonTheme READ outlinedButtonTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap textButtonTheme READ textButtonTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap bottomSheetTheme READ bottomSheetTheme NOTIFY themeChanged)
+    Q_PROPERTY(QVariantMap inputDecorationTheme READ inputDecorationTheme NOTIFY themeChanged)
     Q_PROPERTY(QColor background READ background NOTIFY themeChanged)
     Q_PROPERTY(QColor text READ text NOTIFY themeChanged)
     // How long a change of theme cross-fades, in milliseconds.
@@ -73,6 +92,23 @@ public:
     QColor surfaceDim() const { return current().colors.surfaceDim; }
     QColor scrim() const { return current().colors.scrim; }
     QColor inverseSurface() const { return current().colors.inverseSurface; }
+    QColor onPrimaryContainer() const { return current().colors.onPrimaryContainer; }
+    QColor tertiary() const { return current().colors.tertiary; }
+    QColor onTertiary() const { return current().colors.onTertiary; }
+    QColor tertiaryContainer() const { return current().colors.tertiaryContainer; }
+    QColor errorContainer() const { return current().colors.errorContainer; }
+    QColor shadow() const { return current().colors.shadow; }
+    QColor inversePrimary() const { return current().colors.inversePrimary; }
+    QColor surfaceTint() const { return current().colors.surfaceTint; }
+    QColor appBarBackground() const { return current().appBarBackground; }
+    QVariantMap textTheme() const;
+    QVariantMap primaryTextTheme() const;
+    QVariantMap dialogTheme() const;
+    QVariantMap elevatedButtonTheme() const;
+    QVariantMap outlinedButtonTheme() const;
+    QVariantMap textButtonTheme() const;
+    QVariantMap bottomSheetTheme() const;
+    QVariantMap inputDecorationTheme() const;
     QColor bottomSheetBackground() const { return current().bottomSheetBackground; }
     QColor inputBorder() const { return current().inputBorder; }
     QColor hint() const { return current().hint; }
@@ -82,6 +118,10 @@ public:
 
 Q_SIGNALS:
     void themeChanged();
+
+protected:
+    // In system mode a change of the platform's palette re-themes at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const ThemeData& current() const;

@@ -4,7 +4,7 @@
 #include "core/di/service_locator.h"
 #include "core/storage/core_local_storage.h"
 #include "core/time/clock.h"
-#include "domain/ads/ad_load_service.h"
+#include "fakes/recording_ad_load_service.h"
 #include "domain/lottery/retrieve_winning_ticket_service.h"
 #include "domain/scanner/image_picker_service.h"
 #include "fakes/fake_clock.h"
@@ -59,7 +59,7 @@ public:
 };
 
 // Records when interstitials are asked for; answers none, or fails.
-class ScriptedAdLoadService : public AdLoadService {
+class ScriptedAdLoadService : public test::RecordingAdLoadService {
 public:
     struct Load {
         AdType type;
@@ -67,14 +67,11 @@ public:
         DateTime at;
     };
 
-    int defaultBannerWidth() const override { return 0; }
-    void preloadBanner(int) override {}
-    void preloadFullScreenAds() override {}
-    QCoro::Task<std::shared_ptr<FullScreenAd>> loadAd(AdType type, AdLoadRequest request) override {
+    QCoro::Task<std::shared_ptr<Ad>> loadAd(AdType type, AdLoadRequest request) override {
         loads.append({type, request.source, Clock::current().now()});
         if (fails)
             throw std::runtime_error("the ad network failed");
-        co_return std::shared_ptr<FullScreenAd>();
+        co_return std::shared_ptr<Ad>();
     }
 
     bool fails = false;

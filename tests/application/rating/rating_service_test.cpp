@@ -5,7 +5,7 @@
 #include "fakes/recording_analytics.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/preferences/session_storage_service.h"
-#include "infrastructure/rating/recording_rating_modal_presenter.h"
+#include "fakes/recording_rating_modal_presenter.h"
 #include "platform/review/store_review.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"

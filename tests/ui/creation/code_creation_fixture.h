@@ -4,10 +4,10 @@
 #include "application/creation/forms/form_control.h"
 #include "application/creation/forms/form_group.h"
 #include "application/shell/main_screen_cubit.h"
-#include "domain/ads/ad_load_service.h"
-#include "infrastructure/ads/ad_trigger_service_impl.h"
+#include "fakes/recording_ad_load_service.h"
+#include "fakes/fixed_ad_trigger_service.h"
 #include "infrastructure/ads/full_screen_ad_state_service_impl.h"
-#include "infrastructure/ads/recording_app_open_ad_functionalities.h"
+#include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "support/fake_http_server.h"
@@ -39,14 +39,11 @@ private:
 
 // The ad network as the test chooses it to answer: no ad, an ad that is shown and closed, an ad
 // that fails to show, or a failed request.
-class ScriptedAds : public AdLoadService {
+class ScriptedAds : public test::RecordingAdLoadService {
 public:
     enum class Outcome { none, shownThenClosed, failedToShow, error };
 
-    int defaultBannerWidth() const override { return 320; }
-    void preloadBanner(int) override {}
-    void preloadFullScreenAds() override {}
-    QCoro::Task<std::shared_ptr<FullScreenAd>> loadAd(AdType, AdLoadRequest request) override {
+    QCoro::Task<std::shared_ptr<Ad>> loadAd(AdType, AdLoadRequest request) override {
         sources << (request.source ? toString(*request.source) : QString());
         if (outcome == Outcome::error)
             throw std::runtime_error("ad request failed");
@@ -54,7 +51,7 @@ public:
             co_return std::make_shared<ScriptedAd>(request.onCloseAd);
         if (outcome == Outcome::failedToShow)
             co_return std::make_shared<ScriptedAd>(request.onAdFailedToShow);
-        co_return std::shared_ptr<FullScreenAd>();
+        co_return std::shared_ptr<Ad>();
     }
 
     Outcome outcome = Outcome::none;
@@ -83,8 +80,8 @@ protected:
             locator.registerLazySingleton<FullScreenAdStateService>(
                 [this] { return std::make_shared<FullScreenAdStateServiceImpl>(analytics); });
             locator.registerLazySingleton<AppOpenAdFunctionalities>(
-                [] { return std::make_shared<RecordingAppOpenAdFunctionalities>(); });
-            locator.registerLazySingleton<AdTriggerService>([] { return std::make_shared<AdTriggerServiceImpl>(); });
+                [] { return std::make_shared<test::RecordingAppOpenAdFunctionalities>(); });
+            locator.registerLazySingleton<AdTriggerService>([] { return std::make_shared<test::FixedAdTriggerService>(); });
         }));
         test::waitFor(locator.get<SessionStorageService>()->resetSessionFlags());
         storage = locator.get<LocalStorageService>();

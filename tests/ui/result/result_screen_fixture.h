@@ -55,7 +55,7 @@
 #include "infrastructure/preferences/preferences_registrations.h"
 #include "infrastructure/preferences/session_storage_service.h"
 #include "infrastructure/products/products_registrations.h"
-#include "infrastructure/rating/recording_rating_modal_presenter.h"
+#include "fakes/recording_rating_modal_presenter.h"
 #include "infrastructure/scanner/scanner_registrations.h"
 #include "infrastructure/settings/user_config_registrations.h"
 #include "infrastructure/sharing/device_share_app_service.h"

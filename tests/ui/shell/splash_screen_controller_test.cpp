@@ -9,8 +9,11 @@
 #include "core/di/service_locator.h"
 #include "core/di/unowned.h"
 #include "core/installations/core_firebase_installations.h"
+#include "core/config/service_configuration.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fixed_connectivity_checker.h"
+#include "fakes/recording_link_opener.h"
 #include "fakes/fixed_dma_service.h"
 #include "fakes/local_startup_adapters.h"
 #include "fakes/recording_analytics.h"
@@ -19,11 +22,16 @@
 #include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "infrastructure/version/native_store_version_service.h"
+#include "infrastructure/version/update_version_service.h"
+#include "support/fake_http_server.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
+#include "ui/settings/new_version_app_dialog.h"
 #include "ui/shell/app_router.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -83,6 +91,12 @@ public:
         locator.registerSingleton(theme);
         locator.registerSingleton(mainScreen);
         locator.registerSingleton<IRemoteNotificationService>(notifications);
+        locator.registerFactory<UpdateVersionService>([this] {
+            return std::make_shared<UpdateVersionService>(
+                sessions, config, std::make_shared<NativeStoreVersionService>(locator.get<ErrorLogService>()));
+        });
+        locator.registerSingleton<ConnectivityCheckerService>(connectivity);
+        locator.registerSingleton<LinkOpener>(links);
         router.setRootNavigatorShown(true);
     }
     ~SplashScreenControllerTest() override { locator.reset(); }
@@ -117,6 +131,9 @@ public:
     std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();
     std::shared_ptr<MainScreenCubit> mainScreen = std::make_shared<MainScreenCubit>();
     std::shared_ptr<CapturingRemoteNotifications> notifications = std::make_shared<CapturingRemoteNotifications>();
+    std::shared_ptr<test::FixedConnectivityChecker> connectivity = std::make_shared<test::FixedConnectivityChecker>();
+    std::shared_ptr<test::RecordingLinkOpener> links =
+        std::make_shared<test::RecordingLinkOpener>(QSet<QString>{QStringLiteral("https")});
     AppRouter router;
 };
 
@@ -214,6 +231,96 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(router.location(), QStringLiteral("/camera"));
     EXPECT_EQ(local.crashlytics.reports().size(), 1);
+}
+
+// The store publishes a newer version than the installed 1.0.0 at a local address.
+class NewVersionSplashTest : public SplashScreenControllerTest {
+public:
+    NewVersionSplashTest() {
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        store.setHandler([](const test::RecordedRequest&) {
+            return test::FakeResponse::json(R"({"results":[{"version":"1.1.0","trackViewUrl":"https://store.example"}]})");
+        });
+        configuration.setOverride(QStringLiteral("store_lookup_url"), store.url(QStringLiteral("/")).toString());
+        configuration.setOverride(QStringLiteral("store_page_url"), QStringLiteral("https://store.example/tivora"));
+    }
+    ~NewVersionSplashTest() override {
+        configuration.setOverride(QStringLiteral("store_lookup_url"), QString());
+        configuration.setOverride(QStringLiteral("store_page_url"), QString());
+        QCoreApplication::setApplicationVersion(QString());
+    }
+
+    // Starts a launch and answers the dialog the splash asked for, if any.
+    QPointer<NewVersionAppDialog> startLaunch(SplashScreenController& splash) {
+        QPointer<NewVersionAppDialog> shown;
+        QObject::connect(&splash, &SplashScreenController::updateDialogRequested,
+                         [&shown](NewVersionAppDialog* dialog) { shown = dialog; });
+        router.go(QStringLiteral("/splash"));
+        splash.start();
+        splash.animationStopped();
+        test::waitUntil([&] { return shown || router.location() != QLatin1String("/splash"); });
+        return shown;
+    }
+
+    ServiceConfiguration& configuration = ServiceConfiguration::instance();
+    test::FakeHttpServer store;
+};
+
+TEST_F(NewVersionSplashTest, TheOptionalDialogWaitsForUnderstoodThenTheAppRoutesOn) {
+    config->values.insert(QStringLiteral("new_version_dialog_enabled"), QStringLiteral("enabled"));
+    SplashScreenController splash(router);
+    const QPointer<NewVersionAppDialog> dialog = startLaunch(splash);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isMandatory());
+    EXPECT_EQ(eventCount(QStringLiteral("view_dialog_new_version")), 1);
+    test::settle();
+    EXPECT_EQ(router.location(), QStringLiteral("/splash"));
+
+    dialog->dismiss();
+    EXPECT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+}
+
+TEST_F(NewVersionSplashTest, TheMandatoryDialogNeverClosesAndStaysAfterOpeningTheStore) {
+    config->values.insert(QStringLiteral("new_version_dialog_enabled"), QStringLiteral("enabled_mandatory"));
+    SplashScreenController splash(router);
+    const QPointer<NewVersionAppDialog> dialog = startLaunch(splash);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isMandatory());
+    QSignalSpy closed(dialog.data(), &NewVersionAppDialog::closed);
+    dialog->dismiss();
+    dialog->update();
+    EXPECT_TRUE(test::waitUntil([&] { return !links->opened.isEmpty(); }));
+    EXPECT_EQ(links->opened, QList<QUrl>{QUrl(QStringLiteral("https://store.example/tivora"))});
+    test::settle();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(router.location(), QStringLiteral("/splash"));
+}
+
+TEST_F(NewVersionSplashTest, OfflineUpdateAsksForTheConnectionInstead) {
+    config->values.insert(QStringLiteral("new_version_dialog_enabled"), QStringLiteral("enabled"));
+    SplashScreenController splash(router);
+    const QPointer<NewVersionAppDialog> dialog = startLaunch(splash);
+    ASSERT_TRUE(dialog);
+    connectivity->connected = false;
+    QSignalSpy noConnection(dialog.data(), &NewVersionAppDialog::noConnectionRequested);
+    dialog->update();
+    EXPECT_TRUE(test::waitUntil([&] { return noConnection.count() == 1; }));
+    EXPECT_TRUE(links->asked.isEmpty());
+    dialog->dismiss();
+}
+
+TEST_F(NewVersionSplashTest, SwitchedOffTheStoreIsNotAskedAndNoVersionIsNewerOnlyWhenNewer) {
+    config->values.insert(QStringLiteral("new_version_dialog_enabled"), QStringLiteral("disabled"));
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+    EXPECT_TRUE(store.requests().isEmpty());
+    EXPECT_EQ(eventCount(QStringLiteral("view_dialog_new_version")), 0);
+
+    config->values.insert(QStringLiteral("new_version_dialog_enabled"), QStringLiteral("enabled"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+    EXPECT_EQ(store.requests().size(), 1);
+    EXPECT_TRUE(local.crashlytics.reports().isEmpty());
 }
 
 struct FailureCase {

@@ -4,8 +4,7 @@
 
 #include <QList>
 
-// Stands in for the rating modal until the settings screens bring it: it shows nothing and
-// keeps the moment of every request.
+// Stands in for the rating modal: it shows nothing and keeps the moment of every request.
 class RecordingRatingModalPresenter : public RatingModalPresenter {
 public:
     QCoro::Task<> show(RatingMoment moment, Completion) override {

@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the onboarding's state holder.
+void registerOnboarding(ServiceLocator& locator);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the onboarding's view model known to QML.
+void exposeOnboardingToQml();

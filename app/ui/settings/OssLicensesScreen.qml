@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Tivora.Settings
+import Tivora.Shell
+import Tivora.Theme
+import "../widgets"
+
+// The packages the app is built from; a tap opens one licence over the list, without a route.
+Rectangle {
+    id: screen
+    objectName: "page:" + pageLocation
+
+    property string pageLocation
+    property string pageScreen
+    property string pageTitleKey
+    property var pageExtra
+
+    readonly property alias model: licenses
+
+    color: Theme.background
+
+    OssLicensesModel {
+        id: licenses
+    }
+
+    CommonAppBar {
+        id: appBar
+        width: parent.width
+        // A fixed English title, as the licences themselves are English.
+        title: "Open source software"
+        leading: CommonAppBarAction {
+            objectName: "licensesBack"
+            icon: "glyphs/e804"
+            onTapped: AppRouter.pop()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "licensesList"
+        anchors.top: appBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: licenses.titles
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        delegate: Column {
+            width: list.width
+
+            ArrowOption {
+                objectName: "licenseRow_" + index
+                width: parent.width
+                icon: "glyphs/f0537"
+                title: modelData
+                onTapped: screen.openLicense(index)
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                visible: index < list.count - 1
+                color: Theme.onPrimaryContainer
+            }
+        }
+    }
+
+    function openLicense(index) {
+        pageLoader.setSource("MiscOssLicenseSingle.qml",
+                             { title: licenses.titles[index], text: licenses.licenseText(index) })
+    }
+
+    Loader {
+        id: pageLoader
+        objectName: "licensePageLoader"
+        anchors.fill: parent
+        z: 1
+        onLoaded: item.back.connect(() => pageLoader.source = "")
+    }
+}

@@ -1,0 +1,48 @@
+#include "ui/settings/settings_screens_fixture.h"
+#include "ui/settings/themes_screen_model.h"
+
+#include <QFontInfo>
+#include <QQuickItem>
+
+namespace {
+
+class ThemesScreenTest : public test::SettingsScreensFixture {
+protected:
+    ThemesScreenTest() {
+        router().go(QStringLiteral("/settings/themes"));
+        EXPECT_TRUE(show(QStringLiteral("settings/ThemesScreen"), QStringLiteral("/settings/themes")));
+    }
+
+    bool selected(const char* mode) const {
+        return harness.find<QQuickItem>(QStringLiteral("themeTile_") + QLatin1String(mode))->property("selected").toBool();
+    }
+};
+
+TEST_F(ThemesScreenTest, ATileStoresItsModeAppliesItAndLogsIt) {
+    EXPECT_TRUE(selected("system"));
+    const std::tuple<const char*, ThemeMode, const char*> taps[] = {
+        {"dark", ThemeMode::dark, "Dark"}, {"light", ThemeMode::light, "Light"},
+        {"light", ThemeMode::light, "Light"}, {"system", ThemeMode::system, "System"}};
+    for (const auto& [tile, mode, logged] : taps) {
+        tap(QStringLiteral("themeTile_") + QLatin1String(tile));
+        EXPECT_EQ(theme->state().themeMode, mode) << tile;
+        EXPECT_TRUE(selected(tile)) << tile;
+        EXPECT_EQ(storage->readString(QStringLiteral("THEME_KEY")), QString::fromLatin1(tile));
+        EXPECT_EQ(lastParameters(QStringLiteral("select_theme")), ValueMap({{QStringLiteral("theme_options"), logged}}));
+    }
+    EXPECT_EQ(eventNames().count(QStringLiteral("select_theme")), 4);
+}
+
+TEST_F(ThemesScreenTest, TheScreensTextDrawsWithTheBundledFamily) {
+    auto* title = harness.find<QQuickItem>(QStringLiteral("appBarTitle"));
+    ASSERT_NE(title, nullptr);
+    const QFont font = title->property("font").value<QFont>();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Manrope"));
+}
+
+TEST_F(ThemesScreenTest, Screenshot) {
+    tap(QStringLiteral("themeTile_dark"));
+    saveScreenshots(QStringLiteral("appearance"));
+}
+
+}  // namespace
