@@ -6,6 +6,7 @@
 #include "core/errors/stack_trace.h"
 #include "core/time/clock.h"
 #include "domain/ads/ad_load_service.h"
+#include "domain/ads/full_screen_ad.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/lottery/lottery_ticket_quota_exceeded_error.h"

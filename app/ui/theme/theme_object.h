@@ -23,8 +23,6 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor onInverseSurface READ onInverseSurface NOTIFY themeChanged)
     Q_PROPERTY(QColor error READ error NOTIFY themeChanged)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY themeChanged)
-    Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY themeChanged)
-    Q_PROPERTY(QColor shadow READ shadow NOTIFY themeChanged)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY themeChanged)
     Q_PROPERTY(QColor onSecondary READ onSecondary NOTIFY themeChanged)
     Q_PROPERTY(QColor secondaryContainer READ secondaryContainer NOTIFY themeChanged)
@@ -79,8 +77,6 @@ public:
     QColor onInverseSurface() const { return current().colors.onInverseSurface; }
     QColor error() const { return current().colors.error; }
     QColor primaryContainer() const { return current().colors.primaryContainer; }
-    QColor onPrimaryContainer() const { return current().colors.onPrimaryContainer; }
-    QColor shadow() const { return current().colors.shadow; }
     QColor secondary() const { return current().colors.secondary; }
     QColor onSecondary() const { return current().colors.onSecondary; }
     QColor secondaryContainer() const { return current().colors.secondaryContainer; }

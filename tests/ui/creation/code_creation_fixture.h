@@ -4,6 +4,7 @@
 #include "application/creation/forms/form_control.h"
 #include "application/creation/forms/form_group.h"
 #include "application/shell/main_screen_cubit.h"
+#include "fakes/scripted_full_screen_ad.h"
 #include "fakes/recording_ad_load_service.h"
 #include "fakes/fixed_ad_trigger_service.h"
 #include "infrastructure/ads/full_screen_ad_state_service_impl.h"
@@ -24,9 +25,10 @@
 namespace test {
 
 // An interstitial that ends as it is told: it closes or fails when shown.
-class ScriptedAd : public FullScreenAd {
+class ScriptedAd : public ScriptedFullScreenAd {
 public:
-    explicit ScriptedAd(AdLoadRequest::Callback end) : end_(std::move(end)) {}
+    explicit ScriptedAd(AdLoadRequest::Callback end)
+        : ScriptedFullScreenAd(QStringLiteral("interstitial")), end_(std::move(end)) {}
     QCoro::Task<> show() override {
         if (end_)
             end_();

@@ -4,6 +4,9 @@
 #include "ui/theme/theme_object.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSignalSpy>
@@ -149,6 +152,24 @@ TEST(ThemeStylesTest, ManropeIsBundledAndBecomesTheApplicationsFont) {
         const int id = QFontDatabase::addApplicationFontFromData(font.readAll());
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Manrope"))) << file.toStdString();
     }
+}
+
+// Link titles write "/" as the big solidus (U+29F8), which Manrope lacks: it must not come out as a box.
+TEST(ThemeStylesTest, TheBigSolidusOfLinkTitlesDrawsFromTheBundledSymbolFont) {
+    BundledFonts::load();
+    QTextLayout layout(QStringLiteral("example.com\u29F8a"), QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+    // Not only where the system happens to have a font with it.
+    QFile bundled(QStringLiteral(":/assets/fonts/TivoraSymbols-Subset.otf"));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+    const QRawFont symbols(bundled.readAll(), 16);
+    EXPECT_TRUE(symbols.supportsCharacter(QChar(0x29F8)));
 }
 
 }  // namespace
