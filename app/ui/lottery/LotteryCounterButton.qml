@@ -19,6 +19,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: button.sign
+        textFormat: Text.PlainText
         color: button.active ? Theme.primary : Theme.outlineVariant
         font.family: Theme.fontFamily
         font.pixelSize: 20

@@ -3,6 +3,7 @@
 #include "application/lottery/lottery_container.h"
 #include "application/settings/theme_cubit.h"
 #include "application/settings/theme_mode.h"
+#include "fakes/fixed_ad_trigger_service.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
@@ -31,6 +32,7 @@ protected:
         auto& locator = ServiceLocator::instance();
         locator.registerSingleton(theme);
         locator.registerSingleton<NoEmptyRouteObserver>(std::make_shared<NoEmptyRouteObserver>());
+        locator.registerSingleton<AdTriggerService>(std::make_shared<test::FixedAdTriggerService>());
         Localizations::exposeToQml();
         test::waitFor(Localizations::instance().loadPreferred());
         exposeShellToQml(harness->engine());

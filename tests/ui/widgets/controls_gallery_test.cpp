@@ -41,7 +41,8 @@ TEST_F(ControlsGalleryTest, TheAppBarCentresItsTitleAndSpacesItsActions) {
         CommonHeaderActionButton { objectName: "header"; x: 16; y: 80; icon: "close" })"));
     EXPECT_EQ(item("bar")->height(), 56);
     QQuickItem* title = item("appBarTitle");
-    EXPECT_EQ(title->mapToScene(QPointF(title->width() / 2, 0)).x(), 195);
+    // Within half a pixel: a title of odd width sits on whole pixels.
+    EXPECT_NEAR(title->mapToScene(QPointF(title->width() / 2, 0)).x(), 195, 0.5);
     EXPECT_EQ(item("second")->x() - (item("first")->x() + item("first")->width()), 16);
     EXPECT_EQ(item("first")->height(), 32);
     harness.click(item("first"));

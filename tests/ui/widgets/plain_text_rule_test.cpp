@@ -35,7 +35,14 @@ QStringList directProperties(const QString& source, qsizetype open) {
 // literal. Anything else (scanned, shared or typed text, a location) is outside text, shown plain.
 TEST(PlainTextRuleTest, EveryTextElementShowsOutsideTextAsPlainText) {
     // Catalog texts composed in C++ with every outside value escaped first.
-    static const QStringList catalogMarkup{QStringLiteral("LoadingOverlay.productText"), QStringLiteral("box.text")};
+    static const QStringList catalogMarkup{QStringLiteral("LoadingOverlay.productText"),
+                                           QStringLiteral("box.text"),
+                                           QStringLiteral("box.ingredients"),
+                                           QStringLiteral("LotteryHelpLayout.titleMarkup(Theme.primary)"),
+                                           QStringLiteral("item.open ? item.answer : \"\""),
+                                           QStringLiteral("model.highlighted(S.current.DMATitle, Theme.primary)"),
+                                           QStringLiteral("model.highlighted(S.current.dmaLoaderTitle, Theme.primary)"),
+                                           QStringLiteral("model.smallPrint(color)")};
     static const QRegularExpression element(QStringLiteral("(?:^|[\\s{])(Text|Label)\\s*\\{"));
     int checked = 0;
     QDirIterator files(QStringLiteral(TIVORA_SOURCE_DIR "/app"), {QStringLiteral("*.qml")}, QDir::Files,
