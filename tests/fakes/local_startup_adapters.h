@@ -32,10 +32,10 @@ struct LocalStartupAdapters {
     CoreCrashlytics crashlytics;
     CoreLocalStorage localStorage;
     CoreBraze braze;
-    CoreFirebaseAnalytics firebaseAnalytics;
+    CoreFirebaseAnalytics firebaseAnalytics{localStorage, crashlytics};
     CoreRemoteConfig remoteConfig{crashlytics};
     CoreFirebasePerformanceMonitoring performance;
-    CoreAmplitudeAnalytics amplitude;
+    CoreAmplitudeAnalytics amplitude{crashlytics};
     CoreFirebaseAuth auth;
     CoreAdMob adMob;
     CoreAppsflyerAttribution appsflyer;

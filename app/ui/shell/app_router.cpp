@@ -2,6 +2,8 @@
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "ui/analytics/core_amplitude_route_observer.h"
+#include "ui/analytics/firebase_analytics_route_observer.h"
 #include "ui/shell/no_empty_route_observer.h"
 
 #include <QCoro/QCoroSignal>
@@ -41,7 +43,11 @@ QString pageUrl(const RouteNode* node) {
 AppRouter& AppRouter::instance() {
     static AppRouter* router = [] {
         auto* created = new AppRouter();
-        created->addRootObserver(ServiceLocator::instance().get<NoEmptyRouteObserver>());
+        ServiceLocator& locator = ServiceLocator::instance();
+        created->addRootObserver(locator.get<FirebaseAnalyticsRouteObserver>());
+        created->addRootObserver(locator.get<CoreAmplitudeRouteObserver>());
+        created->addRootObserver(locator.get<NoEmptyRouteObserver>());
+        created->addShellObserver(locator.get<CoreAmplitudeRouteObserver>());
         return created;
     }();
     return *router;
