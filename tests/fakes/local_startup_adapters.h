@@ -7,6 +7,9 @@
 #include "core/app_check/core_firebase_app_check.h"
 #include "core/attribution/core_appsflyer_attribution.h"
 #include "core/attribution/core_tik_tok_business.h"
+#include "core/attribution/desktop_attribution_sdk.h"
+#include "core/attribution/tiktok/desktop_tik_tok_native_side.h"
+#include "core/attribution/tiktok/tik_tok_business_sdk.h"
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
 #include "core/crashlytics/core_crashlytics.h"
@@ -38,8 +41,10 @@ struct LocalStartupAdapters {
     CoreAmplitudeAnalytics amplitude{crashlytics};
     CoreFirebaseAuth auth;
     CoreAdMob adMob;
-    CoreAppsflyerAttribution appsflyer;
-    CoreTikTokBusiness tikTok;
+    CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), crashlytics, amplitude, localStorage,
+                                       remoteConfig, nullptr};
+    TikTokBusinessSdk tikTokSdk{std::make_shared<DesktopTikTokNativeSide>()};
+    CoreTikTokBusiness tikTok{crashlytics, &tikTokSdk};
 };
 
 }  // namespace test

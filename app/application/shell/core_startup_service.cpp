@@ -92,8 +92,9 @@ QCoro::Task<> CoreStartupService::startServices() {
 }
 
 QCoro::Task<> CoreStartupService::startAttribution() {
-    co_await adapters_.appsflyer.init();
-    co_await adapters_.tikTok.init();
+    const QString id = anonymousInstallationId();
+    co_await adapters_.appsflyer.init(id);
+    co_await adapters_.tikTok.init(id);
 }
 
 QString CoreStartupService::anonymousInstallationId() {

@@ -39,7 +39,8 @@ QCoro::Task<> CoreFirebaseAnalytics::init() {
     if (localStorage_.hasData(installationDateKey))
         co_return;
     const qint64 now = Clock::current().now().millisecondsSinceEpoch();
-    co_await logEvent(QStringLiteral("first_open_app"));
+    QString firstOpen = QStringLiteral("first_open_app");
+    co_await logEvent(std::move(firstOpen));
     userProperties_.insert(QStringLiteral("custom_first_open_time"), QString::number(now));
     co_await localStorage_.write(installationDateKey, Value(now));
 }

@@ -70,7 +70,9 @@ QCoro::Task<std::optional<QString>> AuthSession::getIdToken() {
         co_return std::nullopt;
     if (Clock::current().now().millisecondsSinceEpoch() >= expiresAt_ - expiryMarginMs)
         co_await refresh(shared_from_this());
-    co_return idToken_;
+    // A copy: a member named in co_return would be handed over.
+    std::optional<QString> token = idToken_;
+    co_return token;
 }
 
 QCoro::Task<> AuthSession::refresh(std::shared_ptr<AuthSession> self) {

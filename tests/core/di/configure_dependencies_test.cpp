@@ -44,7 +44,7 @@ TEST_F(ConfigureDependenciesTest, AdapterFactoriesAnswerTheProcessWideInstance) 
 
     const ThirdPartySharing consent{true, true, false};
     locator.get<AttributionService>()->sendThirdPartySharing(consent);
-    EXPECT_EQ(locator.get<CoreAppsflyerAttribution>()->consents().last(), consent);
+    EXPECT_EQ(locator.get<CoreAppsflyerAttribution>()->pendingConsent(), (AppsflyerConsent{false, true, true, std::nullopt}));
 }
 
 TEST_F(ConfigureDependenciesTest, FacadesAreSingletonsAndFoundationServicesAreMadeAnew) {
