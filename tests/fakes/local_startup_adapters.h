@@ -12,11 +12,17 @@
 #include "core/attribution/tiktok/tik_tok_business_sdk.h"
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
+#include "core/braze/desktop_messaging_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
+#include "platform/permissions/system_permissions.h"
 
+#include "fakes/fixed_connectivity_checker.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace test {
@@ -34,12 +40,14 @@ struct LocalStartupAdapters {
     CoreFirebaseAppCheck appCheck;
     CoreCrashlytics crashlytics;
     CoreLocalStorage localStorage;
-    CoreBraze braze;
     CoreFirebaseAnalytics firebaseAnalytics{localStorage, crashlytics};
     CoreRemoteConfig remoteConfig{crashlytics};
     CoreFirebasePerformanceMonitoring performance;
     CoreAmplitudeAnalytics amplitude{crashlytics};
-    CoreFirebaseAuth auth;
+    CoreBraze braze{std::make_shared<DesktopMessagingSdk>(QString(), QStringList()), amplitude,
+                    SystemPermissions::instance()};
+    CoreFirebaseAuth auth{crashlytics, std::make_shared<FixedConnectivityChecker>(),
+                          QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("auth-user.json"))};
     CoreAdMob adMob;
     CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), crashlytics, amplitude, localStorage,
                                        remoteConfig, nullptr};
