@@ -2,5 +2,5 @@
 
 class ServiceLocator;
 
-// Registers the consent screens and the opt-in session.
+// Registers the consent services.
 void registerConsent(ServiceLocator& locator);

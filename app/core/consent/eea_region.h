@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the region check places the user. Unknown when the check failed or gave no answer.
+enum class EeaRegion { inside, outside, unknown };
