@@ -6,6 +6,7 @@
 #include "core/attribution/attribution_sdk.h"
 #include "core/attribution/desktop_attribution_sdk.h"
 #include "core/config/service_configuration.h"
+#include "core/consent/eea_region_bridge.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/errors/app_exception.h"
 #include "core/remote_config/core_remote_config.h"
@@ -22,6 +23,13 @@ QString configured(const char* key) {
     return ServiceConfiguration::instance().value(QString::fromLatin1(key)).trimmed();
 }
 
+QCoro::Task<std::optional<bool>> askTheRegionBridge() {
+    const EeaRegion region = co_await EeaRegionBridge::instance().userIsFromEEA();
+    if (region == EeaRegion::unknown)
+        co_return std::nullopt;
+    co_return region == EeaRegion::inside;
+}
+
 std::shared_ptr<Completer> completed() {
     auto completer = std::make_shared<Completer>();
     completer->complete();
@@ -33,7 +41,7 @@ std::shared_ptr<Completer> completed() {
 CoreAppsflyerAttribution& CoreAppsflyerAttribution::instance() {
     static CoreAppsflyerAttribution attribution(std::make_shared<DesktopAttributionSdk>(), CoreCrashlytics::instance(),
                                                 CoreAmplitudeAnalytics::instance(), CoreLocalStorage::instance(),
-                                                CoreRemoteConfig::instance(), nullptr);
+                                                CoreRemoteConfig::instance(), askTheRegionBridge);
     return attribution;
 }
 

@@ -75,9 +75,12 @@ void CoreFirebaseAuth::waitForConnection() {
     waiting_ = std::make_unique<QObject>();
     QObject::connect(connectivity_.get(), &ConnectivityCheckerService::statusChanged, waiting_.get(),
                      [this](ConnectivityStatus status) {
-                         if (status == ConnectivityStatus::disconnected)
+                         if (status == ConnectivityStatus::disconnected || !waiting_)
                              return;
-                         waiting_.release()->deleteLater();
+                         // Only the first connected status signs in.
+                         QObject* done = waiting_.release();
+                         QObject::disconnect(connectivity_.get(), nullptr, done, nullptr);
+                         done->deleteLater();
                          startDetached(signIn());
                      });
 }

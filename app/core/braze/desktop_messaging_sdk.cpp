@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QTimer>
 
 namespace {
 
@@ -15,7 +16,13 @@ Q_LOGGING_CATEGORY(lcMessaging, "tivora.messaging")
 DesktopMessagingSdk::DesktopMessagingSdk(QString serverName, QStringList arguments)
     : serverName_(std::move(serverName)), arguments_(std::move(arguments)) {}
 
-DesktopMessagingSdk::~DesktopMessagingSdk() = default;
+DesktopMessagingSdk::~DesktopMessagingSdk() {
+    // The server's sockets close as it goes; they must not call back into this half-destroyed object.
+    if (server_) {
+        for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
+            socket->disconnect(this);
+    }
+}
 
 void DesktopMessagingSdk::initialise(const QString&, const QString&) {
     calls_.record(QStringLiteral("initialise"));
@@ -114,8 +121,11 @@ int DesktopMessagingSdk::subscribeToPushEvents(PushListener listener) {
     listeners_.insert(id, listener);
     if (!subscribedOnce_) {
         subscribedOnce_ = true;
-        for (const Event& event : std::exchange(replay_, {}))
-            listener(event.type, event.url);
+        // Delivered on the next turn of the event loop, as events are, after the subscriber's own set-up.
+        QTimer::singleShot(0, this, [this, events = std::exchange(replay_, {})] {
+            for (const Event& event : events)
+                deliver(event);
+        });
     }
     return id;
 }

@@ -108,7 +108,10 @@ TEST_F(CoreBrazeTest, APushThatLaunchedTheAppIsRoutedOnceTheListenerIsRegistered
     QList<TabScreen> tabs;
     notifications.registerPushRedirectionListener([&tabs](TabScreen tab, const QVariant&) { tabs.append(tab); });
     notifications.registerPushRedirectionListener([&tabs](TabScreen tab, const QVariant&) { tabs.append(tab); });
+    EXPECT_TRUE(tabs.isEmpty()) << "delivered on the next turn of the event loop";
 
+    ASSERT_TRUE(test::waitUntil([&] { return !tabs.isEmpty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(tabs, QList<TabScreen>{TabScreen::createCodes});
 }
 
