@@ -22,7 +22,7 @@ QCoro::Task<> CoreTikTokBusiness::init(QString installationId) {
             sdk_ = &TikTokBusinessSdk::instance();
         TikTokConfig config{{false, true, true, false, false, false, false, false}};
         co_await sdk_->initialize(config);
-        startDetached(identifyUser(installationId));
+        startDetached(identifyUser(this, alive_, installationId));
         initialized_ = true;
     } catch (...) {
         failure = std::current_exception();
@@ -31,17 +31,17 @@ QCoro::Task<> CoreTikTokBusiness::init(QString installationId) {
         co_await crashlytics_.logError(failure, StackTrace::current());
 }
 
-QCoro::Task<> CoreTikTokBusiness::identifyUser(QString id) {
+QCoro::Task<> CoreTikTokBusiness::identifyUser(CoreTikTokBusiness* self, std::weak_ptr<int> alive, QString id) {
     // The id arrives after init has gone on.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (!initialized_)
+    if (alive.expired() || !self->initialized_)
         co_return;
     std::exception_ptr failure;
     try {
-        co_await sdk_->identifyUser(id);
+        co_await self->sdk_->identifyUser(id);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        co_await crashlytics_.logError(failure, StackTrace::current());
+    if (failure && !alive.expired())
+        co_await self->crashlytics_.logError(failure, StackTrace::current());
 }

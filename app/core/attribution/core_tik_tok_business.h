@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 class CoreCrashlytics;
 class TikTokBusinessSdk;
 
@@ -21,10 +23,12 @@ public:
     RecordedCalls& calls() { return calls_; }
 
 private:
-    QCoro::Task<> identifyUser(QString id);
+    // Runs detached: it does nothing once the adapter is gone.
+    static QCoro::Task<> identifyUser(CoreTikTokBusiness* self, std::weak_ptr<int> alive, QString id);
 
     CoreCrashlytics& crashlytics_;
     TikTokBusinessSdk* sdk_;
     bool initialized_ = false;
     RecordedCalls calls_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -44,10 +44,15 @@ AppRouter& AppRouter::instance() {
     static AppRouter* router = [] {
         auto* created = new AppRouter();
         ServiceLocator& locator = ServiceLocator::instance();
-        created->addRootObserver(locator.get<FirebaseAnalyticsRouteObserver>());
-        created->addRootObserver(locator.get<CoreAmplitudeRouteObserver>());
+        // The screen-view observers come first, when the container has them.
+        const bool screenViews = locator.isRegistered<FirebaseAnalyticsRouteObserver>();
+        if (screenViews) {
+            created->addRootObserver(locator.get<FirebaseAnalyticsRouteObserver>());
+            created->addRootObserver(locator.get<CoreAmplitudeRouteObserver>());
+        }
         created->addRootObserver(locator.get<NoEmptyRouteObserver>());
-        created->addShellObserver(locator.get<CoreAmplitudeRouteObserver>());
+        if (screenViews)
+            created->addShellObserver(locator.get<CoreAmplitudeRouteObserver>());
         return created;
     }();
     return *router;
