@@ -1,4 +1,5 @@
 #include "app_start.h"
+#include "core/crashlytics/reporting_application.h"
 #include "core/errors/error_description.h"
 #include "platform/shell/termination_signals.h"
 
@@ -24,7 +25,7 @@ QCoro::Task<> startOrExit(QQmlApplicationEngine& engine) {
 }  // namespace
 
 extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
+    ReportingApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tivora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tivora"));
     QGuiApplication::setOrganizationName(QStringLiteral("tivora"));

@@ -1,5 +1,6 @@
 #include "app_start.h"
 
+#include "core/crashlytics/core_crashlytics.h"
 #include "core/di/configure_dependencies.h"
 #include "core/firebase/core_firebase.h"
 #include "resources/l10n/localizations.h"
@@ -21,6 +22,7 @@ QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
     // Screens are built only once the device's locale is loaded.
     Localizations::exposeToQml();
     exposeShellToQml(engine);
+    CoreCrashlytics::instance().watch(engine);
     new TivoraRootState(&engine);
     co_await Localizations::instance().loadPreferred();
     engine.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")));

@@ -7,13 +7,22 @@
 #include "core/app_check/core_firebase_app_check.h"
 #include "core/attribution/core_appsflyer_attribution.h"
 #include "core/attribution/core_tik_tok_business.h"
+#include "core/attribution/desktop_attribution_sdk.h"
+#include "core/attribution/tiktok/desktop_tik_tok_native_side.h"
+#include "core/attribution/tiktok/tik_tok_business_sdk.h"
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
+#include "core/braze/desktop_messaging_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
+#include "platform/permissions/system_permissions.h"
 
+#include "fakes/fixed_connectivity_checker.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace test {
@@ -31,15 +40,19 @@ struct LocalStartupAdapters {
     CoreFirebaseAppCheck appCheck;
     CoreCrashlytics crashlytics;
     CoreLocalStorage localStorage;
-    CoreBraze braze;
-    CoreFirebaseAnalytics firebaseAnalytics;
+    CoreFirebaseAnalytics firebaseAnalytics{localStorage, crashlytics};
     CoreRemoteConfig remoteConfig{crashlytics};
     CoreFirebasePerformanceMonitoring performance;
-    CoreAmplitudeAnalytics amplitude;
-    CoreFirebaseAuth auth;
+    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreBraze braze{std::make_shared<DesktopMessagingSdk>(QString(), QStringList()), amplitude,
+                    SystemPermissions::instance()};
+    CoreFirebaseAuth auth{crashlytics, std::make_shared<FixedConnectivityChecker>(),
+                          QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("auth-user.json"))};
     CoreAdMob adMob;
-    CoreAppsflyerAttribution appsflyer;
-    CoreTikTokBusiness tikTok;
+    CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), crashlytics, amplitude, localStorage,
+                                       remoteConfig, nullptr};
+    TikTokBusinessSdk tikTokSdk{std::make_shared<DesktopTikTokNativeSide>()};
+    CoreTikTokBusiness tikTok{crashlytics, &tikTokSdk};
 };
 
 }  // namespace test

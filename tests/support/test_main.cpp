@@ -1,4 +1,5 @@
-#include <QGuiApplication>
+#include "core/crashlytics/reporting_application.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
         return 1;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication application(argc, argv);
+    ReportingApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tivora-tests"));
     QGuiApplication::setOrganizationName(QStringLiteral("tivora"));
     testing::InitGoogleTest(&argc, argv);

@@ -38,6 +38,11 @@ QCoro::Task<> startCrashReporting(CoreCrashlytics& crashlytics) {
     co_return;
 }
 
+QCoro::Task<> setUpTestABVariant(CoreAmplitudeAnalytics& amplitude, QString testId, QString variant) {
+    amplitude.setUpTestABVariant(testId, variant);
+    co_return;
+}
+
 }  // namespace
 
 CoreStartupService& CoreStartupService::instance() {
@@ -72,8 +77,8 @@ QCoro::Task<> CoreStartupService::startServices() {
     co_await together(std::move(waveTwo));
 
     co_await adapters_.amplitude.init();
-    adapters_.amplitude.setUpTestABVariant(adapters_.remoteConfig.getCurrentTestABId(),
-                                           adapters_.remoteConfig.getCurrentTestABVariant());
+    startDetached(setUpTestABVariant(adapters_.amplitude, adapters_.remoteConfig.getCurrentTestABId(),
+                                     adapters_.remoteConfig.getCurrentTestABVariant()));
 
     const QString id = anonymousInstallationId();
     adapters_.braze.identifyUser(id);
@@ -87,8 +92,9 @@ QCoro::Task<> CoreStartupService::startServices() {
 }
 
 QCoro::Task<> CoreStartupService::startAttribution() {
-    co_await adapters_.appsflyer.init();
-    co_await adapters_.tikTok.init();
+    const QString id = anonymousInstallationId();
+    co_await adapters_.appsflyer.init(id);
+    co_await adapters_.tikTok.init(id);
 }
 
 QString CoreStartupService::anonymousInstallationId() {

@@ -1,13 +1,30 @@
 #include "application/shell/startup_service.h"
 
+#include "core/analytics/core_amplitude_analytics.h"
 #include "core/async/start_detached.h"
+
+namespace {
+
+// Amplitude refuses user properties until its client is built (a failed start-up wave leaves it
+// unbuilt); that refusal is logged and the launch's bookkeeping goes on.
+QCoro::Task<> setDefaultAdTriggered(CoreAmplitudeAnalytics& amplitude) {
+    amplitude.setUpDefaultAdTriggeredProperty();
+    co_return;
+}
+
+QCoro::Task<> setInstallationToken(CoreAmplitudeAnalytics& amplitude, QString token) {
+    amplitude.setUpFirebaseInstallationTokenProperty(token);
+    co_return;
+}
+
+}  // namespace
 
 QCoro::Task<> StartupService::execute() {
     co_await startAttribution();
 
     if (c_.sessionStorage->currentSession() == 0) {
         co_await c_.analytics->logEvent(QStringLiteral("open_app_first_time"));
-        c_.amplitude.setUpDefaultAdTriggeredProperty();
+        startDetached(setDefaultAdTriggered(c_.amplitude));
     }
     co_await c_.analytics->logEvent(QStringLiteral("start_session"));
     co_await c_.sessionStorage->increaseSession();
@@ -21,7 +38,7 @@ QCoro::Task<> StartupService::execute() {
     }
 
     const std::optional<QString> token = co_await c_.installations.getInstallationToken();
-    c_.amplitude.setUpFirebaseInstallationTokenProperty(token.value_or(QStringLiteral("No valid token")));
+    startDetached(setInstallationToken(c_.amplitude, token.value_or(QStringLiteral("No valid token"))));
 }
 
 QCoro::Task<> StartupService::startAttribution() {

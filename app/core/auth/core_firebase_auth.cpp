@@ -1,20 +1,103 @@
 #include "core/auth/core_firebase_auth.h"
 
+#include "core/auth/auth_exception.h"
+#include "core/auth/auth_session.h"
+#include "core/async/start_detached.h"
+#include "core/config/service_configuration.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/di/service_locator.h"
+#include "domain/connectivity/connectivity_checker_service.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+QString configured(const char* key) {
+    return ServiceConfiguration::instance().value(QString::fromLatin1(key)).trimmed();
+}
+
+// A failed sign-in as the crash report names it.
+class LoginStateError : public AppException {
+public:
+    LoginStateError() : AppException(QStringLiteral("Error with FirebaseLogin")) {}
+};
+
+}  // namespace
+
 CoreFirebaseAuth& CoreFirebaseAuth::instance() {
     static CoreFirebaseAuth auth;
     return auth;
 }
 
+CoreFirebaseAuth::CoreFirebaseAuth()
+    : CoreFirebaseAuth(CoreCrashlytics::instance(), nullptr,
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                           .filePath(QStringLiteral("auth-user.json"))) {}
+
+CoreFirebaseAuth::CoreFirebaseAuth(CoreCrashlytics& crashlytics,
+                                   std::shared_ptr<ConnectivityCheckerService> connectivity, QString userFile)
+    : crashlytics_(crashlytics), connectivity_(std::move(connectivity)), userFile_(std::move(userFile)) {}
+
+CoreFirebaseAuth::~CoreFirebaseAuth() = default;
+
 QCoro::Task<> CoreFirebaseAuth::init() {
     calls_.record(QStringLiteral("init"));
-    co_return;
+    initialized_ = true;
+    const AuthSession::Endpoints endpoints{configured("firebase_auth_url"), configured("firebase_token_url"),
+                                           configured("firebase_api_key")};
+    if (endpoints.signUpUrl.isEmpty() || endpoints.tokenUrl.isEmpty() || endpoints.apiKey.isEmpty())
+        co_return;
+    session_ = std::make_shared<AuthSession>(endpoints, userFile_);
+    session_->load();
+}
+
+void CoreFirebaseAuth::guardClause() const {
+    if (!initialized_)
+        throw AppException(QStringLiteral("CoreFirebaseAuth not initialized"));
 }
 
 QCoro::Task<> CoreFirebaseAuth::loginAnonymously() {
+    guardClause();
     calls_.record(QStringLiteral("loginAnonymously"));
-    co_return;
+    if (!session_ || session_->isSignedIn())
+        co_return;
+    if (!connectivity_)
+        connectivity_ = ServiceLocator::instance().get<ConnectivityCheckerService>();
+    const bool online = co_await connectivity_->hasConnection();
+    if (online)
+        co_await signIn();
+    else
+        waitForConnection();
+}
+
+void CoreFirebaseAuth::waitForConnection() {
+    waiting_ = std::make_unique<QObject>();
+    QObject::connect(connectivity_.get(), &ConnectivityCheckerService::statusChanged, waiting_.get(),
+                     [this](ConnectivityStatus status) {
+                         if (status == ConnectivityStatus::disconnected || !waiting_)
+                             return;
+                         // Only the first connected status signs in.
+                         QObject* done = waiting_.release();
+                         QObject::disconnect(connectivity_.get(), nullptr, done, nullptr);
+                         done->deleteLater();
+                         startDetached(signIn());
+                     });
+}
+
+QCoro::Task<> CoreFirebaseAuth::signIn() {
+    std::exception_ptr refused;
+    try {
+        co_await session_->signUp();
+    } catch (const AuthException&) {
+        refused = std::current_exception();
+    }
+    if (refused)
+        co_await crashlytics_.logError(std::make_exception_ptr(LoginStateError()), StackTrace::current());
 }
 
 std::shared_ptr<AuthUser> CoreFirebaseAuth::currentUser() const {
+    if (session_ && session_->isSignedIn())
+        return session_;
     return nullptr;
 }

@@ -1,23 +1,70 @@
 #include "core/crashlytics/core_crashlytics.h"
 
+#include "core/crashlytics/crash_report_store.h"
+#include "core/crashlytics/reporting_application.h"
 #include "core/errors/error_description.h"
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQmlError>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcCrashlytics, "tivora.crashlytics")
 
+// The adapter whose hook the app object calls.
+CoreCrashlytics* hookOwner = nullptr;
+
 }  // namespace
 
 CoreCrashlytics& CoreCrashlytics::instance() {
-    static CoreCrashlytics crashlytics;
+    static CoreCrashlytics crashlytics(CrashReportStore::defaultFolder());
     return crashlytics;
 }
 
+CoreCrashlytics::CoreCrashlytics(const QString& reportFolder) {
+    if (!reportFolder.isEmpty())
+        store_ = std::make_unique<CrashReportStore>(reportFolder);
+}
+
+CoreCrashlytics::~CoreCrashlytics() {
+    if (hookOwner == this) {
+        hookOwner = nullptr;
+        ReportingApplication::setUncaughtHandler({});
+    }
+}
+
+void CoreCrashlytics::init() {
+    initialized_ = true;
+    hookOwner = this;
+    ReportingApplication::setUncaughtHandler([this](std::exception_ptr error) {
+        record(CrashReport{describeError(error), StackTrace::current()});
+    });
+}
+
+void CoreCrashlytics::watch(QQmlEngine& engine) {
+    QObject::connect(&engine, &QQmlEngine::warnings, &watcher_, [this](const QList<QQmlError>& warnings) {
+        if (!initialized_)
+            return;
+        for (const QQmlError& warning : warnings)
+            record(CrashReport{warning.toString(), StackTrace({warning.url().toString() + QLatin1Char(':') +
+                                                               QString::number(warning.line())})});
+    });
+}
+
 QCoro::Task<> CoreCrashlytics::logError(std::exception_ptr error, StackTrace stackTrace) {
-    const QString description = describeError(error);
-    qCWarning(lcCrashlytics) << "non-fatal:" << description;
-    reports_.append(CrashReport{description, std::move(stackTrace)});
+    record(CrashReport{describeError(error), std::move(stackTrace)});
     co_return;
+}
+
+void CoreCrashlytics::record(CrashReport report) {
+    qCWarning(lcCrashlytics) << "non-fatal:" << report.error;
+    if (store_) {
+        try {
+            store_->save(report);
+        } catch (...) {
+            qCWarning(lcCrashlytics) << "the report could not be written:" << describeError(std::current_exception());
+        }
+    }
+    reports_.append(std::move(report));
 }

@@ -31,6 +31,7 @@
 #include "infrastructure/storage/storage_registrations.h"
 #include "infrastructure/version/version_registrations.h"
 #include "resources/l10n/l10n_registrations.h"
+#include "ui/analytics/route_observer_registrations.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/creation/code_creation_registrations.h"
 #include "ui/shell/navigation_registrations.h"
@@ -42,6 +43,7 @@ QCoro::Task<> initServiceLocator(ServiceLocator& locator) {
     registerParsing(locator);
     registerStorage(locator);
     registerNavigation(locator);
+    registerRouteObservers(locator);
     co_await registerDevice(locator);
     registerViewFactories(locator);
     registerShell(locator);

@@ -7,5 +7,7 @@ CoreFirebaseInstallations& CoreFirebaseInstallations::instance() {
 
 QCoro::Task<std::optional<QString>> CoreFirebaseInstallations::getInstallationToken() {
     calls_.record(QStringLiteral("getInstallationToken"));
-    co_return token_;
+    // A copy: a member named in co_return would be handed over.
+    std::optional<QString> token = token_;
+    co_return token;
 }

@@ -3,7 +3,8 @@
 #include "application/notifications/remote_notification_service.h"
 #include "core/braze/core_braze.h"
 
-// Turns the screen an opened push names into a tab: the scanner or the creation menu.
+// Opened pushes become main tabs by the host of their URI: "main-screen" the scanner,
+// "code-creation-menu-screen" the creation menu. The first listener registered stays.
 class BrazeRemoteNotificationsService : public IRemoteNotificationService {
 public:
     explicit BrazeRemoteNotificationsService(CoreBraze& braze) : braze_(braze) {}
@@ -13,4 +14,5 @@ public:
 
 private:
     CoreBraze& braze_;
+    bool redirectionRegistered_ = false;
 };

@@ -6,6 +6,7 @@
 #include "infrastructure/notifications/braze_remote_notifications_service.h"
 
 void registerNotifications(ServiceLocator& locator) {
-    locator.registerFactory<IRemoteNotificationService>(
+    // One per process: it registers the push redirection at most once.
+    locator.registerLazySingleton<IRemoteNotificationService>(
         [&locator] { return std::make_shared<BrazeRemoteNotificationsService>(*locator.get<CoreBraze>()); });
 }

@@ -14,11 +14,12 @@ public:
     static SystemPermissions& instance();
 
     SystemPermissions() = default;
+    virtual ~SystemPermissions() = default;
 
     // The current state, without asking.
-    QCoro::Task<PermissionStatus> status(SystemPermission permission);
+    virtual QCoro::Task<PermissionStatus> status(SystemPermission permission);
     // Asks for the permission and answers the resulting state.
-    QCoro::Task<PermissionStatus> request(SystemPermission permission);
+    virtual QCoro::Task<PermissionStatus> request(SystemPermission permission);
     // Opens the app's page of the system settings; false where the desktop has none.
     bool openAppSettings();
 

@@ -2,6 +2,8 @@
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "ui/analytics/core_amplitude_route_observer.h"
+#include "ui/analytics/firebase_analytics_route_observer.h"
 #include "ui/shell/no_empty_route_observer.h"
 
 #include <QCoro/QCoroSignal>
@@ -61,7 +63,16 @@ QString pageUrl(const RouteNode* node) {
 AppRouter& AppRouter::instance() {
     static AppRouter* router = [] {
         auto* created = new AppRouter();
-        created->addRootObserver(ServiceLocator::instance().get<NoEmptyRouteObserver>());
+        ServiceLocator& locator = ServiceLocator::instance();
+        // The screen-view observers come first, when the container has them.
+        const bool screenViews = locator.isRegistered<FirebaseAnalyticsRouteObserver>();
+        if (screenViews) {
+            created->addRootObserver(locator.get<FirebaseAnalyticsRouteObserver>());
+            created->addRootObserver(locator.get<CoreAmplitudeRouteObserver>());
+        }
+        created->addRootObserver(locator.get<NoEmptyRouteObserver>());
+        if (screenViews)
+            created->addShellObserver(locator.get<CoreAmplitudeRouteObserver>());
         return created;
     }();
     return *router;

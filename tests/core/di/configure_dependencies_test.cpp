@@ -2,6 +2,7 @@
 
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
+#include "core/auth/core_firebase_auth.h"
 #include "core/storage/core_local_storage.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/attribution_service.h"
@@ -44,7 +45,7 @@ TEST_F(ConfigureDependenciesTest, AdapterFactoriesAnswerTheProcessWideInstance) 
 
     const ThirdPartySharing consent{true, true, false};
     locator.get<AttributionService>()->sendThirdPartySharing(consent);
-    EXPECT_EQ(locator.get<CoreAppsflyerAttribution>()->consents().last(), consent);
+    EXPECT_EQ(locator.get<CoreAppsflyerAttribution>()->pendingConsent(), (AppsflyerConsent{false, true, true, std::nullopt}));
 }
 
 TEST_F(ConfigureDependenciesTest, FacadesAreSingletonsAndFoundationServicesAreMadeAnew) {
@@ -77,6 +78,8 @@ TEST_F(ConfigureDependenciesTest, TheProductLookupSendsTheInstallationsAnonymous
     const auto barcode = std::make_shared<Barcode>(
         CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::barcode}, BarcodeType::ean13,
         QStringLiteral("4006381333931"), false, nullptr, std::nullopt);
+    // The transport signs in before each call, which the start-up has made possible.
+    test::waitFor(CoreFirebaseAuth::instance().init());
     test::waitFor(locator.get<RetrieveProductFromBarcode>()->execute(barcode));
 
     ASSERT_EQ(server.requests().size(), 1);

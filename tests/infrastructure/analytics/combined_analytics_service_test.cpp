@@ -1,5 +1,7 @@
 #include "infrastructure/analytics/combined_analytics_service.h"
+#include "core/storage/core_local_storage.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +13,18 @@ namespace {
 class CombinedAnalyticsServiceTest : public ::testing::Test {
 protected:
     CombinedAnalyticsServiceTest() {
+        // Not the first run: Firebase's own first-open event stays out of the way.
+        test::waitFor(storage.init());
+        test::waitFor(storage.write(QStringLiteral("installation_date"), Value(1)));
         test::waitFor(firebase.init());
         test::waitFor(amplitude.init());
     }
 
-    CoreFirebaseAnalytics firebase;
-    CoreAmplitudeAnalytics amplitude;
+    test::TempFolder folder;
+    CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
+    CoreCrashlytics crashlytics;
+    CoreFirebaseAnalytics firebase{storage, crashlytics};
+    CoreAmplitudeAnalytics amplitude{crashlytics};
     CombinedAnalyticsService analytics{firebase, amplitude};
 };
 
@@ -42,8 +50,11 @@ TEST_F(CombinedAnalyticsServiceTest, FlushWaitsForAmplitudeAndTheAdPropertyIsSet
 }
 
 TEST(CombinedAnalyticsServiceBeforeStartTest, AmplitudeQueuesTheNewestHundredAndFirebaseKeepsNothing) {
-    CoreFirebaseAnalytics firebase;
-    CoreAmplitudeAnalytics amplitude;
+    test::TempFolder folder;
+    CoreLocalStorage storage(folder.filePath(QStringLiteral("preferences.json")));
+    CoreCrashlytics crashlytics;
+    CoreFirebaseAnalytics firebase(storage, crashlytics);
+    CoreAmplitudeAnalytics amplitude(crashlytics);
     CombinedAnalyticsService analytics(firebase, amplitude);
     for (int i = 0; i < 105; ++i)
         test::waitFor(analytics.logEvent(QStringLiteral("event_%1").arg(i)));

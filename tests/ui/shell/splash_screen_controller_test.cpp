@@ -6,6 +6,8 @@
 #include "application/shell/startup_router_service.h"
 #include "application/shell/startup_service.h"
 #include "core/async/completer.h"
+#include "core/braze/core_braze.h"
+#include "core/braze/desktop_messaging_sdk.h"
 #include "core/di/service_locator.h"
 #include "core/di/unowned.h"
 #include "core/installations/core_firebase_installations.h"
@@ -21,10 +23,13 @@
 #include "fakes/recording_ad_load_service.h"
 #include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "infrastructure/notifications/braze_remote_notifications_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/version/native_store_version_service.h"
 #include "infrastructure/version/update_version_service.h"
 #include "support/fake_http_server.h"
+#include "platform/permissions/system_permissions.h"
+#include "support/scoped_configuration.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -32,6 +37,7 @@
 #include "ui/shell/app_router.h"
 
 #include <QPointer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -207,6 +213,32 @@ TEST_F(SplashScreenControllerTest, AnOpenedPushSelectsItsTabAndGoesThere) {
     EXPECT_EQ(router.location(), QStringLiteral("/camera"));
 }
 
+TEST_F(SplashScreenControllerTest, APushOnTheLocalSocketBeforeTheSplashRegistersOpensItsTabAfterwards) {
+    test::ScopedConfiguration configuration;
+    configuration.set(QStringLiteral("braze_api_key"), QStringLiteral("key"));
+    const QString serverName = QStringLiteral("tivora-splash-push-%1").arg(QCoreApplication::applicationPid());
+    CoreBraze braze(std::make_shared<DesktopMessagingSdk>(serverName, QStringList()), local.amplitude,
+                    SystemPermissions::instance());
+    test::waitFor(braze.init());
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(R"({"type": "push_opened", "url": "tivora://code-creation-menu-screen"})" "\n");
+    socket.flush();
+    test::settle();
+
+    EXPECT_EQ(launch(), QStringLiteral("/camera"));
+    BrazeRemoteNotificationsService pushes(braze);
+    pushes.registerPushRedirectionListener(notifications->listener);
+    ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/code-creation-menu"); }));
+    EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::createCodes);
+
+    socket.write(R"({"type": "push_opened", "url": "tivora://main-screen"})" "\n");
+    socket.flush();
+    ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/camera"); }));
+    EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
+}
+
 TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStillArrives) {
     test::ScopedFakeClock clock;
     optIn->hold = std::make_shared<Completer>();
@@ -341,8 +373,13 @@ class SplashFailureTest : public SplashScreenControllerTest, public ::testing::W
 TEST_P(SplashFailureTest, IsLoggedAndTheAppStillArrives) {
     GetParam().fail(*this);
     EXPECT_EQ(launch(), QStringLiteral("/camera"));
-    ASSERT_EQ(local.crashlytics.reports().size(), 1);
-    EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QString::fromLatin1(GetParam().message)));
+    test::settle();
+    // A wave that fails before Amplitude starts also leaves its user properties refused, each logged.
+    const QList<CrashReport>& reports = local.crashlytics.reports();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_TRUE(reports[0].error.contains(QString::fromLatin1(GetParam().message)));
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        EXPECT_TRUE(reports[i].error.contains(QStringLiteral("Amplitude not initialized"))) << reports[i].error.toStdString();
     EXPECT_EQ(eventCount(QStringLiteral("start_session")), GetParam().counted ? 1 : 0);
     EXPECT_EQ(notifications->registrations, 1);
 }

@@ -1,0 +1,112 @@
+#include "core/analytics/analytics_outbox.h"
+
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/errors/app_exception.h"
+#include "core/network/http_client.h"
+#include "core/network/http_error.h"
+#include "core/time/clock.h"
+
+#include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcOutbox, "tivora.analytics")
+
+}  // namespace
+
+AnalyticsOutbox::AnalyticsOutbox(QString serviceName, qsizetype batchSize, RequestBuilder buildRequest,
+                                 CoreCrashlytics& crashlytics)
+    : serviceName_(std::move(serviceName)),
+      batchSize_(batchSize),
+      buildRequest_(std::move(buildRequest)),
+      crashlytics_(crashlytics),
+      client_(std::make_unique<HttpClient>()) {}
+
+AnalyticsOutbox::~AnalyticsOutbox() = default;
+
+void AnalyticsOutbox::add(QJsonObject event) {
+    if (pending_.size() >= maxEvents)
+        pending_.removeFirst();
+    pending_.append(Entry{nextId_++, std::move(event)});
+    if (!scheduled_)
+        schedule(flushInterval);
+}
+
+QCoro::Task<> AnalyticsOutbox::flush() {
+    const std::shared_ptr<AnalyticsOutbox> self = shared_from_this();
+    while (self->sending_)
+        co_await qCoro(self.get(), &AnalyticsOutbox::sendFinished);
+    co_await sendPending(self);
+}
+
+void AnalyticsOutbox::schedule(std::chrono::milliseconds delay) {
+    scheduled_ = true;
+    auto waiting = flushAfter(weak_from_this(), delay, ++scheduleGeneration_);
+}
+
+QCoro::Task<> AnalyticsOutbox::flushAfter(std::weak_ptr<AnalyticsOutbox> outbox, std::chrono::milliseconds delay,
+                                          quint64 generation) {
+    co_await Clock::current().delay(delay);
+    const std::shared_ptr<AnalyticsOutbox> self = outbox.lock();
+    // A later schedule replaced this one, or the outbox is gone.
+    if (!self || self->scheduleGeneration_ != generation)
+        co_return;
+    self->scheduled_ = false;
+    if (!self->sending_)
+        co_await sendPending(self);
+}
+
+QCoro::Task<> AnalyticsOutbox::sendPending(std::shared_ptr<AnalyticsOutbox> self) {
+    self->sending_ = true;
+    while (!self->pending_.isEmpty()) {
+        const QList<Entry> batch = self->pending_.mid(0, self->batchSize_);
+        const Outcome outcome = co_await self->sendBatch(batch);
+        if (outcome == Outcome::sent || outcome == Outcome::dropped) {
+            self->backoff_ = std::chrono::milliseconds(0);
+            self->remove(batch);
+            continue;
+        }
+        if (outcome == Outcome::retryLater) {
+            self->backoff_ = self->backoff_.count() == 0 ? firstBackoff : std::min(self->backoff_ * 2, maxBackoff);
+            self->schedule(self->backoff_);
+        } else {
+            self->schedule(flushInterval);
+        }
+        break;
+    }
+    self->sending_ = false;
+    Q_EMIT self->sendFinished();
+}
+
+QCoro::Task<AnalyticsOutbox::Outcome> AnalyticsOutbox::sendBatch(QList<Entry> batch) {
+    QList<QJsonObject> events;
+    for (const Entry& entry : batch)
+        events.append(entry.event);
+    const HttpRequest request = buildRequest_(events);
+    HttpResponse response;
+    try {
+        response = co_await client_->send(request);
+    } catch (const HttpError&) {
+        co_return Outcome::offline;
+    }
+    if (response.status >= 200 && response.status < 300)
+        co_return Outcome::sent;
+    if (response.status == 429 || response.status >= 500)
+        co_return Outcome::retryLater;
+    qCWarning(lcOutbox).noquote() << serviceName_ << "refused a batch of" << batch.size() << "events:" << response.status;
+    const auto failure = std::make_exception_ptr(
+        AppException(QStringLiteral("%1 refused a batch of %2 events with status %3")
+                         .arg(serviceName_)
+                         .arg(batch.size())
+                         .arg(response.status)));
+    co_await crashlytics_.logError(failure, StackTrace::current());
+    co_return Outcome::dropped;
+}
+
+void AnalyticsOutbox::remove(const QList<Entry>& batch) {
+    // Entries dropped for the cap while the batch was out are already gone.
+    const quint64 last = batch.last().id;
+    while (!pending_.isEmpty() && pending_.first().id <= last)
+        pending_.removeFirst();
+}

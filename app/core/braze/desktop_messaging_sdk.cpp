@@ -1,0 +1,143 @@
+#include "core/braze/desktop_messaging_sdk.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QTimer>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMessaging, "tivora.messaging")
+
+}  // namespace
+
+DesktopMessagingSdk::DesktopMessagingSdk(QString serverName, QStringList arguments)
+    : serverName_(std::move(serverName)), arguments_(std::move(arguments)) {}
+
+DesktopMessagingSdk::~DesktopMessagingSdk() {
+    // The server's sockets close as it goes; they must not call back into this half-destroyed object.
+    if (server_) {
+        for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
+            socket->disconnect(this);
+    }
+}
+
+void DesktopMessagingSdk::initialise(const QString&, const QString&) {
+    calls_.record(QStringLiteral("initialise"));
+    const qsizetype launch = arguments_.indexOf(QStringLiteral("--push-opened"));
+    if (launch >= 0 && launch + 1 < arguments_.size())
+        deliver(Event{QStringLiteral("push_opened"), arguments_[launch + 1]});
+    if (!serverName_.isEmpty())
+        listen();
+}
+
+void DesktopMessagingSdk::listen() {
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket left behind by an earlier run that ended abruptly.
+    QLocalServer::removeServer(serverName_);
+    if (!server_->listen(serverName_)) {
+        qCWarning(lcMessaging) << "cannot listen for opened pushes on" << serverName_ << ":" << server_->errorString();
+        server_.reset();
+        return;
+    }
+    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLines(socket); });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                discarding_.remove(socket);
+                socket->deleteLater();
+            });
+        }
+    });
+}
+
+bool DesktopMessagingSdk::isListening() const {
+    return server_ && server_->isListening();
+}
+
+void DesktopMessagingSdk::readLines(QLocalSocket* socket) {
+    while (true) {
+        if (socket->canReadLine()) {
+            const QByteArray line = socket->readLine(maxLineBytes + 2);
+            if (!line.endsWith('\n')) {
+                qCWarning(lcMessaging) << "a push line over" << maxLineBytes << "bytes was dropped";
+                discarding_[socket] = true;
+                continue;
+            }
+            if (std::exchange(discarding_[socket], false))
+                continue;
+            if (line.size() - 1 > maxLineBytes)
+                qCWarning(lcMessaging) << "a push line over" << maxLineBytes << "bytes was dropped";
+            else
+                handleLine(line.chopped(1));
+            continue;
+        }
+        // A line longer than the limit without its end yet: drop what has come so far.
+        if (socket->bytesAvailable() > maxLineBytes) {
+            if (!discarding_.value(socket))
+                qCWarning(lcMessaging) << "a push line over" << maxLineBytes << "bytes was dropped";
+            discarding_[socket] = true;
+            socket->read(socket->bytesAvailable());
+        }
+        return;
+    }
+}
+
+void DesktopMessagingSdk::handleLine(const QByteArray& line) {
+    if (line.trimmed().isEmpty())
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    const QJsonObject object = document.object();
+    const QJsonValue type = object.value(QStringLiteral("type"));
+    const QJsonValue url = object.value(QStringLiteral("url"));
+    if (!document.isObject() || !type.isString() || !(url.isUndefined() || url.isNull() || url.isString())) {
+        qCWarning(lcMessaging) << "a malformed push line was dropped";
+        return;
+    }
+    deliver(Event{type.toString(), url.isString() ? std::optional<QString>(url.toString()) : std::nullopt});
+}
+
+void DesktopMessagingSdk::deliver(const Event& event) {
+    if (!subscribedOnce_) {
+        if (replay_.size() >= maxReplayedEvents)
+            replay_.removeFirst();
+        replay_.append(event);
+        return;
+    }
+    for (const PushListener& listener : QList<PushListener>(listeners_.values()))
+        listener(event.type, event.url);
+}
+
+void DesktopMessagingSdk::changeUser(const QString&) {
+    calls_.record(QStringLiteral("changeUser"));
+}
+
+int DesktopMessagingSdk::subscribeToPushEvents(PushListener listener) {
+    const int id = nextSubscription_++;
+    listeners_.insert(id, listener);
+    if (!subscribedOnce_) {
+        subscribedOnce_ = true;
+        // Delivered on the next turn of the event loop, as events are, after the subscriber's own set-up.
+        QTimer::singleShot(0, this, [this, events = std::exchange(replay_, {})] {
+            for (const Event& event : events)
+                deliver(event);
+        });
+    }
+    return id;
+}
+
+void DesktopMessagingSdk::cancelSubscription(int id) {
+    listeners_.remove(id);
+}
+
+void DesktopMessagingSdk::setPushSubscriptionOptedIn() {
+    calls_.record(QStringLiteral("setPushSubscriptionOptedIn"));
+}
+
+void DesktopMessagingSdk::requestImmediateDataFlush() {
+    calls_.record(QStringLiteral("requestImmediateDataFlush"));
+}

@@ -1,0 +1,25 @@
+#include "core/crashlytics/reporting_application.h"
+
+namespace {
+
+ReportingApplication::UncaughtHandler& uncaughtHandler() {
+    static ReportingApplication::UncaughtHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+bool ReportingApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QGuiApplication::notify(receiver, event);
+    } catch (...) {
+        if (!uncaughtHandler())
+            throw;
+        uncaughtHandler()(std::current_exception());
+        return false;
+    }
+}
+
+void ReportingApplication::setUncaughtHandler(UncaughtHandler handler) {
+    uncaughtHandler() = std::move(handler);
+}

@@ -1,0 +1,7 @@
+#include "ui/analytics/screen_name.h"
+
+#include <QUrl>
+
+QString locationPath(const QString& location) {
+    return QUrl(location).path();
+}

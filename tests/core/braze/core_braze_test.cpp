@@ -1,0 +1,146 @@
+#include "core/analytics/core_amplitude_analytics.h"
+#include "core/braze/core_braze.h"
+#include "core/braze/desktop_messaging_sdk.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "infrastructure/notifications/braze_remote_notifications_service.h"
+#include "platform/permissions/system_permissions.h"
+#include "support/scoped_configuration.h"
+#include "support/wait_for.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The notification permission reads one state and answers a request with another.
+class ScriptedPermissions : public SystemPermissions {
+public:
+    QCoro::Task<PermissionStatus> status(SystemPermission) override { co_return current; }
+    QCoro::Task<PermissionStatus> request(SystemPermission) override {
+        ++prompts;
+        co_return answer;
+    }
+
+    PermissionStatus current = PermissionStatus::denied;
+    PermissionStatus answer = PermissionStatus::granted;
+    int prompts = 0;
+};
+
+class CoreBrazeTest : public ::testing::Test {
+protected:
+    CoreBrazeTest() {
+        configuration.set(QStringLiteral("braze_api_key"), QStringLiteral("test-key"));
+        test::waitFor(amplitude.init());
+    }
+
+    std::unique_ptr<CoreBraze> braze(QStringList arguments = {}, QString serverName = {}) {
+        sdk = std::make_shared<DesktopMessagingSdk>(serverName, arguments);
+        return std::make_unique<CoreBraze>(sdk, amplitude, permissions);
+    }
+
+    test::ScopedConfiguration configuration;
+    CoreCrashlytics crashlytics;
+    CoreAmplitudeAnalytics amplitude{crashlytics};
+    ScriptedPermissions permissions;
+    std::shared_ptr<DesktopMessagingSdk> sdk;
+};
+
+TEST_F(CoreBrazeTest, ThePermissionFlowAsksOnlyWhenNotGrantedAndTellsTheAnswer) {
+    struct Case {
+        const char* name;
+        PermissionStatus current;
+        PermissionStatus answer;
+        std::optional<QString> told;
+    };
+    const Case cases[] = {
+        {"already granted", PermissionStatus::granted, PermissionStatus::granted, std::nullopt},
+        {"provisional", PermissionStatus::denied, PermissionStatus::provisional, QStringLiteral("true")},
+        {"refused", PermissionStatus::denied, PermissionStatus::denied, QStringLiteral("false")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreAmplitudeAnalytics caseAmplitude(crashlytics);
+        test::waitFor(caseAmplitude.init());
+        permissions.current = c.current;
+        permissions.answer = c.answer;
+        permissions.prompts = 0;
+        auto caseSdk = std::make_shared<DesktopMessagingSdk>(QString(), QStringList());
+        CoreBraze adapter(caseSdk, caseAmplitude, permissions);
+        test::waitFor(adapter.init());
+        test::waitFor(adapter.requestPushPermissions());
+
+        EXPECT_EQ(permissions.prompts, c.told ? 1 : 0);
+        if (!c.told) {
+            EXPECT_TRUE(caseAmplitude.userProperties().isEmpty());
+            EXPECT_TRUE(caseAmplitude.events().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(caseAmplitude.userProperties().value(QStringLiteral("notification_permission")), Value(*c.told));
+        ASSERT_EQ(caseAmplitude.events().size(), 1);
+        EXPECT_EQ(caseAmplitude.events()[0].name, QStringLiteral("decide_notification_permission"));
+        EXPECT_EQ(caseAmplitude.events()[0].parameters->value(QStringLiteral("notification_permission_given")),
+                  Value(*c.told));
+        const bool given = *c.told == QLatin1String("true");
+        EXPECT_EQ(caseSdk->calls().contains(QStringLiteral("setPushSubscriptionOptedIn")), given);
+        EXPECT_EQ(caseSdk->calls().contains(QStringLiteral("requestImmediateDataFlush")), given);
+    }
+}
+
+TEST_F(CoreBrazeTest, WithoutAKeyNothingStartsAndNothingIsAsked) {
+    configuration.set(QStringLiteral("braze_api_key"), QString());
+    auto adapter = braze();
+    test::waitFor(adapter->init());
+    adapter->identifyUser(QStringLiteral("installation-1"));
+    test::waitFor(adapter->requestPushPermissions());
+
+    EXPECT_FALSE(adapter->isStarted());
+    EXPECT_EQ(permissions.prompts, 0);
+    EXPECT_TRUE(sdk->calls().calls().isEmpty());
+}
+
+TEST_F(CoreBrazeTest, APushThatLaunchedTheAppIsRoutedOnceTheListenerIsRegistered) {
+    auto adapter = braze({QStringLiteral("tivora"), QStringLiteral("--push-opened"),
+                          QStringLiteral("tivora://code-creation-menu-screen/ignored?x=1")});
+    test::waitFor(adapter->init());
+    BrazeRemoteNotificationsService notifications(*adapter);
+    QList<TabScreen> tabs;
+    notifications.registerPushRedirectionListener([&tabs](TabScreen tab, const QVariant&) { tabs.append(tab); });
+    notifications.registerPushRedirectionListener([&tabs](TabScreen tab, const QVariant&) { tabs.append(tab); });
+    EXPECT_TRUE(tabs.isEmpty()) << "delivered on the next turn of the event loop";
+
+    ASSERT_TRUE(test::waitUntil([&] { return !tabs.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs, QList<TabScreen>{TabScreen::createCodes});
+}
+
+TEST_F(CoreBrazeTest, PushLinesOnTheLocalSocketSelectTabsAndBadOnesAreDropped) {
+    const QString serverName = QStringLiteral("tivora-push-test-%1").arg(QCoreApplication::applicationPid());
+    auto adapter = braze({}, serverName);
+    test::waitFor(adapter->init());
+    ASSERT_TRUE(sdk->isListening());
+    BrazeRemoteNotificationsService notifications(*adapter);
+    QList<TabScreen> tabs;
+    notifications.registerPushRedirectionListener([&tabs](TabScreen tab, const QVariant&) { tabs.append(tab); });
+
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    const QByteArray longLine = R"({"type": "push_opened", "url": "tivora://main-screen/)" + QByteArray(9000, 'a') + "\"}\n";
+    socket.write(R"({"type": "push_opened", "url": "tivora://code-creation-menu-screen"})" "\n");
+    socket.write(R"({"type": "push_received", "url": "tivora://main-screen"})" "\n");
+    socket.write(R"({"type": "push_opened", "url": "tivora://unknown-screen"})" "\n");
+    socket.write(R"({"type": "push_opened", "url": ""})" "\n");
+    socket.write(R"({"type": "push_opened"})" "\n");
+    socket.write("not json at all\n");
+    socket.write(longLine);
+    socket.write(R"({"type": "push_opened", "url": "tivora://main-screen"})" "\n");
+    socket.flush();
+
+    ASSERT_TRUE(test::waitUntil([&] { return tabs.size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs, (QList<TabScreen>{TabScreen::createCodes, TabScreen::camera}));
+}
+
+}  // namespace
