@@ -33,7 +33,10 @@ public:
         consents.append(consent);
         co_await record(QStringLiteral("consent"));
     }
-    QCoro::Task<> logEvent(QString name, ValueMap) override { return record(QStringLiteral("event ") + name); }
+    QCoro::Task<> logEvent(QString name, ValueMap values) override {
+        events.append({name, values});
+        return record(QStringLiteral("event ") + name);
+    }
     QCoro::Task<std::optional<QString>> generateInviteLink(QString, QString) override { co_return inviteLink; }
 
     QCoro::Task<> record(const QString& call) {
@@ -42,6 +45,7 @@ public:
     }
 
     QStringList calls;
+    QList<std::pair<QString, ValueMap>> events;
     QList<AppsflyerConsent> consents;
     ValueMap additionalData;
     ConversionListener conversion;

@@ -39,6 +39,7 @@ public:
     void setUserId(const QString& id) { userId_ = id; }
     // The ad-personalisation consent sent with the events.
     void sendThirdPartySharing(bool granted) { adPersonalization_ = granted; }
+    std::optional<bool> adPersonalizationSignals() const { return adPersonalization_; }
 
     const QList<AnalyticsEvent>& events() const { return events_.entries(); }
     const QString& userId() const { return userId_; }

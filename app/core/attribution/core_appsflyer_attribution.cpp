@@ -209,8 +209,3 @@ QCoro::Task<QString> CoreAppsflyerAttribution::shareApp() {
 void CoreAppsflyerAttribution::logNonFatal(std::exception_ptr error) {
     startDetached(crashlytics_.logError(std::move(error), StackTrace::current()));
 }
-
-QCoro::Task<QString> CoreAppsflyerAttribution::shareApp() {
-    calls_.record(QStringLiteral("shareApp"));
-    co_return ServiceConfiguration::instance().value(QStringLiteral("store_page_url")).trimmed();
-}

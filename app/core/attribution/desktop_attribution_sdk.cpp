@@ -62,9 +62,12 @@ QCoro::Task<> DesktopAttributionSdk::logEvent(QString name, ValueMap) {
 QCoro::Task<std::optional<QString>> DesktopAttributionSdk::generateInviteLink(QString channel, QString campaign) {
     calls_.record(QStringLiteral("generateInviteLink"));
     const ServiceConfiguration& configuration = ServiceConfiguration::instance();
-    QString base = configuration.value(QStringLiteral("appsflyer_invite_base_url")).trimmed();
-    if (base.isEmpty())
-        base = configuration.value(QStringLiteral("website_url")).trimmed();
+    // The invite base, else the app's store page, else its website.
+    QString base;
+    for (const char* key : {"appsflyer_invite_base_url", "store_page_url", "website_url"}) {
+        if (base.isEmpty())
+            base = configuration.value(QString::fromLatin1(key)).trimmed();
+    }
     const QUrl url(base);
     if (base.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https"))
         throw AppException(QStringLiteral("No invite link: no https invite link or website address is configured"));

@@ -247,8 +247,8 @@ void AdmobLoadService::logRevenue(const QString& adFormat, const QString& adUnit
                                   const QString& currencyCode) {
     if (valueMicros / 1'000'000.0 <= 0)
         return;
-    c_.attribution.logEvent(QStringLiteral("rs_ad_revenue"),
-                            buildAppsFlyerRsAdRevenueEventValues(adFormat, adUnit, valueMicros, currencyCode));
+    startDetached(c_.attribution.logEvent(QStringLiteral("rs_ad_revenue"),
+                                          buildAppsFlyerRsAdRevenueEventValues(adFormat, adUnit, valueMicros, currencyCode)));
 }
 
 void AdmobLoadService::logError(std::exception_ptr error) {

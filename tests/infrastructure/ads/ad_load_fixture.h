@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/analytics/core_amplitude_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/remote_config/core_remote_config.h"
+#include "core/storage/core_local_storage.h"
 #include "core/time/clock.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/fake_clock.h"
@@ -8,16 +12,24 @@
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_error_log.h"
 #include "fakes/scripted_ad_network.h"
+#include "fakes/scripted_attribution_sdk.h"
 #include "fakes/scripted_consent_framework.h"
 #include "infrastructure/ads/admob_load_service.h"
 #include "infrastructure/ads/full_screen_ad_state_service_impl.h"
 #include "infrastructure/consent/admob_gdpr_permission_service.h"
+#include "support/temp_folder.h"
 #include "support/temp_preferences.h"
 #include "support/wait_for.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace test {
+
+inline QCoro::Task<std::optional<bool>> outsideTheEea() {
+    co_return false;
+}
 
 // The ad-loading service over the scripted network and consent framework, real preferences, every
 // remote switch on and a fixed clock; ads start switched off.
@@ -30,6 +42,13 @@ protected:
                                 "ad_interstitial_personalize_qr_show", "ad_interstitial_scanned_history_show",
                                 "ad_interstitial_created_history_show", "ad_interstitial_lottery_show"})
             config->values.insert(QString::fromLatin1(key), QStringLiteral("true"));
+        test::waitFor(attributionStorage.init());
+        test::waitFor(attribution.init(QStringLiteral("installation-1")));
+    }
+    // The events that reached the attribution SDK; they leave on a later turn of the event loop.
+    QList<std::pair<QString, ValueMap>> attributionEvents() {
+        QTest::qWait(20);
+        return attributionSdk->events;
     }
     ~AdLoadFixture() override { Clock::install(nullptr); }
 
@@ -45,7 +64,14 @@ protected:
     TempPreferences preferences;
     std::shared_ptr<FakeAppConfig> config = std::make_shared<FakeAppConfig>();
     std::shared_ptr<ScriptedConsentFramework> consent = std::make_shared<ScriptedConsentFramework>();
-    CoreAppsflyerAttribution attribution;
+    TempFolder attributionFolder;
+    CoreLocalStorage attributionStorage{attributionFolder.filePath(QStringLiteral("attribution.json"))};
+    CoreCrashlytics crashlytics;
+    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics};
+    std::shared_ptr<ScriptedAttributionSdk> attributionSdk = std::make_shared<ScriptedAttributionSdk>();
+    CoreAppsflyerAttribution attribution{attributionSdk, crashlytics, amplitude, attributionStorage, remoteConfig,
+                                         [] { return outsideTheEea(); }};
     std::shared_ptr<RecordingErrorLog> errorLog = std::make_shared<RecordingErrorLog>();
     std::shared_ptr<FixedConnectivityChecker> connectivity = std::make_shared<FixedConnectivityChecker>(true);
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();

@@ -181,9 +181,10 @@ TEST_F(AdmobLoadServiceTest, RevenueIsSentWithSixDecimalsAndAPointInEveryLocaleA
     std::setlocale(LC_NUMERIC, previousC.c_str());
     QLocale::setDefault(previous);
 
-    ASSERT_EQ(attribution.events().size(), 1);
-    EXPECT_EQ(attribution.events()[0].name, QStringLiteral("rs_ad_revenue"));
-    EXPECT_EQ(attribution.events()[0].parameters,
+    const auto events = attributionEvents();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].first, QStringLiteral("rs_ad_revenue"));
+    EXPECT_EQ(events[0].second,
               (ValueMap{{QStringLiteral("ad_unit"), QStringLiteral("ca-app-pub-1849260571382294/3170462688")},
                         {QStringLiteral("ad_format"), QStringLiteral("interstitial")},
                         {QStringLiteral("af_revenue"), QStringLiteral("0.001250")},
@@ -199,7 +200,7 @@ TEST_F(AdmobLoadServiceTest, ANativeAdCarriesItsStyleAndAFailureIsLoggedAsNative
     EXPECT_EQ(network->natives.last()->style, style);
     EXPECT_EQ(network->natives.last()->unitId(), QStringLiteral("ca-app-pub-1849260571382294/4586103398"));
     network->natives.last()->listener.onPaidEvent(2'000'000, QStringLiteral("USD"));
-    EXPECT_EQ(attribution.events().last().parameters->value(QStringLiteral("ad_format")), Value("native"));
+    EXPECT_EQ(attributionEvents().last().second.value(QStringLiteral("ad_format")), Value("native"));
 
     network->nativeFailure = AdError{3, QStringLiteral("No fill."), QStringLiteral("test")};
     EXPECT_EQ(load(AdType::native), nullptr);

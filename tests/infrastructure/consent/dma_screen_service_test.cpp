@@ -1,5 +1,7 @@
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
+#include "fakes/local_startup_adapters.h"
+#include "support/temp_folder.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/scripted_method_call_handler.h"
 #include "infrastructure/analytics/core_attribution_service.h"
@@ -10,6 +12,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The consent the attribution service keeps until its session may start.
+AppsflyerConsent consentOf(const ThirdPartySharing& sharing) {
+    return {sharing.subjectToGdpr, sharing.dataUsageConsent, sharing.adsPersonalizationConsent, std::nullopt};
+}
 
 class DmaScreenServiceTest : public ::testing::Test {
 protected:
@@ -25,8 +32,10 @@ protected:
     std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     std::shared_ptr<test::ScriptedMethodCallHandler> region = std::make_shared<test::ScriptedMethodCallHandler>();
     test::ScopedChannelHandler installed{QStringLiteral("eea_region_bridge"), region};
-    CoreAppsflyerAttribution appsflyer;
-    CoreFirebaseAnalytics firebase;
+    test::TempFolder adaptersFolder;
+    test::LocalStartupAdapters adapters{adaptersFolder.filePath(QStringLiteral("preferences.json"))};
+    CoreAppsflyerAttribution& appsflyer = adapters.appsflyer;
+    CoreFirebaseAnalytics& firebase = adapters.firebaseAnalytics;
     DmaScreenService service{config, preferences.storage, std::make_shared<CoreAttributionService>(appsflyer),
                              firebase};
 };
@@ -38,7 +47,7 @@ TEST_F(DmaScreenServiceTest, WithTheSwitchOffOrAnAcceptanceStoredNothingIsAskedO
     test::waitFor(preferences.storage->write(QStringLiteral("user_accepted_dma"), Value(true)));
     EXPECT_FALSE(due());
     EXPECT_TRUE(region->methods.isEmpty());
-    EXPECT_TRUE(appsflyer.consents().isEmpty());
+    EXPECT_TRUE(!appsflyer.pendingConsent().has_value());
     EXPECT_EQ(firebase.adPersonalizationSignals(), std::nullopt);
 }
 
@@ -46,12 +55,12 @@ TEST_F(DmaScreenServiceTest, InsideTheRegionTheScreenIsDueWithNoConsentUntilCont
     EXPECT_TRUE(due());
     EXPECT_TRUE(due());
     const ThirdPartySharing refused{false, false, true};
-    EXPECT_EQ(appsflyer.consents(), (QList<ThirdPartySharing>{refused, refused}));
+    EXPECT_EQ(appsflyer.pendingConsent(), consentOf(refused));
     EXPECT_EQ(firebase.adPersonalizationSignals(), false);
     EXPECT_EQ(accepted(), std::nullopt);
 
     service.sendDmaAcceptance(true, true);
-    EXPECT_EQ(appsflyer.consents().last(), (ThirdPartySharing{true, true, true}));
+    EXPECT_EQ(appsflyer.pendingConsent(), consentOf(ThirdPartySharing{true, true, true}));
     EXPECT_EQ(firebase.adPersonalizationSignals(), true);
     EXPECT_EQ(accepted(), true);
     EXPECT_FALSE(due());
@@ -61,12 +70,12 @@ TEST_F(DmaScreenServiceTest, InsideTheRegionTheScreenIsDueWithNoConsentUntilCont
 TEST_F(DmaScreenServiceTest, OutsideTheRegionTheFirstCheckAcceptsSilentlyAndLaterChecksSendNothing) {
     region->answer = QVariant(false);
     EXPECT_FALSE(due());
-    EXPECT_EQ(appsflyer.consents(), (QList<ThirdPartySharing>{{true, true, false}}));
+    EXPECT_EQ(appsflyer.pendingConsent(), consentOf(ThirdPartySharing{true, true, false}));
     EXPECT_EQ(firebase.adPersonalizationSignals(), true);
     EXPECT_EQ(accepted(), true);
 
     EXPECT_FALSE(due());
-    EXPECT_EQ(appsflyer.consents().size(), 1);
+    EXPECT_TRUE(appsflyer.pendingConsent().has_value());
     EXPECT_EQ(region->methods.size(), 1);
 }
 
@@ -81,7 +90,7 @@ TEST_F(DmaScreenServiceTest, AnUnknownRegionIsTreatedAsInsideAndNobodyIsRecorded
         region->answer = example.answer;
         region->failure = example.failure;
         EXPECT_TRUE(due()) << example.name;
-        EXPECT_EQ(appsflyer.consents().last(), (ThirdPartySharing{false, false, true})) << example.name;
+        EXPECT_EQ(appsflyer.pendingConsent(), consentOf(ThirdPartySharing{false, false, true})) << example.name;
         EXPECT_EQ(firebase.adPersonalizationSignals(), false) << example.name;
         EXPECT_EQ(accepted(), std::nullopt) << example.name;
     }

@@ -2,6 +2,8 @@
 #include "application/shell/startup_router_service.h"
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/attribution/core_appsflyer_attribution.h"
+#include "fakes/local_startup_adapters.h"
+#include "support/temp_folder.h"
 #include "core/di/service_locator.h"
 #include "domain/analytics/error_log_service.h"
 #include "fakes/fake_app_config.h"
@@ -32,6 +34,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The consent the attribution service keeps until its session may start.
+AppsflyerConsent consentOf(const ThirdPartySharing& sharing) {
+    return {sharing.subjectToGdpr, sharing.dataUsageConsent, sharing.adsPersonalizationConsent, std::nullopt};
+}
 
 // The consent screen over the real consent service, start-up router and preferences, with the
 // region check answering "inside" and a recording link opener.
@@ -82,8 +89,10 @@ protected:
     std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     std::shared_ptr<test::ScriptedMethodCallHandler> region = std::make_shared<test::ScriptedMethodCallHandler>();
     test::ScopedChannelHandler installed{QStringLiteral("eea_region_bridge"), region};
-    CoreAppsflyerAttribution appsflyer;
-    CoreFirebaseAnalytics firebase;
+    test::TempFolder adaptersFolder;
+    test::LocalStartupAdapters adapters{adaptersFolder.filePath(QStringLiteral("preferences.json"))};
+    CoreAppsflyerAttribution& appsflyer = adapters.appsflyer;
+    CoreFirebaseAnalytics& firebase = adapters.firebaseAnalytics;
     std::shared_ptr<DmaScreenService> dma = std::make_shared<DmaScreenService>(
         config, preferences.storage, std::make_shared<CoreAttributionService>(appsflyer), firebase);
     std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();
@@ -102,7 +111,7 @@ TEST_F(DmaScreenTest, ContinueStoresTheAcceptanceReportsConsentWithGdprAndGoesTo
     harness.click(item("dmaContinueButton"));
     ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QLatin1String("/camera"); }));
     EXPECT_EQ(preferences.storage->readBool(QStringLiteral("user_accepted_dma")), true);
-    EXPECT_EQ(appsflyer.consents().last(), (ThirdPartySharing{true, true, true}));
+    EXPECT_EQ(appsflyer.pendingConsent(), consentOf(ThirdPartySharing{true, true, true}));
     EXPECT_EQ(firebase.adPersonalizationSignals(), true);
     EXPECT_TRUE(errorLog->errors.isEmpty());
 }
