@@ -7,6 +7,7 @@
 #include "application/settings/settings_registrations.h"
 #include "application/settings/theme_cubit.h"
 #include "application/shell/shell_registrations.h"
+#include "core/auth/core_firebase_auth.h"
 #include "core/attribution/core_appsflyer_attribution.h"
 #include "core/di/outside_service_registrations.h"
 #include "core/di/service_locator.h"
@@ -131,6 +132,8 @@ protected:
 
     // `registerAdStandIns`, when given, registers the ad services in place of the app's own.
     QCoro::Task<> buildContainer(std::function<void()> registerAdStandIns = nullptr) {
+        // Backend calls sign in first, which the start-up makes possible.
+        co_await CoreFirebaseAuth::instance().init();
         registerParsing(locator);
         registerStorage(locator);
         registerNavigation(locator);

@@ -86,7 +86,7 @@ TEST_F(SettingsScreenTest, TheShareRowSharesTheAppWithItsStorePage) {
     ServiceConfiguration::instance().setOverride(QStringLiteral("store_page_url"), QString());
     ASSERT_EQ(sheet->requests.size(), 1);
     EXPECT_EQ(sheet->requests[0].text, QStringLiteral("Tivora has been shared with you! \n\nCreate and scan any QR code\n"
-                                                      "https://store.example/tivora"));
+                                                      "https://store.example/tivora?af_channel=in_app_share&campaign=in_app_share"));
     EXPECT_TRUE(sheet->requests[0].anchor.has_value());
 }
 
