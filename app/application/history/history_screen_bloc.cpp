@@ -77,12 +77,15 @@ HistoryScreenBloc::HistoryScreenBloc(Collaborators collaborators)
 }
 
 bool HistoryScreenBloc::applyFilters(const ViewCodeObject& record, const FilterData& filterData) {
-    const QString search = filterData.searchText.toLower();
-    if (const auto* product = asProduct(record)) {
-        if (product->productName() && !product->productName()->toLower().contains(search))
+    // Every text holds the empty search: no record's text is folded for it.
+    if (!filterData.searchText.isEmpty()) {
+        const QString search = filterData.searchText.toLower();
+        if (const auto* product = asProduct(record)) {
+            if (product->productName() && !product->productName()->toLower().contains(search))
+                return false;
+        } else if (!record.subtitle().toLower().contains(search)) {
             return false;
-    } else if (!record.subtitle().toLower().contains(search)) {
-        return false;
+        }
     }
     switch (filterData.filterType) {
     case FilterTypes::all:
