@@ -59,7 +59,7 @@ protected:
         return qobject_cast<T*>(item(slot)->property("model").value<QObject*>());
     }
     void screenshot(const QString& name) const {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR) + QStringLiteral("/screenshots");
+        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
     }

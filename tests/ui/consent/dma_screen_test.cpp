@@ -79,7 +79,7 @@ protected:
     }
     QQuickItem* item(const char* name) const { return harness.find(QString::fromLatin1(name)); }
     void screenshot(const QString& name) const {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR) + QStringLiteral("/screenshots");
+        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
     }
