@@ -1,4 +1,5 @@
 #include "application/lottery/lottery_camera_screen_bloc.h"
+#include "application/scanner/camera_access.h"
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
@@ -65,22 +66,10 @@ QCoro::Task<> LotteryCameraScreenBloc::switchTorchOff() {
 }
 
 QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenStartup) {
-    try {
-        const bool torch = co_await cameraManager_->isTorchAvailable();
-        status_ = status_.copyWith({.isFlashAvailable = torch});
-    } catch (...) {
-        logError(std::current_exception());
-    }
-    if (!status_.cameraPermissionAsked) {
-        status_ = status_.copyWith({.cameraPermissionAsked = true});
-        const bool granted = co_await permissions_->requestCameraPermission();
-        status_ = status_.copyWith({.cameraPermission = granted});
+    std::function<void(std::exception_ptr)> log = [this](std::exception_ptr error) { logError(std::move(error)); };
+    const bool permissionRead = co_await readCameraAccess(&status_, cameraManager_, permissions_, std::move(log));
+    if (permissionRead)
         emitReady();
-    } else if (!status_.cameraPermission) {
-        const bool granted = co_await permissions_->hasCameraPermission();
-        status_ = status_.copyWith({.cameraPermission = granted});
-        emitReady();
-    }
 }
 
 QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenRecheckCameraPermission) {

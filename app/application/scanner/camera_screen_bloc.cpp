@@ -4,6 +4,7 @@
 #include "application/notifications/remote_notification_service.h"
 #include "application/scanner/reidentified_product.h"
 #include "application/scanner/stored_duplicate.h"
+#include "application/scanner/camera_access.h"
 #include "core/async/completer.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
@@ -187,21 +188,12 @@ void CameraScreenBloc::resetStatus() {
 }
 
 QCoro::Task<> CameraScreenBloc::on(CameraScreenStartup) {
-    try {
-        const bool torch = co_await cameraManager_->isTorchAvailable();
-        status_ = status_.copyWith({.isFlashAvailable = torch});
-    } catch (...) {
-        logError(std::current_exception());
-    }
-    if (!status_.cameraPermissionAsked) {
-        status_ = status_.copyWith({.cameraPermissionAsked = true});
-        const bool granted = co_await permissions_->requestCameraPermission();
-        status_ = status_.copyWith({.cameraPermission = granted});
-        emitReady();
-    } else if (!status_.cameraPermission) {
-        const bool granted = co_await permissions_->hasCameraPermission();
-        status_ = status_.copyWith({.cameraPermission = granted});
-        if (status_.cameraPermission)
+    const bool askedBefore = status_.cameraPermissionAsked;
+    std::function<void(std::exception_ptr)> log = [this](std::exception_ptr error) { logError(std::move(error)); };
+    const bool permissionRead = co_await readCameraAccess(&status_, cameraManager_, permissions_, std::move(log));
+    if (permissionRead) {
+        // Access given in the system settings lets the prompt show again after a later refusal.
+        if (askedBefore && status_.cameraPermission)
             isPermissionPromptShown_ = false;
         emitReady();
     }
