@@ -25,3 +25,33 @@ endif()
 
 # The test executables and the host load libApp.so at run time: a change inside it needs no relink.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# Unity sources: a few sources of one folder compiled as one, so the Qt, QCoro and test headers they
+# share are parsed once per group instead of once per file (measured: eight form views 69 s of CPU
+# apart, 11 s together). scripts/unity-groups keeps files whose file-local names would meet in
+# different groups; it runs again whenever a source changes, so an edit never brings two together.
+set(TIVORA_UNITY_SIZE 8 CACHE STRING "Sources per unity group; 0 compiles every source alone")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# <depth>: how many folder levels below the target's common source folder a group may not cross.
+function(tivora_unity_groups target depth)
+  if(NOT TIVORA_UNITY_SIZE)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(\\.rcc|[^/]*_autogen)/")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${TIVORA_UNITY_SIZE} ${depth} ${sources}
+    OUTPUT_VARIABLE grouping COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" lines "${grouping}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+)\\|(.+)$")
+      set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/scripts/unity-groups)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes a coroutine frame holding a file-local type for a header's when its source is included.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
