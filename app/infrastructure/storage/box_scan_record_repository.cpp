@@ -44,6 +44,9 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::r
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::withProductsNewestFirst(
     QList<std::shared_ptr<const CodeObject>> records) {
     for (auto& code : records) {
+        // Only barcodes carry products; awaiting the lookup for every other record costs a frame each.
+        if (!BarcodeProducts::mayHaveProduct(*code))
+            continue;
         try {
             code = co_await BarcodeProducts::withStoredProduct(code, products_);
         } catch (...) {
