@@ -30,8 +30,9 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # share are parsed once per group instead of once per file (measured: eight form views 69 s of CPU
 # apart, 11 s together). scripts/unity-groups keeps files whose file-local names would meet in
 # different groups; it runs again whenever a source changes, so an edit never brings two together.
-set(TIVORA_UNITY_SIZE 8 CACHE STRING "Sources per unity group; 0 compiles every source alone")
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TIVORA_UNITY_SIZE 16 CACHE STRING "Sources per unity group; 0 compiles every source alone")
+# The system's interpreter first: a version manager's shim costs more than the script itself.
+find_program(TIVORA_PYTHON python3 HINTS /usr/bin REQUIRED)
 
 # <depth>: how many folder levels below the target's common source folder a group may not cross.
 function(tivora_unity_groups target depth)
@@ -42,7 +43,8 @@ function(tivora_unity_groups target depth)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/(\\.rcc|[^/]*_autogen)/")
   execute_process(
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${TIVORA_UNITY_SIZE} ${depth} ${sources}
+    COMMAND ${TIVORA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${TIVORA_UNITY_SIZE} ${depth}
+      ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_sources.json ${sources}
     OUTPUT_VARIABLE grouping COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" lines "${grouping}")
   foreach(line IN LISTS lines)
