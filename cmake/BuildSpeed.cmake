@@ -1,11 +1,11 @@
 # The compiler cache serves any clone of the checkout in any folder: paths are hashed relative to
-# the checkout, the working directory is not hashed, and precompiled headers are cacheable.
+# the checkout and the working directory is not hashed.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
     ${CCACHE_PROGRAM})
 endif()
 # Debug information names the checkout ".", so a cached object is right for every clone.
