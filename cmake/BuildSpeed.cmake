@@ -54,6 +54,7 @@ function(tivora_unity_groups target depth)
   endforeach()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/scripts/unity-groups)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # GCC takes a coroutine frame holding a file-local type for a header's when its source is included.
+  # To GCC an included source is a header, so a coroutine frame holding one of its file-local types
+  # would be warned about.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
