@@ -41,7 +41,18 @@ function(tivora_unity_groups target depth)
   endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(FILTER sources EXCLUDE REGEX "/(\\.rcc|[^/]*_autogen)/")
+  # Generated sources (resources, moc output, test paths) stay alone: some name the build folder and
+  # would make their group differ from clone to clone.
+  set(written_here "")
+  foreach(source IN LISTS sources)
+    string(FIND "${source}" "${CMAKE_BINARY_DIR}/" at)
+    if(at EQUAL 0)
+      list(APPEND written_here ${source})
+    endif()
+  endforeach()
+  if(written_here)
+    list(REMOVE_ITEM sources ${written_here})
+  endif()
   execute_process(
     COMMAND ${TIVORA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${TIVORA_UNITY_SIZE} ${depth}
       ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_sources.json ${sources}

@@ -1,7 +1,7 @@
 #include "manual_clock.h"
 #include "notification_service.h"
 #include "pushlet_fixture.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include "braze_notification_service.h"
 
@@ -82,7 +82,7 @@ struct MediaCase {
 };
 
 TEST_F(NotificationServiceTest, AttachesTheNamedMediaWithItsIdentifierFileAndOptions) {
-    const QString testdata = QStringLiteral(TIVORA_TESTDATA_DIR "/codes/");
+    const QString testdata = test::testdataDir() + QStringLiteral("/codes/");
     const MediaCase cases[] = {
         {"jpeg", "/photo.jpg", "jpg", readFile(testdata + "datamatrix-4/dm-e-d-c-ultrakain.jpg"), 0},
         {"png", "/code.png", "png", readFile(testdata + "upce-3/01.png"), 0},

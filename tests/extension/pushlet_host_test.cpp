@@ -1,5 +1,5 @@
 #include "pushlet_fixture.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include "braze_notification_service.h"
 
@@ -21,7 +21,7 @@ protected:
     // Runs the built host while this process's event loop serves the media server.
     HostRun runHost(const QStringList& arguments, const QByteArray& input = {}) {
         QProcess host;
-        host.start(QStringLiteral(TIVORA_BIN_DIR "/pushlet"), arguments);
+        host.start(test::binDir() + QStringLiteral("/pushlet"), arguments);
         EXPECT_TRUE(host.waitForStarted(10000));
         host.write(input);
         host.closeWriteChannel();

@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(HostStartTest, LoadsTheLibraryShowsTheWindowAndCloses) {
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     host.setProcessEnvironment(environment);
     host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(QStringLiteral(TIVORA_BIN_DIR "/tivora"), {});
+    host.start(test::binDir() + QStringLiteral("/tivora"), {});
     ASSERT_TRUE(host.waitForStarted(10000));
 
     QByteArray output;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/codes/code_symbologies.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ inline CodeSymbologies symbologyOfSampleFolder(const QString& folder) {
 
 // Every sample image, folder by folder in name order.
 inline QList<CodeSample> codeSamples() {
-    const QDir root(QStringLiteral(TIVORA_TESTDATA_DIR "/codes"));
+    const QDir root(test::testdataDir() + QStringLiteral("/codes"));
     QList<CodeSample> samples;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir dir(root.filePath(folder));

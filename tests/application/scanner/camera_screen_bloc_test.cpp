@@ -276,7 +276,7 @@ TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) 
         {pictures.filePath(QStringLiteral("blank.png")), {Kind::startLoading, Kind::errorImage},
          QStringLiteral("import_code_error")},
         {empty.fileName(), {Kind::startLoading, Kind::errorImportImage}, {}},
-        {QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png"), {Kind::startLoading, Kind::readCode},
+        {test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), {Kind::startLoading, Kind::readCode},
          QStringLiteral("import_code_successfully")},
     };
     for (const auto& each : cases) {

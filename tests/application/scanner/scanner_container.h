@@ -43,7 +43,7 @@
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/codes/view_factories_registrations.h"
 
 #include <QHash>
@@ -161,7 +161,7 @@ public:
     std::shared_ptr<FakeAppConfig> appConfig = std::make_shared<FakeAppConfig>();
     // Replaced by a test before the camera is first used.
     std::shared_ptr<CameraProvider> cameras =
-        std::make_shared<FileCameraProvider>(QStringList{QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6")});
+        std::make_shared<FileCameraProvider>(QStringList{test::testdataDir() + QStringLiteral("/codes/qrcode-6")});
 };
 
 }  // namespace test

@@ -1,4 +1,4 @@
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,7 +26,7 @@ template <class Check>
 int forEachSource(Check check) {
     int files = 0;
     for (const char* folder : {"/app", "/extension", "/host", "/tests"}) {
-        QDirIterator sources(QStringLiteral(TIVORA_SOURCE_DIR) + QLatin1String(folder),
+        QDirIterator sources(test::sourceDir() + QLatin1String(folder),
                              {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (sources.hasNext()) {
             const QString path = sources.next();

@@ -3,7 +3,7 @@
 #include "domain/parsing/code_object_message_factory.h"
 #include "domain/parsing/retail_barcode_parsers.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ std::shared_ptr<const Barcode> parse(CodeSymbologies symbology, const QString& m
 
 // The digits decoded from the sample images of one folder.
 QStringList decodedDigits(const QString& folder) {
-    const QDir dir(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/") + folder);
+    const QDir dir(test::testdataDir() + QStringLiteral("/codes/") + folder);
     QStringList digits;
     for (const auto& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));

@@ -3,7 +3,7 @@
 // Printed lottery tickets drawn with the bundled font, and photo-like variants of them, for the
 // recognition tests and benchmarks.
 #include "domain/lottery/lottery_ticket.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -44,7 +44,7 @@ inline QList<PrintedTicket> printedTickets() {
 
 inline QString ticketFontFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(TIVORA_SOURCE_DIR "/assets/fonts/DejaVuSans.ttf"));
+        const int id = QFontDatabase::addApplicationFont(test::sourceDir() + QStringLiteral("/assets/fonts/DejaVuSans.ttf"));
         return QFontDatabase::applicationFontFamilies(id).value(0);
     }();
     return family;

@@ -1,5 +1,5 @@
 #include "infrastructure/scanner/code_detector.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include "support/code_pictures.h"
 #include "support/code_samples.h"
@@ -16,7 +16,7 @@
 namespace {
 
 QImage sampleImage(const char* sample) {
-    return QImage(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/") + QLatin1String(sample))
+    return QImage(test::testdataDir() + QStringLiteral("/codes/") + QLatin1String(sample))
         .convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -28,7 +28,7 @@ struct FolderCounts {
 
 TEST(CodeDetectorTest, ReadsTheSampleImagesWithTheirTextAndSymbologyAndNoMisread) {
     const QList<test::CodeSample> samples = test::codeSamples();
-    ASSERT_FALSE(samples.isEmpty()) << "no samples in " TIVORA_TESTDATA_DIR;
+    ASSERT_FALSE(samples.isEmpty()) << "no samples in " << test::testdataDir().toStdString();
     const QMap<QString, FolderCounts> expected = {
         {QStringLiteral("aztec-1"), {21, 21}},      {QStringLiteral("datamatrix-1"), {25, 25}},
         {QStringLiteral("datamatrix-4"), {21, 21}}, {QStringLiteral("ean13-3"), {21, 21}},

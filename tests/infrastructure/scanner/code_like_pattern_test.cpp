@@ -1,5 +1,5 @@
 #include "infrastructure/scanner/code_like_pattern.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -34,7 +34,7 @@ TEST(CodeLikePatternTest, TellsBarsAndModulesFromPlainScenes) {
         {"vertical bars", pictureOf([](int x, int) { return (x / 3) % 2 ? 100 : 140; }), true},
         {"horizontal bars", pictureOf([](int, int y) { return (y / 2) % 2 ? 0 : 255; }), true},
         {"light bars on grey",
-         QImage(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/upce-3/06.png")).convertToFormat(QImage::Format_Grayscale8),
+         QImage(test::testdataDir() + QStringLiteral("/codes/upce-3/06.png")).convertToFormat(QImage::Format_Grayscale8),
          true},
         {"empty", QImage(), false},
     };

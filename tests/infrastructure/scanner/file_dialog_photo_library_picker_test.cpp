@@ -1,5 +1,5 @@
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
@@ -54,7 +54,7 @@ TEST_F(FileDialogPhotoLibraryPickerTest, OpensOnThePicturesFolderAndGivesTheChos
     QObject* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), pictures);
-    const QString chosen = QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png");
+    const QString chosen = test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png");
     choose(dialog, chosen);
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_EQ(path, chosen);

@@ -1,5 +1,5 @@
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include "domain/codes/barcode.h"
 #include "infrastructure/parsing/scanning_container.h"
@@ -23,7 +23,7 @@ QByteArray encoded(const QImage& picture, const char* format) {
 
 TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     const test::ScanningContainer container;
-    QFile photo(QStringLiteral(TIVORA_TESTDATA_DIR "/codes/ean13-3/02.png"));
+    QFile photo(test::testdataDir() + QStringLiteral("/codes/ean13-3/02.png"));
     ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
     MLKitReadCodeObjectFromImage reader;
     const auto barcode = std::dynamic_pointer_cast<const Barcode>(test::waitFor(reader.execute(photo.readAll())));

@@ -5,7 +5,7 @@
 #include "infrastructure/ads/ad_load_fixture.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/ads/ads_qml_types.h"
 #include "ui/ads/common_banner_ad_model.h"
 #include "ui/ads/common_native_ad_model.h"
@@ -59,7 +59,7 @@ protected:
         return qobject_cast<T*>(item(slot)->property("model").value<QObject*>());
     }
     void screenshot(const QString& name) const {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
     }

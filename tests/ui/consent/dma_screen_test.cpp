@@ -19,7 +19,7 @@
 #include "support/qml_harness.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_preferences.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/consent/consent_qml_types.h"
 #include "ui/consent/dma_screen_model.h"
 #include "ui/shell/app_router.h"
@@ -79,7 +79,7 @@ protected:
     }
     QQuickItem* item(const char* name) const { return harness.find(QString::fromLatin1(name)); }
     void screenshot(const QString& name) const {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
     }

@@ -168,7 +168,7 @@ protected:
     }
 
     void saveCreationScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/creation");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/creation");
         QDir().mkpath(folder);
         const auto theme = locator.get<ThemeCubit>();
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {

@@ -15,7 +15,7 @@
 #include "ui/creation/fields/country_list_model.h"
 #include "ui/creation/fields/country_list_model.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 
@@ -90,7 +90,7 @@ protected:
     void settle() const { QTest::qWait(50); }
 
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/creation");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/creation");
         QDir().mkpath(folder);
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             theme->setValue(mode);

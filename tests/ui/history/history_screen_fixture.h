@@ -16,7 +16,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/history/history_screen_model.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
@@ -140,7 +140,7 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/history/.
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/history");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/history");
         QDir().mkpath(folder);
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             theme->setValue(mode);

@@ -7,7 +7,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/scanner/barcode_input_modal_view_model.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
@@ -32,7 +32,7 @@ namespace {
 const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR",
                                 "ru_RU", "tr_TR", "vi_VN", "zh_CN", "zh_TW"};
 
-const QString kFolder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/l10n");
+const QString kFolder = test::binDir() + QStringLiteral("/../screenshots/l10n");
 
 // Makes the device prefer the locale's language, as a user changing the phone's language does.
 void preferLanguages(const Localizations::PreferredLanguages& languages) {

@@ -7,7 +7,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
@@ -111,7 +111,7 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/lottery/.
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/lottery");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/lottery");
         QDir().mkpath(folder);
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             test::waitFor(container.storage->write(QStringLiteral("THEME_KEY"), themeModeName(mode)));

@@ -70,7 +70,7 @@
 #include "support/qml_harness.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/creation/code_creation_registrations.h"
@@ -286,7 +286,7 @@ protected:
 
     // One PNG per theme under build/screenshots/result/.
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/result");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/result");
         QDir().mkpath(folder);
         const auto theme = locator.get<ThemeCubit>();
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {

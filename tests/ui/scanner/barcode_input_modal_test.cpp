@@ -6,7 +6,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
 
@@ -161,7 +161,7 @@ TEST_F(BarcodeInputModalTest, ShowsItsTextsByKey) {
               s->mainScreenModalPlaceholder());
     EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("text").toString(),
               s->mainScreenModalSearchButton());
-    harness.grabTo(QStringLiteral(TIVORA_BIN_DIR "/barcode_input_modal.png"));
+    harness.grabTo(test::binDir() + QStringLiteral("/barcode_input_modal.png"));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ protected:
     }
 
     void screenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
         for (const auto mode : {ThemeMode::light, ThemeMode::dark}) {
             ServiceLocator::instance().get<ThemeCubit>()->setValue(mode);

@@ -96,7 +96,7 @@ protected:
     }
 
     void screenshot(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
         QTest::qWait(100);
         EXPECT_TRUE(harness->grabTo(folder + QLatin1Char('/') + name));

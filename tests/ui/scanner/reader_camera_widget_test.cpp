@@ -7,7 +7,7 @@
 #include "platform/camera/file_camera_provider.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QTest>
 #include <QVideoSink>
@@ -29,7 +29,7 @@ protected:
 
     std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
     std::shared_ptr<DeviceCameraManagerService> cameraManager = std::make_shared<DeviceCameraManagerService>(
-        errorLog, std::make_shared<FileCameraProvider>(QStringList{QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6")}, 100ms));
+        errorLog, std::make_shared<FileCameraProvider>(QStringList{test::testdataDir() + QStringLiteral("/codes/qrcode-6")}, 100ms));
     test::ScopedFakeClock clock;
     test::QmlHarness harness;
 };

@@ -10,7 +10,7 @@
 #include "support/qml_harness.h"
 #include "support/scoped_configuration.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/result/code_result_params.h"
 #include "ui/scanner/barcode_input_modal_route.h"
@@ -45,8 +45,8 @@ protected:
         blank.save(blankPictures.filePath(QStringLiteral("blank.png")));
         configuration.set(QStringLiteral("camera_files"),
                           codesInFrontOfTheCamera
-                              ? QStringLiteral(TIVORA_TESTDATA_DIR "/codes/qrcode-6/1.png") + QDir::listSeparator() +
-                                    QStringLiteral(TIVORA_TESTDATA_DIR "/codes/ean13-3/01.png")
+                              ? test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png") + QDir::listSeparator() +
+                                    test::testdataDir() + QStringLiteral("/codes/ean13-3/01.png")
                               : blankPictures.path());
         test::waitFor(configureDependencies(locator));
         const auto storage = locator.get<LocalStorageService>();

@@ -51,7 +51,7 @@ TEST(OssLicensesTest, RealEntriesCarryTheirDebianFieldsAndLicences) {
 // Every library the app names in its dynamic section is owned by a listed package.
 TEST(OssLicensesTest, EachLibraryTheAppNeedsIsInAListedPackage) {
     QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(TIVORA_BIN_DIR "/libApp.so")});
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), test::binDir() + QStringLiteral("/libApp.so")});
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString dynamic = QString::fromUtf8(readelf.readAllStandardOutput());
     QStringList needed;

@@ -30,7 +30,7 @@
 #include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
@@ -211,7 +211,7 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/settings/.
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/settings");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/settings");
         QDir().mkpath(folder);
         const ThemeMode before = theme->state().themeMode;
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {

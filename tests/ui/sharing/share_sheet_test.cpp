@@ -1,4 +1,4 @@
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
@@ -127,7 +127,7 @@ TEST_F(ShareSheetTest, OutsideTextIsShownAsPlainText) {
     EXPECT_EQ(find(QStringLiteral("shareSheetText"))->property("text").toString(), text);
     EXPECT_FALSE(test::waitUntil([&] { return !server.requests().isEmpty(); }, std::chrono::milliseconds(500)));
 
-    const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+    const QString folder = test::binDir() + QStringLiteral("/../screenshots");
     QDir().mkpath(folder);
     EXPECT_TRUE(window()->grabWindow().save(folder + QStringLiteral("/share_sheet_markup.png")));
     click(QStringLiteral("shareSheetClose"));

@@ -4,7 +4,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/splash_screen_controller.h"
@@ -92,7 +92,7 @@ TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {
 TEST_F(TabShellQmlTest, SavesScreenshotsOfTheShellInLightAndDarkTheme) {
     ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
     ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
-    const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots");
+    const QString folder = test::binDir() + QStringLiteral("/../screenshots");
     QDir().mkpath(folder);
     auto theme = locator.get<ThemeCubit>();
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {

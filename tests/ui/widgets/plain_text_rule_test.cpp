@@ -1,4 +1,4 @@
-#include "test_paths.h"
+#include "support/test_paths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,7 +45,7 @@ TEST(PlainTextRuleTest, EveryTextElementShowsOutsideTextAsPlainText) {
                                            QStringLiteral("model.smallPrint(color)")};
     static const QRegularExpression element(QStringLiteral("(?:^|[\\s{])(Text|Label)\\s*\\{"));
     int checked = 0;
-    QDirIterator files(QStringLiteral(TIVORA_SOURCE_DIR "/app"), {QStringLiteral("*.qml")}, QDir::Files,
+    QDirIterator files(test::sourceDir() + QStringLiteral("/app"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();

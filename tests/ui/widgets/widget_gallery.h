@@ -5,7 +5,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
-#include "test_paths.h"
+#include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 
@@ -51,7 +51,7 @@ protected:
 
     // One PNG per theme: <name>_light.png and <name>_dark.png.
     void saveScreenshots(const QString& name) {
-        const QString folder = QStringLiteral(TIVORA_BIN_DIR "/../screenshots/widgets");
+        const QString folder = test::binDir() + QStringLiteral("/../screenshots/widgets");
         QDir().mkpath(folder);
         for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             theme->setValue(mode);

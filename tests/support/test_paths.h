@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The folders of this clone: the checkout, the shared test data and the built programs. Defined in
+// a source written at configure time, the only object that names them, so every other test object
+// is the same for every clone and served from the compiler cache.
+namespace test {
+
+QString sourceDir();
+QString testdataDir();
+QString binDir();
+
+}  // namespace test
