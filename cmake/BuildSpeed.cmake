@@ -19,8 +19,9 @@ endif()
 
 # Debug information goes to .dwo files beside the objects: the linker neither reads nor writes it,
 # so links are quicker and the library and test executables small; gdb reads it from the build folder.
+# Compressed, it takes a third of the room.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_compile_options(-gsplit-dwarf)
+  add_compile_options(-gsplit-dwarf -gz)
 endif()
 
 # The test executables and the host load libApp.so at run time: a change inside it needs no relink.
