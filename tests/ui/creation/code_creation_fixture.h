@@ -11,6 +11,7 @@
 #include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_paths.h"
+#include "support/themed_screenshots.h"
 #include "support/fake_http_server.h"
 #include "ui/creation/code_box_data.h"
 #include "ui/creation/code_creation_params.h"
@@ -168,16 +169,7 @@ protected:
     }
 
     void saveCreationScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/creation");
-        QDir().mkpath(folder);
-        const auto theme = locator.get<ThemeCubit>();
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(150);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name, std::chrono::milliseconds(150));
     }
 
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();

@@ -9,6 +9,7 @@
 #include "infrastructure/storage/record_image_paths.h"
 #include "ui/creation/colours/color_selection_bottom_sheet.h"
 #include "../result/result_screen_fixture.h"
+#include "support/themed_screenshots.h"
 
 #include <QFile>
 #include <QImage>
@@ -97,16 +98,8 @@ protected:
     }
 
     void saveSheetScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/creation");
-        QDir().mkpath(folder);
-        const auto theme = locator.get<ThemeCubit>();
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(150);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name,
+                                    std::chrono::milliseconds(150));
     }
 
     std::shared_ptr<LocalStorageService> storage;

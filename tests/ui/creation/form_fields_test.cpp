@@ -18,6 +18,7 @@
 #include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
+#include "support/themed_screenshots.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -90,15 +91,8 @@ protected:
     void settle() const { QTest::qWait(50); }
 
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/creation");
-        QDir().mkpath(folder);
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(60);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [this](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name,
+                                    std::chrono::milliseconds(60));
     }
 
     static inline const QByteArray formQml = R"(

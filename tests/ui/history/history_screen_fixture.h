@@ -23,6 +23,7 @@
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
+#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QTest>
@@ -140,15 +141,8 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/history/.
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/history");
-        QDir().mkpath(folder);
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(80);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [this](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("history"), name,
+                                    std::chrono::milliseconds(80));
     }
 
     std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();

@@ -12,6 +12,7 @@
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/common_loading_overlay.h"
+#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -111,17 +112,11 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/lottery/.
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/lottery");
-        QDir().mkpath(folder);
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        const auto apply = [this](ThemeMode mode) {
             test::waitFor(container.storage->write(QStringLiteral("THEME_KEY"), themeModeName(mode)));
             theme->setValue(mode);
-            QTest::qWait(120);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness->grabTo(path)) << path.toStdString();
-        }
-        test::waitFor(container.storage->write(QStringLiteral("THEME_KEY"), themeModeName(ThemeMode::light)));
-        theme->setValue(ThemeMode::light);
+        };
+        test::saveThemedScreenshots(*harness, apply, QStringLiteral("lottery"), name, std::chrono::milliseconds(120));
     }
 
     LotteryContainer container;

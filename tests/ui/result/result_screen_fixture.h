@@ -67,6 +67,7 @@
 #include "resources/l10n/l10n_registrations.h"
 #include "resources/l10n/localizations.h"
 #include "resources/l10n/s.h"
+#include "support/themed_screenshots.h"
 #include "support/qml_harness.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -286,16 +287,7 @@ protected:
 
     // One PNG per theme under build/screenshots/result/.
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/result");
-        QDir().mkpath(folder);
-        const auto theme = locator.get<ThemeCubit>();
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(150);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("result"), name, std::chrono::milliseconds(150));
     }
 
     ServiceLocator& locator = ServiceLocator::instance();

@@ -35,6 +35,7 @@
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/overlay_popups.h"
+#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QTest>
@@ -211,16 +212,8 @@ protected:
 
     // <name>_light.png and <name>_dark.png under build/screenshots/settings/.
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/settings");
-        QDir().mkpath(folder);
-        const ThemeMode before = theme->state().themeMode;
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(250);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(before);
+        test::saveThemedScreenshots(harness, [this](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("settings"),
+                                    name, std::chrono::milliseconds(250), theme->state().themeMode);
         settle();
     }
 

@@ -8,6 +8,7 @@
 #include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
+#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QTest>
@@ -51,15 +52,8 @@ protected:
 
     // One PNG per theme: <name>_light.png and <name>_dark.png.
     void saveScreenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots/widgets");
-        QDir().mkpath(folder);
-        for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            theme->setValue(mode);
-            QTest::qWait(60);
-            const QString path = folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode));
-            EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-        }
-        theme->setValue(ThemeMode::light);
+        test::saveThemedScreenshots(harness, [this](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("widgets"), name,
+                                    std::chrono::milliseconds(60));
     }
 
     ServiceLocator& locator = ServiceLocator::instance();
