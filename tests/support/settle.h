@@ -3,6 +3,7 @@
 #include "fakes/fake_clock.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <chrono>
 
@@ -13,6 +14,15 @@ namespace test {
 inline void settle() {
     for (int turn = 0; turn < 10; ++turn)
         QCoreApplication::processEvents();
+}
+
+// Lets work running on background workers finish and the coroutines awaiting it run to their end,
+// so that none of them resumes after the objects it uses are gone.
+inline void finishBackgroundWork() {
+    for (int round = 0; round < 3; ++round) {
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+    }
 }
 
 // Moves the fake clock on and lets what it woke up run.

@@ -8,6 +8,7 @@
 #include "infrastructure/storage/code_object_from_box_factory.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/product_from_box_factory.h"
+#include "support/settle.h"
 
 #include <memory>
 
@@ -26,6 +27,10 @@ struct RecordStore {
               std::make_shared<BoxBarcodeProductRepository>(provider, std::make_shared<ProductFromBoxFactory>(), io)),
           scans(std::make_shared<BoxScanRecordRepository>(provider, codeFactory, products, io, renderer)),
           creations(std::make_shared<BoxCreateRecordRepository>(provider, codeFactory, io, renderer)) {}
+    // A save started and not awaited goes on rendering its image after a test has seen what it waited for.
+    ~RecordStore() { finishBackgroundWork(); }
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
 
     std::shared_ptr<BoxProvider> provider;
     std::shared_ptr<PlatformIOProvider> io;
