@@ -1,10 +1,12 @@
 # The compiler cache serves any clone of the checkout in any folder: paths are hashed relative to
-# the checkout and the working directory is not hashed.
+# the checkout and the working directory is not hashed. It takes the included files from the
+# compiler's dependency list rather than running the preprocessor again on every miss.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
+    CCACHE_DEPEND=1
     CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
     ${CCACHE_PROGRAM})
 endif()
@@ -59,13 +61,31 @@ function(tivora_unity_groups target depth)
       ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_sources.json ${sources}
     OUTPUT_VARIABLE grouping COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" lines "${grouping}")
+  # The group sources name their members by relative paths: an absolute one would differ from clone
+  # to clone, and the compiler cache could then serve no group by its source alone.
+  set(unity_folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(groups "")
+  set(members "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([0-9]+)\\|(.+)$")
-      set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+      set(group ${CMAKE_MATCH_1})
+      set(member ${CMAKE_MATCH_2})
+      file(RELATIVE_PATH relative ${unity_folder} ${member})
+      string(APPEND content_${group} "#include \"${relative}\"\n")
+      list(APPEND groups ${group})
+      list(APPEND members ${member})
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES groups)
+  foreach(group IN LISTS groups)
+    # Rewritten only when its members change, so a configure rebuilds nothing by itself.
+    file(CONFIGURE OUTPUT ${unity_folder}/${group}.cpp CONTENT "${content_${group}}" @ONLY)
+    target_sources(${target} PRIVATE ${unity_folder}/${group}.cpp)
+  endforeach()
+  if(members)
+    set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/scripts/unity-groups)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   # To GCC an included source is a header, so a coroutine frame holding one of its file-local types
   # would be warned about.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

@@ -1,6 +1,7 @@
 # Read by ctest: one test per suite of a test executable, each suite in one process. Starting a
 # process per case cost more than the cases themselves (the screens' QML is compiled again in every
-# process), and every executable passes run whole in one process.
+# process), and every executable passes run whole in one process. A parameterized suite runs one
+# process per test, so that its many cases do not run on one core at the end of the run.
 function(tivora_add_test_suites executable working_directory environment timeout)
   execute_process(COMMAND env ${environment} ${executable} --gtest_list_tests
     WORKING_DIRECTORY ${working_directory} OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
@@ -11,16 +12,25 @@ function(tivora_add_test_suites executable working_directory environment timeout
     return()
   endif()
   string(REPLACE "\n" ";" lines "${listing}")
+  set(filters "")
+  set(suite "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
       set(suite ${CMAKE_MATCH_1})
-    else()
-      continue()
+      if(suite MATCHES "^DISABLED_")
+        set(suite "")
+      elseif(NOT suite MATCHES "/")
+        list(APPEND filters ${suite}.*)
+      endif()
+    elseif(suite MATCHES "/" AND line MATCHES "^  ([^ /]+)/")
+      list(APPEND filters ${suite}.${CMAKE_MATCH_1}/*)
     endif()
-    if(NOT suite MATCHES "^DISABLED_")
-      add_test(${suite} ${executable} --gtest_filter=${suite}.*)
-      set_tests_properties(${suite} PROPERTIES
-        ENVIRONMENT "${environment}" TIMEOUT ${timeout} WORKING_DIRECTORY ${working_directory})
-    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES filters)
+  foreach(filter IN LISTS filters)
+    string(REGEX REPLACE "\\.\\*$|/\\*$" "" test ${filter})
+    add_test(${test} ${executable} --gtest_filter=${filter})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "${environment}" TIMEOUT ${timeout} WORKING_DIRECTORY ${working_directory})
   endforeach()
 endfunction()
