@@ -26,6 +26,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_options(-gsplit-dwarf -gz)
 endif()
 
+# Line tables only in the build for the tests (scripts/test): enough for a backtrace, and a fifth less
+# compile time. scripts/run builds apart, with full information for the debugger.
+if(NOT TIVORA_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+endif()
+
 # The test executables and the host load libApp.so at run time: a change inside it needs no relink.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
@@ -34,12 +40,16 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # apart, 11 s together). scripts/unity-groups keeps files whose file-local names would meet in
 # different groups; it runs again whenever a source changes, so an edit never brings two together.
 set(TIVORA_UNITY_SIZE 16 CACHE STRING "Sources per unity group; 0 compiles every source alone")
+# Test sources compile in larger groups: they share more heavy headers (GoogleTest, Qt Test, the test
+# support) and no measured rebuild waits on one of them.
+set(TIVORA_TEST_UNITY_SIZE 32 CACHE STRING "Test sources per unity group; 0 compiles every test source alone")
 # The system's interpreter first: a version manager's shim costs more than the script itself.
 find_program(TIVORA_PYTHON python3 HINTS /usr/bin REQUIRED)
 
-# <depth>: how many folder levels below the target's common source folder a group may not cross.
-function(tivora_unity_groups target depth)
-  if(NOT TIVORA_UNITY_SIZE)
+# <depth>: how many folder levels below the target's common source folder a group may not cross;
+# <size>: the most sources in one group.
+function(tivora_unity_groups target depth size)
+  if(NOT size)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
@@ -57,7 +67,7 @@ function(tivora_unity_groups target depth)
     list(REMOVE_ITEM sources ${written_here})
   endif()
   execute_process(
-    COMMAND ${TIVORA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${TIVORA_UNITY_SIZE} ${depth}
+    COMMAND ${TIVORA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/unity-groups ${size} ${depth}
       ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_sources.json ${sources}
     OUTPUT_VARIABLE grouping COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" lines "${grouping}")

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "domain/codes/barcode.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 
 #include <QCoro/QCoroSignal>
 #include <QList>
 #include <QObject>
+
+class Barcode;
 
 namespace test {
 

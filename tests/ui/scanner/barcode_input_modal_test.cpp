@@ -2,6 +2,7 @@
 
 #include "application/settings/theme_cubit.h"
 #include "core/di/service_locator.h"
+#include "domain/codes/barcode.h"
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
