@@ -21,6 +21,8 @@ Popup {
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // The rows come from a repeater after the sheet has measured its content; follow them.
+    contentHeight: content.implicitHeight
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.6)
@@ -36,6 +38,7 @@ Popup {
     }
 
     contentItem: Column {
+        id: content
         bottomPadding: 16
 
         Item {

@@ -159,6 +159,9 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
 
     click(QStringLiteral("lotteryGameField"));
     ASSERT_TRUE(opened(QStringLiteral("lotteryGameSheet")));
+    // The sheet holds its rows whole, above the bottom edge.
+    QQuickItem* powerball = item(QStringLiteral("lotteryGame_1"));
+    EXPECT_LE(powerball->mapToScene(QPointF(0, powerball->height())).y(), harness->window()->height());
     click(QStringLiteral("lotteryGame_1"));
     EXPECT_FALSE(opened(QStringLiteral("lotteryGameSheet")));
     EXPECT_EQ(form()->bloc()->ticket().type(), LotteryTicketType::powerball);
