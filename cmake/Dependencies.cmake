@@ -1,6 +1,6 @@
 # Every library the application, its tests and its benchmarks use (Debian 12 packages, see scripts/setup).
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-  Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus HttpServer Test)
+  Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus HttpServer Test QuickTest)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
 find_package(ZXing REQUIRED)
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace test {
 
@@ -70,6 +71,9 @@ QQuickItem* QmlHarness::findShown(QQuickItem* item, const QString& objectName) {
 }
 
 void QmlHarness::click(QQuickItem* item) const {
+    // A positioner lays out its children when the window polishes; before that, a sheet that just
+    // opened may still stand below the window.
+    QQuickTest::qWaitForPolish(window_);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
