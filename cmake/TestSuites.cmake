@@ -24,6 +24,9 @@ function(tivora_add_test_suites executable working_directory environment timeout
       endif()
     elseif(suite MATCHES "/" AND line MATCHES "^  ([^ /]+)/")
       list(APPEND filters ${suite}.${CMAKE_MATCH_1}/*)
+    elseif(suite MATCHES "/" AND line MATCHES "^  ")
+      # A typed suite: its parameter is in the suite's name.
+      list(APPEND filters ${suite}.*)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES filters)

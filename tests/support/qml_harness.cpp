@@ -71,8 +71,8 @@ QQuickItem* QmlHarness::findShown(QQuickItem* item, const QString& objectName) {
 }
 
 void QmlHarness::click(QQuickItem* item) const {
-    // A positioner lays out its children when the window polishes; before that, a sheet that just
-    // opened may still stand below the window.
+    // A positioner lays out its children when the window polishes; until then they stand where they
+    // were made, and the click would land on whatever is there.
     QQuickTest::qWaitForPolish(window_);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
