@@ -224,13 +224,12 @@ TEST_F(ResultScreenTest, TheFavouriteIsWrittenToTheStoreAndMarkedOncePerVisit) {
     auto* model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
     ASSERT_TRUE(model);
 
+    // The mark shows once the record and its image are written.
     tap(QStringLiteral("resultFavoriteButton"));
-    settle(100);
-    EXPECT_TRUE(model->isFavorite());
+    EXPECT_TRUE(test::waitUntil([&] { return model->isFavorite(); }));
     EXPECT_TRUE(test::waitFor(locator.get<ScanRecordRepository>()->read(scanned->id()))->isFavorite());
     tap(QStringLiteral("resultFavoriteButton"));
-    settle(100);
-    EXPECT_FALSE(model->isFavorite());
+    EXPECT_TRUE(test::waitUntil([&] { return !model->isFavorite(); }));
     EXPECT_FALSE(test::waitFor(locator.get<ScanRecordRepository>()->read(scanned->id()))->isFavorite());
 
     const auto marked = events(QStringLiteral("mark_as_favorite"));

@@ -69,6 +69,7 @@
 #include "resources/l10n/s.h"
 #include "support/themed_screenshots.h"
 #include "support/qml_harness.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 #include "support/test_paths.h"
@@ -126,6 +127,8 @@ protected:
         locator.get<LocalStorageService>()->writeInMemory(QStringLiteral("VERSION_QUOTA"), 0);
     }
     ~ResultScreenTest() override {
+        // A favourite written without being awaited may still be rendering its image.
+        finishBackgroundWork();
         ToastPresenter::instance().dismiss();
         locator.reset();
         qputenv("HOME", oldHome_);
