@@ -10,11 +10,18 @@
 
 namespace test {
 
+QString screenshotFolder(const QString& area) {
+    QString folder = binDir() + QStringLiteral("/../screenshots");
+    if (!area.isEmpty())
+        folder += QLatin1Char('/') + area;
+    QDir().mkpath(folder);
+    return folder;
+}
+
 void saveThemedScreenshots(const QmlHarness& harness, const std::function<void(ThemeMode)>& apply,
                            const QString& area, const QString& name, std::chrono::milliseconds settle,
                            ThemeMode after) {
-    const QString folder = binDir() + QStringLiteral("/../screenshots/") + area;
-    QDir().mkpath(folder);
+    const QString folder = screenshotFolder(area);
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         apply(mode);
         QTest::qWait(static_cast<int>(settle.count()));

@@ -11,6 +11,9 @@ namespace test {
 
 class QmlHarness;
 
+// build/screenshots/<area>/ (build/screenshots/ without an area), made if missing.
+QString screenshotFolder(const QString& area = {});
+
 // <name>_light.png and <name>_dark.png under build/screenshots/<area>/, for a person to look at:
 // each grabbed `settle` after `apply` switched to its theme; `apply` then puts back `after`.
 void saveThemedScreenshots(const QmlHarness& harness, const std::function<void(ThemeMode)>& apply,

@@ -5,14 +5,13 @@
 #include "infrastructure/ads/ad_load_fixture.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
-#include "support/test_paths.h"
+#include "support/themed_screenshots.h"
 #include "ui/ads/ads_qml_types.h"
 #include "ui/ads/common_banner_ad_model.h"
 #include "ui/ads/common_native_ad_model.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/theme_object.h"
 
-#include <QDir>
 
 namespace {
 
@@ -59,9 +58,7 @@ protected:
         return qobject_cast<T*>(item(slot)->property("model").value<QObject*>());
     }
     void screenshot(const QString& name) const {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
+        EXPECT_TRUE(harness.grabTo(test::screenshotFolder() + QLatin1Char('/') + name));
     }
 
     std::shared_ptr<ThemeCubit> theme = std::make_shared<ThemeCubit>();

@@ -19,7 +19,7 @@
 #include "support/qml_harness.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_preferences.h"
-#include "support/test_paths.h"
+#include "support/themed_screenshots.h"
 #include "ui/consent/consent_qml_types.h"
 #include "ui/consent/dma_screen_model.h"
 #include "ui/shell/app_router.h"
@@ -28,7 +28,6 @@
 #include "ui/theme/theme_object.h"
 #include "ui/widgets/widgets_qml_types.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -79,9 +78,7 @@ protected:
     }
     QQuickItem* item(const char* name) const { return harness.find(QString::fromLatin1(name)); }
     void screenshot(const QString& name) const {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        EXPECT_TRUE(harness.grabTo(folder + QLatin1Char('/') + name));
+        EXPECT_TRUE(harness.grabTo(test::screenshotFolder() + QLatin1Char('/') + name));
     }
 
     test::ScopedConfiguration configuration;

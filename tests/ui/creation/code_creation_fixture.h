@@ -11,8 +11,8 @@
 #include "fakes/recording_app_open_ad_functionalities.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/record_image_paths.h"
-#include "support/themed_screenshots.h"
 #include "support/fake_http_server.h"
+#include "support/themed_screenshots.h"
 #include "ui/creation/code_box_data.h"
 #include "ui/creation/code_creation_params.h"
 #include "ui/creation/code_creation_screen_model.h"
@@ -169,7 +169,8 @@ protected:
     }
 
     void saveCreationScreenshots(const QString& name) {
-        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name, std::chrono::milliseconds(150));
+        const auto apply = [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); };
+        test::saveThemedScreenshots(harness, apply, QStringLiteral("creation"), name, std::chrono::milliseconds(150));
     }
 
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();

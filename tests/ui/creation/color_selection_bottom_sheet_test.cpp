@@ -98,8 +98,8 @@ protected:
     }
 
     void saveSheetScreenshots(const QString& name) {
-        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name,
-                                    std::chrono::milliseconds(150));
+        const auto apply = [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); };
+        test::saveThemedScreenshots(harness, apply, QStringLiteral("creation"), name, std::chrono::milliseconds(150));
     }
 
     std::shared_ptr<LocalStorageService> storage;

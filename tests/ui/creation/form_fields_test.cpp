@@ -14,11 +14,10 @@
 #include "support/qml_harness.h"
 #include "ui/creation/fields/country_list_model.h"
 #include "ui/creation/fields/country_list_model.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
-#include "support/themed_screenshots.h"
 
 #include <QAbstractItemModel>
 #include <QDir>

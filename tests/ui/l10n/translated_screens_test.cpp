@@ -6,8 +6,8 @@
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/scanner/barcode_input_modal_view_model.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
@@ -16,7 +16,6 @@
 #include "ui/theme/theme_object.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -31,8 +30,6 @@ namespace {
 // The locales whose screens are painted, as the system would name them.
 const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR",
                                 "ru_RU", "tr_TR", "vi_VN", "zh_CN", "zh_TW"};
-
-const QString kFolder = test::binDir() + QStringLiteral("/../screenshots/l10n");
 
 // Makes the device prefer the locale's language, as a user changing the phone's language does.
 void preferLanguages(const Localizations::PreferredLanguages& languages) {
@@ -77,7 +74,6 @@ protected:
     static void SetUpTestSuite() {
         Localizations::exposeToQml();
         ThemeObject::exposeToQml();
-        QDir().mkpath(kFolder);
     }
 
     void SetUp() override {
@@ -100,7 +96,8 @@ protected:
     }
 
     QString pictureName(const QString& screen, ThemeMode mode) const {
-        return kFolder + QStringLiteral("/%1_%2_%3.png").arg(QString::fromLatin1(GetParam()), screen, themeModeName(mode));
+        return test::screenshotFolder(QStringLiteral("l10n")) +
+               QStringLiteral("/%1_%2_%3.png").arg(QString::fromLatin1(GetParam()), screen, themeModeName(mode));
     }
 
     void setTheme(ThemeMode mode) {

@@ -7,12 +7,11 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
-#include "support/test_paths.h"
+#include "support/themed_screenshots.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/common_loading_overlay.h"
-#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QQuickItem>

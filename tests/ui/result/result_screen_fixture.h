@@ -67,12 +67,11 @@
 #include "resources/l10n/l10n_registrations.h"
 #include "resources/l10n/localizations.h"
 #include "resources/l10n/s.h"
-#include "support/themed_screenshots.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/creation/code_creation_registrations.h"
@@ -290,7 +289,8 @@ protected:
 
     // One PNG per theme under build/screenshots/result/.
     void saveScreenshots(const QString& name) {
-        test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("result"), name, std::chrono::milliseconds(150));
+        const auto apply = [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); };
+        test::saveThemedScreenshots(harness, apply, QStringLiteral("result"), name, std::chrono::milliseconds(150));
     }
 
     ServiceLocator& locator = ServiceLocator::instance();

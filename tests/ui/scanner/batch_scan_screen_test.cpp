@@ -7,6 +7,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
+#include "support/themed_screenshots.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/scanner/batch_scan_screen_params.h"
 #include "ui/scanner/batch_scan_screen_view_model.h"
@@ -14,7 +15,6 @@
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/toast_presenter.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -128,13 +128,9 @@ protected:
     }
 
     void screenshots(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        for (const auto mode : {ThemeMode::light, ThemeMode::dark}) {
-            ServiceLocator::instance().get<ThemeCubit>()->setValue(mode);
-            QTest::qWait(250);
-            EXPECT_TRUE(harness->grabTo(folder + QStringLiteral("/%1_%2.png").arg(name, themeModeName(mode))));
-        }
+        test::saveThemedScreenshots(
+            *harness, [](ThemeMode mode) { ServiceLocator::instance().get<ThemeCubit>()->setValue(mode); }, {}, name,
+            std::chrono::milliseconds(250));
     }
 
     test::ScannerContainer container;

@@ -3,6 +3,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
+#include "support/themed_screenshots.h"
 #include "ui/scanner/camera_scan_area_layout.h"
 #include "ui/scanner/camera_screen_view_model.h"
 #include "ui/shell/navigation_registrations.h"
@@ -10,7 +11,6 @@
 
 #include "platform/camera/qt_camera_provider.h"
 
-#include <QDir>
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QImage>
@@ -96,10 +96,8 @@ protected:
     }
 
     void screenshot(const QString& name) {
-        const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
         QTest::qWait(100);
-        EXPECT_TRUE(harness->grabTo(folder + QLatin1Char('/') + name));
+        EXPECT_TRUE(harness->grabTo(test::screenshotFolder() + QLatin1Char('/') + name));
     }
 
     test::TempFolder pictures;

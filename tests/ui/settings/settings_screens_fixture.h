@@ -29,13 +29,12 @@
 #include "support/qml_harness.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/widgets/overlay_popups.h"
-#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QTest>

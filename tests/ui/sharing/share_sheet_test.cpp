@@ -1,9 +1,9 @@
-#include "support/test_paths.h"
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
 
 #include <QClipboard>
@@ -127,9 +127,7 @@ TEST_F(ShareSheetTest, OutsideTextIsShownAsPlainText) {
     EXPECT_EQ(find(QStringLiteral("shareSheetText"))->property("text").toString(), text);
     EXPECT_FALSE(test::waitUntil([&] { return !server.requests().isEmpty(); }, std::chrono::milliseconds(500)));
 
-    const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window()->grabWindow().save(folder + QStringLiteral("/share_sheet_markup.png")));
+    EXPECT_TRUE(window()->grabWindow().save(test::screenshotFolder() + QStringLiteral("/share_sheet_markup.png")));
     click(QStringLiteral("shareSheetClose"));
     EXPECT_EQ(finishedWith(), ShareOutcome::dismissed);
 }

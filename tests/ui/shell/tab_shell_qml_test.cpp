@@ -3,13 +3,12 @@
 #include "core/di/configure_dependencies.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/splash_screen_controller.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <optional>
@@ -92,15 +91,8 @@ TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {
 TEST_F(TabShellQmlTest, SavesScreenshotsOfTheShellInLightAndDarkTheme) {
     ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
     ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
-    const QString folder = test::binDir() + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    auto theme = locator.get<ThemeCubit>();
-    for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-        theme->setValue(mode);
-        QTest::qWait(250);
-        const QString path = folder + QStringLiteral("/tab_shell_%1.png").arg(themeModeName(mode));
-        EXPECT_TRUE(harness.grabTo(path)) << path.toStdString();
-    }
+    test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); },
+                                {}, QStringLiteral("tab_shell"), std::chrono::milliseconds(250));
 }
 
 }  // namespace

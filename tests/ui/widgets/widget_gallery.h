@@ -4,11 +4,10 @@
 #include "core/di/service_locator.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
-#include "support/test_paths.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
-#include "support/themed_screenshots.h"
 
 #include <QDir>
 #include <QTest>
