@@ -162,6 +162,7 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     // The sheet holds its rows whole, above the bottom edge.
     QQuickItem* powerball = item(QStringLiteral("lotteryGame_1"));
     EXPECT_LE(powerball->mapToScene(QPointF(0, powerball->height())).y(), harness->window()->height());
+    saveScreenshots(QStringLiteral("form_game_sheet"));
     click(QStringLiteral("lotteryGame_1"));
     EXPECT_FALSE(opened(QStringLiteral("lotteryGameSheet")));
     EXPECT_EQ(form()->bloc()->ticket().type(), LotteryTicketType::powerball);
