@@ -51,10 +51,27 @@ std::optional<QUrl> ResultBox::tapTarget(const QString& value) const {
     return std::nullopt;
 }
 
+namespace {
+
+QString shown(const QString& value) {
+    if (value.size() <= ResultBox::maxShownCharacters)
+        return value;
+    qsizetype end = ResultBox::maxShownCharacters;
+    if (value.at(end - 1).isHighSurrogate())
+        --end;
+    return value.left(end) + QChar(0x2026);
+}
+
+}  // namespace
+
 QVariantMap ResultBox::toVariant() const {
+    QStringList shownValues;
+    shownValues.reserve(values.size());
+    for (const QString& value : values)
+        shownValues.append(shown(value));
     return {
         {QStringLiteral("label"), label},
-        {QStringLiteral("values"), values},
+        {QStringLiteral("values"), shownValues},
         {QStringLiteral("copyable"), copyable},
         {QStringLiteral("tappable"), type != FieldItemType::text},
     };
