@@ -89,6 +89,8 @@ Rectangle {
                     CreateCodeButton {
                         objectName: "createCode_" + modelData.type
                         label: modelData.label
+                        // Into the gaps, short of the card's edge.
+                        labelWidth: width + Math.max(0, section.buttonGap - 6)
                         icon: modelData.icon
                         onTapped: section.tapped(modelData.type)
                     }

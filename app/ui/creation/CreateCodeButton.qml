@@ -2,13 +2,29 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// One kind of the creation menu: its glyph in a circle and its name under it.
+// One kind of the creation menu: its glyph in a circle and its name under it. The name may reach
+// into the gap beside the button, and its size shrinks so that its widest word fits a line whole.
 Item {
     id: button
 
     property string label
     property string icon
+    property real labelWidth: width
     signal tapped()
+
+    readonly property real widestWord: {
+        let widest = 0
+        for (const word of label.split(/\s+/))
+            widest = Math.max(widest, metrics.advanceWidth(word))
+        return widest
+    }
+
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.Medium
+    }
 
     width: 84
     height: column.implicitHeight
@@ -35,14 +51,15 @@ Item {
 
         Text {
             objectName: "createCodeButtonLabel"
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: button.labelWidth
             text: button.label
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.surfaceDim
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: button.widestWord > width ? Math.max(10, Math.floor(14 * width / button.widestWord)) : 14
             font.weight: Font.Medium
         }
     }

@@ -4,6 +4,7 @@
 #include "resources/l10n/s.h"
 #include "ui/codes/view_bidimensional_code_field.h"
 #include "ui/products/view_barcode_field.h"
+#include "ui/utilities/bounded_text.h"
 
 ResultBox ResultBox::fromField(const ViewBidimensionalCodeField& field) {
     return ResultBox{.label = field.label, .values = field.values, .copyable = field.copyable, .type = field.type};
@@ -51,24 +52,11 @@ std::optional<QUrl> ResultBox::tapTarget(const QString& value) const {
     return std::nullopt;
 }
 
-namespace {
-
-QString shown(const QString& value) {
-    if (value.size() <= ResultBox::maxShownCharacters)
-        return value;
-    qsizetype end = ResultBox::maxShownCharacters;
-    if (value.at(end - 1).isHighSurrogate())
-        --end;
-    return value.left(end) + QChar(0x2026);
-}
-
-}  // namespace
-
 QVariantMap ResultBox::toVariant() const {
     QStringList shownValues;
     shownValues.reserve(values.size());
     for (const QString& value : values)
-        shownValues.append(shown(value));
+        shownValues.append(BoundedText::shown(value));
     return {
         {QStringLiteral("label"), label},
         {QStringLiteral("values"), shownValues},

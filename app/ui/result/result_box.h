@@ -16,10 +16,6 @@ struct ViewBidimensionalCodeField;
 // One labelled row of a result: its values, what a copy puts on the clipboard and how a tap on
 // a value reacts.
 struct ResultBox {
-    // A value longer than this shows its first part and an ellipsis; copy, share and export
-    // still take the whole value.
-    static constexpr qsizetype maxShownCharacters = 2000;
-
     QString label = {};
     QStringList values = {};
     std::optional<QString> copyText = std::nullopt;
@@ -41,6 +37,7 @@ struct ResultBox {
     // The link a tap on the value opens; none for plain text.
     std::optional<QUrl> tapTarget(const QString& value) const;
 
-    // What QML shows: label, values (each cut to its first part when long), copyable, tappable.
+    // What QML shows: label, values (each cut to its first part when long; copy, share and export
+    // take the whole value), copyable, tappable.
     QVariantMap toVariant() const;
 };

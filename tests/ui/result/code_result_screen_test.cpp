@@ -7,7 +7,7 @@
 #include "ui/result/code_result_screen_model.h"
 #include "ui/result/result_contents.h"
 #include "ui/result/image_detail_params.h"
-#include "ui/result/result_box.h"
+#include "ui/utilities/bounded_text.h"
 #include "ui/result/result_box_rows.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/screen_dialogs.h"
@@ -155,7 +155,7 @@ TEST_F(ResultScreenTest, ALongTextShowsItsFirstPartAndCopiesWhole) {
     QQuickItem* value = descendant(box, QStringLiteral("resultBoxValue0"));
     ASSERT_TRUE(shown(value));
     const QString shownText = value->property("text").toString();
-    EXPECT_EQ(shownText.size(), ResultBox::maxShownCharacters + 1);
+    EXPECT_EQ(shownText.size(), BoundedText::maxShownCharacters + 1);
     EXPECT_TRUE(text.startsWith(shownText.chopped(1)));
 
     QTest::mouseClick(harness.window(), Qt::LeftButton, {}, box->mapToScene(QPointF(box->width() - 12, 12)).toPoint());
