@@ -29,6 +29,17 @@ protected:
 
     QQuickItem* row(int index) const { return harness.find<QQuickItem>(QStringLiteral("historyRow%1").arg(index)); }
 
+    // Taps the first row and answers the loaders shown until its result is open.
+    QStringList loadersWhileOpeningTheFirstRow() {
+        QStringList loaders;
+        const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
+                                               [&] { loaders << CommonLoadingOverlay::instance().loader(); });
+        click(QStringLiteral("historyRow0"));
+        EXPECT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
+        QObject::disconnect(watching);
+        return loaders;
+    }
+
     void answerDelete(bool yes) {
         auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
         ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
@@ -290,16 +301,10 @@ TEST_F(HistoryScreenTest, ABarcodeWithoutProductShowsTheProductLoaderAndThenItsR
         throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"));
     };
     ASSERT_TRUE(showScreen());
-    QStringList loaders;
-    const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
-                                           [&] { loaders << CommonLoadingOverlay::instance().loader(); });
-    click(QStringLiteral("historyRow0"));
-    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
-    EXPECT_EQ(loaders.value(0), QStringLiteral("product"));
+    EXPECT_EQ(loadersWhileOpeningTheFirstRow().value(0), QStringLiteral("product"));
     EXPECT_EQ(lookup->calls, 1);
     EXPECT_TRUE(errorLog->errors.isEmpty());
     EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial scanned_history")));
-    QObject::disconnect(watching);
     AppRouter::instance().pop();
 }
 
@@ -355,13 +360,7 @@ TEST_F(HistoryScreenTest, ACreatedBarcodeOpensAtOnceWithoutAProductLookup) {
     create(std::make_shared<Barcode>(test::historyCommon(QStringLiteral("c-bar"), day1, false, EncodingType::barcode),
                                      BarcodeType::ean13, QStringLiteral("4006381333931")));
     ASSERT_TRUE(showScreen());
-    QStringList loaders;
-    const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
-                                           [&] { loaders << CommonLoadingOverlay::instance().loader(); });
-    click(QStringLiteral("historyRow0"));
-    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
-    QObject::disconnect(watching);
-    EXPECT_FALSE(loaders.contains(QStringLiteral("product")));
+    EXPECT_FALSE(loadersWhileOpeningTheFirstRow().contains(QStringLiteral("product")));
     EXPECT_EQ(lookup->calls, 0);
     EXPECT_TRUE(errorLog->errors.isEmpty());
     EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial created_history")));
