@@ -93,7 +93,8 @@ Rectangle {
             height: childrenRect.height
         }
 
-        Item { width: 1; height: 24 }
+        // A body without buttons (a card holding a field) ends after its content.
+        Item { width: 1; height: 24; visible: buttonRow.shown.length > 0 }
 
         Row {
             id: buttonRow
