@@ -2,14 +2,13 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// One kind of the creation menu: its glyph in a circle and its name under it. The name may reach
-// into the gap beside the button, and its size shrinks so that its widest word fits a line whole.
+// One kind of the creation menu: its glyph in a circle and its name under it. The name's size
+// shrinks so that its widest word fits a line whole.
 Item {
     id: button
 
     property string label
     property string icon
-    property real labelWidth: width
     signal tapped()
 
     readonly property real widestWord: {
@@ -51,8 +50,7 @@ Item {
 
         Text {
             objectName: "createCodeButtonLabel"
-            x: (parent.width - width) / 2
-            width: button.labelWidth
+            width: parent.width
             text: button.label
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
