@@ -9,13 +9,13 @@
 #include "infrastructure/scanner/code_detector.h"
 #include "support/code_samples.h"
 #include "support/test_paths.h"
+#include "support/warped_picture.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QPolygonF>
 #include <QRandomGenerator>
 #include <QTransform>
@@ -119,7 +119,8 @@ QImage blurred(const QImage& picture, double sigma) {
         for (int x = 0; x < width; ++x) {
             double value = 0;
             for (int i = -radius; i <= radius; ++i)
-                value += kernel[std::size_t(i + radius)] * rows[std::size_t(std::clamp(y + i, 0, height - 1)) * width + x];
+                value += kernel[std::size_t(i + radius)] *
+                         rows[std::size_t(std::clamp(y + i, 0, height - 1)) * width + x];
             line[x] = uchar(std::lround(std::clamp(value, 0.0, 255.0)));
         }
     }
@@ -152,33 +153,13 @@ QImage scaledDown(const QImage& picture, double factor) {
                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The corners' mean grey, what shows where a moved picture leaves its frame.
-int groundGrey(const QImage& picture) {
-    const int right = picture.width() - 1;
-    const int bottom = picture.height() - 1;
-    return (picture.constScanLine(0)[0] + picture.constScanLine(0)[right] + picture.constScanLine(bottom)[0] +
-            picture.constScanLine(bottom)[right]) /
-           4;
-}
-
-QImage warped(const QImage& picture, const QTransform& transform) {
-    const int ground = groundGrey(picture);
-    QImage canvas(picture.size(), QImage::Format_RGB32);
-    canvas.fill(QColor(ground, ground, ground));
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(transform);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    return canvas.convertToFormat(QImage::Format_Grayscale8);
-}
-
 // Turned by 3 to 8 degrees either way about the middle.
 QImage rotated(const QImage& picture, QRandomGenerator& random) {
     const double size = 3 + 5 * random.generateDouble();
     const double degrees = random.bounded(2) ? size : -size;
     const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
-    return warped(picture, QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y()));
+    return test::warpedPicture(
+        picture, QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y()));
 }
 
 // Seen at a slant: each corner moves inwards by up to a tenth of the picture.
@@ -193,7 +174,7 @@ QImage inPerspective(const QImage& picture, QRandomGenerator& random) {
                         {inwards(width), height - inwards(height)}});
     QTransform transform;
     QTransform::quadToQuad(from, to, transform);
-    return warped(picture, transform);
+    return test::warpedPicture(picture, transform);
 }
 
 // A block over part of the middle, as a finger, a fold or a price sticker: an eighth to a fifth
@@ -219,8 +200,9 @@ struct Damage {
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
         {"clean", [](const QImage& picture, QRandomGenerator&) { return picture; }},
-        {"blur_1", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 1.0 * pixelScale(picture)); }},
-        {"blur_2", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 2.0 * pixelScale(picture)); }},
+        {"blur_1", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, pixelScale(picture)); }},
+        {"blur_2",
+         [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 2.0 * pixelScale(picture)); }},
         {"noise", [](const QImage& picture, QRandomGenerator& random) { return noisy(picture, 18, random); }},
         {"jpeg_10", [](const QImage& picture, QRandomGenerator&) { return jpegCompressed(picture, 10); }},
         {"rotation", [](const QImage& picture, QRandomGenerator& random) { return rotated(picture, random); }},
@@ -361,14 +343,13 @@ void registerReaders() {
         {"detector_photo", [photo](const LuminanceImage& image) { return photo->detect(image); }, true},
     };
     for (const Entry& entry : readers)
-        for (std::size_t damage = 0; damage < damages().size(); ++damage)
-            benchmark::RegisterBenchmark(
-                (QStringLiteral("BM_Misreads/%1/%2").arg(QLatin1String(entry.name), QLatin1String(damages()[damage].name)))
-                    .toStdString()
-                    .c_str(),
-                readDamagedPictures, QString::fromLatin1(entry.name), entry.read, damage, entry.listMisreads)
+        for (std::size_t damage = 0; damage < damages().size(); ++damage) {
+            const std::string name = std::string("BM_Misreads/") + entry.name + "/" + damages()[damage].name;
+            benchmark::RegisterBenchmark(name.c_str(), readDamagedPictures, QString::fromLatin1(entry.name), entry.read,
+                                         damage, entry.listMisreads)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+        }
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include "support/code_pictures.h"
 #include "support/code_samples.h"
+#include "support/warped_picture.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QPolygonF>
 #include <QRandomGenerator>
 #include <QTransform>
@@ -113,22 +113,8 @@ TEST(CodeDetectorTest, RetriesReadWhatTheUsualReadsMiss) {
     }
 }
 
-// A sample as a camera sees it turned or slanted: where the picture leaves its frame, the grey
-// of its corners shows.
 QImage warpedSample(const char* sample, const QTransform& transform) {
-    const QImage picture = sampleImage(sample);
-    const int ground = (picture.pixelColor(0, 0).red() + picture.pixelColor(picture.width() - 1, 0).red() +
-                        picture.pixelColor(0, picture.height() - 1).red() +
-                        picture.pixelColor(picture.width() - 1, picture.height() - 1).red()) /
-                       4;
-    QImage canvas(picture.size(), QImage::Format_RGB32);
-    canvas.fill(QColor(ground, ground, ground));
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(transform);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    return canvas.convertToFormat(QImage::Format_Grayscale8);
+    return test::warpedPicture(sampleImage(sample), transform);
 }
 
 QTransform turnedAboutTheMiddle(double degrees, double side) {
@@ -171,8 +157,10 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
                                                                            QPointF(0.086821, 0.090571),
                                                                            QPointF(0.075774, 0.072493),
                                                                            QPointF(0.027284, 0.098341)}));
-    const QImage slantedUpca = warpedSample("upca-2/29.png", slanted(240, {QPointF(0.0627, 0.0289), QPointF(0.0209, 0.0294),
-                                                                            QPointF(0.0400, 0.0156), QPointF(0.0433, 0.0015)}));
+    const QImage slantedUpca = warpedSample("upca-2/29.png", slanted(240, {QPointF(0.0627, 0.0289),
+                                                                            QPointF(0.0209, 0.0294),
+                                                                            QPointF(0.0400, 0.0156),
+                                                                            QPointF(0.0433, 0.0015)}));
     const QImage upce = sampleImage("upce-3/07.png");
     const QImage halvedUpce =
         upce.scaled(upce.width() / 2, upce.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
