@@ -55,6 +55,9 @@ TEST(FormDateTextTest, WheelsFollowTheOrderAndClockOfTheLocalesText) {
     EXPECT_EQ(FormDateText::dayPeriods(QStringLiteral("en_US")), (QStringList{"AM", "PM"}));
     EXPECT_EQ(FormDateText::dayPeriods(QStringLiteral("ko_KR")), (QStringList{QString::fromUtf16(u"오전"), QString::fromUtf16(u"오후")}));
     EXPECT_TRUE(FormDateText::dayPeriods(QStringLiteral("de_DE")).isEmpty());
+    EXPECT_TRUE(FormDateText::twoDigitHours(QStringLiteral("de_DE")));
+    EXPECT_FALSE(FormDateText::twoDigitHours(QStringLiteral("ja_JP")));
+    EXPECT_FALSE(FormDateText::twoDigitHours(QStringLiteral("en_US")));
 }
 
 }  // namespace

@@ -133,3 +133,11 @@ QStringList FormDateText::dayPeriods(const QString& localeName) {
     return {QString(reinterpret_cast<const QChar*>(names[0].getBuffer()), names[0].length()),
             QString(reinterpret_cast<const QChar*>(names[1].getBuffer()), names[1].length())};
 }
+
+bool FormDateText::twoDigitHours(const QString& localeName) {
+    const icu::UnicodeString pattern = skeletonPattern("jm", localeName);
+    for (const char16_t* hours : {u"HH", u"hh", u"kk", u"KK"})
+        if (pattern.indexOf(icu::UnicodeString(hours)) >= 0)
+            return true;
+    return false;
+}

@@ -24,5 +24,7 @@ QStringList wheels(DatePickerMode mode, const QString& localeName);
 // The names of the morning and afternoon halves ("AM", "PM") when the locale's clock counts 12 hours;
 // none for a 24-hour clock.
 QStringList dayPeriods(const QString& localeName);
+// Whether the locale writes the hour with two digits ("04:05" rather than "4:05").
+bool twoDigitHours(const QString& localeName);
 
 }  // namespace FormDateText

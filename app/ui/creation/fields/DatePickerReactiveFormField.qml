@@ -30,6 +30,7 @@ Column {
     // both follow the locale, read when the popup opens.
     property var wheelOrder: []
     property var periods: []
+    property bool hoursInTwoDigits: false
     readonly property bool showsDay: wheelOrder.indexOf("day") >= 0
     readonly property bool showsTime: wheelOrder.indexOf("hour") >= 0
     readonly property bool twelveHours: periods.length === 2
@@ -44,6 +45,7 @@ Column {
         settingWheels = true
         wheelOrder = FieldTexts.dateWheels(mode)
         periods = FieldTexts.dayPeriods()
+        hoursInTwoDigits = FieldTexts.twoDigitHours()
         arrangeWheels()
         settingWheels = false
         remembered = valid ? current : null
@@ -174,9 +176,17 @@ Column {
 
         Loader {
             id: adornmentHolder
-            x: 12
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.adornment
+        }
+
+        // A date and time is wider than half a row in some locales: the text shrinks to fit whole.
+        TextMetrics {
+            id: measured
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            text: input.text.length > 0 ? input.text : input.placeholderText
         }
 
         TextField {
@@ -185,8 +195,9 @@ Column {
             x: adornmentHolder.item ? adornmentHolder.x + adornmentHolder.width : 0
             width: parent.width - x
             height: parent.height
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: adornmentHolder.item ? 8 : 12
+            rightPadding: 10
+            autoScroll: false
             background: null
             readOnly: true
             cursorVisible: false
@@ -196,7 +207,8 @@ Column {
             placeholderTextColor: Theme.inverseSurface
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Math.max(11, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
+                                                                  / Math.max(1, measured.advanceWidth))))
             onActiveFocusChanged: {
                 if (!activeFocus && !popup.opened && root.control)
                     root.control.markAsTouched()
@@ -254,7 +266,8 @@ Column {
                 width: 52
                 itemHeight: 45
                 model: root.twelveHours ? 12 : 24
-                labels: root.twelveHours ? root.numbers(12, 0, 12) : root.numbers(24, 0, 0, 2)
+                labels: root.twelveHours ? root.numbers(12, 0, 12, root.hoursInTwoDigits ? 2 : 0)
+                                         : root.numbers(24, 0, 0, root.hoursInTwoDigits ? 2 : 0)
                 onCurrentIndexChanged: root.wheelMoved()
             }
             WheelColumn { id: minute; objectName: "wheelMinute"; width: 52; itemHeight: 45; model: 60; labels: root.numbers(60, 0, 0, 2); onCurrentIndexChanged: root.wheelMoved() }

@@ -50,6 +50,8 @@ QStringList FormFieldTexts::dateWheels(int mode) const {
 
 QStringList FormFieldTexts::dayPeriods() const { return FormDateText::dayPeriods(Intl::defaultLocale()); }
 
+bool FormFieldTexts::twoDigitHours() const { return FormDateText::twoDigitHours(Intl::defaultLocale()); }
+
 QDateTime FormFieldTexts::now() const {
     const QDateTime current = Clock::current().now().toLocal().toQDateTime();
     return QDateTime(current.date(), QTime(current.time().hour(), current.time().minute()));

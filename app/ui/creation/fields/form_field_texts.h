@@ -28,6 +28,7 @@ public:
     // "hour", "minute", "period") and the names of the day's halves for a 12-hour clock.
     Q_INVOKABLE QStringList dateWheels(int mode) const;
     Q_INVOKABLE QStringList dayPeriods() const;
+    Q_INVOKABLE bool twoDigitHours() const;
     // The current local time from the app's clock, to the minute.
     Q_INVOKABLE QDateTime now() const;
     Q_INVOKABLE QString deviceCountry() const;
