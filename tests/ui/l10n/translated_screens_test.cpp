@@ -30,6 +30,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -38,11 +39,13 @@ namespace {
 
 // The locales whose screens are painted, as the system would name them: every catalog's, in groups
 // that run as processes of their own.
-const char* const kLocalesA[] = {"da_DK", "de_DE", "en_US", "es_ES", "fi_FI"};
-const char* const kLocalesB[] = {"fr_FR", "hu_HU", "id_ID", "it_IT"};
-const char* const kLocalesC[] = {"ja_JP", "ko_KR", "nb_NO", "nl_NL"};
-const char* const kLocalesD[] = {"pt_BR", "ro_RO", "ru_RU", "sv_SE"};
-const char* const kLocalesE[] = {"tr_TR", "vi_VN", "zh_CN", "zh_TW"};
+const char* const kLocalesA[] = {"da_DK", "de_DE", "en_US"};
+const char* const kLocalesB[] = {"es_ES", "fi_FI", "fr_FR"};
+const char* const kLocalesC[] = {"hu_HU", "id_ID", "it_IT"};
+const char* const kLocalesD[] = {"ja_JP", "ko_KR", "nb_NO"};
+const char* const kLocalesE[] = {"nl_NL", "pt_BR", "ro_RO"};
+const char* const kLocalesF[] = {"ru_RU", "sv_SE", "tr_TR"};
+const char* const kLocalesG[] = {"vi_VN", "zh_CN", "zh_TW"};
 
 // Makes the device prefer the locale's language, as a user changing the phone's language does.
 void preferLanguages(const Localizations::PreferredLanguages& languages) {
@@ -105,6 +108,14 @@ void collectBrokenTexts(QQuickItem* item, const QString& screen, const QSet<QStr
     }
     for (QQuickItem* child : item->childItems())
         collectBrokenTexts(child, screen, keys, broken);
+}
+
+// Whether a page of a navigator in the item is still sliding or fading in.
+bool navigatorBusy(QQuickItem* item) {
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), navigatorBusy);
 }
 
 // The message keys of the default catalog that no message of it equals.
@@ -261,12 +272,19 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
     QStringList broken;
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         setTheme(mode);
+        const auto goTo = [&](const QString& location, const QVariant& extra) {
+            router.go(location, extra);
+            return QTest::qWaitFor([&] {
+                return router.location() == location && !navigatorBusy(shell->window()->contentItem());
+            }, 10000);
+        };
         for (const Screen& screen : screens) {
-            // From the tab first: a location already shown is not opened again for another extra.
-            router.go(QStringLiteral("/code-creation-menu"));
-            router.go(screen.location, screen.extra);
-            EXPECT_TRUE(test::waitUntil([&] { return router.location() == screen.location; })) << screen.name.toStdString();
-            QTest::qWait(120);
+            // A location already shown is not opened again for another extra: from its tab first.
+            if (router.location() == screen.location) {
+                EXPECT_TRUE(goTo(QStringLiteral("/code-creation-menu"), {}));
+            }
+            EXPECT_TRUE(goTo(screen.location, screen.extra)) << screen.name.toStdString();
+            QTest::qWait(50);
             collectCutTexts(shell->window()->contentItem(), screen.name, &cut);
             collectBrokenTexts(shell->window()->contentItem(), screen.name, keys, &broken);
             if (mode == ThemeMode::light || !screen.name.startsWith(QLatin1String("create_"))) {
@@ -286,5 +304,7 @@ INSTANTIATE_TEST_SUITE_P(LocalesB, TranslatedScreensTest, ::testing::ValuesIn(kL
 INSTANTIATE_TEST_SUITE_P(LocalesC, TranslatedScreensTest, ::testing::ValuesIn(kLocalesC), localeName);
 INSTANTIATE_TEST_SUITE_P(LocalesD, TranslatedScreensTest, ::testing::ValuesIn(kLocalesD), localeName);
 INSTANTIATE_TEST_SUITE_P(LocalesE, TranslatedScreensTest, ::testing::ValuesIn(kLocalesE), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesF, TranslatedScreensTest, ::testing::ValuesIn(kLocalesF), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesG, TranslatedScreensTest, ::testing::ValuesIn(kLocalesG), localeName);
 
 }  // namespace
