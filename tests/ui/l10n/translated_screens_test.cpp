@@ -279,6 +279,10 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
             }, 10000);
         };
         for (const Screen& screen : screens) {
+            // The forms are laid out alike in both themes; the form views' own tests paint them dark.
+            const bool form = screen.name.startsWith(QLatin1String("create_"));
+            if (form && mode == ThemeMode::dark)
+                continue;
             // A location already shown is not opened again for another extra: from its tab first.
             if (router.location() == screen.location) {
                 EXPECT_TRUE(goTo(QStringLiteral("/code-creation-menu"), {}));
@@ -287,9 +291,7 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
             QTest::qWait(50);
             collectCutTexts(shell->window()->contentItem(), screen.name, &cut);
             collectBrokenTexts(shell->window()->contentItem(), screen.name, keys, &broken);
-            if (mode == ThemeMode::light || !screen.name.startsWith(QLatin1String("create_"))) {
-                EXPECT_TRUE(shell->grabTo(pictureName(screen.name, mode)));
-            }
+            EXPECT_TRUE(shell->grabTo(pictureName(screen.name, mode)));
         }
     }
     cut.removeDuplicates();
