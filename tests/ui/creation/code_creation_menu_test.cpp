@@ -2,6 +2,8 @@
 
 #include "domain/config/app_config_service.h"
 
+#include <QFont>
+
 namespace {
 
 // The creation menu over the real container.
@@ -40,6 +42,11 @@ TEST_F(CodeCreationMenuTest, KindsComeInTheirOrderThreeToARow) {
     EXPECT_EQ(button(QStringLiteral("url"))->findChild<QQuickItem*>(QStringLiteral("createCodeButtonLabel"))
                   ->property("text").toString(),
               QStringLiteral("URL"));
+    auto* title = item(QStringLiteral("qrSection"))->findChild<QQuickItem*>(QStringLiteral("sectionTitle"));
+    ASSERT_TRUE(title);
+    const QFont titleFont = title->property("font").value<QFont>();
+    EXPECT_EQ(titleFont.pixelSize(), 20);
+    EXPECT_EQ(titleFont.weight(), QFont::Bold);
     saveCreationScreenshots(QStringLiteral("menu"));
 
     for (const auto& [width, gap] : {std::pair{360, 22.0}, std::pair{320, 2.0}}) {

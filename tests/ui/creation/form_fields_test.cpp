@@ -63,11 +63,7 @@ protected:
     }
     ~FormFieldsTest() override { locator.reset(); }
 
-    QQuickItem* item(const char* objectName) const {
-        auto* found = harness.find<QQuickItem>(QString::fromLatin1(objectName));
-        EXPECT_NE(found, nullptr) << objectName;
-        return found;
-    }
+    QQuickItem* item(const char* objectName) const { return harness.need<QQuickItem>(QString::fromLatin1(objectName)); }
     QQuickItem* inputOf(const char* field) const { return item(field)->property("input").value<QQuickItem*>(); }
     QQuickItem* inside(QQuickItem* root, const char* objectName) const {
         return findIn(root, QString::fromLatin1(objectName));

@@ -237,6 +237,46 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
     saveScreenshots(QStringLiteral("product_survey"));
 }
 
+TEST_F(ProductResultScreenTest, ALongProductNameWrapsWhileThePictureAndBadgesKeepTheirPlace) {
+    const QByteArray longName =
+        "Extra crunchy organic wholegrain muesli with roasted hazelnuts, almonds and dried cranberries, "
+        "Familienpackungsgrößenvorteilsangebot";
+    const struct {
+        const char* name;
+        QByteArray answer;
+        const char* header;
+        const char* nameItem;
+        const char* keptItem;
+        // How far the kept item's end sits from the header's end.
+        qreal keptInset;
+    } cases[] = {
+        {"food", QByteArray(foodAnswer).replace("Crunchy Muesli", longName), "productBarcodeHeader", "barcodeName",
+         "barcodeScoreImage", 24},
+        {"marketplace", marketplaceAnswer(pictureLinks(1)).replace("Stoneware Mug", longName), "productHeader",
+         "productName", "headerRatingRow", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(openProduct(barcode(each.answer)));
+        auto* header = item(QString::fromLatin1(each.header));
+        ASSERT_TRUE(header);
+        auto* name = header->findChild<QQuickItem*>(QString::fromLatin1(each.nameItem));
+        auto* kept = header->findChild<QQuickItem*>(QString::fromLatin1(each.keptItem));
+        ASSERT_TRUE(name && kept);
+        ASSERT_TRUE(test::waitUntil([&] { return name->property("lineCount").toInt() > 1; }));
+        const QRectF window(16, 0, harness.window()->width() - 32, harness.window()->height());
+        const QRectF headerBox = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+        EXPECT_EQ(headerBox.left(), window.left());
+        EXPECT_EQ(headerBox.right(), window.right());
+        EXPECT_TRUE(window.contains(name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))));
+        EXPECT_TRUE(kept->isVisible());
+        const QRectF keptBox = kept->mapRectToScene(QRectF(0, 0, kept->width(), kept->height()));
+        EXPECT_TRUE(window.contains(keptBox));
+        EXPECT_EQ(keptBox.right(), window.right() - each.keptInset);
+        saveScreenshots(QStringLiteral("product_long_name_") + QLatin1String(each.name));
+    }
+}
+
 TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
     ASSERT_TRUE(openProduct(barcode(foodAnswer)));
     auto* row = harness.find<QQuickItem>(QStringLiteral("dropdownRow"));
