@@ -65,15 +65,15 @@ TEST_F(CodeCreationMenuTest, KindsComeInTheirOrderThreeToARow) {
 TEST_F(CodeCreationMenuTest, CollapsingOneSectionHidesOnlyItsButtons) {
     ASSERT_TRUE(openMenu());
     auto* qrSection = item(QStringLiteral("qrSection"));
+    auto* arrow = qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"));
+    ASSERT_TRUE(arrow);
     harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     EXPECT_FALSE(button(QStringLiteral("wifi"))->isVisible());
-    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 0);
+    EXPECT_TRUE(test::waitUntil([&] { return arrow->rotation() == 0; })) << arrow->rotation();
     EXPECT_TRUE(button(QStringLiteral("barcodeEan8"))->isVisible());
     harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     EXPECT_TRUE(button(QStringLiteral("wifi"))->isVisible());
-    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 180);
+    EXPECT_TRUE(test::waitUntil([&] { return arrow->rotation() == 180; })) << arrow->rotation();
 }
 
 TEST_F(CodeCreationMenuTest, ATapLogsTheKindClicksAndOpensItsCreationScreen) {
@@ -81,7 +81,6 @@ TEST_F(CodeCreationMenuTest, ATapLogsTheKindClicksAndOpensItsCreationScreen) {
     ASSERT_TRUE(openMenu());
     // The barcodes come into view once the first section is collapsed.
     harness.click(item(QStringLiteral("qrSection"))->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     harness.click(button(QStringLiteral("barcodeUpcE")));
     settle();
     const auto logged = events(QStringLiteral("create_code_button_type"));

@@ -218,8 +218,8 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
     harness.click(inputOf("dateField"));
     settle();
     auto* popup = item("dateField")->property("popup").value<QObject*>();
-    QTest::qWait(400);
-    ASSERT_TRUE(popup->property("opened").toBool());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
     auto* wheels = popup->property("contentItem").value<QQuickItem*>();
     EXPECT_EQ(findIn(wheels, QStringLiteral("wheelDay"))->property("currentIndex").toInt(), 13);
     EXPECT_EQ(findIn(wheels, QStringLiteral("wheelHour"))->property("currentIndex").toInt(), 15);

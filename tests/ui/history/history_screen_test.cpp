@@ -175,9 +175,8 @@ TEST_F(HistoryScreenTest, DeletingFromTheSwipePaneAsksFirstAndShowsTheToast) {
     // A full swipe answered with cancel leaves the row in place.
     swipe(row(0), 0.9);
     answerDelete(false);
-    QTest::qWait(400);
+    EXPECT_TRUE(test::waitUntil([&] { return row(0) && !row(0)->property("isOpen").toBool(); }));
     EXPECT_EQ(rows(), 2);
-    EXPECT_FALSE(row(0)->property("isOpen").toBool());
     EXPECT_EQ(lastParameters(QStringLiteral("answer_modal_delete_code_history")).value(QStringLiteral("answer_history_delete_code_modal")),
               Value(QStringLiteral("Cancel")));
     swipe(row(0), 0.9);

@@ -143,16 +143,14 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     saveScreenshots(QStringLiteral("image_detail_barcode_zoomed"));
 
     tap(QStringLiteral("thumbnail1"));
-    settle(300);
-    EXPECT_EQ(model()->currentIndex(), 1);
+    EXPECT_TRUE(test::waitUntil([this] { return model()->currentIndex() == 1; }));
     EXPECT_TRUE(model()->zoom()->transform().isIdentity());
-    auto* shown = harness.find<QQuickItem>(QStringLiteral("shownPicture"));
-    EXPECT_EQ(shown->property("status").toInt(), 1) << "Image.Ready";
+    auto* shown = item(QStringLiteral("shownPicture"));
+    EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 1; })) << "Image.Ready";
     saveScreenshots(QStringLiteral("image_detail_barcode"));
 
     tap(QStringLiteral("thumbnail3"));
-    settle(300);
-    EXPECT_EQ(shown->property("status").toInt(), 3) << "Image.Error";
+    EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 3; })) << "Image.Error";
     EXPECT_FALSE(harness.find<QQuickItem>(QStringLiteral("fallbackPicture"))->isVisible());
     EXPECT_EQ(pictures.requests().size() >= 3, true);
 

@@ -224,6 +224,7 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
     EXPECT_TRUE(ingredients.contains(QStringLiteral("&lt;img"))) << ingredients.toStdString();
     EXPECT_EQ(text("nutrientQuantity"), QStringLiteral("0.0g"));
     EXPECT_FALSE(shown("marketplaceFooter"));
+    ASSERT_FALSE(events(QStringLiteral("show_rating_modal")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
               Value("Barcode result found"));
     saveScreenshots(QStringLiteral("product_food"));
@@ -284,8 +285,7 @@ TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
     auto* panel = row->parentItem();
     EXPECT_TRUE(panel->property("open").toBool());
     harness.click(row);
-    settle(250);
-    EXPECT_FALSE(panel->property("open").toBool());
+    EXPECT_TRUE(test::waitUntil([&] { return !panel->property("open").toBool(); }));
     harness.click(row);
     EXPECT_TRUE(panel->property("open").toBool());
 }
@@ -326,6 +326,7 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurv
     EXPECT_EQ(harness.find<QQuickItem>(QStringLiteral("carouselDots"))->childItems().size(), 3 + 1);
     EXPECT_EQ(text("headerRating"), QStringLiteral("4"));
     EXPECT_EQ(text("ratingText"), QStringLiteral("4"));
+    ASSERT_FALSE(events(QStringLiteral("view_result_screen_barcode")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("view_result_screen_barcode")).first().parameters->value("api_type"),
               Value("Ecommerce"));
     EXPECT_TRUE(shown("marketplaceFooter"));
@@ -388,6 +389,7 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     harness.click(item(QStringLiteral("marketplaceButton")));
     ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
     EXPECT_EQ(links->opened.first().toString(), QStringLiteral("com.amazon.mobile.shopping://www.amazon.com/dp/B0001?tag=x"));
+    ASSERT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).first().parameters->value("buttons_result_page_amazon"),
               Value("CTA"));
 
@@ -396,6 +398,7 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     model()->goToAmazon(QStringLiteral("seller3"));
     ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 2; }));
     EXPECT_EQ(links->opened.last().toString(), QStringLiteral("https://www.amazon.com/dp/B0001?tag=x"));
+    ASSERT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).last().parameters->value("buttons_result_page_amazon"),
               Value("seller3"));
 
@@ -439,6 +442,7 @@ TEST_F(ProductResultScreenTest, OnlyFoodCosmeticAndMarketplacePicturesZoom) {
         analytics->events.clear();
         const auto detail = tappedImage();
         EXPECT_EQ(detail.lockZoom, c.lockZoom) << c.name;
+        ASSERT_FALSE(events(QStringLiteral("tap_result_image")).isEmpty());
         EXPECT_EQ(events(QStringLiteral("tap_result_image")).first().parameters->value("tap_result_image_type"),
                   Value("Barcode"));
     }
