@@ -208,8 +208,9 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
     EXPECT_EQ(bloc->state().status().batchItemCount, 1);
     EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("scan_batch"));
 
-    // A lookup that is still running when "Done" is tapped keeps the product loader up.
-    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 400ms);
+    // A lookup that is still running when "Done" is tapped keeps the product loader up; the answer
+    // comes late enough that it is still running on a loaded machine.
+    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 4s);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::ready, Kind::ready}));
     EXPECT_EQ(bloc->state().status().batchItemCount, 2);
@@ -219,6 +220,7 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::batchContinue; }));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::batchContinue}));
     EXPECT_FALSE(KeepAwake::instance().isEnabled());
+    ASSERT_FALSE(container.batch().isEmpty());
     const auto barcode = std::dynamic_pointer_cast<const Barcode>(container.batch().first());
     ASSERT_TRUE(barcode);
     EXPECT_TRUE(barcode->product());

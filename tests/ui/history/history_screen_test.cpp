@@ -136,7 +136,7 @@ TEST_F(HistoryScreenTest, SelectionModeHidesTheTabBarSelectsAllAndLogsTheCountWh
     ASSERT_TRUE(showScreen());
     const QPoint centre = row(1)->mapToScene(QPointF(100, 37)).toPoint();
     QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::qWait(900);
+    EXPECT_TRUE(test::waitUntil([&] { return model()->property("isSelectActive").toBool(); }));
     QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
     idle();
     EXPECT_TRUE(model()->property("isSelectActive").toBool());
