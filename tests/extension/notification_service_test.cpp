@@ -1,7 +1,6 @@
 #include "manual_clock.h"
 #include "notification_service.h"
 #include "pushlet_fixture.h"
-#include "support/test_paths.h"
 
 #include "braze_notification_service.h"
 
@@ -18,6 +17,14 @@ namespace {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray jpegHead() {
+    return QByteArray("\xFF\xD8\xFF\xE0\x00\x10" "JFIF\x00", 11) + QByteArray(400, '\x04');
+}
+
+QByteArray pngHead() {
+    return QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\x0D" "IHDR", 16) + QByteArray(250, '\x05');
 }
 
 QByteArray mp4Head() {
@@ -82,10 +89,9 @@ struct MediaCase {
 };
 
 TEST_F(NotificationServiceTest, AttachesTheNamedMediaWithItsIdentifierFileAndOptions) {
-    const QString testdata = test::testdataDir() + QStringLiteral("/codes/");
     const MediaCase cases[] = {
-        {"jpeg", "/photo.jpg", "jpg", readFile(testdata + "datamatrix-4/dm-e-d-c-ultrakain.jpg"), 0},
-        {"png", "/code.png", "png", readFile(testdata + "upce-3/01.png"), 0},
+        {"jpeg", "/photo.jpg", "jpg", jpegHead(), 0},
+        {"png", "/code.png", "png", pngHead(), 0},
         {"mp4 gets the thumbnail", "/clip.mp4", "mp4", mp4Head(), true},
         {"MP4 in capitals gets none", "/clip2.mp4", "MP4", mp4Head(), 0},
         {"mp3", "/tune.mp3", "mp3", mp3Head(), 0},

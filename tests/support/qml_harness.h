@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <stdexcept>
 
 namespace test {
 
@@ -42,6 +43,15 @@ public:
         if (T* owned = root_->findChild<T*>(objectName))
             return owned;
         return window_ ? qobject_cast<T*>(findShown(window_->contentItem(), objectName)) : nullptr;
+    }
+
+    // As `find`, for an item the test goes on to use: a missing one throws, which fails the case
+    // instead of crashing the whole suite on a null pointer.
+    template <class T = QQuickItem>
+    T* need(const QString& objectName) const {
+        if (T* found = find<T>(objectName))
+            return found;
+        throw std::runtime_error("no item named " + objectName.toStdString());
     }
 
     // A left click in the middle of the item.

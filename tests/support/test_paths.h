@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The folders of this clone: the checkout, the shared test data and the built programs. Defined in
+// The folders of this clone: the checkout, its test pictures and the built programs. Defined in
 // a source written at configure time, the only object that names them, so every other test object
 // is the same for every clone and served from the compiler cache.
 namespace test {

@@ -29,6 +29,7 @@ Rectangle {
             height: 56
 
             Text {
+                objectName: "sectionTitle"
                 anchors.left: parent.left
                 anchors.leftMargin: 24
                 anchors.right: arrow.left
@@ -38,7 +39,8 @@ Rectangle {
                 elide: Text.ElideRight
                 color: Theme.primary
                 font.family: Theme.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: Theme.textTheme.headlineSmall.pixelSize
+                font.weight: Theme.textTheme.headlineSmall.weight
             }
 
             CommonIcon {

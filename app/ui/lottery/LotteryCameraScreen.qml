@@ -80,6 +80,7 @@ Rectangle {
         spacing: 16
 
         Rectangle {
+            id: panel
             objectName: "lotteryCameraPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 248
@@ -89,10 +90,13 @@ Rectangle {
 
             Row {
                 anchors.centerIn: parent
-                spacing: (parent.width - 2 * 64 - 52) / 3
+                spacing: (parent.width - importTile.width - manualTile.width - 52) / 3
 
                 LotteryCameraTile {
+                    id: importTile
                     objectName: "lotteryImportButton"
+                    // As wide as the pill's round ends leave room for.
+                    maximumWidth: (panel.width - 52) / 2 - 12
                     icon: "scanner/gallery"
                     label: S.current.mainScreenImportButton
                     onTapped: viewModel.importPhoto()
@@ -123,7 +127,9 @@ Rectangle {
                 }
 
                 LotteryCameraTile {
+                    id: manualTile
                     objectName: "lotteryManualButton"
+                    maximumWidth: importTile.maximumWidth
                     icon: "scanner/keyboard"
                     label: S.current.lotteryManuallyButton
                     onTapped: viewModel.enterManually()

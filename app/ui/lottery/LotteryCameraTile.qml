@@ -8,10 +8,12 @@ Rectangle {
 
     property string icon
     property string label
+    // The widest the tile may grow for a long label.
+    property real maximumWidth: 64
     signal tapped()
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    width: 64
+    width: Math.max(64, Math.min(maximumWidth, labelText.implicitWidth + 8))
     height: 56
     radius: 12
     color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.7)
@@ -26,11 +28,15 @@ Rectangle {
             tint: Theme.text
         }
         Text {
+            id: labelText
+            objectName: "tileLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, tile.width - 8)
             text: tile.label
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            // A label longer than the widest tile gets a smaller size, never a cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 12

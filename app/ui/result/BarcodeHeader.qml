@@ -44,6 +44,7 @@ ColumnLayout {
         }
 
         Image {
+            objectName: "barcodeScoreImage"
             anchors.right: parent.right
             anchors.rightMargin: 24
             anchors.bottom: parent.bottom
@@ -84,10 +85,17 @@ ColumnLayout {
             size: 28
         }
 
+        // Grows up to its natural width and wraps beyond it, so a long name never widens the
+        // header and pushes the picture or the badges out of the window.
         Text {
             objectName: "barcodeName"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             text: header.name
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 18

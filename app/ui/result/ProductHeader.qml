@@ -135,6 +135,7 @@ Column {
 
         Row {
             id: ratingRow
+            objectName: "headerRatingRow"
             anchors.right: parent.right
             visible: header.rating.length > 0
             spacing: 4

@@ -150,6 +150,7 @@ TEST_F(LotteryFormScreenBlocTest, LookupFailuresEndInTheirErrorsAndAFailingAdSti
     EXPECT_EQ(container.lookup->asked.size(), 4);
     ASSERT_EQ(container.errorLog->errors.size(), 2);
     EXPECT_TRUE(container.errorLog->errors.last().contains(QStringLiteral("the ad network failed")));
+    ASSERT_TRUE(checkEvent());
     EXPECT_EQ(checkEvent()->value(QStringLiteral("lottery_result")), Value(QStringLiteral("Winner")));
 }
 
@@ -170,6 +171,7 @@ TEST_F(LotteryFormScreenBlocTest, AFormClosedDuringTheCheckFinishesItQuietly) {
         return held.expired();
     }));
     EXPECT_TRUE(states.isEmpty());
+    ASSERT_TRUE(checkEvent());
     EXPECT_EQ(checkEvent()->value(QStringLiteral("lottery_result")), Value(QStringLiteral("Winner")));
 }
 

@@ -95,7 +95,7 @@ protected:
     std::shared_ptr<int> completions = std::make_shared<int>(0);
     RatingModalBloc bloc{RatingModalBloc::Collaborators{
         connectivity, storage,
-        std::make_shared<FirebaseSendReviewService>(std::make_shared<RestFunctionsService>(functionsConfig, auth, 500ms),
+        std::make_shared<FirebaseSendReviewService>(std::make_shared<RestFunctionsService>(functionsConfig, auth, 10s),
                                                     std::make_shared<FixedInstallationId>(), errorLog, installedVersion),
         errorLog,
         std::make_shared<RatingService>(RatingService::Collaborators{

@@ -163,6 +163,7 @@ TEST_F(RatingServiceTest, TheInAppModalIsAskedForByUserAndCountsOnlyWhenOnline) 
     test::waitFor(rating->execute(false, RatingMoment::after_share));
     test::settle();
     ASSERT_EQ(modal->moments, QList<RatingMoment>{RatingMoment::requested_by_user});
+    ASSERT_FALSE(analytics->events.isEmpty());
     EXPECT_EQ(analytics->events[0].parameters->value(QStringLiteral("rating_modal_trigger")).toText(),
               QStringLiteral("Export read code"));
     EXPECT_EQ(storage->readInt(QStringLiteral("VERSION_QUOTA")), 1);

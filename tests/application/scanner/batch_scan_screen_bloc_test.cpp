@@ -6,6 +6,8 @@
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,7 +95,12 @@ TEST_F(BatchScanScreenBlocTest, SavingWalksTheBatchOldestFirstAndRenewsDuplicate
         kept.append(record->message() + (dynamic_cast<const Barcode*>(record.get()) ? "/barcode" : "/text"));
     kept.sort();
     EXPECT_EQ(kept.join(' ').toStdString(), "4006381333931/barcode 4006381333931/text https://example.org/text");
-    EXPECT_EQ(history.first()->id(), stored->id());
+    // The duplicate renewed the stored barcode instead of adding one. Records saved in one step can
+    // share a time, so their order in the history is left open.
+    const auto barcode = std::find_if(history.cbegin(), history.cend(),
+                                      [](const auto& record) { return dynamic_cast<const Barcode*>(record.get()); });
+    ASSERT_NE(barcode, history.cend());
+    EXPECT_EQ((*barcode)->id(), stored->id());
     EXPECT_EQ(container.batch().size(), 4);
 }
 

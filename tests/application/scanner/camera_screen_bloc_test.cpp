@@ -115,7 +115,9 @@ TEST_F(CameraScreenBlocTest, ABarcodeShowsTheProductLoaderAndCarriesItsProduct) 
     const auto* view = dynamic_cast<const ViewBarcode*>(states[1].viewCodeObject().get());
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isProductRetrieved());
-    const auto stored = std::dynamic_pointer_cast<const Barcode>(container.stored().first());
+    const auto records = container.stored();
+    ASSERT_EQ(records.size(), 1);
+    const auto stored = std::dynamic_pointer_cast<const Barcode>(records.first());
     ASSERT_TRUE(stored && stored->product());
     EXPECT_EQ(stored->product()->productName(), QStringLiteral("Pen"));
 }
@@ -138,7 +140,10 @@ TEST_F(CameraScreenBlocTest, ADuplicateRenewsTheStoredRecordAndOpensItsResultAga
     container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
     open();
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
-    const auto first = std::dynamic_pointer_cast<const Barcode>(container.stored().first());
+    const auto before = container.stored();
+    ASSERT_EQ(before.size(), 1);
+    const auto first = std::dynamic_pointer_cast<const Barcode>(before.first());
+    ASSERT_TRUE(first);
     kinds();
 
     container.clock->advance(1h);
@@ -147,11 +152,13 @@ TEST_F(CameraScreenBlocTest, ADuplicateRenewsTheStoredRecordAndOpensItsResultAga
     const auto stored = container.stored();
     ASSERT_EQ(stored.size(), 1);
     const auto renewed = std::dynamic_pointer_cast<const Barcode>(stored.first());
+    ASSERT_TRUE(renewed);
     EXPECT_EQ(renewed->id(), first->id());
     EXPECT_EQ(renewed->creationDate(), first->creationDate());
     EXPECT_EQ(renewed->lastUpdateDate(), Clock::current().now());
     ASSERT_TRUE(renewed->product());
     EXPECT_EQ(renewed->product()->id(), first->id());
+    ASSERT_TRUE(bloc->state().viewCodeObject());
     EXPECT_EQ(bloc->state().viewCodeObject()->id(), first->id());
     EXPECT_TRUE(QFile::exists(RecordImagePaths::productImage(container.store.io->path(), first->id())));
 
@@ -167,6 +174,7 @@ TEST_F(CameraScreenBlocTest, WithSavingOffOnlyTheLastRecordIsKeptInMemory) {
     EXPECT_TRUE(hit(link));
     EXPECT_TRUE(hit(QStringLiteral("second")));
     EXPECT_EQ(bloc->state().dataSource(), CodeObjectDataSource::memory);
+    ASSERT_TRUE(bloc->state().viewCodeObject());
     EXPECT_EQ(bloc->state().viewCodeObject()->dataSource(), CodeObjectDataSource::memory);
     EXPECT_TRUE(container.stored().isEmpty());
     const auto kept = container.batch();
@@ -200,8 +208,9 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
     EXPECT_EQ(bloc->state().status().batchItemCount, 1);
     EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("scan_batch"));
 
-    // A lookup that is still running when "Done" is tapped keeps the product loader up.
-    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 400ms);
+    // A lookup that is still running when "Done" is tapped keeps the product loader up; the answer
+    // comes late enough that it is still running on a loaded machine.
+    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 4s);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::ready, Kind::ready}));
     EXPECT_EQ(bloc->state().status().batchItemCount, 2);
@@ -211,6 +220,7 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::batchContinue; }));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::batchContinue}));
     EXPECT_FALSE(KeepAwake::instance().isEnabled());
+    ASSERT_FALSE(container.batch().isEmpty());
     const auto barcode = std::dynamic_pointer_cast<const Barcode>(container.batch().first());
     ASSERT_TRUE(barcode);
     EXPECT_TRUE(barcode->product());
@@ -285,13 +295,15 @@ TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) 
         container.picker->path = each.path;
         add(CameraScreenUserEvent{CameraScreenTakePhotoFromGallery{}});
         EXPECT_EQ(kinds(), each.emitted) << each.path.value_or(QStringLiteral("cancelled")).toStdString();
+        ASSERT_FALSE(container.scannerEvents().isEmpty());
         EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("tap_import_code"));
         if (!each.event.isEmpty()) {
             EXPECT_TRUE(container.scannerEvents().contains(each.event));
         }
     }
-    EXPECT_EQ(container.parametersOf(QStringLiteral("import_code_successfully"))->keys(),
-              (QStringList{"code_type", "qr_category"}));
+    const auto imported = container.parametersOf(QStringLiteral("import_code_successfully"));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->keys(), (QStringList{"code_type", "qr_category"}));
     EXPECT_EQ(container.errorLog->errors.size(), 1);
 }
 

@@ -99,6 +99,7 @@ TEST_F(CoreAppsflyerAttributionTest, TheStartUpConsentFollowsTheDialogTheAccepta
         if (c.consent) {
             ASSERT_EQ(caseSdk->consents.size(), 1);
             EXPECT_EQ(caseSdk->consents[0], *c.consent);
+            ASSERT_TRUE(caseStorage.read(QStringLiteral("appsflyer_consent_data")));
             EXPECT_EQ(AppsflyerConsent::fromJson(
                           caseStorage.read(QStringLiteral("appsflyer_consent_data"))->toText().toUtf8()),
                       *c.consent);

@@ -41,7 +41,8 @@ protected:
     test::ScopedConfiguration configuration;
     test::FakeHttpServer server;
     test::FakeFirebaseAuth auth;
-    FirebaseFunctionsService service{auth, 200ms};
+    // Long enough for a loaded machine; the time-out case makes its own quick service.
+    FirebaseFunctionsService service{auth, 10s};
 };
 
 TEST_F(FirebaseFunctionsServiceTest, PostsTheDataToTheFunctionOfItsRegionAndAnswersTheResult) {
@@ -103,7 +104,13 @@ TEST_F(FirebaseFunctionsServiceTest, AnErrorCarriesItsDetails) {
 
 TEST_F(FirebaseFunctionsServiceTest, TimeOutsDroppedConnectionsAndAMissingAddressAre17020) {
     answer(test::delayed(test::FakeResponse::json("{}"), 2s));
-    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+    FirebaseFunctionsService quick{auth, 200ms};
+    try {
+        test::waitFor(quick.callFunction(RemoteFunction::barcodeLookupV3, {}));
+        ADD_FAILURE() << "the call did not time out";
+    } catch (const FirebaseFunctionsException& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("17020"));
+    }
 
     answer(test::dropped(test::FakeResponse::json(R"({"result":{"a":"long enough"}})"), 4));
     EXPECT_EQ(failure().code(), QStringLiteral("17020"));

@@ -45,7 +45,8 @@ protected:
     test::FakeHttpServer server;
     std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     test::FakeFirebaseAuth auth;
-    RestFunctionsService service{config, auth, 200ms};
+    // Long enough for a loaded machine; the time-out case makes its own quick service.
+    RestFunctionsService service{config, auth, 10s};
 };
 
 TEST_F(RestFunctionsServiceTest, PostsThePayloadAsJsonToTheFunctionsPath) {
@@ -127,7 +128,13 @@ TEST_F(RestFunctionsServiceTest, AnErrorObjectCarriesItsDetails) {
 
 TEST_F(RestFunctionsServiceTest, NetworkFailuresAndTimeOutsAre17020) {
     answer(test::delayed(test::FakeResponse::json("{}"), 2s));
-    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+    RestFunctionsService quick{config, auth, 200ms};
+    try {
+        test::waitFor(quick.callFunction(RemoteFunction::barcodeLookupV3, {}));
+        ADD_FAILURE() << "the call did not time out";
+    } catch (const RestFunctionsException& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("17020"));
+    }
 
     answer(test::dropped(test::FakeResponse::json(R"({"type":"onlyBarcode","name":"a long enough body"})"), 5));
     const RestFunctionsException dropped = failure();

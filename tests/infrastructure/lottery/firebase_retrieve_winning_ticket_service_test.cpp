@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<FixedAnonymousId> anonymousId = std::make_shared<FixedAnonymousId>();
     std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
     std::shared_ptr<test::FixedConnectivityChecker> connectivity = std::make_shared<test::FixedConnectivityChecker>();
-    FirebaseRetrieveWinningTicketService service{std::make_shared<RestFunctionsService>(config, auth, 300ms), anonymousId,
+    FirebaseRetrieveWinningTicketService service{std::make_shared<RestFunctionsService>(config, auth, 3s), anonymousId,
                                                  errorLog, connectivity};
 };
 
@@ -154,7 +154,8 @@ TEST_F(FirebaseRetrieveWinningTicketServiceTest, TransportFailuresMapToTheirErro
          "LotteryTicketQuotaExceededError"},
         {test::FakeResponse::json("", 500), "LotteryTicketUnknownError"},
         {test::FakeResponse::json("", 404), "LotteryTicketUnknownError"},
-        {test::delayed(test::FakeResponse::json("{}"), 2s), "NoInternetConnectionError"},
+        // Answered long after the service's three seconds.
+        {test::delayed(test::FakeResponse::json("{}"), 20s), "NoInternetConnectionError"},
     };
     for (const Case& c : cases) {
         errorLog->errors.clear();

@@ -35,7 +35,7 @@ protected:
     std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     test::FakeFirebaseAuth auth;
     std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
-    FirebaseSendReviewService sender{std::make_shared<RestFunctionsService>(config, auth, 500ms),
+    FirebaseSendReviewService sender{std::make_shared<RestFunctionsService>(config, auth, 10s),
                                      std::make_shared<FixedInstallationId>(), errorLog,
                                      [] { return []() -> QCoro::Task<QString> { co_return QStringLiteral("3.2.1"); }(); }};
 };

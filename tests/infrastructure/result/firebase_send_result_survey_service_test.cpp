@@ -40,7 +40,7 @@ protected:
     std::shared_ptr<test::FakeAppConfig> config = std::make_shared<test::FakeAppConfig>();
     test::FakeFirebaseAuth auth;
     std::shared_ptr<test::RecordingErrorLog> errorLog = std::make_shared<test::RecordingErrorLog>();
-    FirebaseSendResultSurveyService sender{std::make_shared<RestFunctionsService>(config, auth, 500ms),
+    FirebaseSendResultSurveyService sender{std::make_shared<RestFunctionsService>(config, auth, 10s),
                                            std::make_shared<FixedInstallationId>(), errorLog,
                                            [] { return []() -> QCoro::Task<QString> { co_return QStringLiteral("3.2.1"); }(); }};
 };

@@ -3,6 +3,8 @@
 #include "domain/config/app_config_service.h"
 #include "resources/l10n/s.h"
 
+#include <QFont>
+
 namespace {
 
 // The creation menu over the real container.
@@ -41,6 +43,11 @@ TEST_F(CodeCreationMenuTest, KindsComeInTheirOrderThreeToARow) {
     EXPECT_EQ(button(QStringLiteral("url"))->findChild<QQuickItem*>(QStringLiteral("createCodeButtonLabel"))
                   ->property("text").toString(),
               QStringLiteral("URL"));
+    auto* title = item(QStringLiteral("qrSection"))->findChild<QQuickItem*>(QStringLiteral("sectionTitle"));
+    ASSERT_TRUE(title);
+    const QFont titleFont = title->property("font").value<QFont>();
+    EXPECT_EQ(titleFont.pixelSize(), 20);
+    EXPECT_EQ(titleFont.weight(), QFont::Bold);
     saveCreationScreenshots(QStringLiteral("menu"));
 
     for (const auto& [width, gap] : {std::pair{360, 22.0}, std::pair{320, 2.0}}) {
@@ -73,15 +80,15 @@ TEST_F(CodeCreationMenuTest, ALongNameKeepsItsWordWholeOnOneLine) {
 TEST_F(CodeCreationMenuTest, CollapsingOneSectionHidesOnlyItsButtons) {
     ASSERT_TRUE(openMenu());
     auto* qrSection = item(QStringLiteral("qrSection"));
+    auto* arrow = qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"));
+    ASSERT_TRUE(arrow);
     harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     EXPECT_FALSE(button(QStringLiteral("wifi"))->isVisible());
-    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 0);
+    EXPECT_TRUE(test::waitUntil([&] { return arrow->rotation() == 0; })) << arrow->rotation();
     EXPECT_TRUE(button(QStringLiteral("barcodeEan8"))->isVisible());
     harness.click(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     EXPECT_TRUE(button(QStringLiteral("wifi"))->isVisible());
-    EXPECT_DOUBLE_EQ(qrSection->findChild<QQuickItem*>(QStringLiteral("sectionArrow"))->rotation(), 180);
+    EXPECT_TRUE(test::waitUntil([&] { return arrow->rotation() == 180; })) << arrow->rotation();
 }
 
 TEST_F(CodeCreationMenuTest, ATapLogsTheKindClicksAndOpensItsCreationScreen) {
@@ -89,7 +96,6 @@ TEST_F(CodeCreationMenuTest, ATapLogsTheKindClicksAndOpensItsCreationScreen) {
     ASSERT_TRUE(openMenu());
     // The barcodes come into view once the first section is collapsed.
     harness.click(item(QStringLiteral("qrSection"))->findChild<QQuickItem*>(QStringLiteral("sectionHeader")));
-    settle(300);
     harness.click(button(QStringLiteral("barcodeUpcE")));
     settle();
     const auto logged = events(QStringLiteral("create_code_button_type"));

@@ -231,7 +231,8 @@ TEST_F(CodeCreationTest, ClosingTheResultGoesToTheHistoryOnce) {
     result.closed();
     result.closed();
     ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QLatin1String("/history"); }));
-    settle(200);
+    ASSERT_TRUE(test::waitUntil([this] { return !events(QStringLiteral("exit_screen_results")).isEmpty(); }));
+    settle();
     EXPECT_EQ(events(QStringLiteral("exit_screen_results")).size(), 1);
     EXPECT_EQ(locator.get<MainScreenCubit>()->state().currentScreen, TabScreen::history);
     const auto rating = events(QStringLiteral("show_rating_modal"));

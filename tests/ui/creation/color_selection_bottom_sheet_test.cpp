@@ -328,13 +328,13 @@ TEST_F(ColorSelectionSheetTest, TheSwatchOfTheSurfaceColourIsOutlined) {
     };
     const auto theme = locator.get<ThemeCubit>();
     theme->setValue(ThemeMode::light);
-    settle(150);
-    EXPECT_NE(outline(QStringLiteral("backgroundColors"), 0).alpha(), 0);
-    EXPECT_EQ(outline(QStringLiteral("foregroundColors"), 0).alpha(), 0);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return outline(QStringLiteral("backgroundColors"), 0).alpha() != 0 && outline(QStringLiteral("foregroundColors"), 0).alpha() == 0;
+    }));
     theme->setValue(ThemeMode::dark);
-    settle(150);
-    EXPECT_EQ(outline(QStringLiteral("backgroundColors"), 0).alpha(), 0);
-    EXPECT_NE(outline(QStringLiteral("foregroundColors"), 0).alpha(), 0);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return outline(QStringLiteral("backgroundColors"), 0).alpha() == 0 && outline(QStringLiteral("foregroundColors"), 0).alpha() != 0;
+    }));
     theme->setValue(ThemeMode::light);
 }
 

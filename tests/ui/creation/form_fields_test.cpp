@@ -62,11 +62,7 @@ protected:
     }
     ~FormFieldsTest() override { locator.reset(); }
 
-    QQuickItem* item(const char* objectName) const {
-        auto* found = harness.find<QQuickItem>(QString::fromLatin1(objectName));
-        EXPECT_NE(found, nullptr) << objectName;
-        return found;
-    }
+    QQuickItem* item(const char* objectName) const { return harness.need<QQuickItem>(QString::fromLatin1(objectName)); }
     QQuickItem* inputOf(const char* field) const { return item(field)->property("input").value<QQuickItem*>(); }
     QQuickItem* inside(QQuickItem* root, const char* objectName) const {
         return findIn(root, QString::fromLatin1(objectName));
@@ -221,8 +217,8 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
     harness.click(inputOf("dateField"));
     settle();
     auto* popup = item("dateField")->property("popup").value<QObject*>();
-    QTest::qWait(400);
-    ASSERT_TRUE(popup->property("opened").toBool());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
     auto* wheels = popup->property("contentItem").value<QQuickItem*>();
     EXPECT_EQ(findIn(wheels, QStringLiteral("wheelDay"))->property("currentIndex").toInt(), 13);
     // The wheels stand as the field's text does in en_US: month, day, year, then a 12-hour clock.

@@ -152,7 +152,7 @@ TEST_F(HistoryScreenTest, SelectionModeHidesTheTabBarSelectsAllAndLogsTheCountWh
     ASSERT_TRUE(showScreen());
     const QPoint centre = row(1)->mapToScene(QPointF(100, 37)).toPoint();
     QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::qWait(900);
+    EXPECT_TRUE(test::waitUntil([&] { return model()->property("isSelectActive").toBool(); }));
     QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
     idle();
     EXPECT_TRUE(model()->property("isSelectActive").toBool());
@@ -193,9 +193,8 @@ TEST_F(HistoryScreenTest, DeletingFromTheSwipePaneAsksFirstAndShowsTheToast) {
     swipe(row(0), 0.9);
     EXPECT_EQ(haptics->impacts().size(), 2);
     answerDelete(false);
-    QTest::qWait(400);
+    EXPECT_TRUE(test::waitUntil([&] { return row(0) && !row(0)->property("isOpen").toBool(); }));
     EXPECT_EQ(rows(), 2);
-    EXPECT_FALSE(row(0)->property("isOpen").toBool());
     EXPECT_EQ(lastParameters(QStringLiteral("answer_modal_delete_code_history")).value(QStringLiteral("answer_history_delete_code_modal")),
               Value(QStringLiteral("Cancel")));
     swipe(row(0), 0.9);

@@ -1,8 +1,12 @@
 #include "application/lottery/lottery_camera_screen_bloc.h"
 #include "lottery_screen_fixture.h"
+#include "resources/l10n/catalog_registry.h"
 #include "ui/lottery/lottery_camera_screen_view_model.h"
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_form_screen_params.h"
+
+#include <QScopeGuard>
+#include <QtQuickTest/quicktest.h>
 
 #include <stdexcept>
 
@@ -47,6 +51,36 @@ TEST_F(LotteryCameraScreenTest, WithoutCameraAccessTheLotteryPromptShowsAndTheSh
     click(QStringLiteral("lotteryShutter"));
     EXPECT_FALSE(container.eventNames().contains(QStringLiteral("scan_lottery_ticket")));
     EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+}
+
+TEST_F(LotteryCameraScreenTest, TheSideButtonLabelsShowWholeInEveryLanguage) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    QQuickItem* panel = item(QStringLiteral("lotteryCameraPanel"));
+    ASSERT_TRUE(panel);
+    const QRectF panelBox = panel->mapRectToScene(panel->boundingRect());
+    const auto speakTheSystemLanguageAgain = qScopeGuard([] {
+        Localizations::instance().setPreferredLanguages(&Localizations::systemPreferredLanguages);
+        test::waitFor(Localizations::instance().loadPreferred());
+    });
+    for (const QString& locale : CatalogRegistry::localeNames()) {
+        const QStringList language{QString(locale).replace(QLatin1Char('_'), QLatin1Char('-'))};
+        Localizations::instance().setPreferredLanguages([language] { return language; });
+        test::waitFor(Localizations::instance().loadPreferred());
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(harness->window()));
+        for (const char* tileName : {"lotteryImportButton", "lotteryManualButton"}) {
+            QQuickItem* tile = item(QString::fromLatin1(tileName));
+            ASSERT_TRUE(tile) << tileName;
+            auto* label = tile->findChild<QQuickItem*>(QStringLiteral("tileLabel"));
+            ASSERT_TRUE(label) << tileName;
+            const std::string where = locale.toStdString() + " " + tileName + ": " + label->property("text").toString().toStdString();
+            EXPECT_FALSE(label->property("truncated").toBool()) << where;
+            EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5) << where;
+            EXPECT_TRUE(panelBox.contains(tile->mapRectToScene(tile->boundingRect()))) << where;
+        }
+        if (locale == QLatin1String("de_DE") || locale == QLatin1String("ja_JP"))
+            saveScreenshots(QStringLiteral("camera_buttons_") + locale);
+    }
 }
 
 TEST_F(LotteryCameraScreenTest, TheHelpOverlayOpensOnTheFirstVisitAndTheHelpButtonAlways) {

@@ -107,12 +107,10 @@ TEST(DoubleTapZoomTest, ZoomsInAboutTheTappedPointAndOutWhenZoomed) {
 TEST(PictureZoomTest, ADoubleTapAnimatesAndALockedZoomStaysStill) {
     PictureZoom zoom;
     zoom.doubleTap(100, 40);
-    QTest::qWait(PictureZoom::animationMilliseconds + 60);
-    EXPECT_DOUBLE_EQ(zoom.scale(), 2.5);
+    ASSERT_TRUE(test::waitUntil([&] { return zoom.scale() == 2.5; })) << zoom.scale();
     EXPECT_DOUBLE_EQ(zoom.translateX(), -150);
     zoom.doubleTap(5, 5);
-    QTest::qWait(PictureZoom::animationMilliseconds + 60);
-    EXPECT_TRUE(zoom.transform().isIdentity());
+    ASSERT_TRUE(test::waitUntil([&] { return zoom.transform().isIdentity(); }));
 
     zoom.setLockZoom(true);
     zoom.doubleTap(100, 40);
@@ -141,21 +139,18 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     EXPECT_TRUE(item(QStringLiteral("thumbnail3")));
     auto* zoomView = item(QStringLiteral("zoomView"));
     QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, zoomView->mapToScene(QPointF(100, 100)).toPoint());
-    settle(200);
-    EXPECT_DOUBLE_EQ(model()->zoom()->scale(), 2.5);
+    EXPECT_TRUE(test::waitUntil([this] { return model()->zoom()->scale() == 2.5; })) << model()->zoom()->scale();
     saveScreenshots(QStringLiteral("image_detail_barcode_zoomed"));
 
     tap(QStringLiteral("thumbnail1"));
-    settle(300);
-    EXPECT_EQ(model()->currentIndex(), 1);
+    EXPECT_TRUE(test::waitUntil([this] { return model()->currentIndex() == 1; }));
     EXPECT_TRUE(model()->zoom()->transform().isIdentity());
-    auto* shown = harness.find<QQuickItem>(QStringLiteral("shownPicture"));
-    EXPECT_EQ(shown->property("status").toInt(), 1) << "Image.Ready";
+    auto* shown = item(QStringLiteral("shownPicture"));
+    EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 1; })) << "Image.Ready";
     saveScreenshots(QStringLiteral("image_detail_barcode"));
 
     tap(QStringLiteral("thumbnail3"));
-    settle(300);
-    EXPECT_EQ(shown->property("status").toInt(), 3) << "Image.Error";
+    EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 3; })) << "Image.Error";
     EXPECT_FALSE(harness.find<QQuickItem>(QStringLiteral("fallbackPicture"))->isVisible());
     EXPECT_EQ(pictures.requests().size() >= 3, true);
 

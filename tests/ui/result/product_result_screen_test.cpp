@@ -225,6 +225,7 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
     EXPECT_TRUE(ingredients.contains(QStringLiteral("&lt;img"))) << ingredients.toStdString();
     EXPECT_EQ(text("nutrientQuantity"), QStringLiteral("0.0g"));
     EXPECT_FALSE(shown("marketplaceFooter"));
+    ASSERT_FALSE(events(QStringLiteral("show_rating_modal")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
               Value("Barcode result found"));
     saveScreenshots(QStringLiteral("product_food"));
@@ -238,6 +239,46 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
     saveScreenshots(QStringLiteral("product_survey"));
 }
 
+TEST_F(ProductResultScreenTest, ALongProductNameWrapsWhileThePictureAndBadgesKeepTheirPlace) {
+    const QByteArray longName =
+        "Extra crunchy organic wholegrain muesli with roasted hazelnuts, almonds and dried cranberries, "
+        "Familienpackungsgrößenvorteilsangebot";
+    const struct {
+        const char* name;
+        QByteArray answer;
+        const char* header;
+        const char* nameItem;
+        const char* keptItem;
+        // How far the kept item's end sits from the header's end.
+        qreal keptInset;
+    } cases[] = {
+        {"food", QByteArray(foodAnswer).replace("Crunchy Muesli", longName), "productBarcodeHeader", "barcodeName",
+         "barcodeScoreImage", 24},
+        {"marketplace", marketplaceAnswer(pictureLinks(1)).replace("Stoneware Mug", longName), "productHeader",
+         "productName", "headerRatingRow", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(openProduct(barcode(each.answer)));
+        auto* header = item(QString::fromLatin1(each.header));
+        ASSERT_TRUE(header);
+        auto* name = header->findChild<QQuickItem*>(QString::fromLatin1(each.nameItem));
+        auto* kept = header->findChild<QQuickItem*>(QString::fromLatin1(each.keptItem));
+        ASSERT_TRUE(name && kept);
+        ASSERT_TRUE(test::waitUntil([&] { return name->property("lineCount").toInt() > 1; }));
+        const QRectF window(16, 0, harness.window()->width() - 32, harness.window()->height());
+        const QRectF headerBox = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+        EXPECT_EQ(headerBox.left(), window.left());
+        EXPECT_EQ(headerBox.right(), window.right());
+        EXPECT_TRUE(window.contains(name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))));
+        EXPECT_TRUE(kept->isVisible());
+        const QRectF keptBox = kept->mapRectToScene(QRectF(0, 0, kept->width(), kept->height()));
+        EXPECT_TRUE(window.contains(keptBox));
+        EXPECT_EQ(keptBox.right(), window.right() - each.keptInset);
+        saveScreenshots(QStringLiteral("product_long_name_") + QLatin1String(each.name));
+    }
+}
+
 TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
     ASSERT_TRUE(openProduct(barcode(foodAnswer)));
     auto* row = harness.find<QQuickItem>(QStringLiteral("dropdownRow"));
@@ -245,8 +286,7 @@ TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
     auto* panel = row->parentItem();
     EXPECT_TRUE(panel->property("open").toBool());
     harness.click(row);
-    settle(250);
-    EXPECT_FALSE(panel->property("open").toBool());
+    EXPECT_TRUE(test::waitUntil([&] { return !panel->property("open").toBool(); }));
     harness.click(row);
     EXPECT_TRUE(panel->property("open").toBool());
 }
@@ -287,6 +327,7 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurv
     EXPECT_EQ(harness.find<QQuickItem>(QStringLiteral("carouselDots"))->childItems().size(), 3 + 1);
     EXPECT_EQ(text("headerRating"), QStringLiteral("4"));
     EXPECT_EQ(text("ratingText"), QStringLiteral("4"));
+    ASSERT_FALSE(events(QStringLiteral("view_result_screen_barcode")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("view_result_screen_barcode")).first().parameters->value("api_type"),
               Value("Ecommerce"));
     EXPECT_TRUE(shown("marketplaceFooter"));
@@ -361,6 +402,7 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     harness.click(button);
     ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
     EXPECT_EQ(links->opened.first().toString(), QStringLiteral("com.amazon.mobile.shopping://www.amazon.com/dp/B0001?tag=x"));
+    ASSERT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).first().parameters->value("buttons_result_page_amazon"),
               Value("CTA"));
 
@@ -369,6 +411,7 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     model()->goToAmazon(QStringLiteral("seller3"));
     ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 2; }));
     EXPECT_EQ(links->opened.last().toString(), QStringLiteral("https://www.amazon.com/dp/B0001?tag=x"));
+    ASSERT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).last().parameters->value("buttons_result_page_amazon"),
               Value("seller3"));
 
@@ -412,6 +455,7 @@ TEST_F(ProductResultScreenTest, OnlyFoodCosmeticAndMarketplacePicturesZoom) {
         analytics->events.clear();
         const auto detail = tappedImage();
         EXPECT_EQ(detail.lockZoom, c.lockZoom) << c.name;
+        ASSERT_FALSE(events(QStringLiteral("tap_result_image")).isEmpty());
         EXPECT_EQ(events(QStringLiteral("tap_result_image")).first().parameters->value("tap_result_image_type"),
                   Value("Barcode"));
     }

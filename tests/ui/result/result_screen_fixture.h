@@ -261,16 +261,10 @@ protected:
 
     void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
 
-    QQuickItem* item(const QString& objectName) const {
-        auto* found = harness.find<QQuickItem>(objectName);
-        EXPECT_NE(found, nullptr) << objectName.toStdString();
-        return found;
-    }
+    QQuickItem* item(const QString& objectName) const { return harness.need<QQuickItem>(objectName); }
     void tap(const QString& objectName) {
-        if (auto* found = item(objectName)) {
-            harness.click(found);
-            settle();
-        }
+        harness.click(item(objectName));
+        settle();
     }
 
     QStringList eventNames() const {

@@ -96,8 +96,7 @@ TEST_F(ResultSurveyViewTest, NoOpensTheSheetWhoseSubmitSendsTheDetailedAnswer) {
     saveScreenshots(QStringLiteral("survey_sheet"));
 
     tap(QStringLiteral("surveySubmit"));
-    settle(100);
-    EXPECT_FALSE(sheet->property("opened").toBool());
+    EXPECT_TRUE(test::waitUntil([&] { return !sheet->property("opened").toBool(); }));
     EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
     EXPECT_TRUE(companion.state().showThanksCard);
 }

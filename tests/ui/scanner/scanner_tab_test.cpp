@@ -98,8 +98,7 @@ TEST_F(ScannerTabTest, AScanOpensItsResultWithTheCameraClosedAndTheNextScanFollo
     EXPECT_EQ(stored.first()->id(), result.codeObjectView->id());
     EXPECT_TRUE(QFile::exists(RecordImagePaths::codeImage(locator.get<PlatformIOProvider>()->path(), stored.first()->id())));
     const auto cameraManager = locator.get<CameraManagerService>();
-    QTest::qWait(1500);
-    EXPECT_TRUE(cameraManager->isDisposed());
+    EXPECT_TRUE(test::waitUntil([&] { return cameraManager->isDisposed(); }));
     EXPECT_EQ(test::waitFor(locator.get<ScanRecordRepository>()->readAll()).size(), 1);
 
     AppRouter::instance().pop();

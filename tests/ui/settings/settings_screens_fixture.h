@@ -176,11 +176,7 @@ protected:
         return screen ? qobject_cast<Model*>(screen->property("model").value<QObject*>()) : nullptr;
     }
 
-    QQuickItem* item(const QString& objectName) const {
-        auto* found = harness.find<QQuickItem>(objectName);
-        EXPECT_NE(found, nullptr) << objectName.toStdString();
-        return found;
-    }
+    QQuickItem* item(const QString& objectName) const { return harness.need<QQuickItem>(objectName); }
 
     bool shown(const QString& objectName) const {
         auto* found = harness.find<QQuickItem>(objectName);

@@ -51,7 +51,7 @@ TEST_F(CodeBoxGalleryTest, HistoryRowsShowTitleLabelDateAndReactToTaps) {
     EXPECT_EQ(pageProperty("taps").toInt(), 1);
     const QPoint centre = scanned->mapToScene(QPointF(100, 37)).toPoint();
     QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::qWait(900);
+    EXPECT_TRUE(test::waitUntil([&] { return pageProperty("longPresses").toInt() == 1; }));
     QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(pageProperty("longPresses").toInt(), 1);
     harness.click(item("codeBoxDetails"));

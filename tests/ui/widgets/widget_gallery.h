@@ -41,11 +41,7 @@ protected:
         return loaded;
     }
 
-    QQuickItem* item(const char* objectName) const {
-        auto* found = harness.find<QQuickItem>(QString::fromLatin1(objectName));
-        EXPECT_NE(found, nullptr) << objectName;
-        return found;
-    }
+    QQuickItem* item(const char* objectName) const { return harness.need<QQuickItem>(QString::fromLatin1(objectName)); }
 
     QVariant pageProperty(const char* name) const { return harness.root()->property(name); }
 
