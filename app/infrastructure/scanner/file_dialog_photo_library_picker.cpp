@@ -1,6 +1,7 @@
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 
 #include "core/async/completer.h"
+#include "platform/windows/app_window.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,35 +12,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace {
-
-// The QML engine that shows a window's content.
-QQmlEngine* engineOf(QQuickWindow* window) {
-    if (QQmlEngine* engine = qmlEngine(window))
-        return engine;
-    for (QQuickItem* item : window->contentItem()->childItems()) {
-        if (QQmlEngine* engine = qmlEngine(item))
-            return engine;
-    }
-    return nullptr;
-}
-
-QQuickWindow* appWindow() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
-        if (quickWindow && quickWindow->isVisible() && engineOf(quickWindow))
-            return quickWindow;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 QCoro::Task<std::optional<QString>> FileDialogPhotoLibraryPicker::pickImage() {
-    QQuickWindow* window = appWindow();
+    QQuickWindow* window = AppWindow::find();
     if (!window)
         co_return std::nullopt;
-    QQmlComponent component(engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
+    QQmlComponent component(AppWindow::engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
     const QUrl pictures =
         QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     // Parented to the window, so that it goes with it.

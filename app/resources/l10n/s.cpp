@@ -4,6 +4,7 @@
 #include "resources/l10n/catalog_registry.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/locale_names.h"
+#include "resources/l10n/qt_translations.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ QCoro::Task<std::shared_ptr<S>> S::load(LocaleId locale) {
     const QString name = LocaleNames::canonicalized(locale.name());
     co_await CatalogRegistry::initializeMessages(name);
     Intl::setDefaultLocale(name);
+    QtTranslations::install(name);
     auto loaded = std::shared_ptr<S>(new S);
     currentInstance() = loaded;
     co_return loaded;
