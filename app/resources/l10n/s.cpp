@@ -407,6 +407,7 @@ QString S::needHelpScreenQuestion8() const { return message(QStringLiteral("need
 QString S::needHelpScreenQuestion9() const { return message(QStringLiteral("needHelpScreenQuestion9")); }
 QString S::needHelpScreenTitle() const { return message(QStringLiteral("needHelpScreenTitle")); }
 QString S::next() const { return message(QStringLiteral("next")); }
+QString S::noCameraFound() const { return message(QStringLiteral("noCameraFound")); }
 QString S::okButtonModal() const { return message(QStringLiteral("okButtonModal")); }
 QString S::OnboardingContinueButton() const { return message(QStringLiteral("OnboardingContinueButton")); }
 QString S::onboardingPricingSlide1Subtitle() const {
