@@ -3,6 +3,7 @@
 #include "core/async/completer.h"
 #include "platform/windows/app_window.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -17,8 +18,9 @@ QCoro::Task<std::optional<QString>> FileDialogPhotoLibraryPicker::pickImage() {
     if (!window)
         co_return std::nullopt;
     QQmlComponent component(AppWindow::engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
-    const QUrl pictures =
-        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    // The user's pictures, or home when there is no such folder.
+    const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QUrl pictures = QUrl::fromLocalFile(QDir(picturesFolder).exists() ? picturesFolder : QDir::homePath());
     // Parented to the window, so that it goes with it.
     const QPointer<QObject> dialog = component.createWithInitialProperties(
         {{QStringLiteral("parentWindow"), QVariant::fromValue(window)}, {QStringLiteral("currentFolder"), pictures}});
