@@ -17,6 +17,12 @@ Dialog {
     property url currentFolder
     property url selectedFile
 
+    function parentOf(folder) {
+        const path = folder.toString().replace(/\/+$/, "")
+        const cut = path.lastIndexOf("/")
+        return cut > "file://".length ? path.substring(0, cut) : "file:///"
+    }
+
     parent: parentWindow ? parentWindow.contentItem : null
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
@@ -33,10 +39,10 @@ Dialog {
             objectName: "photoLibraryUp"
             Layout.leftMargin: 8
             Layout.topMargin: 4
-            enabled: folders.parentFolder.toString().length > 0
+            enabled: dialog.currentFolder.toString() !== "file:///"
             opacity: enabled ? 1 : 0.4
             icon: "back"
-            onTapped: dialog.currentFolder = folders.parentFolder
+            onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
         }
         Text {
             objectName: "photoLibraryFolder"

@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,15 @@ TEST_F(FileDialogPhotoLibraryPickerTest, ListsThePicturesOfThePicturesFolderAndG
     EXPECT_EQ(shown(QStringLiteral("photoLibraryCancel"))->property("label").toString(), QStringLiteral("Cancel"));
     EXPECT_TRUE(harness.grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library.png")));
 
+    harness.click(shown(QStringLiteral("photoLibraryUp")));
+    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), QFileInfo(folder.path()).path());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    // The rows of the parent folder go once the list has laid out the picture's row again.
+    ASSERT_TRUE(test::waitUntil([&] {
+        QQuickTest::qWaitForPolish(harness.window());
+        auto* row = harness.find(QStringLiteral("photoLibraryDetails_0"));
+        return list->property("count").toInt() == 1 && row && row->isVisible();
+    }));
     harness.click(shown(QStringLiteral("photoLibraryItem_0")));
     harness.click(shown(QStringLiteral("photoLibraryOpen")));
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
