@@ -47,4 +47,10 @@ StackView {
     replaceExit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve }
     }
+    // A page that faded out under a pushed one comes back seen: the stack keeps the opacity that
+    // the fade left it.
+    popEnter: Transition {
+        XAnimator { from: (navigator.mirrored ? -1 : 1) * -navigator.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; to: 1; duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve }
+    }
 }
