@@ -25,5 +25,5 @@ QCoro::Task<bool> ContactScreenCubit::sendSupportEmail(QPointer<QObject> context
     const QUrl link = supportEmailLink(subjectText);
     if (!context)
         co_return false;
-    co_return co_await SafeUrlLauncher::launchUrlSafely(link, context);
+    co_return co_await SafeUrlLauncher::launchConfiguredUrl(QStringLiteral("support_email"), link, context);
 }

@@ -31,11 +31,13 @@ QCoro::Task<> SettingsScreenViewCompanion::shareApp(QPointer<QQuickItem> context
 }
 
 QCoro::Task<bool> SettingsScreenViewCompanion::launchPrivacyPolicy(QPointer<QObject> context) {
-    return SafeUrlLauncher::launchUrlSafely(websitePage(QStringLiteral("/privacy-policy")), std::move(context));
+    return SafeUrlLauncher::launchConfiguredUrl(QStringLiteral("website_url"), websitePage(QStringLiteral("/privacy-policy")),
+                                                std::move(context));
 }
 
 QCoro::Task<bool> SettingsScreenViewCompanion::launchTermsOfUse(QPointer<QObject> context) {
-    return SafeUrlLauncher::launchUrlSafely(websitePage(QStringLiteral("/terms-of-use")), std::move(context));
+    return SafeUrlLauncher::launchConfiguredUrl(QStringLiteral("website_url"), websitePage(QStringLiteral("/terms-of-use")),
+                                                std::move(context));
 }
 
 void SettingsScreenViewCompanion::setPermissions() {

@@ -18,6 +18,16 @@ CameraDescription chooseCamera(const QList<CameraDescription>& cameras) {
     return back != cameras.end() ? *back : cameras.first();
 }
 
+bool isCameraNotFound(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CameraException& error) {
+        return error.code() == QLatin1String("cameraNotFound");
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 DeviceCameraManagerService::DeviceCameraManagerService(std::shared_ptr<ErrorLogService> errorLog,
@@ -77,7 +87,11 @@ QCoro::Task<std::shared_ptr<CameraController>> DeviceCameraManagerService::open(
     initializing->fail(failure);
     if (initializing_ == initializing)
         initializing_.reset();
-    logError(failure);
+    // A device without a camera stays without one: every screen that opens it would report it again.
+    const bool noCamera = isCameraNotFound(failure);
+    if (!noCamera || !cameraNotFoundReported_)
+        logError(failure);
+    cameraNotFoundReported_ = cameraNotFoundReported_ || noCamera;
     std::rethrow_exception(failure);
 }
 

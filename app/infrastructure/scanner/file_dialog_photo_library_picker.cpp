@@ -1,7 +1,9 @@
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 
 #include "core/async/completer.h"
+#include "platform/windows/app_window.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -11,37 +13,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace {
-
-// The QML engine that shows a window's content.
-QQmlEngine* engineOf(QQuickWindow* window) {
-    if (QQmlEngine* engine = qmlEngine(window))
-        return engine;
-    for (QQuickItem* item : window->contentItem()->childItems()) {
-        if (QQmlEngine* engine = qmlEngine(item))
-            return engine;
-    }
-    return nullptr;
-}
-
-QQuickWindow* appWindow() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
-        if (quickWindow && quickWindow->isVisible() && engineOf(quickWindow))
-            return quickWindow;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 QCoro::Task<std::optional<QString>> FileDialogPhotoLibraryPicker::pickImage() {
-    QQuickWindow* window = appWindow();
+    QQuickWindow* window = AppWindow::find();
     if (!window)
         co_return std::nullopt;
-    QQmlComponent component(engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
-    const QUrl pictures =
-        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QQmlComponent component(AppWindow::engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/scanner/PhotoLibraryDialog.qml")));
+    // The user's pictures, or home when there is no such folder.
+    const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QUrl pictures = QUrl::fromLocalFile(QDir(picturesFolder).exists() ? picturesFolder : QDir::homePath());
     // Parented to the window, so that it goes with it.
     const QPointer<QObject> dialog = component.createWithInitialProperties(
         {{QStringLiteral("parentWindow"), QVariant::fromValue(window)}, {QStringLiteral("currentFolder"), pictures}});

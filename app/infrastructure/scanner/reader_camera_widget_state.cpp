@@ -5,6 +5,7 @@
 #include "core/time/clock.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
+#include "platform/camera/camera_exception.h"
 
 #include <QGuiApplication>
 
@@ -58,13 +59,18 @@ QCoro::Task<> ReaderCameraWidgetState::open() {
     const QPointer<ReaderCameraWidgetState> self(this);
     const auto cameraManager = cameraManager_;
     std::shared_ptr<CameraController> controller;
+    bool noCamera = false;
     try {
         controller = co_await cameraManager->getController(params_.resolutionPreset);
+    } catch (const CameraException& failure) {
+        // The camera manager has logged it; the preview stays black, with a word when there is none.
+        noCamera = failure.code() == QLatin1String("cameraNotFound");
     } catch (...) {
         // The camera manager has logged it; the preview stays black.
     }
     if (!self)
         co_return;
+    setCameraMissing(noCamera);
     openedController_ = controller;
     setPreviewReady(controller != nullptr);
     if (!controller)
@@ -130,6 +136,13 @@ QCoro::Task<> ReaderCameraWidgetState::analyse(QVideoFrame frame) {
     co_await Clock::current().delay(pause);
     if (self)
         self->isProcessing_ = false;
+}
+
+void ReaderCameraWidgetState::setCameraMissing(bool missing) {
+    if (cameraMissing_ == missing)
+        return;
+    cameraMissing_ = missing;
+    Q_EMIT cameraMissingChanged();
 }
 
 void ReaderCameraWidgetState::setPreviewReady(bool ready) {

@@ -19,6 +19,7 @@ class ReaderCameraWidgetState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVideoSink* previewSink READ previewSink WRITE setPreviewSink NOTIFY previewSinkChanged)
     Q_PROPERTY(bool previewReady READ previewReady NOTIFY previewReadyChanged)
+    Q_PROPERTY(bool cameraMissing READ cameraMissing NOTIFY cameraMissingChanged)
 public:
     explicit ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent = nullptr);
     ~ReaderCameraWidgetState() override;
@@ -27,6 +28,8 @@ public:
     void setPreviewSink(QVideoSink* sink);
     // A camera is open and its preview can show.
     bool previewReady() const { return previewReady_; }
+    // The last open found no camera at all.
+    bool cameraMissing() const { return cameraMissing_; }
 
     void openCamera();
     QCoro::Task<> disposeCamera();
@@ -38,11 +41,13 @@ public:
 Q_SIGNALS:
     void previewSinkChanged();
     void previewReadyChanged();
+    void cameraMissingChanged();
 
 private:
     QCoro::Task<> open();
     QCoro::Task<> analyse(QVideoFrame frame);
     void setPreviewReady(bool ready);
+    void setCameraMissing(bool missing);
 
     ReaderCameraWidgetParams params_;
     std::shared_ptr<CameraManagerService> cameraManager_;
@@ -50,5 +55,6 @@ private:
     std::shared_ptr<CameraController> openedController_;
     QPointer<QVideoSink> previewSink_;
     bool previewReady_ = false;
+    bool cameraMissing_ = false;
     bool isProcessing_ = false;
 };

@@ -2,13 +2,14 @@
 
 #include "core/errors/app_exception.h"
 #include "platform/sharing/share_request_rejected_exception.h"
+#include "platform/windows/app_window.h"
 #include "ui/sharing/share_sheet_view_model.h"
-#include "ui/shell/image_providers.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -24,38 +25,35 @@ void check(const ShareRequest& request) {
     }
 }
 
-// Windows are removed only once the event that closed the sheet has been handled.
+// The sheet is removed only once the event that closed it has been handled.
 struct LaterDeleter {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
 }  // namespace
 
-DesktopShareSheet::DesktopShareSheet() = default;
-
-DesktopShareSheet::~DesktopShareSheet() = default;
-
-QQmlEngine& DesktopShareSheet::engine() {
-    if (!engine_) {
-        engine_ = std::make_unique<QQmlEngine>();
-        installImageProviders(*engine_);
-    }
-    return *engine_;
-}
-
 QCoro::Task<ShareOutcome> DesktopShareSheet::present(ShareRequest request) {
     check(request);
-    const std::unique_ptr<ShareSheetViewModel, LaterDeleter> viewModel(new ShareSheetViewModel(request));
-    QQmlComponent component(&engine(), QUrl(QStringLiteral("qrc:/app/ui/sharing/ShareSheet.qml")));
-    const std::unique_ptr<QObject, LaterDeleter> root(
-        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel.get())}}));
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickWindow* window = AppWindow::find();
     if (!window)
+        throw ShareRequestRejectedException(QStringLiteral("no app window to show the share sheet in"));
+    const std::unique_ptr<ShareSheetViewModel, LaterDeleter> viewModel(new ShareSheetViewModel(request));
+    QQmlComponent component(AppWindow::engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/sharing/ShareSheet.qml")));
+    QObject* created =
+        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel.get())}});
+    auto* sheet = qobject_cast<QQuickItem*>(created);
+    if (!sheet) {
+        delete created;
         throw AppException(QStringLiteral("the share sheet did not load: ") + component.errorString());
-
-    window->setTransientParent(QGuiApplication::focusWindow());
-    if (request.anchor)
-        window->setPosition(request.anchor->bottomLeft().toPoint());
-    window->show();
-    co_return co_await qCoro(viewModel.get(), &ShareSheetViewModel::finished);
+    }
+    // The window owns it, so that it goes with the window should the app end while it is open.
+    sheet->setParent(window->contentItem());
+    sheet->setParentItem(window->contentItem());
+    const QPointer<QQuickItem> shown(sheet);
+    QObject::connect(sheet, &QObject::destroyed, viewModel.get(), &ShareSheetViewModel::sheetClosed);
+    QMetaObject::invokeMethod(sheet, "open");
+    const ShareOutcome outcome = co_await qCoro(viewModel.get(), &ShareSheetViewModel::finished);
+    if (shown)
+        shown->deleteLater();
+    co_return outcome;
 }

@@ -2,21 +2,10 @@
 
 #include "platform/sharing/share_sheet.h"
 
-#include <QQmlEngine>
-
-#include <memory>
-
-// A sheet window of the app itself, placed below its anchor, offering to copy, save to a
-// folder and open with the default app.
+// A bottom sheet inside the app's window, as the app's other sheets, offering to copy, save to a
+// folder and open with the default app. The anchor is for tablets' pop-overs: a bottom sheet
+// needs none.
 class DesktopShareSheet : public ShareSheet {
 public:
-    DesktopShareSheet();
-    ~DesktopShareSheet() override;
-
     QCoro::Task<ShareOutcome> present(ShareRequest request) override;
-
-private:
-    QQmlEngine& engine();
-
-    std::unique_ptr<QQmlEngine> engine_;
 };

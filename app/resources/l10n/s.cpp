@@ -4,6 +4,7 @@
 #include "resources/l10n/catalog_registry.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/locale_names.h"
+#include "resources/l10n/qt_translations.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ QCoro::Task<std::shared_ptr<S>> S::load(LocaleId locale) {
     const QString name = LocaleNames::canonicalized(locale.name());
     co_await CatalogRegistry::initializeMessages(name);
     Intl::setDefaultLocale(name);
+    QtTranslations::install(name);
     auto loaded = std::shared_ptr<S>(new S);
     currentInstance() = loaded;
     co_return loaded;
@@ -405,6 +407,7 @@ QString S::needHelpScreenQuestion8() const { return message(QStringLiteral("need
 QString S::needHelpScreenQuestion9() const { return message(QStringLiteral("needHelpScreenQuestion9")); }
 QString S::needHelpScreenTitle() const { return message(QStringLiteral("needHelpScreenTitle")); }
 QString S::next() const { return message(QStringLiteral("next")); }
+QString S::noCameraFound() const { return message(QStringLiteral("noCameraFound")); }
 QString S::okButtonModal() const { return message(QStringLiteral("okButtonModal")); }
 QString S::OnboardingContinueButton() const { return message(QStringLiteral("OnboardingContinueButton")); }
 QString S::onboardingPricingSlide1Subtitle() const {

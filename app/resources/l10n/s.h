@@ -247,6 +247,7 @@ class S : public QObject {
     Q_PROPERTY(QString needHelpScreenQuestion9 READ needHelpScreenQuestion9 CONSTANT)
     Q_PROPERTY(QString needHelpScreenTitle READ needHelpScreenTitle CONSTANT)
     Q_PROPERTY(QString next READ next CONSTANT)
+    Q_PROPERTY(QString noCameraFound READ noCameraFound CONSTANT)
     Q_PROPERTY(QString okButtonModal READ okButtonModal CONSTANT)
     Q_PROPERTY(QString OnboardingContinueButton READ OnboardingContinueButton CONSTANT)
     Q_PROPERTY(QString onboardingPricingSlide1Subtitle READ onboardingPricingSlide1Subtitle CONSTANT)
@@ -747,6 +748,7 @@ public:
     QString needHelpScreenQuestion9() const;
     QString needHelpScreenTitle() const;
     QString next() const;
+    QString noCameraFound() const;
     QString okButtonModal() const;
     QString OnboardingContinueButton() const;
     QString onboardingPricingSlide1Subtitle() const;

@@ -1,8 +1,187 @@
 import QtQuick
-import QtQuick.Dialogs
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Tivora.L10n
+import Tivora.Theme
+import "../widgets"
 
-FileDialog {
+// The photo library of a desktop, over the whole app window: the pictures of a folder (and its
+// sub-folders to go into), each with its size and date on a line of their own. A tapped picture
+// is chosen; "Open" gives it, "Cancel" gives nothing.
+Dialog {
+    id: dialog
     objectName: "photoLibraryDialog"
-    fileMode: FileDialog.OpenFile
-    nameFilters: ["*.png *.jpg *.jpeg *.webp *.gif *.bmp"]
+
+    property var parentWindow
+    property url currentFolder
+    property url selectedFile
+
+    function parentOf(folder) {
+        const path = folder.toString().replace(/\/+$/, "")
+        const cut = path.lastIndexOf("/")
+        return cut > "file://".length ? path.substring(0, cut) : "file:///"
+    }
+
+    parent: parentWindow ? parentWindow.contentItem : null
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+
+    background: Rectangle { color: Theme.background }
+
+    header: RowLayout {
+        spacing: 8
+
+        CommonHeaderActionButton {
+            objectName: "photoLibraryUp"
+            Layout.leftMargin: 8
+            Layout.topMargin: 4
+            enabled: dialog.currentFolder.toString() !== "file:///"
+            opacity: enabled ? 1 : 0.4
+            icon: "back"
+            onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
+        }
+        Text {
+            objectName: "photoLibraryFolder"
+            Layout.fillWidth: true
+            Layout.rightMargin: 16
+            Layout.preferredHeight: 56
+            verticalAlignment: Text.AlignVCenter
+            text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
+            textFormat: Text.PlainText
+            elide: Text.ElideLeft
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+    }
+
+    contentItem: ListView {
+        id: list
+        objectName: "photoLibraryList"
+        clip: true
+        model: FolderListModel {
+            id: folders
+            folder: dialog.currentFolder
+            nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
+            caseSensitive: false
+            showDirsFirst: true
+            showDotAndDotDot: false
+            showHidden: false
+        }
+
+        delegate: Rectangle {
+            id: row
+            required property string fileName
+            required property url fileUrl
+            required property int fileSize
+            required property date fileModified
+            required property bool fileIsDir
+            required property int index
+
+            objectName: "photoLibraryItem_" + index
+            width: ListView.view.width
+            height: 64
+            color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
+
+            Rectangle {
+                id: thumbnail
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                radius: 4
+                color: Theme.surfaceContainer
+
+                Image {
+                    anchors.fill: parent
+                    visible: !row.fileIsDir
+                    source: row.fileIsDir ? "" : row.fileUrl
+                    sourceSize: Qt.size(96, 96)
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                }
+                CommonIcon {
+                    anchors.centerIn: parent
+                    visible: row.fileIsDir
+                    name: "chevron_right"
+                    tint: Theme.onSurfaceVariant
+                }
+            }
+
+            Column {
+                anchors.left: thumbnail.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                PlainLabel {
+                    width: parent.width
+                    text: row.fileName
+                    elide: Text.ElideMiddle
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
+                Text {
+                    objectName: "photoLibraryDetails_" + row.index
+                    width: parent.width
+                    visible: !row.fileIsDir
+                    text: Qt.locale().formattedDataSize(row.fileSize) + "  ·  "
+                          + row.fileModified.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.onSurfaceVariant
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+
+            TapHandler {
+                onTapped: {
+                    if (row.fileIsDir)
+                        dialog.currentFolder = row.fileUrl
+                    else
+                        dialog.selectedFile = row.fileUrl
+                }
+                onDoubleTapped: {
+                    if (!row.fileIsDir) {
+                        dialog.selectedFile = row.fileUrl
+                        dialog.accept()
+                    }
+                }
+            }
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 16
+
+        Item { Layout.fillWidth: true }
+        CommonButton {
+            objectName: "photoLibraryCancel"
+            Layout.bottomMargin: 16
+            Layout.topMargin: 8
+            buttonType: "outlined"
+            label: S.current.cancelButton
+            onClicked: dialog.reject()
+        }
+        CommonButton {
+            objectName: "photoLibraryOpen"
+            Layout.bottomMargin: 16
+            Layout.topMargin: 8
+            Layout.rightMargin: 16
+            enabled: dialog.selectedFile.toString().length > 0
+            opacity: enabled ? 1 : 0.5
+            // The catalogs have no word for it: Qt's own, in the user's language.
+            label: qsTranslate("QPlatformTheme", "Open")
+            onClicked: dialog.accept()
+        }
+    }
 }

@@ -1,7 +1,10 @@
 import QtQuick
 import QtMultimedia
+import Tivora.L10n
+import Tivora.Theme
 
 // The live camera: black until a camera is open, then its preview, covering the whole widget.
+// Without any camera the black says so.
 Item {
     id: root
     objectName: "readerCameraWidget"
@@ -28,5 +31,18 @@ Item {
         property: "previewSink"
         value: preview.videoSink
         when: root.widgetState !== null
+    }
+
+    Text {
+        objectName: "noCameraFound"
+        anchors.centerIn: parent
+        width: parent.width - 64
+        visible: root.widgetState !== null && root.widgetState.cameraMissing
+        text: S.current.noCameraFound
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
     }
 }

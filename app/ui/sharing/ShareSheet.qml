@@ -1,113 +1,124 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
-import QtQuick.Layouts
-import QtQuick.Window
+import Tivora.Theme
 import "../widgets"
 
-Window {
-    id: sheet
-    objectName: "shareSheet"
+// The share sheet at the bottom of the app window, like the app's other sheets: the shared text
+// or the files, and copy, save and close. Shared text comes from outside: shown as plain text.
+Item {
+    id: root
 
     required property QtObject viewModel
 
-    flags: Qt.Dialog
-    modality: Qt.ApplicationModal
-    width: 320
-    height: content.implicitHeight + 32
-    title: viewModel.subject
-    color: "#FFFFFF"
+    function open() { sheet.open() }
 
-    onClosing: viewModel.dismiss()
+    Connections {
+        target: root.viewModel
+        function onCloseRequested() { sheet.close() }
+    }
 
-    ColumnLayout {
-        id: content
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
-
-        PlainLabel {
-            objectName: "shareSheetSubject"
-            Layout.fillWidth: true
-            visible: text.length > 0
-            text: sheet.viewModel.subject
-            font.bold: true
-            wrapMode: Text.Wrap
-        }
+    CommonRowActionsBottomModal {
+        id: sheet
+        objectName: "shareSheet"
+        title: root.viewModel.subject
 
         PlainLabel {
             objectName: "shareSheetText"
-            Layout.fillWidth: true
-            visible: !sheet.viewModel.hasFiles
-            text: sheet.viewModel.text
+            x: 16
+            width: parent.width - 32
+            bottomPadding: 12
+            visible: !root.viewModel.hasFiles
+            text: root.viewModel.text
             wrapMode: Text.Wrap
             maximumLineCount: 6
             elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
         }
 
         Repeater {
-            model: sheet.viewModel.fileNames
+            model: root.viewModel.fileNames
 
-            RowLayout {
+            Item {
                 required property string modelData
                 required property int index
-                Layout.fillWidth: true
+                width: parent.width
+                height: 44
 
                 PlainLabel {
-                    Layout.fillWidth: true
+                    anchors.left: parent.left
+                    anchors.leftMargin: 28
+                    anchors.right: openButton.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
                     text: modelData
                     elide: Text.ElideMiddle
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
                 }
 
-                Button {
+                CommonButton {
+                    id: openButton
                     objectName: "shareSheetOpen" + index
-                    text: sheet.viewModel.texts.shareSheetOpen
-                    onClicked: sheet.viewModel.openFile(index)
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    buttonType: "outlined"
+                    label: root.viewModel.texts.shareSheetOpen
+                    onClicked: root.viewModel.openFile(index)
                 }
             }
         }
 
-        PlainLabel {
+        Text {
             objectName: "shareSheetFailure"
-            Layout.fillWidth: true
+            x: 16
+            width: parent.width - 32
+            bottomPadding: 8
             visible: text.length > 0
-            text: sheet.viewModel.failure
-            color: "#B3261E"
+            text: root.viewModel.failure
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-
-            Button {
-                objectName: "shareSheetCopy"
-                Layout.fillWidth: true
-                text: sheet.viewModel.texts.shareSheetCopy
-                onClicked: sheet.viewModel.copyToClipboard()
-            }
-
-            Button {
-                objectName: "shareSheetSave"
-                Layout.fillWidth: true
-                visible: sheet.viewModel.hasFiles
-                text: sheet.viewModel.texts.save
-                onClicked: folderDialog.open()
-            }
-
-            Button {
-                objectName: "shareSheetClose"
-                Layout.fillWidth: true
-                text: sheet.viewModel.texts.closeButton
-                onClicked: sheet.viewModel.dismiss()
-            }
+        CommonRowActionsBottomModalButton {
+            objectName: "shareSheetCopy"
+            width: parent.width
+            icon: "result/copy"
+            label: root.viewModel.texts.shareSheetCopy
+            onTapped: root.viewModel.copyToClipboard()
         }
+        CommonRowActionsBottomModalButton {
+            objectName: "shareSheetSave"
+            visible: root.viewModel.hasFiles
+            width: parent.width
+            icon: "export"
+            label: root.viewModel.texts.save
+            onTapped: folderDialog.open()
+        }
+        CommonRowActionsBottomModalButton {
+            objectName: "shareSheetClose"
+            width: parent.width
+            icon: "close"
+            label: root.viewModel.texts.closeButton
+            onTapped: sheet.close()
+        }
+
+        onClosed: root.viewModel.sheetClosed()
     }
 
     FolderDialog {
         id: folderDialog
         objectName: "shareSheetFolderDialog"
-        currentFolder: sheet.viewModel.startFolder
-        onAccepted: sheet.viewModel.saveToFolder(selectedFolder)
+        // The sheet is placed in the window after it is made.
+        parentWindow: root.Window.window
+        currentFolder: root.viewModel.startFolder
+        onAccepted: root.viewModel.saveToFolder(selectedFolder)
     }
 }

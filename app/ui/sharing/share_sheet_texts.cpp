@@ -2,16 +2,32 @@
 
 #include "resources/l10n/s.h"
 
-// The sheet stands in for the phone's own share sheet, whose texts are the system's: the
-// catalogs hold no keys for copying, opening and their failures, so those four are kept here.
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// Qt's menu texts carry a mnemonic: "&Copy", or "コピー(&C)" in the CJK languages.
+QString withoutMnemonic(QString text) {
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&.\\)"));
+    text.remove(bracketed);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+}  // namespace
+
+// The sheet stands in for the phone's own share sheet, whose words are the system's: where the
+// catalogs have none, Qt's own translations in the user's language give them.
 QVariantMap ShareSheetTexts::all() {
     const auto s = S::current();
     return {
         {QStringLiteral("closeButton"), s->closeButton()},
         {QStringLiteral("save"), s->save()},
-        {QStringLiteral("shareSheetCopy"), QStringLiteral("Copy")},
-        {QStringLiteral("shareSheetOpen"), QStringLiteral("Open")},
-        {QStringLiteral("shareSheetSaveFailed"), QStringLiteral("The files could not be saved in that folder.")},
-        {QStringLiteral("shareSheetOpenFailed"), QStringLiteral("No app could open the file.")},
+        {QStringLiteral("shareSheetCopy"), withoutMnemonic(QCoreApplication::translate("QWidgetTextControl", "&Copy"))},
+        {QStringLiteral("shareSheetOpen"), QCoreApplication::translate("QPlatformTheme", "Open")},
+        {QStringLiteral("shareSheetFailed"), s->somethingWrongHappened()},
+        {QStringLiteral("shareSheetOpenFailed"), s->appNotFoundInYourDevice()},
     };
 }

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-// The sheet's texts by message key, in the current locale.
+// The sheet's texts by name, in the current locale.
 class ShareSheetTexts {
 public:
     static QVariantMap all();

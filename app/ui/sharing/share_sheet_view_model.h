@@ -8,9 +8,9 @@
 #include <QUrl>
 #include <QVariantMap>
 
-// What the share sheet shows and does: copy the text or the files, save the files into a
-// folder, open a file with its default app. The sheet finishes once, with the first action
-// that worked or with its dismissal.
+// What the share sheet shows and does: copy the text (or the files' text, or the image), save the
+// files into a folder, open a file with its default app. An action that worked asks the sheet to
+// close; the share finishes once the sheet has closed, with that action's success or as dismissed.
 class ShareSheetViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString subject READ subject CONSTANT)
@@ -37,17 +37,20 @@ public:
     // Copies every file into the folder under its own name; refuses to replace a file there.
     Q_INVOKABLE void saveToFolder(const QUrl& folder);
     Q_INVOKABLE void openFile(int index);
-    Q_INVOKABLE void dismiss();
+    // The sheet has closed, by an action or by the user.
+    Q_INVOKABLE void sheetClosed();
 
 Q_SIGNALS:
+    void closeRequested();
     void finished(ShareOutcome outcome);
     void failureChanged();
 
 private:
-    void finish(ShareOutcome outcome);
+    void succeed();
     void fail(const QString& textKey);
 
     ShareRequest request_;
     QString failure_;
+    ShareOutcome outcome_ = ShareOutcome::dismissed;
     bool finished_ = false;
 };

@@ -32,6 +32,7 @@ void BundledFonts::load() {
     // in link titles; the font database falls back to it for them.
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/TivoraSymbols-Subset.otf")) < 0)
         qCWarning(lcBundledFonts) << "bundled symbol font could not be read";
+    QFont::insertSubstitution(QStringLiteral("Manrope"), emojiFamily());
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Manrope"));
     QGuiApplication::setFont(font);

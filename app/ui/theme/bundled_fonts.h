@@ -9,4 +9,7 @@ public:
     static void load();
     // The bundled weights, as resource paths.
     static QStringList manropeFiles();
+    // The colour emoji of the system (Debian's fonts-noto-color-emoji), put before the system's
+    // other fonts for what the theme's font lacks: they hold monochrome emoji that would win.
+    static QString emojiFamily() { return QStringLiteral("Noto Color Emoji"); }
 };

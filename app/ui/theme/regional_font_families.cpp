@@ -1,5 +1,7 @@
 #include "ui/theme/regional_font_families.h"
 
+#include "ui/theme/bundled_fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -67,7 +69,8 @@ QString RegionalFontFamilies::familyFor(const QString& themeFamily, const QStrin
     addBundledFont(*region);
     const QString alias = themeFamily + QLatin1Char(' ') + QString::fromLatin1(region->tag);
     QFont::insertSubstitutions(
-        alias, {themeFamily, QString::fromLatin1(region->family), QString::fromLatin1(region->bundledFamily)});
+        alias, {themeFamily, BundledFonts::emojiFamily(), QString::fromLatin1(region->family),
+                QString::fromLatin1(region->bundledFamily)});
     return alias;
 }
 

@@ -12,4 +12,8 @@ public:
     // Whether the link was opened. `context` is the asking screen; once it is gone no dialog
     // is shown.
     static QCoro::Task<bool> launchUrlSafely(QUrl url, QPointer<QObject> context);
+    // Opens a link built on the configuration value `key`. Without that value there is nothing to
+    // launch and nothing failed: the log names the key, and the screen shows a short error
+    // that blames no connection.
+    static QCoro::Task<bool> launchConfiguredUrl(QString key, QUrl url, QPointer<QObject> context);
 };

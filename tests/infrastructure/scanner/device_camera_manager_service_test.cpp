@@ -161,13 +161,16 @@ TEST_F(DeviceCameraManagerServiceTest, AFailedCloseIsLoggedAndFailsTheNextOpenOn
     EXPECT_FALSE(manager.isDisposed());
 }
 
-TEST_F(DeviceCameraManagerServiceTest, WithoutACameraTheOpenFailsAndIsLogged) {
+// Every screen that opens the camera fails again; the missing camera is reported once per run.
+TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsLogged) {
     DeviceCameraManagerService manager(errorLog, std::make_shared<FileCameraProvider>(QStringList{}));
-    try {
-        test::waitFor(manager.getController(ResolutionPreset::high));
-        FAIL() << "the open did not fail";
-    } catch (const CameraException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("cameraNotFound"));
+    for (int visit = 0; visit < 3; ++visit) {
+        try {
+            test::waitFor(manager.getController(ResolutionPreset::high));
+            ADD_FAILURE() << "the open did not fail";
+        } catch (const CameraException& error) {
+            EXPECT_EQ(error.code(), QStringLiteral("cameraNotFound"));
+        }
     }
     EXPECT_EQ(errorLog->errors.size(), 1);
     EXPECT_TRUE(manager.isDisposed());

@@ -1,11 +1,20 @@
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
-#include "support/test_paths.h"
-
+#include "application/settings/theme_cubit.h"
+#include "core/di/service_locator.h"
+#include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "support/temp_folder.h"
+#include "support/test_paths.h"
+#include "support/themed_screenshots.h"
 #include "support/wait_for.h"
+#include "ui/shell/image_providers.h"
+#include "ui/theme/theme_object.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +25,16 @@ class FileDialogPhotoLibraryPickerTest : public testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(pictures);
+        ServiceLocator::instance().reset();
+        ServiceLocator::instance().registerSingleton(std::make_shared<ThemeCubit>());
+        Localizations::exposeToQml();
+        ThemeObject::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+        installImageProviders(harness.engine());
         ASSERT_TRUE(harness.loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
     }
+
+    void TearDown() override { ServiceLocator::instance().reset(); }
 
     // Starts picking and waits until the dialog shows.
     QObject* openDialog() {
@@ -33,13 +50,11 @@ protected:
         return dialog;
     }
 
-    // What a click on a file in the dialog's list and then on its accept button do.
-    void choose(QObject* dialog, const QString& file) {
-        for (QObject* shown : harness.window()->findChildren<QObject*>()) {
-            if (shown->inherits("QQuickFileDialogImpl"))
-                shown->setProperty("selectedFile", QUrl::fromLocalFile(file));
-        }
-        QMetaObject::invokeMethod(dialog, "accept");
+    // Items of the dialog are drawn in the window's overlay.
+    QQuickItem* shown(const QString& objectName) const {
+        QQuickItem* found = nullptr;
+        test::waitUntil([&] { return (found = harness.find(objectName)) != nullptr; });
+        return found;
     }
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -50,14 +65,43 @@ protected:
     bool done = false;
 };
 
-TEST_F(FileDialogPhotoLibraryPickerTest, OpensOnThePicturesFolderAndGivesTheChosenFile) {
+// Pictures only, each with its size and date side by side on their own line; a tapped one is opened.
+TEST_F(FileDialogPhotoLibraryPickerTest, ListsThePicturesOfThePicturesFolderAndGivesTheChosenOne) {
+    test::TempFolder folder;
+    QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(QStringLiteral("code.png")));
+    QFile notes(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
     QObject* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), pictures);
-    const QString chosen = test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png");
-    choose(dialog, chosen);
+
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    auto* list = shown(QStringLiteral("photoLibraryList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 1; }));
+    QQuickItem* details = shown(QStringLiteral("photoLibraryDetails_0"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->property("text").toString().contains(QStringLiteral("  ·  "))) << details->property("text").toString().toStdString();
+    EXPECT_FALSE(details->property("truncated").toBool());
+    EXPECT_EQ(shown(QStringLiteral("photoLibraryOpen"))->property("label").toString(), QStringLiteral("Open"));
+    EXPECT_EQ(shown(QStringLiteral("photoLibraryCancel"))->property("label").toString(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(harness.grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library.png")));
+
+    harness.click(shown(QStringLiteral("photoLibraryUp")));
+    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), QFileInfo(folder.path()).path());
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    // The rows of the parent folder go once the list has laid out the picture's row again.
+    ASSERT_TRUE(test::waitUntil([&] {
+        QQuickTest::qWaitForPolish(harness.window());
+        auto* row = harness.find(QStringLiteral("photoLibraryDetails_0"));
+        return list->property("count").toInt() == 1 && row && row->isVisible();
+    }));
+    harness.click(shown(QStringLiteral("photoLibraryItem_0")));
+    harness.click(shown(QStringLiteral("photoLibraryOpen")));
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
-    EXPECT_EQ(path, chosen);
+    EXPECT_EQ(path, folder.filePath(QStringLiteral("code.png")));
 }
 
 TEST_F(FileDialogPhotoLibraryPickerTest, ACancelledDialogGivesNothing) {

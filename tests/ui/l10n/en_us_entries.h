@@ -335,6 +335,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"needHelpScreenQuestion9", u"How can I disable sound effects?"},
     {"needHelpScreenTitle", u"Help Guide"},
     {"next", u"Next"},
+    {"noCameraFound", u"No camera found"},
     {"nova1", u"Unprocessed or minimally processed foods"},
     {"nova2", u"Processed culinary ingredients"},
     {"nova3", u"Processed foods"},

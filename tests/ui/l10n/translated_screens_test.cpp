@@ -214,25 +214,23 @@ TEST_P(TranslatedScreensTest, TheManualEntrySheetShowsItsTextsWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-TEST_P(TranslatedScreensTest, TheShareDialogShowsTheSharedAppTextsWhole) {
+TEST_P(TranslatedScreensTest, TheShareSheetShowsTheSharedAppTextsWhole) {
     const auto s = S::current();
+    shell.emplace();
+    exposeShellToQml(shell->engine());
+    ASSERT_TRUE(shell->loadText("import QtQuick\nItem {}")) << shell->errors().join('\n').toStdString();
     QStringList cut;
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         setTheme(mode);
         DesktopShareSheet sheet;
         auto shared = sheet.present(ShareRequest{s->shareAppBody(), s->shareAppSubject(), {}, {}});
-        QQuickWindow* dialog = nullptr;
         ASSERT_TRUE(test::waitUntil([&] {
-            for (QWindow* window : QGuiApplication::topLevelWindows()) {
-                if (window->objectName() == QStringLiteral("shareSheet") && window->isExposed())
-                    dialog = qobject_cast<QQuickWindow*>(window);
-            }
-            return dialog != nullptr;
+            auto* shown = shell->window()->contentItem()->findChild<QObject*>(QStringLiteral("shareSheet"));
+            return shown && shown->property("opened").toBool();
         }));
-        QTest::qWait(100);
-        collectCutTexts(dialog->contentItem(), QStringLiteral("share_dialog"), &cut);
-        EXPECT_TRUE(dialog->grabWindow().save(pictureName(QStringLiteral("share_dialog"), mode), "PNG"));
-        dialog->close();
+        collectCutTexts(shell->window()->contentItem(), QStringLiteral("share_sheet"), &cut);
+        EXPECT_TRUE(shell->grabTo(pictureName(QStringLiteral("share_sheet"), mode)));
+        shell->click(shell->find(QStringLiteral("shareSheetClose")));
         EXPECT_EQ(test::waitFor(std::move(shared)), ShareOutcome::dismissed);
     }
     cut.removeDuplicates();

@@ -1,3 +1,4 @@
+#include "application/settings/theme_cubit.h"
 #include "core/di/service_locator.h"
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
@@ -5,9 +6,11 @@
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "platform/camera/file_camera_provider.h"
+#include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 #include "support/test_paths.h"
+#include "ui/theme/theme_object.h"
 
 #include <QTest>
 #include <QVideoSink>
@@ -21,9 +24,25 @@ using namespace std::chrono_literals;
 class ReaderCameraWidgetTest : public testing::Test {
 protected:
     void SetUp() override {
+        useCameras(cameraManager);
+        Localizations::exposeToQml();
+        ThemeObject::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+    }
+
+    void useCameras(std::shared_ptr<DeviceCameraManagerService> manager) {
+        cameraManager = std::move(manager);
         auto& locator = ServiceLocator::instance();
         locator.reset();
         locator.registerSingleton<CameraManagerService>(cameraManager);
+        locator.registerSingleton(std::make_shared<ThemeCubit>());
+    }
+
+    bool load(ReaderCameraWidgetState& state) {
+        const bool loaded = harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/ReaderCameraWidget.qml")),
+                                         {{QStringLiteral("widgetState"), QVariant::fromValue<QObject*>(&state)}});
+        EXPECT_TRUE(loaded) << harness.errors().join(QLatin1Char('\n')).toStdString();
+        return loaded;
     }
     void TearDown() override { ServiceLocator::instance().reset(); }
 
@@ -37,9 +56,8 @@ protected:
 TEST_F(ReaderCameraWidgetTest, ShowsThePreviewOnceTheCameraIsOpenAndBlackAfterItCloses) {
     const auto controller = std::make_shared<ReaderCameraController>();
     ReaderCameraWidgetState state({.controller = controller});
-    ASSERT_TRUE(harness.load(QUrl(QStringLiteral("qrc:/app/ui/scanner/ReaderCameraWidget.qml")),
-                             {{QStringLiteral("widgetState"), QVariant::fromValue<QObject*>(&state)}}))
-        << harness.errors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(load(state));
+    EXPECT_FALSE(harness.find(QStringLiteral("noCameraFound"))->isVisible());
     auto* preview = harness.find(QStringLiteral("cameraPreview"));
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
@@ -69,6 +87,20 @@ TEST_F(ReaderCameraWidgetTest, RestartingTheAnalysisLeavesACameraTheScreenClosed
 
     controller->openCamera();
     EXPECT_TRUE(test::waitUntil([&] { return state.previewReady() && !cameraManager->isDisposed(); }));
+}
+
+// The scanner and the lottery camera share the widget: without a camera both say so.
+TEST_F(ReaderCameraWidgetTest, WithoutACameraTheBlackSaysSo) {
+    useCameras(std::make_shared<DeviceCameraManagerService>(errorLog, std::make_shared<FileCameraProvider>(QStringList{})));
+    ReaderCameraWidgetState state({.controller = std::make_shared<ReaderCameraController>()});
+    ASSERT_TRUE(load(state));
+    auto* line = harness.find(QStringLiteral("noCameraFound"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return line->isVisible(); }));
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("No camera found"));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window()->size()).contains(line->mapRectToScene(line->boundingRect())));
+    EXPECT_FALSE(harness.find(QStringLiteral("cameraPreview"))->isVisible());
+    EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
 }  // namespace

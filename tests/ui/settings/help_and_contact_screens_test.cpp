@@ -2,6 +2,7 @@
 #include "ui/help/contact_screen_model.h"
 #include "ui/help/help_screen_model.h"
 #include "ui/settings/settings_screens_fixture.h"
+#include "ui/widgets/toast_presenter.h"
 
 #include <QUrlQuery>
 
@@ -81,6 +82,39 @@ TEST_F(HelpAndContactScreensTest, OfflineTheScreenStaysWithItsReasonAndComment) 
     auto* dialog = harness.find<QObject>(QStringLiteral("messageDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->property("visible").toBool());
+}
+
+// An address that is not configured is no failed launch: no dialog about the connection or the
+// code, a short error instead, and the contact screen keeps what was chosen.
+TEST_F(HelpAndContactScreensTest, WithoutAConfiguredAddressNothingBlamesTheConnection) {
+    ServiceConfiguration::instance().setOverride(QStringLiteral("website_url"), QString());
+    ServiceConfiguration::instance().setOverride(QStringLiteral("support_email"), QString());
+    const auto dialog = [this] { return harness.find<QObject>(QStringLiteral("messageDialog")); };
+    const auto expectOnlyTheError = [&](const char* step) {
+        EXPECT_TRUE(links->opened.isEmpty()) << step;
+        EXPECT_FALSE(dialog() && dialog()->property("visible").toBool()) << step;
+        EXPECT_TRUE(ToastPresenter::instance().shown() && ToastPresenter::instance().error()) << step;
+        EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened")) << step;
+        ToastPresenter::instance().dismiss();
+    };
+
+    ASSERT_TRUE(show(QStringLiteral("settings/SettingsScreen"), QStringLiteral("/settings")));
+    QQuickItem* scroll = item(QStringLiteral("settingsScroll"));
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    test::settle();
+    tap(QStringLiteral("settingsTerms"));
+    expectOnlyTheError("terms");
+    tap(QStringLiteral("settingsPrivacy"));
+    expectOnlyTheError("privacy");
+
+    ContactScreenModel* contact = showContact();
+    tap(QStringLiteral("contactReason_3"));
+    contact->setComment(QStringLiteral("kept"));
+    tap(QStringLiteral("contactContinue"));
+    ASSERT_TRUE(test::waitUntil([] { return ToastPresenter::instance().shown(); }));
+    expectOnlyTheError("contact");
+    EXPECT_EQ(router().location(), QStringLiteral("/settings/contact"));
+    EXPECT_EQ(contact->comment(), QStringLiteral("kept"));
 }
 
 TEST_F(HelpAndContactScreensTest, TheCommentHoldsAtMostTwoHundredGraphemeClusters) {
