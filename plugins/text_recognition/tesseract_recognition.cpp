@@ -1,6 +1,6 @@
-#include "infrastructure/lottery/tesseract_text_recognizer.h"
-
-#include "core/async/run_in_background.h"
+// libTivoraTextRecognition.so: text recognition by Tesseract's LSTM engine with its English data,
+// opened by the app on the first recognition so that Tesseract and Leptonica load only then.
+#include "domain/lottery/recognized_text_block.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -30,7 +30,7 @@ struct PreparedPicture {
     double scale = 1.0;
 };
 
-PreparedPicture prepare(const QString& imagePath) {
+PreparedPicture prepare(const QString& imagePath, int maxSide) {
     QImageReader reader(imagePath);
     reader.setAutoTransform(true);
     QImage picture = reader.read();
@@ -38,9 +38,9 @@ PreparedPicture prepare(const QString& imagePath) {
         throw std::runtime_error("the picture cannot be read: " + reader.errorString().toStdString());
     PreparedPicture prepared;
     const int longest = std::max(picture.width(), picture.height());
-    if (longest > TesseractTextRecognizer::maxSide) {
-        prepared.scale = static_cast<double>(longest) / TesseractTextRecognizer::maxSide;
-        picture = picture.scaled(TesseractTextRecognizer::maxSide, TesseractTextRecognizer::maxSide,
+    if (longest > maxSide) {
+        prepared.scale = static_cast<double>(longest) / maxSide;
+        picture = picture.scaled(maxSide, maxSide,
                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     prepared.grey = picture.convertToFormat(QImage::Format_Grayscale8);
@@ -58,8 +58,12 @@ struct EngineEnd {
     }
 };
 
-QList<RecognizedTextBlock> recognize(const QString& imagePath) {
-    const PreparedPicture picture = prepare(imagePath);
+}  // namespace
+
+// Runs its own engine and ends it before returning. Throws when the picture cannot be read or
+// recognition fails.
+extern "C" Q_DECL_EXPORT QList<RecognizedTextBlock> tivora_recognize_text(const QString& imagePath, int maxSide) {
+    const PreparedPicture picture = prepare(imagePath, maxSide);
     const std::unique_ptr<tesseract::TessBaseAPI, EngineEnd> engine(new tesseract::TessBaseAPI());
     if (engine->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
         throw std::runtime_error("the English recognition data cannot be loaded");
@@ -100,11 +104,4 @@ QList<RecognizedTextBlock> recognize(const QString& imagePath) {
                                                        filePoint(right, bottom, scale), filePoint(left, bottom, scale)}});
     } while (it->Next(tesseract::RIL_TEXTLINE));
     return blocks;
-}
-
-}  // namespace
-
-QCoro::Task<QList<RecognizedTextBlock>> TesseractTextRecognizer::processImage(QString imagePath) {
-    auto recognizing = runInBackground([imagePath] { return recognize(imagePath); });
-    co_return co_await std::move(recognizing);
 }
