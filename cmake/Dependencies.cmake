@@ -14,3 +14,7 @@ pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
 find_library(PHONENUMBER_LIBRARY phonenumber REQUIRED)
 
 qt_standard_project_setup()
+
+# What only one feature needs, linked into that feature's library under plugins/ instead of libApp.so.
+set(TEXT_RECOGNITION_LINK_LIBRARIES Qt6::Gui PkgConfig::TESSERACT)
+set(PHONE_NUMBERS_LINK_LIBRARIES Qt6::Core ${PHONENUMBER_LIBRARY})

@@ -1,110 +1,22 @@
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
 
 #include "core/async/run_in_background.h"
-
-#include <QImage>
-#include <QImageReader>
-#include <QRegularExpression>
-
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
-
-#include <cmath>
-#include <memory>
-#include <stdexcept>
+#include "core/plugins/feature_library.h"
 
 namespace {
 
-// The resolution Tesseract is told; the pictures carry none it could trust.
-constexpr int sourceResolution = 300;
+using RecognizeText = QList<RecognizedTextBlock>(const QString& imagePath, int maxSide);
 
-// Tesseract reads the leading zero of a day printed right after the month ("MAR09") as the letter
-// O, at every size and setting.
-const QRegularExpression zeroAfterMonth(QStringLiteral("\\b(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)O(?=\\d)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-
-// The picture as Tesseract takes it: 8-bit grey, upright as the file's orientation says, the
-// longest side at most `maxSide` pixels. `scale` turns its pixels back into the file's.
-struct PreparedPicture {
-    QImage grey;
-    double scale = 1.0;
-};
-
-PreparedPicture prepare(const QString& imagePath) {
-    QImageReader reader(imagePath);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        throw std::runtime_error("the picture cannot be read: " + reader.errorString().toStdString());
-    PreparedPicture prepared;
-    const int longest = std::max(picture.width(), picture.height());
-    if (longest > TesseractTextRecognizer::maxSide) {
-        prepared.scale = static_cast<double>(longest) / TesseractTextRecognizer::maxSide;
-        picture = picture.scaled(TesseractTextRecognizer::maxSide, TesseractTextRecognizer::maxSide,
-                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    prepared.grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    return prepared;
-}
-
-QPoint filePoint(int x, int y, double scale) {
-    return {static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale))};
-}
-
-struct EngineEnd {
-    void operator()(tesseract::TessBaseAPI* engine) const {
-        engine->End();
-        delete engine;
-    }
-};
-
-QList<RecognizedTextBlock> recognize(const QString& imagePath) {
-    const PreparedPicture picture = prepare(imagePath);
-    const std::unique_ptr<tesseract::TessBaseAPI, EngineEnd> engine(new tesseract::TessBaseAPI());
-    if (engine->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
-        throw std::runtime_error("the English recognition data cannot be loaded");
-    engine->SetPageSegMode(tesseract::PSM_AUTO);
-    // Sauvola: reads unevenly lit and noisy photos that Otsu loses, and in a fraction of the time
-    // of adaptive Otsu.
-    engine->SetVariable("thresholding_method", "2");
-    engine->SetImage(picture.grey.constBits(), picture.grey.width(), picture.grey.height(), 1,
-                     static_cast<int>(picture.grey.bytesPerLine()));
-    engine->SetSourceResolution(sourceResolution);
-    if (engine->Recognize(nullptr) != 0)
-        throw std::runtime_error("text recognition failed");
-
-    QList<RecognizedTextBlock> blocks;
-    const std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
-    if (!it || it->Empty(tesseract::RIL_TEXTLINE))
-        return blocks;
-    bool blockStarts = true;
-    do {
-        blockStarts = blockStarts || it->IsAtBeginningOf(tesseract::RIL_BLOCK);
-        const std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        if (!text || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-            continue;
-        QString line = QString::fromUtf8(text.get()).trimmed();
-        if (line.isEmpty())
-            continue;
-        line.replace(zeroAfterMonth, QStringLiteral("\\10"));
-        if (blockStarts)
-            blocks.append(RecognizedTextBlock{});
-        blockStarts = false;
-        const double scale = picture.scale;
-        blocks.last().lines.append(RecognizedTextLine{line,
-                                                      {filePoint(left, top, scale), filePoint(right, top, scale),
-                                                       filePoint(right, bottom, scale), filePoint(left, bottom, scale)}});
-    } while (it->Next(tesseract::RIL_TEXTLINE));
-    return blocks;
+FeatureLibrary& recognitionLibrary() {
+    static FeatureLibrary library(QStringLiteral("libTivoraTextRecognition.so"), QStringLiteral("Text recognition"));
+    return library;
 }
 
 }  // namespace
 
 QCoro::Task<QList<RecognizedTextBlock>> TesseractTextRecognizer::processImage(QString imagePath) {
-    auto recognizing = runInBackground([imagePath] { return recognize(imagePath); });
+    auto recognizing = runInBackground([imagePath] {
+        return recognitionLibrary().entry<RecognizeText>("tivora_recognize_text")(imagePath, maxSide);
+    });
     co_return co_await std::move(recognizing);
 }

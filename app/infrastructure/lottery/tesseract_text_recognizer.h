@@ -2,8 +2,9 @@
 
 #include "domain/lottery/text_recognizer.h"
 
-// Text recognition by Tesseract's LSTM engine with its English data. Each call runs its own
-// engine on a background worker and ends it before completing.
+// Text recognition by Tesseract's LSTM engine with its English data, in libTivoraTextRecognition.so,
+// opened on the first call. Each call runs its own engine on a background worker and ends it
+// before completing; it fails naming the library when that cannot be opened.
 class TesseractTextRecognizer : public TextRecognizer {
 public:
     QCoro::Task<QList<RecognizedTextBlock>> processImage(QString imagePath) override;

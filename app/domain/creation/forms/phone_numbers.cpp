@@ -1,50 +1,47 @@
 #include "domain/creation/forms/phone_numbers.h"
 
-#include <phonenumbers/phonenumberutil.h>
+#include "core/plugins/feature_library.h"
+#include "domain/creation/forms/phone_number_plan.h"
 
-#include <set>
-#include <string>
-
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
+#include <QLoggingCategory>
 
 namespace {
 
-bool parse(const PhoneNumberValue& number, PhoneNumber& parsed) {
-    return PhoneNumberUtil::GetInstance()->Parse(number.nationalNumber.toStdString(), number.country.toStdString(),
-                                                 &parsed) == PhoneNumberUtil::NO_PARSING_ERROR;
+Q_LOGGING_CATEGORY(lcPhoneNumbers, "tivora.phone_numbers")
+
+// The plans of libTivoraPhoneNumbers.so, opened on first use. Without that library the error is
+// logged once and no number is valid and no region known.
+const PhoneNumberPlan* plan() {
+    static const PhoneNumberPlan* const opened = []() -> const PhoneNumberPlan* {
+        static FeatureLibrary library(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
+        try {
+            return library.entry<const PhoneNumberPlan*()>("tivora_phone_number_plan")();
+        } catch (const FeatureUnavailable& error) {
+            qCCritical(lcPhoneNumbers) << error.what();
+            return nullptr;
+        }
+    }();
+    return opened;
 }
 
 }  // namespace
 
 bool PhoneNumbers::isValid(const PhoneNumberValue& number) {
-    PhoneNumber parsed;
-    return isKnownRegion(number.country) && parse(number, parsed) &&
-           PhoneNumberUtil::GetInstance()->IsValidNumberForRegion(parsed, number.country.toStdString());
+    return isKnownRegion(number.country) && plan()->isValidForRegion(number);
 }
 
 QString PhoneNumbers::international(const PhoneNumberValue& number) {
-    PhoneNumber parsed;
-    if (number.isEmpty() || !parse(number, parsed))
+    if (number.isEmpty() || !plan())
         return {};
-    std::string formatted;
-    PhoneNumberUtil::GetInstance()->Format(parsed, PhoneNumberUtil::E164, &formatted);
-    return QString::fromStdString(formatted);
+    return plan()->international(number);
 }
 
-QStringList PhoneNumbers::regions() {
-    std::set<std::string> supported;
-    PhoneNumberUtil::GetInstance()->GetSupportedRegions(&supported);
-    QStringList regions;
-    for (const std::string& region : supported)
-        regions.append(QString::fromStdString(region));
-    return regions;
-}
+QStringList PhoneNumbers::regions() { return plan() ? plan()->regions() : QStringList(); }
 
 bool PhoneNumbers::isKnownRegion(const QString& region) { return callingCode(region) != 0; }
 
 int PhoneNumbers::callingCode(const QString& region) {
-    if (region.size() != 2)
+    if (region.size() != 2 || !plan())
         return 0;
-    return PhoneNumberUtil::GetInstance()->GetCountryCodeForRegion(region.toStdString());
+    return plan()->callingCode(region);
 }

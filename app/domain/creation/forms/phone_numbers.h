@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The phone numbering plans (libphonenumber): validity, regions and calling codes.
+// The phone numbering plans (libphonenumber, opened on first use): validity, regions and calling
+// codes.
 namespace PhoneNumbers {
 
 // Whether the national number is a valid number of the country.
