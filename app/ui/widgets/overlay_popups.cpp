@@ -1,7 +1,9 @@
 #include "ui/widgets/overlay_popups.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 OverlayPopups& OverlayPopups::instance() {
-    static OverlayPopups popups;
+    static OverlayPopups& popups = ApplicationLifetime::keep(new OverlayPopups);
     return popups;
 }
 
