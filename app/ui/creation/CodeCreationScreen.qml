@@ -32,6 +32,11 @@ Rectangle {
         }
     }
 
+    // The system back asks before it drops what was typed, as the back button does.
+    function systemBack() {
+        screenModel.back()
+    }
+
     function clearFocus() {
         screen.forceActiveFocus()
     }

@@ -188,6 +188,13 @@ void AppRouter::pop(const QVariant& result) {
         Q_EMIT popped.completion->finished(result);
 }
 
+bool AppRouter::back() {
+    if (root_.size() < 2 && !(shellOnTop() && shell_.size() > 1))
+        return false;
+    pop();
+    return true;
+}
+
 bool AppRouter::shellOnTop() const {
     return !root_.empty() && root_.back().node && root_.back().node->isShell;
 }

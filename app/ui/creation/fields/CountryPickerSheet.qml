@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
+import Tivora.Widgets
 
 // The bottom sheet of countries of the phone field: flag, name and calling code per row.
 Popup {
@@ -18,6 +19,9 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onOpened: OverlayPopups.opened(root)
+    onClosed: OverlayPopups.closed(root)
 
     background: Rectangle {
         color: Theme.bottomSheetBackground
