@@ -33,13 +33,15 @@ StackView {
             clear(StackView.Immediate)
         } else if (common < pages.length) {
             const first = pages[common]
-            fading = first.fade
+            // Only the page that ends on top moves; pages opened beneath it in the same change appear at once.
+            const moves = common === pages.length - 1
+            fading = first.fade && moves
             // Replacing from the first page that differs keeps the pages beneath it, and their screens.
             if (common < depth)
                 replace(get(common, StackView.ForceLoad), first.url, propertiesOf(first),
-                        first.fade ? StackView.ReplaceTransition : StackView.Immediate)
+                        first.fade && moves ? StackView.ReplaceTransition : StackView.Immediate)
             else
-                push(first.url, propertiesOf(first), StackView.PushTransition)
+                push(first.url, propertiesOf(first), moves ? StackView.PushTransition : StackView.Immediate)
             for (let i = common + 1; i < pages.length; ++i)
                 push(pages[i].url, propertiesOf(pages[i]), StackView.Immediate)
         } else {
