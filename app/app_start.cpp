@@ -23,13 +23,14 @@ QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
     Localizations::exposeToQml();
     exposeShellToQml(engine);
     CoreCrashlytics::instance().watch(engine);
-    new TivoraRootState(&engine);
+    auto* lifecycle = new TivoraRootState(&engine);
     co_await Localizations::instance().loadPreferred();
     engine.load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window)
         throw std::runtime_error("the root widget did not load");
+    lifecycle->watchWindow(*window);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
         QObject::disconnect(*connection);

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace test {
 
 namespace {
@@ -78,6 +80,10 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     RecordedRequest recorded{methodName(request.method()), request.url(), request.headers(), request.body()};
     requests_.append(recorded);
     const FakeResponse response = handler_ ? handler_(recorded) : FakeResponse{};
+    if (response.held) {
+        held_.append({QPointer<QTcpSocket>(socket), response});
+        return true;
+    }
     if (response.delay.count() <= 0) {
         writeResponse(socket, response);
         return true;
@@ -88,6 +94,13 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
             writeResponse(guarded, response);
     });
     return true;
+}
+
+void FakeHttpServer::releaseHeld() {
+    for (const auto& [socket, response] : std::exchange(held_, {})) {
+        if (socket)
+            writeResponse(socket, response);
+    }
 }
 
 void FakeHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {

@@ -3,6 +3,8 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QPair>
 #include <QUrl>
 
@@ -31,6 +33,8 @@ struct FakeResponse {
     std::chrono::milliseconds delay{0};
     // When set, the connection is closed after this many bytes of the body.
     int dropAfterBodyBytes = -1;
+    // When set, the answer waits until the test releases it (`FakeHttpServer::releaseHeld`).
+    bool held = false;
 
     static FakeResponse json(const QByteArray& body, int status = 200);
     static FakeResponse redirect(const QByteArray& location, int status = 302);
@@ -49,6 +53,8 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     QUrl url(const QString& path = QStringLiteral("/")) const;
     const QList<RecordedRequest>& requests() const { return requests_; }
+    // Sends the answers held so far.
+    void releaseHeld();
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -58,6 +64,7 @@ private:
     Handler handler_;
     quint16 port_ = 0;
     QList<RecordedRequest> requests_;
+    QList<QPair<QPointer<QTcpSocket>, FakeResponse>> held_;
 };
 
 }  // namespace test

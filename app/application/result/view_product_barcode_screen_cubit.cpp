@@ -48,7 +48,12 @@ QCoro::Task<> ViewProductBarcodeScreenCubit::refreshProduct(CodeObjectDataSource
     const auto errorLog = collaborators_.errorLog;
     QPointer<ViewProductBarcodeScreenCubit> self(this);
 
-    const auto record = co_await store->read(shown->id());
+    std::shared_ptr<const CodeObject> record;
+    try {
+        record = co_await store->read(shown->id());
+    } catch (const ScanRecordRepository::CodeObjectNotFoundException&) {
+        // Deleted meanwhile: reported as any record that is not a barcode.
+    }
     const auto barcode = std::dynamic_pointer_cast<const Barcode>(record);
     if (!barcode) {
         const auto failure = std::make_exception_ptr(AppException(QStringLiteral(

@@ -14,7 +14,7 @@
 class AdLoadService : public QObject {
     Q_OBJECT
 public:
-    // The logical width of the first screen.
+    // The logical width of the app's window, or of the first screen while no window is shown.
     static int defaultBannerWidth();
 
     virtual void preloadBanner(int width) = 0;

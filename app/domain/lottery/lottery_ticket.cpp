@@ -31,13 +31,10 @@ bool LotteryTicket::isWinningTicket(const LotteryTicketRow& winningRow) const {
     for (const LotteryTicketRow& row : rows_) {
         if (row.complementary() && row.complementary() == winningRow.complementary())
             return true;
-        // A number read or typed twice matches only once.
-        QSet<int> matching;
-        for (const auto number : row.numbers()) {
-            if (number && winning.contains(*number))
-                matching.insert(*number);
-        }
-        if (matching.size() >= 3)
+        // Each entry is looked up by itself: a number read or typed twice matches twice.
+        const auto matching = std::count_if(row.numbers().begin(), row.numbers().end(),
+                                            [&winning](const auto& number) { return number && winning.contains(*number); });
+        if (matching >= 3)
             return true;
     }
     return false;

@@ -8,7 +8,7 @@ DeviceCalendarCalendarCodeActionService::DeviceCalendarCalendarCodeActionService
     : permissions_(std::move(permissions)), errorLog_(std::move(errorLog)), calendars_(std::move(calendars)) {}
 
 QCoro::Task<> DeviceCalendarCalendarCodeActionService::execute(
-    std::shared_ptr<const BidimensionalCode> code, CodeActionErrorCallback codeActionErrorCallback,
+    std::shared_ptr<const BidimensionalCode> code, CodeActionErrorCallback,
     CodeActionPermissionDeniedCallback codeActionPermissionDeniedCallback,
     CodeActionSuccessCallback codeActionSuccessCallback) {
     const auto record = std::dynamic_pointer_cast<const CalendarCode>(code);
@@ -41,8 +41,9 @@ QCoro::Task<> DeviceCalendarCalendarCodeActionService::execute(
     } catch (...) {
         auto logged = errorLog_->logError(std::current_exception(), StackTrace::current());
     }
+    // The calendar view tells only of refused access: a failed write is reported that way.
     if (eventId.isEmpty())
-        codeActionErrorCallback(std::nullopt);
+        codeActionPermissionDeniedCallback();
     else
         codeActionSuccessCallback();
 }

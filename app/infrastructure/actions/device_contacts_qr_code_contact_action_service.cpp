@@ -3,10 +3,12 @@
 DeviceContact DeviceContactsQrCodeContactActionService::contactOf(const ContactCode& card) const {
     DeviceContact contact;
     const QStringList names = card.names().value_or(QStringList());
-    if (!names.isEmpty()) {
+    // A single entry is the whole name ("John Doe" from "N:Doe,John"): taken as both first and
+    // last name it would be written twice.
+    if (!names.isEmpty())
         contact.firstName = names.first();
+    if (names.size() > 1)
         contact.lastName = names.last();
-    }
     contact.mobilePhones = card.phoneNumbers().value_or(QStringList());
     contact.homeEmails = card.emails().value_or(QStringList());
     contact.homepages = card.urls().value_or(QStringList());

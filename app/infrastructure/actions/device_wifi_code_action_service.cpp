@@ -27,18 +27,16 @@ QCoro::Task<> DeviceWifiCodeActionService::execute(std::shared_ptr<const Bidimen
         const QString encryption = wifi->networkEncryption().toLower();
         const std::optional<QString>& password = wifi->password();
         const bool isWep = encryption == QStringLiteral("wep");
-        // An open network is joined without a password, whatever the record holds.
-        const bool isOpen =
-            encryption == QStringLiteral("none") || (encryption.isEmpty() && password.value_or(QString()).isEmpty());
-        WifiNetwork network{wifi->ssid(), std::nullopt, WifiSecurity::none};
-        if (!isOpen) {
-            if (!isWep && password.value_or(QString()).size() < minimumPasswordLength) {
-                codeActionErrorCallback(static_cast<int>(QrCodeWifiActionServiceErrors::passwordTooShort));
-                co_return;
-            }
-            if (password)
-                network = {wifi->ssid(), password, isWep ? WifiSecurity::wep : WifiSecurity::wpa};
+        // Only a network named open may go without a password of 8 characters.
+        if (!isWep && encryption != QStringLiteral("none") && password.value_or(QString()).size() < minimumPasswordLength) {
+            codeActionErrorCallback(static_cast<int>(QrCodeWifiActionServiceErrors::passwordTooShort));
+            co_return;
         }
+        // A network named open but given a password is joined as WPA; an empty password is none.
+        const bool hasPassword = password && !password->isEmpty();
+        const WifiNetwork network = hasPassword
+                                        ? WifiNetwork{wifi->ssid(), password, isWep ? WifiSecurity::wep : WifiSecurity::wpa}
+                                        : WifiNetwork{wifi->ssid(), std::nullopt, WifiSecurity::none};
         bool joined = false;
         try {
             joined = co_await joiner_->join(network);

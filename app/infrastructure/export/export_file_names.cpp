@@ -22,6 +22,8 @@ QString titleName(const QString& title) {
     // A cut between the two halves of a surrogate pair would leave half a character.
     if (!name.isEmpty() && name.back().isHighSurrogate())
         name.chop(1);
+    // A cut after a word leaves a blank before the extension.
+    name = name.trimmed();
     return name.isEmpty() ? appName : name;
 }
 

@@ -24,7 +24,8 @@ QCoro::Task<bool> DevicePermissionService::requestCameraPermission() {
 }
 
 QCoro::Task<bool> DevicePermissionService::hasContactsPermission() {
-    return requestAllowed(SystemPermission::contacts);
+    // Only a refusal the user can no longer undo here stops the contact from being offered.
+    co_return co_await permissions_.request(SystemPermission::contacts) != PermissionStatus::permanentlyDenied;
 }
 
 QCoro::Task<bool> DevicePermissionService::hasCalendarPermission() {

@@ -1,5 +1,8 @@
 #include "platform/calendar/ics_event_writer.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <libical/ical.h>
 
 #include <memory>
@@ -26,10 +29,31 @@ icaltimetype timeIn(const DateTime& value, icaltimezone* zone) {
     return time;
 }
 
+// The zone is named by its IANA identifier ("Europe/Madrid"), which calendar programs know, not
+// by libical's own prefixed one.
 icalproperty* withZone(icalproperty* property, icaltimezone* zone) {
     if (zone != icaltimezone_get_utc_timezone())
-        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_location(zone)));
     return property;
+}
+
+icalcomponent* zoneDefinition(icaltimezone* zone) {
+    icalcomponent* definition = icalcomponent_new_clone(icaltimezone_get_component(zone));
+    icalproperty_set_tzid(icalcomponent_get_first_property(definition, ICAL_TZID_PROPERTY),
+                          icaltimezone_get_location(zone));
+    return definition;
+}
+
+// A zone without offset ("Etc/UTC", "UTC") or one libical does not know: the times are written in
+// UTC with a trailing "Z".
+icaltimezone* zoneFor(const QByteArray& timeZoneId) {
+    icaltimezone* zone = icaltimezone_get_builtin_timezone(timeZoneId.constData());
+    const QTimeZone known(timeZoneId);
+    const bool withoutOffset = known.isValid() && !known.hasDaylightTime() &&
+                               known.offsetFromUtc(QDateTime::currentDateTimeUtc()) == 0;
+    if (!zone || withoutOffset || !icaltimezone_get_location(zone))
+        return icaltimezone_get_utc_timezone();
+    return zone;
 }
 
 // Links and calendar addresses are not text values, so libical writes them as they are: their
@@ -80,15 +104,13 @@ icalcomponent* eventComponent(const CalendarEvent& event, const QString& uid, co
 
 QByteArray IcsEventWriter::write(const CalendarEvent& event, const QString& uid, const DateTime& stamp,
                                  const QByteArray& timeZoneId) {
-    icaltimezone* zone = icaltimezone_get_builtin_timezone(timeZoneId.constData());
-    if (!zone)
-        zone = icaltimezone_get_utc_timezone();
+    icaltimezone* zone = zoneFor(timeZoneId);
 
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tivora//Tivora//EN"));
     if (zone != icaltimezone_get_utc_timezone())
-        icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(icaltimezone_get_component(zone)));
+        icalcomponent_add_component(calendar.get(), zoneDefinition(zone));
     icalcomponent_add_component(calendar.get(), eventComponent(event, uid, stamp, zone));
 
     char* text = icalcomponent_as_ical_string_r(calendar.get());

@@ -6,8 +6,8 @@
 #include <QString>
 
 // Writes one event as an iCalendar file through libical. Start and end are written as the
-// wall-clock times of the given time zone (an IANA name), with that zone's definition; a zone
-// libical does not know gives UTC times.
+// wall-clock times of the given time zone, named by its IANA identifier and defined in the file;
+// a zone without offset, or one libical does not know, gives UTC times ending in "Z".
 class IcsEventWriter {
 public:
     static QByteArray write(const CalendarEvent& event, const QString& uid, const DateTime& stamp,

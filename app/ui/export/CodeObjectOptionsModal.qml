@@ -50,7 +50,7 @@ Item {
             x: 16
             width: parent.width - 32
             height: 1
-            color: Theme.outlineVariant
+            color: Theme.onPrimaryContainer
         }
         Item { visible: root.modal.showDelete; width: 1; height: 16 }
         CommonRowActionsBottomModalButtonOld {

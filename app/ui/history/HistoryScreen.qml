@@ -137,6 +137,20 @@ Rectangle {
                     }
                 }
             }
+
+            // Touching the list outside the open swipe pane's row closes the pane; the touch still
+            // reaches what is under it.
+            MouseArea {
+                anchors.fill: list
+                visible: list.visible
+                enabled: screen.openRow !== null && screen.openRow.isOpen
+                onPressed: mouse => {
+                    const open = screen.openRow
+                    if (!open.contains(open.mapFromItem(this, mouse.x, mouse.y)))
+                        open.close()
+                    mouse.accepted = false
+                }
+            }
         }
 
         CommonBannerAd { id: banner }

@@ -52,7 +52,11 @@ QVariant HistoryRecordsModel::data(const QModelIndex& index, int role) const {
     case TypeIconRole:
         return TivoraIcons::iconName(record.icon());
     case ImageSourceRole:
-        return RecordImageCache::instance().source(RecordImageCache::IOCodeObject, record.id().value());
+        // A scanned product shows its picture; its provider falls back to the code image.
+        return RecordImageCache::instance().source(
+            dynamic_cast<const ViewBarcodeProduct*>(&record) ? RecordImageCache::IOBarcodeProduct
+                                                             : RecordImageCache::IOCodeObject,
+            record.id().value());
     case SelectedRole:
         return isSelected(record);
     default:

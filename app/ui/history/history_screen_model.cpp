@@ -7,6 +7,7 @@
 #include "domain/ads/ad_load_service.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/preferences/local_storage_service.h"
+#include "platform/haptics/haptic_feedback.h"
 #include "resources/l10n/s.h"
 #include "ui/ads/interstitial_then.h"
 #include "ui/codes/view_code_object.h"
@@ -52,7 +53,8 @@ HistoryScreenModel::HistoryScreenModel(QObject* parent)
                         ServiceLocator::instance().get<LocalStorageService>(),
                         ServiceLocator::instance().get<AnalyticsService>(),
                         ServiceLocator::instance().get<AdLoadService>(),
-                        ServiceLocator::instance().get<MainScreenCubit>()},
+                        ServiceLocator::instance().get<MainScreenCubit>(),
+                        ServiceLocator::instance().get<HapticFeedback>()},
           AppRouter::instance(), parent) {}
 
 HistoryScreenModel::HistoryScreenModel(Collaborators collaborators, AppRouter& router, QObject* parent)
@@ -189,8 +191,9 @@ void HistoryScreenModel::tapRow(int row, QQuickItem*) {
         return;
     }
     log(QStringLiteral("open_code_from_history"), ValueMap{{QStringLiteral("origin"), originText(*record)}});
+    // Only scanned barcodes have a product to look up; a created one is opened as it is.
     const auto* barcode = dynamic_cast<const ViewBarcode*>(record.get());
-    if (barcode && !barcode->isProductRetrieved()) {
+    if (barcode && record->dataSource() != CodeObjectDataSource::created && !barcode->isProductRetrieved()) {
         add(HistoryScreenUpdateBarcodeProduct{record->id()});
         return;
     }
@@ -237,6 +240,7 @@ void HistoryScreenModel::toggleFavorite(int row) {
         return;
     if (!record->isFavorite())
         log(QStringLiteral("mark_as_favorite"), ValueMap{{QStringLiteral("favorite_screen"), QStringLiteral("History")}});
+    c_.haptics->mediumImpact();
     add(HistoryToggleFavorite{record->id(), !record->isFavorite(), record->dataSource()});
 }
 
@@ -244,6 +248,7 @@ void HistoryScreenModel::requestDelete(int row) {
     if (row < 0)
         log(selectCodesEvent,
             ValueMap{{numberSelectedKey, selectedCount()}, {selectedActionKey, QStringLiteral("delete")}});
+    c_.haptics->heavyImpact();
     Q_EMIT deleteConfirmationRequested(row);
 }
 

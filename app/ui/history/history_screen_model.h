@@ -14,6 +14,7 @@
 class AdLoadService;
 class AnalyticsService;
 class AppRouter;
+class HapticFeedback;
 class LocalStorageService;
 class MainScreenCubit;
 
@@ -42,6 +43,7 @@ public:
         std::shared_ptr<AnalyticsService> analytics;
         std::shared_ptr<AdLoadService> ads;
         std::shared_ptr<MainScreenCubit> mainScreen;
+        std::shared_ptr<HapticFeedback> haptics;
     };
 
     // Over the container's services and the process-wide router.

@@ -252,25 +252,19 @@ Rectangle {
                     onClicked: detail.action()
                 }
 
-                Rectangle {
+                CommonButton {
                     objectName: "marketplaceButton"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48
                     visible: screen.isBarcode
-                    radius: 8
-                    color: Theme.primary
 
                     Image {
-                        anchors.centerIn: parent
+                        objectName: "marketplaceBadge"
                         height: 22
                         fillMode: Image.PreserveAspectFit
                         source: screen.isBarcode ? "image://availableAtAmazon/" + (Theme.dark ? "dark" : "light") : ""
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: detail.marketplace()
-                    }
+                    onClicked: detail.marketplace()
                 }
 
                 // The system's bottom inset (none on the desktop), plus more on short screens.

@@ -158,34 +158,19 @@ CommonLoadEventWrapper {
             }
         }
 
-        Rectangle {
+        CommonFooter {
             objectName: "marketplaceFooter"
             Layout.fillWidth: true
-            Layout.preferredHeight: 48 + 32
             visible: productModel.footerVisible
-            color: Theme.surface
 
-            Rectangle {
-                objectName: "marketplaceButton"
-                x: 16
-                y: 16
-                width: parent.width - 32
-                height: 48
-                radius: 8
-                color: Theme.primary
-
-                Image {
-                    anchors.centerIn: parent
-                    height: 22
-                    fillMode: Image.PreserveAspectFit
-                    source: productModel.footerVisible ? "image://availableAtAmazon/" + (Theme.dark ? "dark" : "light") : ""
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: productModel.canLaunchAmazon()
-                }
+            Image {
+                objectName: "marketplaceBadge"
+                height: 22
+                fillMode: Image.PreserveAspectFit
+                source: productModel.footerVisible ? "image://availableAtAmazon/" + (Theme.dark ? "dark" : "light") : ""
             }
+
+            onPressed: productModel.canLaunchAmazon()
         }
     }
 

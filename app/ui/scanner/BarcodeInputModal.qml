@@ -3,44 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tivora.L10n
 import Tivora.Theme
+import "../widgets"
 
 // The manual entry sheet: the user types the digits of a retail barcode.
-Page {
+Rectangle {
     id: root
     objectName: "barcodeInputModal"
 
     required property QtObject viewModel
     signal closeRequested()
 
-    // The controls draw with the app's light or dark colours.
-    palette.window: Theme.background
-    palette.windowText: Theme.text
-    palette.base: Theme.surface
-    palette.text: Theme.text
-    palette.button: Theme.surfaceContainer
-    palette.buttonText: Theme.text
-    palette.highlight: Theme.primary
-    palette.highlightedText: Theme.onPrimary
-    palette.mid: Theme.outline
-    palette.placeholderText: Theme.hint
-
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                objectName: "barcodeInputBack"
-                icon.source: "qrc:/assets/icons/scanner/back.svg"
-                icon.color: Theme.text
-                onClicked: root.closeRequested()
-            }
-            Label {
-                text: S.current.ScanScreenButtonManual
-                font.bold: true
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-            }
-        }
-    }
+    color: Theme.background
 
     // A tap outside the field takes its focus away.
     MouseArea {
@@ -48,64 +21,92 @@ Page {
         onClicked: codeField.focus = false
     }
 
+    CommonAppBar {
+        id: appBar
+        width: parent.width
+        title: S.current.ScanScreenButtonManual
+        leading: CommonAppBarAction {
+            objectName: "barcodeInputBack"
+            icon: "glyphs/e804"
+            onTapped: root.closeRequested()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.topMargin: appBar.height + 16
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 16
         spacing: 0
 
-        Rectangle {
+        CommonDialogBox {
             objectName: "barcodeInputCard"
             Layout.fillWidth: true
-            implicitHeight: cardContent.implicitHeight + 48
-            radius: 16
-            color: root.palette.base
-            border.color: root.palette.mid
+            icon: "scanner/barcode"
 
-            ColumnLayout {
-                id: cardContent
-                anchors.fill: parent
-                anchors.margins: 24
-                spacing: 0
+            extraContent: Column {
+                width: parent.width
+                spacing: 8
 
-                Image {
-                    source: "image://icon/scanner/barcode/" + Theme.text.toString().substring(1)
-                    sourceSize: Qt.size(48, 48)
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.bottomMargin: 16
-                }
-                Label {
+                Text {
                     objectName: "barcodeInputLabel"
+                    width: parent.width
                     text: S.current.mainScreenModalLabel
-                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.Bold
                 }
+
                 TextField {
                     id: codeField
                     objectName: "barcodeInputField"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
+                    width: parent.width
+                    padding: 20
+                    rightPadding: pasteControl.width + 28
                     placeholderText: S.current.mainScreenModalPlaceholder
+                    placeholderTextColor: Theme.hint
                     inputMethodHints: Qt.ImhDigitsOnly
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
                     text: root.viewModel.text
                     onTextEdited: root.viewModel.text = text
-                    rightPadding: pasteControl.width + 12
+
+                    background: Rectangle {
+                        radius: 8
+                        color: Theme.surface
+                        border.width: 1
+                        border.color: codeField.activeFocus ? Theme.primary : Theme.inputBorder
+                    }
 
                     Row {
                         id: pasteControl
                         objectName: "barcodeInputPaste"
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
 
-                        Label {
-                            text: S.current.pasteWriteCode
-                            color: root.viewModel.pasteEnabled ? root.palette.highlight : root.palette.mid
+                        readonly property color tint: root.viewModel.pasteEnabled ? Theme.primary : Theme.hint
+
+                        Text {
                             anchors.verticalCenter: parent.verticalCenter
+                            text: S.current.pasteWriteCode
+                            textFormat: Text.PlainText
+                            color: pasteControl.tint
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.Bold
                         }
-                        Image {
-                            source: "image://icon/scanner/paste/" + Theme.text.toString().substring(1)
-                            sourceSize: Qt.size(21, 21)
-                            opacity: root.viewModel.pasteEnabled ? 1 : 0.4
+                        CommonIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "scanner/paste"
+                            size: 21
+                            tint: pasteControl.tint
                         }
 
                         TapHandler {
@@ -121,46 +122,11 @@ Page {
 
         Item { Layout.fillHeight: true }
 
-        Button {
+        CommonButton {
             objectName: "barcodeInputSearch"
-            text: S.current.mainScreenModalSearchButton
-            highlighted: true
             Layout.fillWidth: true
+            label: S.current.mainScreenModalSearchButton
             onClicked: root.viewModel.submit()
-        }
-    }
-
-    Rectangle {
-        id: invalidCodeToast
-        objectName: "invalidCodeToast"
-        visible: false
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 16
-        width: parent.width - 32
-        height: toastText.implicitHeight + 24
-        radius: 8
-        color: "#D32F2F"
-
-        Label {
-            id: toastText
-            anchors.centerIn: parent
-            text: S.current.ToastInvalidCode
-            color: "white"
-        }
-
-        Timer {
-            id: toastTimer
-            interval: 3000
-            onTriggered: invalidCodeToast.visible = false
-        }
-    }
-
-    Connections {
-        target: root.viewModel
-        function onInvalidCode() {
-            invalidCodeToast.visible = true
-            toastTimer.restart()
         }
     }
 

@@ -5,6 +5,7 @@ import Tivora.Scanner
 import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
+import "../ads" as Ads
 
 // The scanner tab: the live camera under the scan square, the mode buttons, the batch toast and
 // the photo-import and help buttons; always in the dark look.
@@ -252,12 +253,9 @@ Rectangle {
             }
         }
 
-        // The banner ad's slot: empty while no ad network is connected.
-        Item {
+        Ads.CommonBannerAd {
             id: banner
-            objectName: "commonBannerAd"
             width: parent.width
-            height: 0
         }
 
         Rectangle {
@@ -304,13 +302,15 @@ Rectangle {
         objectName: "cancelBatchDialog"
         property bool answered: false
         onOpened: answered = false
-        onClosed: if (!answered) viewModel.answerCancelBatch(false)
+        onClosed: if (!answered) viewModel.dismissCancelBatch()
 
         contentItem: CommonDialogBox {
+            theme: DarkTheme
             title: S.current.batchScanModalTitle
 
             CommonButton {
                 objectName: "batchScanModalDeny"
+                theme: DarkTheme
                 buttonType: "outlined"
                 label: S.current.batchScanModalDeny
                 onClicked: {
@@ -321,6 +321,7 @@ Rectangle {
             }
             CommonButton {
                 objectName: "batchScanModalAccept"
+                theme: DarkTheme
                 buttonType: "error"
                 label: S.current.batchScanModalAccept
                 onClicked: {
@@ -340,12 +341,14 @@ Rectangle {
         onClosed: if (!uploading) viewModel.importErrorDismissed()
 
         contentItem: CommonDialogBox {
+            theme: DarkTheme
             icon: "camera"
             title: S.current.alertTitleErrorImageScanner
             text: S.current.alertTextoErrorTicketLottery
 
             CommonButton {
                 objectName: "uploadAgainButton"
+                theme: DarkTheme
                 buttonType: "outlined"
                 label: S.current.alertButtonErrorTicketLottery
                 onClicked: {
@@ -360,6 +363,7 @@ Rectangle {
     CommonCameraPermissionDenied {
         id: permissionPrompt
         variant: "scanner"
+        theme: DarkTheme
         onClosed: viewModel.permissionPromptDismissed()
     }
 }

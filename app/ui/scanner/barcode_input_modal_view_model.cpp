@@ -3,6 +3,8 @@
 #include "domain/codes/barcode.h"
 #include "domain/codes/barcode_check_digits.h"
 #include "domain/scanner/scanner_hit_receiver.h"
+#include "resources/l10n/s.h"
+#include "ui/widgets/toast_presenter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -61,7 +63,7 @@ void BarcodeInputModalViewModel::paste() {
 
 void BarcodeInputModalViewModel::submit() {
     if (!isValidRetailCode(text_)) {
-        Q_EMIT invalidCode();
+        ToastPresenter::instance().showToast(S::current()->ToastInvalidCode(), true, true);
         return;
     }
     if (params_.scanner)

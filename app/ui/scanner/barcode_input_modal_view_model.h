@@ -23,13 +23,12 @@ public:
     // Asks the clipboard whether it holds text; the sheet calls it when it is first shown.
     Q_INVOKABLE void checkClipboard();
     Q_INVOKABLE void paste();
+    // A refused code shows the error toast under the app bar.
     Q_INVOKABLE void submit();
 
 Q_SIGNALS:
     void textChanged();
     void pasteEnabledChanged();
-    // The typed code was refused: the sheet shows the invalid-code toast.
-    void invalidCode();
 
 private:
     void setHasClipboardText(bool hasText);

@@ -37,14 +37,19 @@ CameraScreenViewModel::CameraScreenViewModel(QObject* parent)
       ads_(ServiceLocator::instance().get<AdLoadService>()),
       userConfig_(ServiceLocator::instance().get<GetUserConfigService>()),
       preventSleep_(ServiceLocator::instance().get<PreventDeviceSleepService>()),
-      adsOn_(ServiceLocator::instance().get<AdTriggerService>()->isAdTriggered()) {
+      adTriggers_(ServiceLocator::instance().get<AdTriggerService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &CameraScreenViewModel::onState);
+    connect(adTriggers_.get(), &AdTriggerService::adTriggeredNotifierChanged, this, &CameraScreenViewModel::adsOnChanged);
 }
 
 CameraScreenViewModel::~CameraScreenViewModel() {
     // The widget waits on the scanner's frame lock: it goes first.
     delete cameraWidget_.data();
     bloc_->close();
+}
+
+bool CameraScreenViewModel::adsOn() const {
+    return adTriggers_->adTriggeredNotifier();
 }
 
 bool CameraScreenViewModel::cameraPermission() const {
@@ -194,6 +199,10 @@ void CameraScreenViewModel::answerCancelBatch(bool cancel) {
     pendingCancelConfirmation_ = nullptr;
     if (cancel && confirmation)
         confirmation();
+}
+
+void CameraScreenViewModel::dismissCancelBatch() {
+    pendingCancelConfirmation_ = nullptr;
 }
 
 void CameraScreenViewModel::selectSingle() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AdLoadService;
+class AdTriggerService;
 class AnalyticsService;
 class CameraScreenBloc;
 class CameraScreenState;
@@ -28,7 +29,7 @@ class CameraScreenViewModel : public QObject {
     Q_PROPERTY(bool flash READ flash NOTIFY stateChanged)
     Q_PROPERTY(bool flashAvailable READ flashAvailable NOTIFY stateChanged)
     Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
-    Q_PROPERTY(bool adsOn READ adsOn CONSTANT)
+    Q_PROPERTY(bool adsOn READ adsOn NOTIFY adsOnChanged)
     Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
 
 public:
@@ -42,7 +43,7 @@ public:
     bool flash() const;
     bool flashAvailable() const;
     QObject* cameraWidgetState() const;
-    bool adsOn() const { return adsOn_; }
+    bool adsOn() const;
     QVariantMap colors() const;
 
     const std::shared_ptr<CameraScreenBloc>& bloc() const { return bloc_; }
@@ -62,6 +63,8 @@ public:
     Q_INVOKABLE void batchDone();
     // The answer to the cancel-batch dialog.
     Q_INVOKABLE void answerCancelBatch(bool cancel);
+    // The dialog went away without an answer (a tap outside): the batch stays, nothing is logged.
+    Q_INVOKABLE void dismissCancelBatch();
     Q_INVOKABLE void uploadAgain();
     // The import-error dialog went away other than by "Upload again".
     Q_INVOKABLE void importErrorDismissed();
@@ -70,6 +73,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void adsOnChanged();
     void cameraWidgetStateChanged();
     void cancelBatchDialogRequested();
     void importErrorDialogRequested();
@@ -95,9 +99,9 @@ private:
     std::shared_ptr<AdLoadService> ads_;
     std::shared_ptr<GetUserConfigService> userConfig_;
     std::shared_ptr<PreventDeviceSleepService> preventSleep_;
+    std::shared_ptr<AdTriggerService> adTriggers_;
     QPointer<ReaderCameraWidgetState> cameraWidget_;
     std::function<void()> pendingCancelConfirmation_;
     bool previousPermission_ = false;
     bool previousPermissionAsked_ = false;
-    bool adsOn_ = false;
 };

@@ -13,3 +13,18 @@ AppLifecycleState appLifecycleStateFrom(Qt::ApplicationState state) {
     }
     return AppLifecycleState::detached;
 }
+
+std::optional<AppLifecycleState> appLifecycleStateFrom(QWindow::Visibility visibility) {
+    switch (visibility) {
+    case QWindow::Hidden:
+    case QWindow::Minimized:
+        return AppLifecycleState::hidden;
+    case QWindow::Windowed:
+    case QWindow::Maximized:
+    case QWindow::FullScreen:
+        return AppLifecycleState::resumed;
+    case QWindow::AutomaticVisibility:
+        break;
+    }
+    return std::nullopt;
+}

@@ -106,9 +106,13 @@ QCoro::Task<> SplashScreenController::initializeApp() {
     // start-up and the way out of the splash intact. Each is a coroutine that keeps what it uses:
     // a step past its time limit may still be running after this one has gone on.
     auto route = std::make_shared<std::optional<FirstRoute>>();
+    // The per-launch bookkeeping has a step of its own: an outside service that is slow to start
+    // must not keep this launch from being counted before the first route is chosen.
     co_await guarded([](ServiceLocator& services) -> QCoro::Task<> {
         const auto coreStartup = services.get<CoreStartupService>();
         co_await coreStartup->execute();
+    }(locator));
+    co_await guarded([](ServiceLocator& services) -> QCoro::Task<> {
         const auto startup = services.get<StartupService>();
         co_await startup->execute();
     }(locator));

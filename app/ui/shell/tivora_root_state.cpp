@@ -15,6 +15,13 @@ TivoraRootState::TivoraRootState(QObject* parent) : QObject(parent) {
             [this](Qt::ApplicationState state) { didChangeAppLifecycleState(appLifecycleStateFrom(state)); });
 }
 
+void TivoraRootState::watchWindow(QWindow& window) {
+    connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        if (const auto state = appLifecycleStateFrom(visibility))
+            didChangeAppLifecycleState(*state);
+    });
+}
+
 void TivoraRootState::didChangeAppLifecycleState(AppLifecycleState state) {
     auto& locator = ServiceLocator::instance();
     auto adState = locator.get<FullScreenAdStateService>();

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QWindow;
+
 #include <optional>
 
 // The root's watch over the app's lifecycle: a full-screen ad left on screen is recorded as
@@ -16,6 +18,8 @@ public:
     explicit TivoraRootState(QObject* parent = nullptr);
 
     void didChangeAppLifecycleState(AppLifecycleState state);
+    // Follows the main window too: minimising and showing it again are leaving and coming back.
+    void watchWindow(QWindow& window);
 
     std::optional<DateTime> backgroundedAt() const { return backgroundedAt_; }
     bool adWasShowing() const { return adWasShowing_; }

@@ -48,8 +48,8 @@ QVariantMap buttonMap(const ButtonThemeData& button) {
 
 }  // namespace
 
-ThemeObject::ThemeObject(std::shared_ptr<ThemeCubit> cubit, QObject* parent)
-    : QObject(parent), cubit_(std::move(cubit)) {
+ThemeObject::ThemeObject(std::shared_ptr<ThemeCubit> cubit, QObject* parent, bool alwaysDark)
+    : QObject(parent), cubit_(std::move(cubit)), alwaysDark_(alwaysDark) {
     connect(cubit_.get(), &StateHolder::stateChanged, this, &ThemeObject::themeChanged);
     QCoreApplication::instance()->installEventFilter(this);
     // Japanese and Korean draw with the family of their region.
@@ -69,10 +69,13 @@ void ThemeObject::exposeToQml() {
     qmlRegisterSingletonType<ThemeObject>("Tivora.Theme", 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) -> QObject* {
         return new ThemeObject(ServiceLocator::instance().get<ThemeCubit>());
     });
+    qmlRegisterSingletonType<ThemeObject>("Tivora.Theme", 1, 0, "DarkTheme", [](QQmlEngine*, QJSEngine*) -> QObject* {
+        return new ThemeObject(ServiceLocator::instance().get<ThemeCubit>(), nullptr, true);
+    });
 }
 
 bool ThemeObject::dark() const {
-    return AppTheme::isDark(cubit_->state().themeMode);
+    return alwaysDark_ || AppTheme::isDark(cubit_->state().themeMode);
 }
 
 const ThemeData& ThemeObject::current() const {

@@ -11,6 +11,7 @@
 
 // The theme the screens draw with, as the QML singleton `Theme`: the light or dark look by the
 // theme mode of the shared ThemeCubit, or by the platform's palette when it follows the system.
+// `DarkTheme` is the dark look whatever the mode, for screens built dark (the camera).
 class ThemeObject : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ dark NOTIFY themeChanged)
@@ -61,9 +62,9 @@ class ThemeObject : public QObject {
     Q_PROPERTY(int changeDuration READ changeDuration CONSTANT)
 
 public:
-    explicit ThemeObject(std::shared_ptr<ThemeCubit> cubit, QObject* parent = nullptr);
+    explicit ThemeObject(std::shared_ptr<ThemeCubit> cubit, QObject* parent = nullptr, bool alwaysDark = false);
 
-    // Registers the singleton over the container's ThemeCubit.
+    // Registers the two singletons over the container's ThemeCubit.
     static void exposeToQml();
 
     bool dark() const;
@@ -123,4 +124,5 @@ private:
     const ThemeData& current() const;
 
     std::shared_ptr<ThemeCubit> cubit_;
+    bool alwaysDark_ = false;
 };

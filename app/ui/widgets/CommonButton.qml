@@ -2,31 +2,45 @@ import QtQuick
 import Tivora.Theme
 
 // The app's button. buttonType: "primary", "outlined", "error" or "text" (a flat label with no
-// minimum tap area).
+// minimum tap area). Items given as children (a badge image) stand centred in place of the label.
 Rectangle {
     id: button
 
     property string label
     property string buttonType: "primary"
+    // The colours it draws with: the app's theme, or a screen's own (the camera's dark one).
+    property var theme: Theme
+    default property alias content: contentHolder.data
+    readonly property bool pressed: tapArea.pressed
     signal clicked()
 
     readonly property bool flat: buttonType === "text"
-    readonly property color labelColor: buttonType === "primary" ? Theme.onPrimary
-                                      : buttonType === "error" ? Theme.onError
-                                      : Theme.primary
+    readonly property color labelColor: buttonType === "primary" ? theme.onPrimary
+                                      : buttonType === "error" ? theme.onError
+                                      : theme.primary
 
-    implicitWidth: labelText.implicitWidth + (flat ? 0 : 32)
-    implicitHeight: labelText.implicitHeight + (flat ? 0 : 16)
+    implicitWidth: Math.max(labelText.implicitWidth, contentHolder.childrenRect.width) + (flat ? 0 : 32)
+    implicitHeight: Math.max(labelText.implicitHeight, contentHolder.childrenRect.height) + (flat ? 0 : 16)
     radius: 8
-    color: buttonType === "primary" ? Theme.primary : buttonType === "error" ? Theme.error : "transparent"
+    color: buttonType === "primary" ? theme.primary : buttonType === "error" ? theme.error : "transparent"
     border.width: buttonType === "outlined" ? 1 : 0
-    border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.2)
+    border.color: Qt.rgba(theme.primary.r, theme.primary.g, theme.primary.b, 0.2)
     opacity: enabled ? 1 : 0.4
+
+    // The pressed state: a wash of the label's colour over the button.
+    Rectangle {
+        objectName: "commonButtonPressed"
+        anchors.fill: parent
+        radius: parent.radius
+        color: button.labelColor
+        opacity: tapArea.pressed ? 0.16 : 0
+    }
 
     Text {
         id: labelText
         objectName: "commonButtonLabel"
         anchors.centerIn: parent
+        visible: button.label.length > 0
         width: Math.min(implicitWidth, button.width - (button.flat ? 0 : 16))
         text: button.label
         textFormat: Text.PlainText
@@ -38,7 +52,15 @@ Rectangle {
         font.weight: Font.Bold
     }
 
+    Item {
+        id: contentHolder
+        anchors.centerIn: parent
+        width: childrenRect.width
+        height: childrenRect.height
+    }
+
     MouseArea {
+        id: tapArea
         anchors.fill: parent
         enabled: button.enabled
         cursorShape: Qt.PointingHandCursor

@@ -1,5 +1,6 @@
 import QtQuick
 import Tivora.L10n
+import Tivora.Theme
 import Tivora.Widgets
 
 // Asks for camera access in the system settings; variant "scanner" or "lottery". A screen
@@ -9,6 +10,7 @@ CommonAlertDialog {
     objectName: "camera_permission_denied"
 
     property string variant: "scanner"
+    property var theme: Theme
 
     function dismissIfVisible() {
         if (opened)
@@ -16,12 +18,14 @@ CommonAlertDialog {
     }
 
     contentItem: CommonDialogBox {
+        theme: dialog.theme
         icon: "camera"
         text: dialog.variant === "lottery" ? S.current.alertPermitCameraLottery : S.current.mainScreenNoPermissionText
 
         CommonButton {
             objectName: "cameraPermissionAllow"
             buttonType: "outlined"
+            theme: dialog.theme
             label: S.current.mainScreenNoPermissionCta
             onClicked: ScreenDialogs.openAppSettings()
         }

@@ -11,14 +11,16 @@ Rectangle {
     property string text
     // Only the catalog's own texts may be read as markup.
     property bool textIsMarkup: false
+    // The colours it draws with: the app's theme, or a screen's own (the camera's dark one).
+    property var theme: Theme
     property alias extraContent: extraHolder.data
     default property alias buttons: buttonRow.data
 
     implicitWidth: 310
     implicitHeight: column.implicitHeight + 24 + 16
     radius: 8
-    color: Theme.surface
-    border.color: Theme.outlineVariant
+    color: box.theme.surface
+    border.color: box.theme.outlineVariant
     border.width: 1
 
     NumberAnimation on opacity {
@@ -45,12 +47,12 @@ Rectangle {
             width: 40
             height: 40
             radius: 8
-            color: Theme.primaryContainer
+            color: box.theme.primaryContainer
 
             CommonIcon {
                 anchors.centerIn: parent
                 name: box.icon
-                tint: Theme.primary
+                tint: box.theme.primary
             }
         }
 
@@ -64,7 +66,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
+            color: box.theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 18
             font.weight: Font.Bold
@@ -80,7 +82,7 @@ Rectangle {
             textFormat: box.textIsMarkup ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.onSurface
+            color: box.theme.onSurface
             font.family: Theme.fontFamily
             font.pixelSize: 14
         }
@@ -91,7 +93,8 @@ Rectangle {
             height: childrenRect.height
         }
 
-        Item { width: 1; height: 24 }
+        // A body without buttons (a card holding a field) ends after its content.
+        Item { width: 1; height: 24; visible: buttonRow.shown.length > 0 }
 
         Row {
             id: buttonRow

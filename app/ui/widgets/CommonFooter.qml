@@ -2,10 +2,12 @@ import QtQuick
 import Tivora.Theme
 
 // One button at the bottom of a screen, on the surface colour, above the system's bottom inset.
+// Items given as children (a badge image) stand in the button in place of the label.
 Rectangle {
     id: footer
 
     property string label
+    default property alias content: button.content
     property bool outlined: false
     property real bottomInset: 0
     signal pressed()

@@ -213,7 +213,7 @@ TEST_F(ViewProductBarcodeScreenCubitTest, AFailedLookupReachesTheCallerAndChange
     EXPECT_FALSE(stored->isProductRetrieved());
 }
 
-TEST_F(ViewProductBarcodeScreenCubitTest, ARecordThatIsNoLongerABarcodeIsLoggedAndLeftAlone) {
+TEST_F(ViewProductBarcodeScreenCubitTest, ARecordThatIsNoLongerABarcodeOrNoLongerStoredIsLoggedAndLeftAlone) {
     const auto barcode = keep(CodeObjectDataSource::memory);
     const auto cubit = makeCubit();
     cubit->initialize(viewOf(barcode, CodeObjectDataSource::memory));
@@ -227,6 +227,14 @@ TEST_F(ViewProductBarcodeScreenCubitTest, ARecordThatIsNoLongerABarcodeIsLoggedA
         QStringLiteral("ResultScreenCubit.refreshProduct: CodeObject retrieved by barcode_contents is not Barcode")));
     EXPECT_TRUE(backend.requests().isEmpty());
     EXPECT_FALSE(cubit->state().view->isProductRetrieved());
+
+    // A record deleted meanwhile is logged the same way instead of failing unseen.
+    test::waitFor(memory->deleteById(barcode->id()));
+    test::waitFor(cubit->refreshProduct(CodeObjectDataSource::memory));
+    ASSERT_EQ(errorLog->errors.size(), 2);
+    EXPECT_TRUE(errorLog->errors.last().contains(
+        QStringLiteral("ResultScreenCubit.refreshProduct: CodeObject retrieved by barcode_contents is not Barcode")));
+    EXPECT_TRUE(backend.requests().isEmpty());
 }
 
 TEST_F(ViewProductBarcodeScreenCubitTest, TheProductLinkIsSharedWithTheTextAndWithoutLinkNothingIs) {

@@ -124,9 +124,20 @@ TEST_F(CoreAmplitudeAnalyticsTest, WithoutConfigurationEverythingStaysOnThisMach
     clock->advance(std::chrono::minutes(1));
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(server.requests().isEmpty());
     ASSERT_EQ(amplitude.events().size(), 1);
     EXPECT_EQ(amplitude.userProperties().value(QStringLiteral("ads_triggered")), Value(QStringLiteral("False")));
+}
+
+TEST_F(CoreAmplitudeAnalyticsTest, WithoutItsKeyNothingReachesTheConfiguredServer) {
+    configuration.set(QStringLiteral("amplitude_url"), server.url(QStringLiteral("/2/httpapi")).toString());
+    test::waitFor(amplitude.init());
+    test::waitFor(amplitude.logEvent(QStringLiteral("scan_code")));
+    test::waitFor(amplitude.flush());
+    clock->advance(std::chrono::minutes(1));
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(amplitude.isBuilt());
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(CoreAmplitudeAnalyticsTest, AnEndpointThatIsNotHttpsLeavesTheClientUnbuiltAndEventsQueued) {

@@ -77,7 +77,29 @@ TEST_F(CoreFirebaseAnalyticsTest, TheFirstRunIsMarkedOnceAndNothingIsSentWithout
     EXPECT_TRUE(laterRun.events().isEmpty());
     EXPECT_TRUE(laterRun.userProperties().isEmpty());
     test::waitFor(laterRun.flush());
-    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(CoreFirebaseAnalyticsTest, WithAKeyMissingNothingReachesTheConfiguredServer) {
+    const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("firebase_analytics_url"), server.url(QStringLiteral("/mp/collect")).toString()},
+        {QStringLiteral("firebase_measurement_id"), QStringLiteral("G-TEST")},
+        {QStringLiteral("firebase_api_secret"), QStringLiteral("secret")}};
+    // Without the address nothing could be seen at the server: the other two go missing in turn.
+    for (qsizetype absent = 1; absent < keys.size(); ++absent) {
+        const QString& missing = keys[absent].first;
+        test::ScopedConfiguration partial;
+        for (const auto& [key, value] : keys) {
+            if (key != missing)
+                partial.set(key, value);
+        }
+        CoreFirebaseAnalytics analytics(storage, crashlytics);
+        test::waitFor(analytics.init());
+        test::waitFor(analytics.logEvent(QStringLiteral("scan_code")));
+        test::waitFor(analytics.flush());
+        clock->advance(std::chrono::minutes(1));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(server.requests().isEmpty()) << missing.toStdString();
+    }
 }
 
 }  // namespace

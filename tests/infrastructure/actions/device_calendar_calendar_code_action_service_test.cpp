@@ -91,14 +91,15 @@ TEST_F(DeviceCalendarCalendarCodeActionServiceTest, AFailedListingIsLoggedAndCou
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
-TEST_F(DeviceCalendarCalendarCodeActionServiceTest, AFailedWriteReportsAnErrorNotAPermissionRefusal) {
+// The calendar view answers only the permission callback: a failed write must reach the user there.
+TEST_F(DeviceCalendarCalendarCodeActionServiceTest, AFailedWriteGoesToThePermissionCallback) {
     calendars->writeFails = true;
     add();
     calendars->writeFails = false;
     calendars->eventId.clear();
     add();
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
-    EXPECT_EQ(callbacks.permissionDenials, 0);
+    EXPECT_TRUE(callbacks.errors.isEmpty());
+    EXPECT_EQ(callbacks.permissionDenials, 2);
     EXPECT_EQ(callbacks.successes, 0);
     EXPECT_EQ(errorLog->errors.size(), 1);
 }

@@ -7,6 +7,7 @@
 #include "infrastructure/actions/device_contacts_qr_code_contact_action_service.h"
 #include "infrastructure/actions/device_contacts_qr_code_vcard_action_service.h"
 #include "infrastructure/parsing/vcard/vcard_reader.h"
+#include "infrastructure/parsing/zxing_contact_code_parser.h"
 #include "platform/contacts/vcard_contacts_store.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -111,7 +112,7 @@ TEST_F(DeviceContactsActionServicesTest, AMeCardNamesTheContactByItsFirstAndLast
     } cases[] = {
         {std::nullopt, {}, {}},
         {QStringList{}, {}, {}},
-        {QStringList{QStringLiteral("Bo")}, QStringLiteral("Bo"), QStringLiteral("Bo")},
+        {QStringList{QStringLiteral("Bo")}, QStringLiteral("Bo"), {}},
         {QStringList{QStringLiteral("Bo"), QStringLiteral("Li")}, QStringLiteral("Bo"), QStringLiteral("Li")},
     };
     for (const auto& row : cases)
@@ -176,6 +177,27 @@ TEST_F(DeviceContactsActionServicesTest, ARecordOfAnotherTypeIsIgnored) {
 
     EXPECT_TRUE(contacts->created.isEmpty());
     EXPECT_TRUE(callbacks.nothingReported());
+}
+
+// "N:Doe,John" is read as the one name "John Doe": the saved card names him once.
+TEST_F(DeviceContactsActionServicesTest, AScannedMeCardNameIsWrittenOnceToTheAddressBookFile) {
+    const test::TempFolder folder;
+    const auto scanned = std::dynamic_pointer_cast<const ContactCode>(test::waitFor(
+        ZxingContactCodeParser().parse(QStringLiteral("MECARD:N:Doe,John;TEL:112;;"), CodeSymbologies::QR_CODE)));
+    ASSERT_TRUE(scanned);
+    save<DeviceContactsQrCodeContactActionService>(scanned, std::make_shared<VCardContactsStore>(folder.path()));
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile file(folder.filePath(files.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("\r\nFN:John Doe\r\n"))) << written.toStdString();
+    EXPECT_EQ(written.count(QStringLiteral("John")), 2) << "once in N, once in FN: " << written.toStdString();
+    const std::vector<VCardContact> read = VCardReader().read(written);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front().firstName, QStringLiteral("John Doe"));
+    EXPECT_TRUE(read.front().lastName.isEmpty());
 }
 
 TEST_F(DeviceContactsActionServicesTest, ASavedVCardIsReadBackFromTheAddressBookFile) {

@@ -56,11 +56,10 @@ TEST_F(DeviceWifiCodeActionServiceTest, JoinsWithTheSecurityTheRecordCallsFor) {
         {QStringLiteral(""),
          QStringLiteral("secret12"),
          {QStringLiteral("Home"), QStringLiteral("secret12"), WifiSecurity::wpa}},
-        // Open networks join without a password, whatever the record holds.
-        {QStringLiteral(""), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
-        {QStringLiteral(""), QStringLiteral(""), {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
-        {QStringLiteral("none"), QStringLiteral("abc"), {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        // A network named open joins without a password, or as WPA when it is given one of any length.
+        {QStringLiteral("none"), QStringLiteral("abc"), {QStringLiteral("Home"), QStringLiteral("abc"), WifiSecurity::wpa}},
         {QStringLiteral("NONE"), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
+        {QStringLiteral("none"), QStringLiteral(""), {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
         {QStringLiteral("WEP"), std::nullopt, {QStringLiteral("Home"), std::nullopt, WifiSecurity::none}},
     };
     for (const auto& entry : cases) {
@@ -75,7 +74,10 @@ TEST_F(DeviceWifiCodeActionServiceTest, AShortPasswordIsRefusedWithCodeZeroBefor
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("1234567")});
     join({QStringLiteral("Home"), QStringLiteral("WPA"), std::nullopt});
     join({QStringLiteral("Home"), QStringLiteral(""), QStringLiteral("short")});
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{0, 0, 0}));
+    // Without a type a network is not taken as open: no password is too short too.
+    join({QStringLiteral("Home"), QStringLiteral(""), std::nullopt});
+    join({QStringLiteral("Home"), QStringLiteral(""), QStringLiteral("")});
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{0, 0, 0, 0, 0}));
     EXPECT_TRUE(joiner->joined.isEmpty());
 }
 

@@ -77,6 +77,9 @@ TEST_F(DeviceExportServiceTest, TitlesAreSanitisedBeforeTheyNameAFile) {
         {"..", "Tivora.txt"},
         {"///", "Tivora.txt"},
         {"Grüße 😀 aus Köln und mehr", "Grüße 😀 aus Köln und me.txt"},
+        // Cut at 24 characters right after a word: no blank before the extension.
+        {"Just some plain text to share", "Just some plain text to.txt"},
+        {"  padded  ", "padded.txt"},
     };
     for (const auto& c : cases) {
         sheet->contents.clear();

@@ -56,9 +56,9 @@ TEST_F(DevicePermissionServiceTest, ReadingTheCameraPermissionNeverAsks) {
     EXPECT_EQ(permissions.requests(), QList{SystemPermission::camera});
 }
 
-TEST_F(DevicePermissionServiceTest, ContactsAreAllowedOnlyWhenGrantedOrLimited) {
+TEST_F(DevicePermissionServiceTest, ContactsAreRefusedOnlyWhenPermanentlyDenied) {
     const std::pair<const char*, bool> cases[] = {{"granted", true},          {"limited", true},
-                                                  {"denied", false},          {"restricted", false},
+                                                  {"denied", true},           {"restricted", true},
                                                   {"permanentlyDenied", false}};
     for (const auto& [status, allowed] : cases) {
         answer(QStringLiteral("contacts"), QString::fromLatin1(status));

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTimeZone>
 
 #include <libical/ical.h>
 
@@ -36,6 +38,60 @@ CalendarEvent meeting() {
     event.organizer = QStringLiteral("boss@example.com");
     event.attendees = {QStringLiteral("ana@example.com"), QStringLiteral("mailto:bo@example.com")};
     return event;
+}
+
+// A second reader, apart from libical: the RFC 5545 forms of a date-time property. Content lines
+// end in CRLF and are unfolded first; the value is either UTC with a trailing "Z" and no TZID, or a
+// local time with a TZID that a VTIMEZONE of the file defines and that is an IANA identifier.
+// Gives the instant it names, or an invalid one with the reason in `fault`.
+QDateTime rfcDateTime(const QByteArray& file, const QString& name, QString* fault) {
+    if (!file.endsWith("\r\n") || file.count("\n") != file.count("\r\n")) {
+        *fault = QStringLiteral("a line does not end in CRLF");
+        return {};
+    }
+    QString unfolded = QString::fromUtf8(file);
+    unfolded.replace(QStringLiteral("\r\n "), QString()).replace(QStringLiteral("\r\n\t"), QString());
+    const QStringList lines = unfolded.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList defined;
+    QStringList event;
+    QString component;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("BEGIN:")))
+            component = line.sliced(6);
+        else if (line.startsWith(QLatin1String("END:")))
+            component.clear();
+        else if (component == QLatin1String("VTIMEZONE") && line.startsWith(QLatin1String("TZID:")))
+            defined << line.sliced(5);
+        else if (component == QLatin1String("VEVENT"))
+            event << line;
+    }
+    const QRegularExpression form(QStringLiteral("^%1(?:;TZID=(\"?)([^\";:,]+)\\1)?:(\\d{8}T\\d{6})(Z?)$").arg(name));
+    const auto found = std::find_if(event.begin(), event.end(), [&](const QString& line) {
+        return line.startsWith(name + QLatin1Char(':')) || line.startsWith(name + QLatin1Char(';'));
+    });
+    if (found == event.end()) {
+        *fault = name + QStringLiteral(" is missing");
+        return {};
+    }
+    const QRegularExpressionMatch match = form.match(*found);
+    if (!match.hasMatch()) {
+        *fault = QStringLiteral("not of the RFC form: ") + *found;
+        return {};
+    }
+    const QDateTime wallClock = QDateTime::fromString(match.captured(3), QStringLiteral("yyyyMMdd'T'HHmmss"));
+    const QString zone = match.captured(2);
+    const bool utc = !match.captured(4).isEmpty();
+    if (utc == !zone.isEmpty()) {
+        *fault = QStringLiteral("needs exactly one of a trailing Z and a TZID: ") + *found;
+        return {};
+    }
+    if (utc)
+        return QDateTime(wallClock.date(), wallClock.time(), QTimeZone::utc());
+    if (!defined.contains(zone) || !QTimeZone(zone.toUtf8()).isValid()) {
+        *fault = QStringLiteral("the zone is not a defined IANA identifier: ") + zone;
+        return {};
+    }
+    return QDateTime(wallClock.date(), wallClock.time(), QTimeZone(zone.toUtf8()));
 }
 
 class IcsCalendarStoreTest : public testing::Test {
@@ -97,7 +153,7 @@ TEST_F(IcsCalendarStoreTest, TheEventIsWrittenInTheDeviceZoneAndReadBackByLibica
     EXPECT_FALSE(icaltime_is_utc(startTime));
     icalparameter* zone = icalproperty_get_first_parameter(start, ICAL_TZID_PARAMETER);
     ASSERT_NE(zone, nullptr);
-    EXPECT_TRUE(text(icalparameter_get_tzid(zone)).endsWith(QStringLiteral("Europe/Madrid")));
+    EXPECT_EQ(text(icalparameter_get_tzid(zone)), QStringLiteral("Europe/Madrid"));
     EXPECT_NE(icalcomponent_get_first_component(calendar.get(), ICAL_VTIMEZONE_COMPONENT), nullptr);
     EXPECT_EQ(icalproperty_get_dtend(icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)).hour, 11);
 }
@@ -149,6 +205,33 @@ TEST_F(IcsCalendarStoreTest, NoOutsideValueAddsALinePropertyOrComponent) {
               QString(event.title).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     EXPECT_TRUE(text(icalproperty_get_attendee(icalcomponent_get_first_property(read, ICAL_ATTENDEE_PROPERTY)))
                     .startsWith(QStringLiteral("mailto:ana%0D%0AEND:VEVENT%0D%0ABEGIN:VEVENT")));
+}
+
+TEST_F(IcsCalendarStoreTest, StartAndEndTakeTheStandardFormsThatCalendarProgramsRead) {
+    const struct {
+        QByteArray zone;
+        QString start;
+    } cases[] = {
+        {"Europe/Madrid", QStringLiteral("DTSTART;TZID=Europe/Madrid:20260701T103000")},
+        {"America/New_York", QStringLiteral("DTSTART;TZID=America/New_York:20260701T043000")},
+        {"Etc/UTC", QStringLiteral("DTSTART:20260701T083000Z")},
+        {"UTC", QStringLiteral("DTSTART:20260701T083000Z")},
+        {"Nowhere/Atlantis", QStringLiteral("DTSTART:20260701T083000Z")},
+    };
+    for (const auto& c : cases) {
+        IcsCalendarStore store(calendarFolder(), c.zone);
+        const QString uid = test::waitFor(store.createEvent(meeting()));
+        QFile file(QDir(calendarFolder()).filePath(uid + QStringLiteral(".ics")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        EXPECT_TRUE(written.contains((c.start + QStringLiteral("\r\n")).toUtf8())) << written.toStdString();
+        EXPECT_FALSE(written.contains("freeassociation")) << c.zone.toStdString();
+        QString fault;
+        EXPECT_EQ(rfcDateTime(written, QStringLiteral("DTSTART"), &fault), QDateTime(QDate(2026, 7, 1), QTime(8, 30), QTimeZone::utc()))
+            << c.zone.toStdString() << ": " << fault.toStdString();
+        EXPECT_EQ(rfcDateTime(written, QStringLiteral("DTEND"), &fault), QDateTime(QDate(2026, 7, 1), QTime(9, 45), QTimeZone::utc()))
+            << c.zone.toStdString() << ": " << fault.toStdString();
+    }
 }
 
 TEST_F(IcsCalendarStoreTest, AnUnknownZoneWritesUtcTimes) {

@@ -101,6 +101,20 @@ TEST_F(AdSlotsTest, FilledSlotsTakeTheirStatedSizesInLightAndDark) {
     screenshot(QStringLiteral("ad_slots_dark.png"));
 }
 
+TEST_F(AdSlotsTest, TheBannerPreloadedForTheDefaultWidthIsTheOneTheSlotShows) {
+    ASSERT_TRUE(load());
+    EXPECT_EQ(AdLoadService::defaultBannerWidth(), 390);
+    switchAdsOn();
+    service->preloadBanner(AdLoadService::defaultBannerWidth());
+    ASSERT_TRUE(test::waitUntil([&] { return service->preloadedBanner() != nullptr; }));
+
+    test::waitFor(triggers->triggerAds());
+    auto* banner = model<CommonBannerAdModel>("commonBannerAd");
+    ASSERT_TRUE(test::waitUntil([&] { return banner->hasAd(); }));
+    ASSERT_EQ(network->banners.size(), 1);
+    EXPECT_FALSE(network->banners.first()->isDisposed());
+}
+
 TEST_F(AdSlotsTest, AWidthChangeDisposesTheBannerAndObtainsOneForTheNewWidth) {
     turnAdsOn();
     ASSERT_TRUE(load());

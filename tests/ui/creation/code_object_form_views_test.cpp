@@ -2,12 +2,15 @@
 
 #include "domain/codes/barcode.h"
 #include "domain/codes/bluesky_code.h"
+#include "domain/codes/contact_code.h"
 #include "domain/codes/email_code.h"
 #include "domain/codes/facebook_code.h"
 #include "domain/codes/instagram_code.h"
 #include "domain/codes/linkedin_code.h"
 #include "domain/codes/location_code.h"
 #include "domain/codes/vcard_code.h"
+#include "domain/codes/viber_code.h"
+#include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 #include "ui/creation/forms/code_object_form_view_factory.h"
 
@@ -110,6 +113,59 @@ TEST_F(CodeObjectFormViewsTest, RecordFieldsFollowTheKindsRules) {
                                              {QStringLiteral("altitude"), QStringLiteral("58")}}));
     ASSERT_TRUE(location);
     EXPECT_EQ(location->altitude(), std::optional<double>(58));
+}
+
+// A number typed the national way loses its trunk "0".
+TEST_F(CodeObjectFormViewsTest, PhoneNumbersAreStoredInTheirInternationalForm) {
+    const auto phoneOf = [this](CodeObjectDataType type, const QString& control, const QString& country,
+                                const QString& national) -> QString {
+        EXPECT_TRUE(openCreation(type));
+        if (type == CodeObjectDataType::contact)
+            enter(QStringLiteral("name"), QStringLiteral("Jo"));
+        this->control(control).setPhone(country, national);
+        settle();
+        const auto code = formView()->submit();
+        if (const auto viber = std::dynamic_pointer_cast<const ViberCode>(code))
+            return viber->phoneNumber();
+        if (const auto whatsapp = std::dynamic_pointer_cast<const WhatsappCode>(code))
+            return whatsapp->phoneNumber();
+        if (const auto contact = std::dynamic_pointer_cast<const ContactCode>(code))
+            return contact->phoneNumbers() ? contact->phoneNumbers()->join(u',') : QString();
+        if (const auto vcard = std::dynamic_pointer_cast<const VCardCode>(code))
+            return vcard->phoneNumbers() ? vcard->phoneNumbers()->front()->number.value_or(QString()) : QString();
+        return QStringLiteral("no record");
+    };
+    struct Case {
+        CodeObjectDataType type;
+        QString control, country, national, stored;
+    };
+    const Case cases[] = {
+        {CodeObjectDataType::whatsapp, QStringLiteral("phone"), QStringLiteral("GB"), QStringLiteral("07400123456"),
+         QStringLiteral("+447400123456")},
+        {CodeObjectDataType::viber, QStringLiteral("phone"), QStringLiteral("DE"), QStringLiteral("030 123456"),
+         QStringLiteral("+4930123456")},
+        {CodeObjectDataType::contact, QStringLiteral("phoneNumber"), QStringLiteral("FR"), QStringLiteral("0612345678"),
+         QStringLiteral("+33612345678")},
+        {CodeObjectDataType::vcard, QStringLiteral("phoneNumber"), QStringLiteral("GB"), QStringLiteral("07400123456"),
+         QStringLiteral("+447400123456")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(phoneOf(c.type, c.control, c.country, c.national), c.stored)
+            << CodeObjectDataTypes::toString(c.type).toStdString() << ' ' << c.national.toStdString();
+}
+
+TEST_F(CodeObjectFormViewsTest, TheInformationLineStandsSixteenAboveTheFirstField) {
+    for (const auto& [type, field] : {std::pair{CodeObjectDataType::vcard, QStringLiteral("vcard_name")},
+                                      std::pair{CodeObjectDataType::barcodeEan13, QStringLiteral("barcode_ean13_text")}}) {
+        ASSERT_TRUE(openCreation(type));
+        settle();
+        QQuickItem* info = item(QStringLiteral("infoCodeCreationTooltip"));
+        QQuickItem* next = item(field);
+        ASSERT_TRUE(info && next) << field.toStdString();
+        ASSERT_TRUE(info->isVisible() && info->height() > 0);
+        const qreal infoBottom = info->mapToScene(QPointF(0, info->height())).y();
+        EXPECT_EQ(next->mapToScene(QPointF(0, 0)).y() - infoBottom, 16) << field.toStdString();
+    }
 }
 
 TEST_F(CodeObjectFormViewsTest, WifiClearsItsHiddenFieldsAndReportsItsMethods) {

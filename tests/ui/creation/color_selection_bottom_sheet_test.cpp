@@ -143,7 +143,12 @@ TEST_F(ColorSelectionSheetTest, SettingsPreselectTheStoredDefaultsAndWriteThemAs
 
 TEST_F(ColorSelectionSheetTest, PalettePicksRecolourTheCodeAndSetTheirFlagOnlyOnAChange) {
     auto cubit = locator.get<ColorSelectionBottomSheetCubit>();
-    // Nothing loaded yet: nothing to save.
+    // Nothing loaded yet: taps change nothing and there is nothing to save.
+    cubit->setForegroundColor(4);
+    cubit->setBackgroundColor(2);
+    EXPECT_EQ(cubit->state().foregroundIndex, 0);
+    EXPECT_EQ(cubit->state().backgroundIndex, 0);
+    EXPECT_FALSE(cubit->state().foregroundChanged || cubit->state().backgroundChanged);
     EXPECT_FALSE(test::waitFor(cubit->save()));
     test::waitFor(cubit->loadQr(Uuid::generate(), CodeObjectDataSource::settings));
 

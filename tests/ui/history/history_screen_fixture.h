@@ -13,6 +13,7 @@
 #include "infrastructure/sharing/device_share_app_service.h"
 #include "infrastructure/storage/in_memory_barcode_product_repository.h"
 #include "infrastructure/storage/in_memory_scan_record_repository.h"
+#include "platform/haptics/desktop_haptic_feedback.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
@@ -52,6 +53,7 @@ protected:
         locator.registerSingleton<AdLoadService>(ads);
         locator.registerSingleton<AdTriggerService>(std::make_shared<test::FixedAdTriggerService>());
         locator.registerSingleton<MainScreenCubit>(mainScreen);
+        locator.registerSingleton<HapticFeedback>(haptics);
         locator.registerSingleton<RetrieveProductFromBarcode>(lookup);
         registerHistory(locator);
         registerExport(locator);
@@ -150,6 +152,7 @@ protected:
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<test::RecordingAdLoadService> ads = std::make_shared<test::RecordingAdLoadService>();
     std::shared_ptr<ReadingShareSheet> sheet = std::make_shared<ReadingShareSheet>();
+    std::shared_ptr<DesktopHapticFeedback> haptics = std::make_shared<DesktopHapticFeedback>();
     QmlHarness harness;
 };
 

@@ -1,5 +1,10 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "history_screen_fixture.h"
+#include "infrastructure/storage/record_image_paths.h"
+#include "infrastructure/storage/sample_records.h"
+
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -23,6 +28,17 @@ protected:
     }
 
     QQuickItem* row(int index) const { return harness.find<QQuickItem>(QStringLiteral("historyRow%1").arg(index)); }
+
+    // Taps the first row and answers the loaders shown until its result is open.
+    QStringList loadersWhileOpeningTheFirstRow() {
+        QStringList loaders;
+        const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
+                                               [&] { loaders << CommonLoadingOverlay::instance().loader(); });
+        click(QStringLiteral("historyRow0"));
+        EXPECT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
+        QObject::disconnect(watching);
+        return loaders;
+    }
 
     void answerDelete(bool yes) {
         auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
@@ -165,6 +181,7 @@ TEST_F(HistoryScreenTest, DeletingFromTheSwipePaneAsksFirstAndShowsTheToast) {
     swipe(row(0), 0.5);
     EXPECT_TRUE(row(0)->property("isOpen").toBool());
     click(QStringLiteral("historyActionDelete"));
+    EXPECT_EQ(haptics->impacts(), QStringList{QStringLiteral("heavy")});
     answerDelete(true);
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(test::waitFor(store.scans->readAll()).size(), 1);
@@ -174,6 +191,7 @@ TEST_F(HistoryScreenTest, DeletingFromTheSwipePaneAsksFirstAndShowsTheToast) {
 
     // A full swipe answered with cancel leaves the row in place.
     swipe(row(0), 0.9);
+    EXPECT_EQ(haptics->impacts().size(), 2);
     answerDelete(false);
     QTest::qWait(400);
     EXPECT_EQ(rows(), 2);
@@ -191,6 +209,7 @@ TEST_F(HistoryScreenTest, TheLikeActionMarksAFavouriteAndLogsIt) {
     swipe(row(0), 0.5);
     click(QStringLiteral("historyActionLike"));
     EXPECT_TRUE(row(0)->property("favorite").toBool());
+    EXPECT_EQ(haptics->impacts(), QStringList{QStringLiteral("medium")});
     EXPECT_EQ(lastParameters(QStringLiteral("mark_as_favorite")).value(QStringLiteral("favorite_screen")),
               Value(QStringLiteral("History")));
     ASSERT_TRUE(test::waitUntil(
@@ -222,6 +241,7 @@ TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar)
     EXPECT_TRUE(test::waitUntil([] { return ToastPresenter::instance().message() == QStringLiteral("Success"); }));
 
     click(QStringLiteral("selectionDelete"));
+    EXPECT_EQ(haptics->impacts(), QStringList{QStringLiteral("heavy")});
     EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
               Value(QStringLiteral("delete")));
     answerDelete(true);
@@ -281,16 +301,69 @@ TEST_F(HistoryScreenTest, ABarcodeWithoutProductShowsTheProductLoaderAndThenItsR
         throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"));
     };
     ASSERT_TRUE(showScreen());
-    QStringList loaders;
-    const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed,
-                                           [&] { loaders << CommonLoadingOverlay::instance().loader(); });
-    click(QStringLiteral("historyRow0"));
-    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
-    EXPECT_EQ(loaders.value(0), QStringLiteral("product"));
+    EXPECT_EQ(loadersWhileOpeningTheFirstRow().value(0), QStringLiteral("product"));
     EXPECT_EQ(lookup->calls, 1);
     EXPECT_TRUE(errorLog->errors.isEmpty());
     EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial scanned_history")));
-    QObject::disconnect(watching);
+    AppRouter::instance().pop();
+}
+
+TEST_F(HistoryScreenTest, TappingTheListClosesTheOpenSwipePane) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    swipe(row(0), 0.5);
+    ASSERT_TRUE(row(0)->property("isOpen").toBool());
+    // Below the last row: the list itself.
+    QQuickItem* list = item(QStringLiteral("historyList"));
+    QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier,
+                      list->mapToScene(QPointF(list->width() / 2, list->height() - 40)).toPoint());
+    EXPECT_TRUE(test::waitUntil([&] { return !row(0)->property("isOpen").toBool(); }));
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/history"));
+}
+
+TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCodeImage) {
+    scan(test::barcode(QStringLiteral("s-pictured"), test::foodProduct(QStringLiteral("s-pictured"))));
+    scan(test::barcode(QStringLiteral("s-unpictured"), test::foodProduct(QStringLiteral("s-unpictured"))));
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(QColor(0xE5, 0x39, 0x35));
+    const QString path = RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-pictured")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    ASSERT_TRUE(showScreen());
+
+    // The colour drawn in the middle of the record's picture box, once its picture has loaded.
+    const auto drawnColour = [&](const QString& id) -> std::optional<QColor> {
+        for (int index = 0; index < rows(); ++index) {
+            QQuickItem* box = row(index);
+            if (!box || !box->property("imageSource").toUrl().toString().contains(id))
+                continue;
+            auto* pictureBox = box->findChild<QQuickItem*>(QStringLiteral("codeBoxImage"));
+            const QList<QQuickItem*> pictures = pictureBox->childItems();
+            if (std::none_of(pictures.begin(), pictures.end(), [](QQuickItem* picture) {
+                    return picture->isVisible() && picture->property("status").toInt() == 1;
+                }))
+                return std::nullopt;
+            test::settle();
+            return harness.window()->grabWindow().pixelColor(pictureBox->mapToScene(QPointF(16, 16)).toPoint());
+        }
+        return std::nullopt;
+    };
+    const QColor productRed(0xE5, 0x39, 0x35);
+    EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; }));
+    std::optional<QColor> codeImage;
+    EXPECT_TRUE(test::waitUntil([&] { return (codeImage = drawnColour(QStringLiteral("s-unpictured"))).has_value(); }));
+    EXPECT_NE(codeImage, productRed);
+    saveScreenshots(QStringLiteral("product_pictures"));
+}
+
+TEST_F(HistoryScreenTest, ACreatedBarcodeOpensAtOnceWithoutAProductLookup) {
+    create(std::make_shared<Barcode>(test::historyCommon(QStringLiteral("c-bar"), day1, false, EncodingType::barcode),
+                                     BarcodeType::ean13, QStringLiteral("4006381333931")));
+    ASSERT_TRUE(showScreen());
+    EXPECT_FALSE(loadersWhileOpeningTheFirstRow().contains(QStringLiteral("product")));
+    EXPECT_EQ(lookup->calls, 0);
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+    EXPECT_TRUE(ads->calls().contains(QStringLiteral("loadAd interstitial created_history")));
     AppRouter::instance().pop();
 }
 

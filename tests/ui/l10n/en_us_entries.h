@@ -463,7 +463,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"qrCreationProfileIdLabel", u"Profile ID"},
     {"qrCreationProfileIdPlaceholder", nullptr},
     {"qrCreationPronunciationLabel", u"Pronunciation"},
-    {"qrCreationPronunciationPlaceholder", nullptr},
+    {"qrCreationPronunciationPlaceholder", u"Enter pronunciation"},
     {"qrCreationRoleLabel", u"Role"},
     {"qrCreationRolePlaceholder", nullptr},
     {"qrCreationSms", u"SMS"},

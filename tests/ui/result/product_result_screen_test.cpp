@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -333,8 +334,20 @@ TEST_F(ProductResultScreenTest, ShareSendsTheProductLinkOrOpensTheExportSheet) {
 
 TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarnsOffline) {
     ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
+    QQuickItem* button = item(QStringLiteral("marketplaceFooter"))->findChild<QQuickItem*>(QStringLiteral("footerButton"));
+    ASSERT_NE(button, nullptr);
+    // The kit's button shows that it is held down.
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QQuickItem* wash = button->findChild<QQuickItem*>(QStringLiteral("commonButtonPressed"));
+    ASSERT_NE(wash, nullptr);
+    EXPECT_EQ(wash->opacity(), 0);
+    QTest::mousePress(harness.window(), Qt::LeftButton, {}, centre);
+    EXPECT_GT(wash->opacity(), 0);
+    QTest::mouseMove(harness.window(), QPoint(centre.x(), 2));
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, QPoint(centre.x(), 2));
+    EXPECT_EQ(wash->opacity(), 0);
     connectivity->connected = false;
-    harness.click(item(QStringLiteral("marketplaceButton")));
+    harness.click(button);
     ASSERT_TRUE(test::waitUntil([this] { return harness.find<QObject>("offlineAlert")->property("opened").toBool(); }));
     EXPECT_TRUE(events(QStringLiteral("search_on_amazon")).isEmpty());
     QMetaObject::invokeMethod(harness.find<QObject>("offlineAlert"), "close");
@@ -345,7 +358,7 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     QMetaObject::invokeMethod(harness.find<QObject>("noConnectionDialog"), "close");
 
     connectivity->connected = true;
-    harness.click(item(QStringLiteral("marketplaceButton")));
+    harness.click(button);
     ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
     EXPECT_EQ(links->opened.first().toString(), QStringLiteral("com.amazon.mobile.shopping://www.amazon.com/dp/B0001?tag=x"));
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).first().parameters->value("buttons_result_page_amazon"),

@@ -8,11 +8,15 @@
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 #include "support/test_paths.h"
+#include "support/themed_screenshots.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/toast_presenter.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -29,25 +33,31 @@ void PrintTo(const TypedCode& code, std::ostream* out) {
     *out << '"' << code.text << '"';
 }
 
-class BarcodeInputModalCodeTest : public testing::TestWithParam<TypedCode> {};
+class BarcodeInputModalCodeTest : public testing::TestWithParam<TypedCode> {
+protected:
+    static void SetUpTestSuite() { test::waitFor(Localizations::instance().loadPreferred()); }
+};
 
 TEST_P(BarcodeInputModalCodeTest, HandsOnValidRetailCodesAndRefusesTheRest) {
     const TypedCode typed = GetParam();
     test::RecordingScanner scanner;
     BarcodeInputModalViewModel viewModel({&scanner});
-    int refused = 0;
-    QObject::connect(&viewModel, &BarcodeInputModalViewModel::invalidCode, [&] { ++refused; });
+    ToastPresenter::instance().dismiss();
     viewModel.setText(QString::fromUtf8(typed.text));
     viewModel.submit();
     if (typed.accepted) {
-        EXPECT_EQ(refused, 0);
+        EXPECT_FALSE(ToastPresenter::instance().shown());
         ASSERT_EQ(scanner.inserted.size(), 1);
         const Barcode& barcode = *scanner.inserted.first();
         EXPECT_EQ(barcode.message(), QString::fromUtf8(typed.text));
         EXPECT_EQ(barcode.barcodeType(), *typed.accepted);
         EXPECT_EQ(barcode.encodingType(), EncodingType::barcode);
     } else {
-        EXPECT_EQ(refused, 1);
+        // The error toast, placed under the app bar.
+        EXPECT_TRUE(ToastPresenter::instance().shown());
+        EXPECT_TRUE(ToastPresenter::instance().error());
+        EXPECT_TRUE(ToastPresenter::instance().hasAppBar());
+        EXPECT_EQ(ToastPresenter::instance().message(), S::current()->ToastInvalidCode());
         EXPECT_TRUE(scanner.inserted.isEmpty());
     }
 }
@@ -83,7 +93,10 @@ protected:
         if (!locator.isRegistered<ThemeCubit>())
             locator.registerSingleton(std::make_shared<ThemeCubit>());
     }
-    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+    void TearDown() override {
+        QGuiApplication::clipboard()->clear();
+        ToastPresenter::instance().dismiss();
+    }
 
     bool load() {
         installImageProviders(harness.engine());
@@ -104,14 +117,12 @@ protected:
 TEST_F(BarcodeInputModalTest, AnInvalidCodeShowsTheToastAndAValidOneGoesToTheScanner) {
     ASSERT_TRUE(load()) << harness.errors().join(QLatin1Char('\n')).toStdString();
     QSignalSpy closing(harness.root(), SIGNAL(closeRequested()));
-    auto* toast = harness.find(QStringLiteral("invalidCodeToast"));
-    ASSERT_NE(toast, nullptr);
-    EXPECT_FALSE(toast->isVisible());
+    EXPECT_FALSE(ToastPresenter::instance().shown());
 
     typeCode(QStringLiteral("12345"));
     EXPECT_EQ(viewModel.text(), QStringLiteral("12345"));
     harness.click(harness.find(QStringLiteral("barcodeInputSearch")));
-    EXPECT_TRUE(toast->isVisible());
+    EXPECT_TRUE(ToastPresenter::instance().shown() && ToastPresenter::instance().error());
     EXPECT_TRUE(scanner.inserted.isEmpty());
 
     viewModel.setText(QString());
@@ -160,9 +171,30 @@ TEST_F(BarcodeInputModalTest, ShowsItsTextsByKey) {
     EXPECT_EQ(harness.find(QStringLiteral("barcodeInputLabel"))->property("text").toString(), s->mainScreenModalLabel());
     EXPECT_EQ(harness.find(QStringLiteral("barcodeInputField"))->property("placeholderText").toString(),
               s->mainScreenModalPlaceholder());
-    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("text").toString(),
+    EXPECT_EQ(harness.find(QStringLiteral("barcodeInputSearch"))->property("label").toString(),
               s->mainScreenModalSearchButton());
-    harness.grabTo(test::binDir() + QStringLiteral("/barcode_input_modal.png"));
+}
+
+// The kit's primary button and a field that stands out from the page in both themes.
+TEST_F(BarcodeInputModalTest, TheSearchButtonIsPrimaryAndTheFieldIsVisibleInBothThemes) {
+    ASSERT_TRUE(load());
+    const auto theme = ServiceLocator::instance().get<ThemeCubit>();
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        theme->setValue(mode);
+        QCoreApplication::processEvents();
+        const ThemeData& data = mode == ThemeMode::dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
+        auto* search = harness.find(QStringLiteral("barcodeInputSearch"));
+        EXPECT_EQ(search->property("buttonType").toString(), QStringLiteral("primary"));
+        EXPECT_EQ(search->property("color").value<QColor>(), data.colors.primary);
+        auto* field = harness.find(QStringLiteral("barcodeInputField"));
+        auto* border = field->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(border);
+        EXPECT_EQ(QQmlProperty::read(border, QStringLiteral("border.color")).value<QColor>(), data.inputBorder);
+        EXPECT_NE(data.inputBorder, data.colors.surface);
+        EXPECT_EQ(field->property("color").value<QColor>(), data.text);
+    }
+    test::saveThemedScreenshots(harness, [&](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("scanner"),
+                                QStringLiteral("barcode_input_modal"), std::chrono::milliseconds(100));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "application/scanner/camera_screen_bloc.h"
 #include "application/scanner/scanner_container.h"
+#include "domain/ads/ad_trigger_service.h"
+#include "core/di/service_locator.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/settle.h"
 #include "support/themed_screenshots.h"
 #include "ui/scanner/camera_scan_area_layout.h"
+#include "ui/theme/app_theme.h"
 #include "ui/scanner/camera_screen_view_model.h"
 #include "ui/shell/navigation_registrations.h"
 #include "ui/shell/shell_qml_types.h"
@@ -167,6 +170,20 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     EXPECT_EQ(container.parametersOf(QStringLiteral("answer_modal_cancel_batch_scan")),
               (ValueMap{{"modal_leave_batch_scan_answer", "No"}}));
 
+    // A tap outside closes the dialog without an answer: the batch stays and nothing is logged.
+    click(QStringLiteral("ScanScreenTabButtonSingle"));
+    ASSERT_TRUE(opened(QStringLiteral("cancelBatchDialog")));
+    // Drawn in the screen's dark palette, whatever the app's theme.
+    auto* box = popup(QStringLiteral("cancelBatchDialog"))->property("contentItem").value<QObject*>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->property("theme").value<QObject*>()->property("dark").toBool());
+    EXPECT_EQ(box->property("color").value<QColor>(), AppTheme::darkTheme().colors.surface);
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
+    test::settle();
+    EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
+    EXPECT_TRUE(status().batchMode);
+    EXPECT_EQ(container.eventNames().count(QStringLiteral("answer_modal_cancel_batch_scan")), 1);
+
     // A photo import waits for the answer: "No" imports nothing.
     click(QStringLiteral("photoImportButton"));
     ASSERT_TRUE(opened(QStringLiteral("cancelBatchDialog")));
@@ -183,7 +200,7 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     ASSERT_TRUE(test::waitUntil([&] { return viewModel->bloc()->isIdle(); }));
     EXPECT_FALSE(status().batchMode);
     EXPECT_TRUE(container.batch().isEmpty());
-    EXPECT_EQ(container.eventNames().count(QStringLiteral("view_modal_cancel_batch_scan")), 3);
+    EXPECT_EQ(container.eventNames().count(QStringLiteral("view_modal_cancel_batch_scan")), 4);
     EXPECT_EQ(container.analytics->events.last().name, QStringLiteral("tap_import_code"));
 
     // The toast's close icon with an empty batch switches back without asking.
@@ -195,6 +212,27 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     ASSERT_TRUE(test::waitUntil([&] { return !status().batchMode; }));
     EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
     EXPECT_TRUE(container.eventNames().contains(QStringLiteral("cancel_batch_scan"))) << container.eventNames().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CameraScreenTest, TheBannerSlotAndTheBottomGapFollowTheAdSwitch) {
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    QQuickItem* banner = item(QStringLiteral("commonBannerAd"));
+    QQuickItem* gap = item(QStringLiteral("panelBottomGap"));
+    ASSERT_TRUE(banner && gap);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(banner->height(), 0);
+    EXPECT_EQ(gap->height(), 30);
+
+    test::waitFor(ServiceLocator::instance().get<AdTriggerService>()->triggerAds());
+    test::settle();
+    EXPECT_TRUE(viewModel->adsOn());
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_GT(banner->height(), 0);
+    EXPECT_EQ(gap->height(), 8);
+    // The slot sits under the control panel, inside the window.
+    QQuickItem* panel = item(QStringLiteral("controlPanel"));
+    EXPECT_EQ(banner->mapToScene(QPointF(0, 0)).y(), panel->mapToScene(QPointF(0, panel->height())).y());
+    EXPECT_LE(banner->mapToScene(QPointF(0, banner->height())).y(), harness->window()->height());
 }
 
 TEST_F(CameraScreenTest, ACameraOfThisMachineIsOpenedAndItsFramesAnalysed) {

@@ -1,4 +1,5 @@
 #include "ui/settings/new_version_app_dialog.h"
+#include "support/scoped_configuration.h"
 #include "ui/settings/settings_screens_fixture.h"
 
 #include <QPointer>
@@ -60,6 +61,23 @@ TEST_F(NewVersionDialogTest, TheOptionalFormClosesWithUnderstoodOrATapOutside) {
     QTest::mouseClick(harness.window(), Qt::LeftButton, {}, QPoint(5, 5));
     test::settle();
     EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(NewVersionDialogTest, UnderstoodClosesTheOptionalFormAndUpdateOpensTheStorePageAndStays) {
+    test::ScopedConfiguration configuration;
+    configuration.set(QStringLiteral("store_page_url"), QStringLiteral("https://store.example/tivora"));
+    QObject* popup = showDialog(false);
+    ASSERT_NE(popup, nullptr);
+    QSignalSpy closed(dialog.data(), &NewVersionAppDialog::closed);
+    tap(QStringLiteral("newVersionUpdate"));
+    ASSERT_TRUE(test::waitUntil([&] { return !links->opened.isEmpty(); }));
+    EXPECT_EQ(links->opened, QList<QUrl>{QUrl(QStringLiteral("https://store.example/tivora"))});
+    EXPECT_TRUE(popup->property("visible").toBool());
+    EXPECT_EQ(closed.count(), 0);
+
+    tap(QStringLiteral("newVersionUnderstood"));
+    EXPECT_TRUE(test::waitUntil([&] { return !popup->property("visible").toBool(); }));
     EXPECT_EQ(closed.count(), 1);
 }
 

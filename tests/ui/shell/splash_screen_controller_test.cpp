@@ -265,6 +265,40 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
     EXPECT_EQ(local.crashlytics.reports().size(), 1);
 }
 
+TEST_F(SplashScreenControllerTest, AServiceStartPastItsTimeLimitStillLeavesTheLaunchCountedBeforeTheRoute) {
+    test::ScopedFakeClock clock;
+    test::FakeHttpServer remoteConfig;
+    remoteConfig.setHandler([](const test::RecordedRequest&) {
+        test::FakeResponse answer = test::FakeResponse::json(R"({"entries":{}})");
+        answer.held = true;
+        return answer;
+    });
+    test::ScopedConfiguration configuration;
+    configuration.set(QStringLiteral("remote_config_url"), remoteConfig.url(QStringLiteral("/config")).toString());
+    config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
+
+    // Each launch waits on the configuration fetch past the time limit, which answers only after
+    // the first route was chosen.
+    const auto launchWhileTheFetchHangs = [&](qsizetype launch) {
+        router.go(QStringLiteral("/splash"));
+        SplashScreenController splash(router);
+        QSignalSpy finished(&splash, &SplashScreenController::finished);
+        splash.start();
+        splash.animationStopped();
+        EXPECT_TRUE(test::waitUntil([&] { return remoteConfig.requests().size() == launch && clock->pendingDelays() == 1; }));
+        clock->advance(std::chrono::seconds(10));
+        EXPECT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
+        const QString arrival = router.location();
+        remoteConfig.releaseHeld();
+        EXPECT_TRUE(test::waitUntil([&] { return local.adMob.calls().calls().count(QStringLiteral("init")) == launch; }));
+        return arrival;
+    };
+    EXPECT_EQ(launchWhileTheFetchHangs(1), QStringLiteral("/onboarding_screen"));
+    EXPECT_EQ(sessions->currentSession(), 1);
+    EXPECT_EQ(launchWhileTheFetchHangs(2), QStringLiteral("/camera"));
+    EXPECT_EQ(sessions->currentSession(), 2);
+}
+
 // The store publishes a newer version than the installed 1.0.0 at a local address.
 class NewVersionSplashTest : public SplashScreenControllerTest {
 public:

@@ -7,6 +7,9 @@
 #include "fakes/recording_app_open_ad_functionalities.h"
 
 #include <QGuiApplication>
+#include <QWindow>
+
+#include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,33 @@ TEST_F(TivoraRootStateTest, LeavingDuringTheAppOpenAdKeepsNoTime) {
 
     report(Qt::ApplicationActive);
     EXPECT_TRUE(appOpenAd->calls().calls().isEmpty());
+}
+
+TEST_F(TivoraRootStateTest, MinimisingTheMainWindowAndShowingItAgainIsLeavingAndComingBack) {
+    const std::pair<QWindow::Visibility, std::optional<AppLifecycleState>> cases[] = {
+        {QWindow::Hidden, AppLifecycleState::hidden},      {QWindow::Minimized, AppLifecycleState::hidden},
+        {QWindow::Windowed, AppLifecycleState::resumed},   {QWindow::Maximized, AppLifecycleState::resumed},
+        {QWindow::FullScreen, AppLifecycleState::resumed}, {QWindow::AutomaticVisibility, std::nullopt},
+    };
+    for (const auto& [visibility, lifecycle] : cases)
+        EXPECT_EQ(appLifecycleStateFrom(visibility), lifecycle) << visibility;
+
+    QWindow window;
+    root.watchWindow(window);
+    window.show();
+    EXPECT_FALSE(root.backgroundedAt());
+
+    adState->setShowingAd(AdType::interstitial);
+    const DateTime leftAt = clock->now();
+    window.showMinimized();
+    ASSERT_TRUE(test::waitUntil([&] { return window.visibility() == QWindow::Minimized; }));
+    EXPECT_EQ(root.backgroundedAt(), leftAt);
+    EXPECT_EQ(analytics->events.size(), 1);
+
+    clock->advance(5s);
+    window.showNormal();
+    ASSERT_TRUE(test::waitUntil([&] { return !appOpenAd->calls().calls().isEmpty(); }));
+    EXPECT_EQ(appOpenAd->calls().calls(), QStringList{resumedWith(leftAt, true)});
 }
 
 }  // namespace

@@ -53,25 +53,23 @@ QCoro::Task<> ColorSelectionBottomSheetCubit::loadQr(Uuid id, CodeObjectDataSour
 }
 
 void ColorSelectionBottomSheetCubit::setForegroundColor(int index) {
-    if (index == foregroundIndex_ || !inPalette(index))
+    // Until the code is loaded there is nothing to recolour: a tap then changes nothing.
+    if (!code_ || index == foregroundIndex_ || !inPalette(index))
         return;
     foregroundIndex_ = index;
-    if (code_) {
-        const auto style = code_->codeObjectStyle().copyWith(foregroundColors[static_cast<size_t>(index)]);
-        code_ = code_->copyCommonWith({.codeObjectStyle = style});
-    }
+    const auto style = code_->codeObjectStyle().copyWith(foregroundColors[static_cast<size_t>(index)]);
+    code_ = code_->copyCommonWith({.codeObjectStyle = style});
     foregroundChanged_ = true;
     emitState();
 }
 
 void ColorSelectionBottomSheetCubit::setBackgroundColor(int index) {
-    if (index == backgroundIndex_ || !inPalette(index))
+    // Until the code is loaded there is nothing to recolour: a tap then changes nothing.
+    if (!code_ || index == backgroundIndex_ || !inPalette(index))
         return;
     backgroundIndex_ = index;
-    if (code_) {
-        const auto style = code_->codeObjectStyle().copyWith(std::nullopt, backgroundColors[static_cast<size_t>(index)]);
-        code_ = code_->copyCommonWith({.codeObjectStyle = style});
-    }
+    const auto style = code_->codeObjectStyle().copyWith(std::nullopt, backgroundColors[static_cast<size_t>(index)]);
+    code_ = code_->copyCommonWith({.codeObjectStyle = style});
     backgroundChanged_ = true;
     emitState();
 }

@@ -14,11 +14,17 @@ FormColumn {
 
     width: parent ? parent.width : 0
 
-    InfoCodeCreationTooltip {
+    // With the column's spacing the note stands 16 above the first field.
+    Item {
         width: parent.width
-        text: root.info
+        height: info.height + 16 - root.spacing
+        InfoCodeCreationTooltip {
+            id: info
+            objectName: "infoCodeCreationTooltip"
+            width: parent.width
+            text: root.info
+        }
     }
-    Item { width: 1; height: 8 }
     TextReactiveFormField {
         id: digits
         objectName: root.identifier

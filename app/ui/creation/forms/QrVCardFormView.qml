@@ -6,11 +6,17 @@ import "../fields"
 FormColumn {
     id: root
 
-    InfoCodeCreationTooltip {
+    // With the column's spacing the note stands 16 above the first field.
+    Item {
         width: parent.width
-        text: S.current.qrCreationFillOneFieldMessage
+        height: info.height + 16 - root.spacing
+        InfoCodeCreationTooltip {
+            id: info
+            objectName: "infoCodeCreationTooltip"
+            width: parent.width
+            text: S.current.qrCreationFillOneFieldMessage
+        }
     }
-    Item { width: 1; height: 8 }
     Row {
         width: parent.width
         spacing: 16

@@ -6,6 +6,7 @@
 
 // The phone number of a phone field as the new record stores it.
 namespace FormPhoneText {
-// "+", the country's calling code and the national number as typed.
+// The E.164 form, so a trunk "0" typed the national way is dropped; "+", the country's calling
+// code and the national number as typed when the number cannot be read.
 QString international(const PhoneNumberValue& phone);
 }  // namespace FormPhoneText
