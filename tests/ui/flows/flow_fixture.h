@@ -71,6 +71,14 @@ protected:
     }
     static QString codePicture(const char* name) { return testdataDir() + QStringLiteral("/codes/") + QLatin1String(name); }
 
+    // Holds a QR code before the camera until its result opens, then a blank picture again.
+    ::testing::AssertionResult scanAQrCode() const {
+        showTheCamera(codePicture("qrcode-6/1.png"));
+        ::testing::AssertionResult opened = at(QStringLiteral("/code-result"));
+        showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+        return opened;
+    }
+
     ::testing::AssertionResult start() {
         if (!harness->load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml"))))
             return ::testing::AssertionFailure() << harness->errors().join('\n').toStdString();

@@ -7,9 +7,7 @@ using HistoryAndCreationFlowTest = test::FlowTest;
 // A scan in the history → row → result → Close → history; the search takes what is typed.
 TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultAndTheSearchTakesTheKeyboard) {
     ASSERT_TRUE(start());
-    showTheCamera(codePicture("qrcode-6/1.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    ASSERT_TRUE(scanAQrCode());
     ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
     ASSERT_TRUE(drawn(QStringLiteral("page:/camera")));
 

@@ -8,9 +8,7 @@ using ScannerFlowTest = test::FlowTest;
 // Scan → result → Close → scanner; the tabs; Escape on the result; a batch → item → Close → list.
 TEST_P(ScannerFlowTest, EveryWayBackFromAResultShowsTheScreenBeneathIt) {
     ASSERT_TRUE(start());
-    showTheCamera(codePicture("qrcode-6/1.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    ASSERT_TRUE(scanAQrCode());
     ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
     ASSERT_TRUE(at(QStringLiteral("/camera")));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
@@ -20,10 +18,8 @@ TEST_P(ScannerFlowTest, EveryWayBackFromAResultShowsTheScreenBeneathIt) {
     ASSERT_TRUE(tap(QStringLiteral("tabItem0")));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
 
-    showTheCamera(codePicture("qrcode-6/1.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    ASSERT_TRUE(scanAQrCode());
     ASSERT_TRUE(drawn(QStringLiteral("resultCloseButton")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
     pressEscape();
     ASSERT_TRUE(at(QStringLiteral("/camera")));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
