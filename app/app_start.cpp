@@ -2,7 +2,10 @@
 
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/di/configure_dependencies.h"
+#include "core/di/service_locator.h"
 #include "core/firebase/core_firebase.h"
+#include "infrastructure/export/device_export_service.h"
+#include "infrastructure/storage/platform_io_provider.h"
 #include "resources/l10n/localizations.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/tivora_root_state.h"
@@ -10,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 namespace {
 
@@ -43,6 +47,9 @@ QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
 QCoro::Task<> startApp(QQmlApplicationEngine& engine) {
     co_await CoreFirebase::instance().init();
     co_await configureDependencies();
+    // Export files outlive their sheet only when a run was ended while it was open.
+    const QString temporaryFolder = ServiceLocator::instance().get<PlatformIOProvider>()->cachedPath();
+    QThreadPool::globalInstance()->start([temporaryFolder] { DeviceExportService::removeLeftovers(temporaryFolder); });
     lockPortraitOrientation();
     co_await showRootWidget(engine);
 }

@@ -1,5 +1,6 @@
 // Turning decoded texts into records through the content parsers, as a scan does.
 #include "core/di/configure_dependencies.h"
+#include "domain/codes/uuid.h"
 #include "domain/parsing/code_object_message_factory.h"
 
 #include <QCoreApplication>

@@ -123,5 +123,5 @@ void RatingService::refreshPromptEnabled() {
 }
 
 qint64 RatingService::promptsInVersion() const {
-    return c_.storage->readInt(versionQuotaKey).value_or(0);
+    return c_.storage->readCounter(versionQuotaKey);
 }

@@ -45,9 +45,12 @@ void DesktopMessagingSdk::listen() {
     }
     connect(server_.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            // What the writer sends beyond this waits in its own buffers, not in ours.
+            socket->setReadBufferSize(readBufferBytes);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLines(socket); });
             connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
                 discarding_.remove(socket);
+                resuming_.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -59,7 +62,12 @@ bool DesktopMessagingSdk::isListening() const {
 }
 
 void DesktopMessagingSdk::readLines(QLocalSocket* socket) {
-    while (true) {
+    QList<Event> latest;
+    const auto keep = [&latest](Event event) {
+        latest.removeIf([&event](const Event& kept) { return kept.type == event.type; });
+        latest.append(std::move(event));
+    };
+    for (int lines = 0; lines < maxLinesPerTurn; ++lines) {
         if (socket->canReadLine()) {
             const QByteArray line = socket->readLine(maxLineBytes + 2);
             if (!line.endsWith('\n')) {
@@ -69,10 +77,11 @@ void DesktopMessagingSdk::readLines(QLocalSocket* socket) {
             }
             if (std::exchange(discarding_[socket], false))
                 continue;
-            if (line.size() - 1 > maxLineBytes)
+            if (line.size() - 1 > maxLineBytes) {
                 qCWarning(lcMessaging) << "a push line over" << maxLineBytes << "bytes was dropped";
-            else
-                handleLine(line.chopped(1));
+            } else if (std::optional<Event> event = eventOf(line.chopped(1))) {
+                keep(std::move(*event));
+            }
             continue;
         }
         // A line longer than the limit without its end yet: drop what has come so far.
@@ -82,13 +91,23 @@ void DesktopMessagingSdk::readLines(QLocalSocket* socket) {
             discarding_[socket] = true;
             socket->read(socket->bytesAvailable());
         }
-        return;
+        break;
     }
+    // The rest waits for the next turn, so the window keeps drawing and answering under a flood.
+    if (socket->canReadLine() && !resuming_.contains(socket)) {
+        resuming_.insert(socket);
+        QTimer::singleShot(0, socket, [this, socket] {
+            resuming_.remove(socket);
+            readLines(socket);
+        });
+    }
+    for (const Event& event : latest)
+        deliver(event);
 }
 
-void DesktopMessagingSdk::handleLine(const QByteArray& line) {
+std::optional<DesktopMessagingSdk::Event> DesktopMessagingSdk::eventOf(const QByteArray& line) {
     if (line.trimmed().isEmpty())
-        return;
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     const QJsonObject object = document.object();
@@ -96,9 +115,9 @@ void DesktopMessagingSdk::handleLine(const QByteArray& line) {
     const QJsonValue url = object.value(QStringLiteral("url"));
     if (!document.isObject() || !type.isString() || !(url.isUndefined() || url.isNull() || url.isString())) {
         qCWarning(lcMessaging) << "a malformed push line was dropped";
-        return;
+        return std::nullopt;
     }
-    deliver(Event{type.toString(), url.isString() ? std::optional<QString>(url.toString()) : std::nullopt});
+    return Event{type.toString(), url.isString() ? std::optional<QString>(url.toString()) : std::nullopt};
 }
 
 void DesktopMessagingSdk::deliver(const Event& event) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -17,12 +18,16 @@ class QLocalSocket;
 // arrive, once started, from a local socket that only this user may reach (one JSON object per
 // line, {"type": "push_opened", "url": "…"}; a line over 8 KiB or malformed is dropped and logged)
 // and from "--push-opened <url>" on the command line (the push that launched the app). Events
-// before the first subscription are replayed to it.
+// before the first subscription are replayed to it. A flood is read a bounded number of lines per
+// turn of the event loop into a bounded buffer, and of each turn's events only the latest of each
+// type is delivered: an older navigation would be replaced at once by the newer one.
 class DesktopMessagingSdk : public QObject, public MessagingSdk {
     Q_OBJECT
 public:
     static constexpr qsizetype maxLineBytes = 8 * 1024;
     static constexpr qsizetype maxReplayedEvents = 20;
+    static constexpr int maxLinesPerTurn = 64;
+    static constexpr qsizetype readBufferBytes = 8 * maxLineBytes;
 
     // An empty server name opens no socket.
     DesktopMessagingSdk(QString serverName, QStringList arguments);
@@ -46,7 +51,7 @@ private:
 
     void listen();
     void readLines(QLocalSocket* socket);
-    void handleLine(const QByteArray& line);
+    std::optional<Event> eventOf(const QByteArray& line);
     void deliver(const Event& event);
 
     QString serverName_;
@@ -57,5 +62,6 @@ private:
     bool subscribedOnce_ = false;
     QList<Event> replay_;
     QMap<QLocalSocket*, bool> discarding_;
+    QSet<QLocalSocket*> resuming_;
     RecordedCalls calls_;
 };

@@ -60,8 +60,12 @@ void ServiceConfiguration::reload() {
 
 void ServiceConfiguration::readFile(const QString& path) {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcConfig) << path << "cannot be read:" << file.errorString();
+        return;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {

@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QLoggingCategory>
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkReply>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcNetwork, "tivora.network")
 
 bool isLoopback(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
@@ -41,15 +44,25 @@ bool isCredential(const QByteArray& name) {
 }
 
 // The request that follows a redirect: 307 and 308 repeat it, the others become a GET. Credentials
-// go no further than the origin they were given for.
+// go no further than the origin they were given for; a body may hold one too (a refresh token, an
+// API key), and 307/308 may not drop it, so such a redirect to another origin is refused.
 HttpRequest redirected(const HttpRequest& request, const HttpResponse& response) {
     HttpRequest next = request;
     next.url = request.url.resolved(QUrl::fromEncoded(response.header("location")));
-    if (!sameOrigin(request.url, next.url))
-        next.headers.removeIf([](const auto& header) { return isCredential(header.first); });
-    if (response.status != 307 && response.status != 308 && request.method != "HEAD") {
+    const bool repeatsBody = response.status == 307 || response.status == 308;
+    if (!repeatsBody && request.method != "HEAD") {
         next.method = "GET";
         next.body.clear();
+    }
+    if (!sameOrigin(request.url, next.url)) {
+        if (!next.body.isEmpty()) {
+            const QString message = QStringLiteral("refused to send a request body on to another origin: %1 -> %2")
+                                        .arg(request.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                                             next.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+            qCWarning(lcNetwork).noquote() << message;
+            throw HttpError(HttpError::Kind::refusedRedirect, message);
+        }
+        next.headers.removeIf([](const auto& header) { return isCredential(header.first); });
     }
     return next;
 }

@@ -10,6 +10,7 @@ public:
         timeout,           // no complete answer within the request's time limit
         network,           // connection refused, dropped, name not resolved, TLS failure …
         tooManyRedirects,
+        refusedRedirect,   // a redirect that would carry the request body to another origin
         bodyTooLarge,
     };
 

@@ -21,6 +21,7 @@ QString codeOf(HttpError::Kind kind) {
         return QStringLiteral("network-request-failed");
     case HttpError::Kind::refusedAddress:
     case HttpError::Kind::tooManyRedirects:
+    case HttpError::Kind::refusedRedirect:
     case HttpError::Kind::bodyTooLarge:
         break;
     }

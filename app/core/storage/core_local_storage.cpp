@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -52,6 +53,7 @@ QCoro::Task<> CoreLocalStorage::write(QString key, Value value) {
 
 void CoreLocalStorage::writeInMemory(const QString& key, const Value& value) {
     values_.insert(key, valueToJson(value));
+    changed_.insert(key);
 }
 
 void CoreLocalStorage::ensureLoaded() {
@@ -94,15 +96,37 @@ QJsonObject CoreLocalStorage::loadFile() {
     return {};
 }
 
-void CoreLocalStorage::save() const {
+QJsonObject CoreLocalStorage::storedNow() const {
+    QFile file(filePath_);
+    if (!file.exists())
+        return {};
+    // What cannot be read now is not replaced by this run's keys alone.
+    if (!file.open(QIODevice::ReadOnly))
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is no longer a JSON object"));
+    return document.object();
+}
+
+void CoreLocalStorage::save() {
     if (unreadable_)
         return;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    // Another instance of the app may save between our read and our write.
+    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(std::chrono::seconds(10)))
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is locked by another process"));
+    QJsonObject merged = storedNow();
+    for (const QString& key : std::as_const(changed_))
+        merged.insert(key, values_.value(key));
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
         throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray data = QJsonDocument(values_).toJson(QJsonDocument::Compact);
+    const QByteArray data = QJsonDocument(merged).toJson(QJsonDocument::Compact);
     if (file.write(data) != data.size() || !file.commit())
         throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
+    values_ = merged;
+    changed_.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include <limits>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
@@ -23,6 +25,13 @@ std::optional<bool> LocalStorageService::readBool(const QString& key) const {
 
 std::optional<qint64> LocalStorageService::readInt(const QString& key) const {
     return readAs<qint64>(key, Value::Kind::integer, &Value::toInt);
+}
+
+qint64 LocalStorageService::readCounter(const QString& key) const {
+    const qint64 stored = readInt(key).value_or(0);
+    if (stored < 0 || stored == std::numeric_limits<qint64>::max())
+        return 0;
+    return stored;
 }
 
 std::optional<double> LocalStorageService::readDouble(const QString& key) const {

@@ -27,6 +27,9 @@ public:
     std::optional<qint64> readInt(const QString& key) const;
     std::optional<double> readDouble(const QString& key) const;
     std::optional<QString> readString(const QString& key) const;
+    // A stored count that is increased by one: absent, negative or at the largest integer (so
+    // damaged) reads as 0 rather than overflow.
+    qint64 readCounter(const QString& key) const;
     std::optional<ValueList> readList(const QString& key) const;
     std::optional<ValueMap> readMap(const QString& key) const;
 

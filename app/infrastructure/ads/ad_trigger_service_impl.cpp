@@ -28,7 +28,7 @@ bool AdTriggerServiceImpl::isAdTriggered() const {
 
 QCoro::Task<> AdTriggerServiceImpl::incrementAdTriggerCount(AdTriggers) {
     const QString countKey = QStringLiteral("ad_start_session_count");
-    const qint64 count = c_.storage->readInt(countKey).value_or(0) + 1;
+    const qint64 count = c_.storage->readCounter(countKey) + 1;
     co_await c_.storage->write(countKey, Value(count));
     if (isAdTriggered())
         co_return;

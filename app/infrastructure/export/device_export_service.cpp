@@ -13,6 +13,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "platform/files/file_write_exception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -39,6 +40,12 @@ DeviceExportService::DeviceExportService(std::shared_ptr<ShareAppService> share,
 
 QByteArray DeviceExportService::placeholderImage() {
     return QByteArray::fromHex("080908090809080908090809");
+}
+
+void DeviceExportService::removeLeftovers(const QString& temporaryFolder) {
+    const QDir folder(temporaryFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
 }
 
 QString DeviceExportService::fileName(const CodeObjectList& codes, const std::optional<QString>& name) const {

@@ -26,6 +26,9 @@ public:
 
     // The bytes written when a code cannot be drawn.
     static QByteArray placeholderImage();
+    // Removes the export files that a run ended before its sheet closed left in the temporary
+    // folder (its files; the folders beside them hold record images).
+    static void removeLeftovers(const QString& temporaryFolder);
 
 protected:
     DeviceExportService(std::shared_ptr<ShareAppService> share, std::shared_ptr<PlatformIOProvider> io,

@@ -30,10 +30,19 @@ const ValueMap& mapOf(const Value& value, const char* what) {
     return value.toMap();
 }
 
+// A row has five numbers; fewer mean the draw is not known (yet).
+constexpr qsizetype maxWinningNumbers = 5;
+// What a ticket's field can hold: at most two digits.
+constexpr qint64 largestNumber = 99;
+
 int wholeNumber(const Value& value, const char* what) {
     if (!value.isInt())
         throw MalformedWinningRowAnswer(std::string(what) + " is " + Value::kindName(value.kind()).toStdString());
-    return static_cast<int>(value.toInt());
+    const qint64 number = value.toInt();
+    if (number < 0 || number > largestNumber)
+        throw MalformedWinningRowAnswer(std::string(what) + " is " + std::to_string(number) + ", out of 0 to " +
+                                        std::to_string(largestNumber));
+    return static_cast<int>(number);
 }
 
 LotteryTicketRow winningRowOf(const Value& answer) {
@@ -43,6 +52,9 @@ LotteryTicketRow winningRowOf(const Value& answer) {
     if (!listed.isNull()) {
         if (!listed.isList())
             throw MalformedWinningRowAnswer("winningRow.numbers is " + Value::kindName(listed.kind()).toStdString());
+        if (listed.toList().size() > maxWinningNumbers)
+            throw MalformedWinningRowAnswer("winningRow.numbers holds " + std::to_string(listed.toList().size()) +
+                                            " numbers");
         for (const Value& number : listed.toList())
             numbers.append(wholeNumber(number, "a winning number"));
     }

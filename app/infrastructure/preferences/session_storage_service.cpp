@@ -1,6 +1,5 @@
 #include "infrastructure/preferences/session_storage_service.h"
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -10,11 +9,7 @@ const QString sessionCounterKey = QStringLiteral("SESSION_COUNTER");
 }  // namespace
 
 qint64 SessionStorageService::currentSession() const {
-    const qint64 stored = storage_->readInt(sessionCounterKey).value_or(0);
-    // A damaged counter starts again rather than overflow when it is increased.
-    if (stored < 0 || stored == std::numeric_limits<qint64>::max())
-        return 0;
-    return stored;
+    return storage_->readCounter(sessionCounterKey);
 }
 
 QCoro::Task<> SessionStorageService::increaseSession() {

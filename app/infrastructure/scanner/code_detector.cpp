@@ -4,6 +4,8 @@
 #include "infrastructure/scanner/sharpened_picture.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,10 +22,66 @@ QImage enlarged(const LuminanceImage& image) {
                                        Qt::SmoothTransformation);
 }
 
+QImage sharpenedAndEnlarged(const LuminanceImage& image, int radius, double amount) {
+    return enlarged(LuminanceImage::of(sharpenedPicture(image, radius, amount)));
+}
+
 QImage inverted(const LuminanceImage& image) {
     QImage copy = greyscaleView(image).copy();
     copy.invertPixels();
     return copy;
+}
+
+// The pictures a retail read can come from. Reads of one picture share their errors, so only a
+// read of another picture confirms one.
+enum class ReadSource {
+    Picture,
+    Zbar,
+    ZbarOnNegative,
+    Sharper,
+    Sharpest,
+    Larger,
+    StronglySharpened,
+    StronglySharpest
+};
+
+// Retail reads that may be wrong, kept until another picture gives the same read.
+class UnconfirmedReads {
+public:
+    std::optional<ReadCodeResponse> confirm(const std::optional<ReadCodeResponse>& hit, ReadSource source) {
+        if (!hit)
+            return std::nullopt;
+        for (const auto& [read, readSource] : reads_) {
+            if (read == *hit && readSource != source)
+                return hit;
+        }
+        reads_.emplace_back(*hit, source);
+        return std::nullopt;
+    }
+
+    bool isEmpty() const { return reads_.empty(); }
+
+private:
+    std::vector<std::pair<ReadCodeResponse, ReadSource>> reads_;
+};
+
+bool isRetail(CodeSymbologies symbology) {
+    return symbology == CodeSymbologies::EAN_13 || symbology == CodeSymbologies::EAN_8 ||
+           symbology == CodeSymbologies::UPCA || symbology == CodeSymbologies::UPCE;
+}
+
+// ZBar's retail read stands alone when this many of its scan lines decoded it alike; a turned or
+// slanted code misread by ZBar shows only a few.
+constexpr int trustedZbarScanLines = 8;
+
+// A ZBar hit to return at once, or none, keeping a retail read on too few lines for confirmation.
+std::optional<ReadCodeResponse> zbarHit(const std::optional<ZbarRead>& read, ReadSource source,
+                                        UnconfirmedReads& unconfirmed) {
+    if (!read)
+        return std::nullopt;
+    if (!isRetail(read->code.symbology()) || read->scanLines >= trustedZbarScanLines)
+        return read->code;
+    return unconfirmed.confirm(read->code, source);
 }
 
 }  // namespace
@@ -43,34 +101,52 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     if (!showsCodeLikePattern(image))
         return std::nullopt;
     const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
+    const QImage larger = isSmall ? enlarged(image) : QImage();
     if (isSmall) {
-        const QImage larger = enlarged(image);
         if (auto hit = zxing_.read(LuminanceImage::of(larger)))
             return hit;
     }
-    if (auto hit = zbar_.read(image))
+    UnconfirmedReads unconfirmed;
+    if (auto hit = zbarHit(zbar_.readCountingLines(image), ReadSource::Zbar, unconfirmed))
         return hit;
     const QImage negative = inverted(image);
     if (auto hit = zxing_.read(LuminanceImage::of(negative)))
         return hit;
-    const bool isPhoto = effort_ == DetectionEffort::Photo;
-    if (isPhoto) {
-        if (auto hit = zbar_.read(LuminanceImage::of(negative)))
+    if (effort_ == DetectionEffort::Photo) {
+        if (auto hit = zbarHit(zbar_.readCountingLines(LuminanceImage::of(negative)), ReadSource::ZbarOnNegative,
+                               unconfirmed))
             return hit;
     }
-    if (auto hit = zxing_.readRetailOnOneLine(image))
+    // A small picture's retail code may have a blurred pixel or less per bar: sharpened, then
+    // enlarged, its bars come apart.
+    const QImage sharper = isSmall ? sharpenedAndEnlarged(image, 1, 1.0) : QImage();
+    if (isSmall) {
+        if (auto hit = zxing_.read(LuminanceImage::of(sharper)))
+            return hit;
+    }
+    // A retail code that only single scan lines cross, here or on a more strongly sharpened copy,
+    // counts once two pictures give the same read.
+    if (auto hit = unconfirmed.confirm(zxing_.readRetailOnOneLine(image), ReadSource::Picture))
         return hit;
     if (!isSmall)
         return std::nullopt;
-    // A small picture's retail code may have a blurred pixel or less per bar: sharpened, then
-    // enlarged, its bars come apart. A stronger sharpening reads others, from one line only.
-    const QImage sharper = enlarged(LuminanceImage::of(sharpenedPicture(image, 1, 1.0)));
-    if (auto hit = zxing_.read(LuminanceImage::of(sharper)))
+    if (auto hit = unconfirmed.confirm(zxing_.readRetailOnOneLine(LuminanceImage::of(sharper)), ReadSource::Sharper))
         return hit;
-    if (auto hit = zxing_.readRetailOnOneLine(LuminanceImage::of(sharper)))
+    const QImage sharpest = sharpenedAndEnlarged(image, 2, 1.0);
+    if (auto hit = unconfirmed.confirm(zxing_.readRetailOnOneLine(LuminanceImage::of(sharpest)), ReadSource::Sharpest))
         return hit;
-    const QImage sharpest = enlarged(LuminanceImage::of(sharpenedPicture(image, 2, 1.0)));
-    return zxing_.readRetailOnOneLine(LuminanceImage::of(sharpest));
+    // Further copies only to confirm a read already made.
+    if (unconfirmed.isEmpty())
+        return std::nullopt;
+    if (auto hit = unconfirmed.confirm(zxing_.readRetailOnOneLine(LuminanceImage::of(larger)), ReadSource::Larger))
+        return hit;
+    const QImage stronglySharpened = sharpenedAndEnlarged(image, 1, 2.0);
+    if (auto hit = unconfirmed.confirm(zxing_.readRetailOnOneLine(LuminanceImage::of(stronglySharpened)),
+                                       ReadSource::StronglySharpened))
+        return hit;
+    const QImage stronglySharpest = sharpenedAndEnlarged(image, 2, 2.0);
+    return unconfirmed.confirm(zxing_.readRetailOnOneLine(LuminanceImage::of(stronglySharpest)),
+                               ReadSource::StronglySharpest);
 }
 
 std::optional<ReadCodeResponse> CodeDetector::detect(const QImage& picture) const {

@@ -17,9 +17,10 @@ enum class DetectionEffort { CameraFrame, Photo };
 
 // Reads the first code of a greyscale picture with zxing-cpp and ZBar, each reading codes the
 // other misses, then retries on altered copies of the picture: enlarged when it is small,
-// inverted for light bars on a dark ground, the retail symbologies from one scan line, and last
-// sharpened and enlarged copies of a small picture. A picture where no line crosses anything
-// like bars or modules skips every retry.
+// inverted for light bars on a dark ground, sharpened and enlarged when small, and last the
+// retail symbologies from one scan line. A picture where no line crosses anything like bars or
+// modules skips every retry. A misread retail code names another product, which is worse than no
+// read: a retail read that few scan lines give counts only once a read of another copy agrees.
 class CodeDetector {
 public:
     explicit CodeDetector(DetectionEffort effort);

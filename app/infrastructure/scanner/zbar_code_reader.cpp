@@ -85,6 +85,11 @@ ScannerPtr appScanner(int lineSpacing) {
 ZbarCodeReader::ZbarCodeReader(int lineSpacing) : lineSpacing_(lineSpacing) {}
 
 std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image) const {
+    const auto hit = readCountingLines(image);
+    return hit ? std::optional(hit->code) : std::nullopt;
+}
+
+std::optional<ZbarRead> ZbarCodeReader::readCountingLines(const LuminanceImage& image) const {
     if (image.isEmpty())
         return std::nullopt;
     // ZBar takes rows without padding: padded rows are packed first (the scan band has none).
@@ -111,7 +116,8 @@ std::optional<ReadCodeResponse> ZbarCodeReader::read(const LuminanceImage& image
         if (!isTrusted(symbol))
             continue;
         const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
-        return ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol)));
+        return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
+                        zbar_symbol_get_quality(symbol)};
     }
     return std::nullopt;
 }

@@ -29,9 +29,14 @@ CodeSymbologies symbologyOf(BarcodeFormat format) {
 
 constexpr auto retailFormats = BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA | BarcodeFormat::UPCE;
 
+// Two neighbouring scan lines across a turned or slanted retail code can cross the same wrong
+// bars and agree on another valid number; a third line seldom does.
+constexpr int retailLineCount = 3;
+
 ZXing::DecodeHints appHints() {
     ZXing::DecodeHints hints;
     hints.setFormats(BarcodeFormat::QRCode | BarcodeFormat::DataMatrix | BarcodeFormat::Aztec | retailFormats);
+    hints.setMinLineCount(retailLineCount);
     return hints;
 }
 

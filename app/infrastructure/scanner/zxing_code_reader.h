@@ -9,8 +9,9 @@
 // results aborts the process on some real photos of UPC-E codes.
 class ZxingCodeReader {
 public:
+    // A retail symbol counts once three scan lines decode it alike.
     std::optional<ReadCodeResponse> read(const LuminanceImage& image) const;
-    // Only the retail symbologies, taking a symbol that a single scan line crosses. Some reads
-    // of it are wrong where the usual read is right, so it serves only as a last retry.
+    // Only the retail symbologies, taking a symbol that a single scan line crosses. Some of its
+    // reads are wrong, so one counts only once another read confirms it.
     std::optional<ReadCodeResponse> readRetailOnOneLine(const LuminanceImage& image) const;
 };

@@ -10,8 +10,9 @@ BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider
       images_(std::move(io), std::move(renderer)) {}
 
 QCoro::Task<> BoxCreateRecordRepository::save(std::shared_ptr<const CodeObject> code) {
-    co_await records_.put(code, std::nullopt);
+    // The picture first: a record is never kept without one when a write fails (a full disk).
     co_await images_.saveIO(code);
+    co_await records_.put(code, std::nullopt);
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> BoxCreateRecordRepository::read(Uuid id) {

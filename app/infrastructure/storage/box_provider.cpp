@@ -18,30 +18,40 @@
 BoxProvider::BoxProvider(QString directory) : directory_(std::move(directory)) {}
 
 QCoro::Task<BoxDatabase> BoxProvider::database() {
-    while (!database_ && busy_)
-        co_await Clock::current().delay(std::chrono::milliseconds(100));
-    if (database_)
-        // QCoro moves from a non-const lvalue that is co_returned.
-        co_return std::as_const(*database_);
-    busy_ = true;
-    try {
-        database_ = co_await open();
-    } catch (...) {
-        busy_ = false;
-        throw BoxStoreException(QStringLiteral("The record store is not open: ") +
-                                describeError(std::current_exception()));
-    }
-    busy_ = false;
-    // QCoro moves from a non-const lvalue that is co_returned.
-    co_return std::as_const(*database_);
+    BoxDatabase boxes;
+    for (const QString& name : {createRecordBox, scanRecordBox, productBox})
+        boxes.insert(name, co_await box(name));
+    co_return boxes;
 }
 
 QCoro::Task<std::shared_ptr<Box>> BoxProvider::box(QString name) {
-    const BoxDatabase boxes = co_await database();
-    const auto box = boxes.value(name);
-    if (!box)
+    if (name != createRecordBox && name != scanRecordBox && name != productBox)
         throw BoxStoreException(QStringLiteral("The record store has no box named ") + name);
-    co_return box;
+    while (!boxes_.contains(name) && opening_.contains(name))
+        co_await Clock::current().delay(std::chrono::milliseconds(100));
+    if (const auto opened = boxes_.value(name))
+        co_return opened;
+
+    if (!registry_)
+        registry_ = adapters();
+    opening_.insert(name);
+    const QString directory = directory_;
+    auto opening = runInBackground(
+        [directory, name, registry = registry_] { return OpenedBox::open(directory, name, registry); });
+    OpenedBox opened;
+    try {
+        opened = co_await std::move(opening);
+    } catch (...) {
+        opening_.remove(name);
+        throw BoxStoreException(QStringLiteral("The box %1 cannot be opened from %2: %3")
+                                    .arg(name, directory + QLatin1Char('/') + name + QStringLiteral(".sqlite"),
+                                         describeError(std::current_exception())));
+    }
+    opening_.remove(name);
+    if (opened.setAside)
+        reportUnhandledFailure(std::make_exception_ptr(DamagedBoxException(*opened.setAside)));
+    boxes_.insert(name, opened.box);
+    co_return opened.box;
 }
 
 std::shared_ptr<BoxAdapterRegistry> BoxProvider::adapters() {
@@ -51,19 +61,4 @@ std::shared_ptr<BoxAdapterRegistry> BoxProvider::adapters() {
     registry->registerAdapter(std::make_shared<BoxCodeObjectStyleAdapter>());
     registry->registerAdapter(std::make_shared<BoxProductAdapter>());
     return registry;
-}
-
-QCoro::Task<BoxDatabase> BoxProvider::open() const {
-    std::shared_ptr<const BoxAdapterRegistry> registry = adapters();
-    const QString directory = directory_;
-    const QStringList names{createRecordBox, scanRecordBox, productBox};
-    BoxDatabase database;
-    for (const QString& name : names) {
-        auto opening = runInBackground([directory, name, registry] { return OpenedBox::open(directory, name, registry); });
-        OpenedBox opened = co_await std::move(opening);
-        if (opened.setAside)
-            reportUnhandledFailure(std::make_exception_ptr(DamagedBoxException(*opened.setAside)));
-        database.insert(name, std::move(opened.box));
-    }
-    co_return database;
 }

@@ -5,19 +5,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 // The opened boxes by name.
 using BoxDatabase = QHash<QString, std::shared_ptr<Box>>;
 
-// Opens the record store once per process, at its first use: registers the record adapters and
-// opens the boxes "CreateRecord", "ScanRecord" and "QrBarcodeProduct" one after the other, off the
-// UI thread. A box whose file is damaged is set aside, logged and opened empty, on its own.
-// Requests that arrive while an opening is under way wait for it, looking again every 100 ms; a
-// failed opening leaves the next request to try again.
+// Opens the record store's boxes "CreateRecord", "ScanRecord" and "QrBarcodeProduct", each on its
+// own at its first use, off the UI thread, with the record adapters registered once. A box whose
+// file is damaged is set aside, logged and opened empty; a box that cannot be opened at all fails
+// only its own requests, naming its file, and the next request tries again; nothing is deleted.
+// Requests that arrive while a box is being opened wait for it, looking again every 100 ms.
 class BoxProvider {
 public:
     static inline const QString createRecordBox = QStringLiteral("CreateRecord");
@@ -27,18 +27,18 @@ public:
     // The store's files lie in the folder; by default the app's own data folder.
     explicit BoxProvider(QString directory = PlatformIOProvider::defaultPath());
 
-    // Fails with BoxStoreException, naming the cause, when the store cannot be opened.
+    // The three boxes; fails with the first that cannot be opened.
     QCoro::Task<BoxDatabase> database();
-    // One box of the store; fails when the store has no box of that name.
+    // One box of the store; fails with BoxStoreException, naming the file and the cause, when it
+    // cannot be opened or the store has no box of that name.
     QCoro::Task<std::shared_ptr<Box>> box(QString name);
 
     // The adapters of the four stored record types, registered in their order.
     static std::shared_ptr<BoxAdapterRegistry> adapters();
 
 private:
-    QCoro::Task<BoxDatabase> open() const;
-
     QString directory_;
-    bool busy_ = false;
-    std::optional<BoxDatabase> database_;
+    std::shared_ptr<const BoxAdapterRegistry> registry_;
+    QSet<QString> opening_;
+    BoxDatabase boxes_;
 };

@@ -18,10 +18,11 @@ QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> co
     std::optional<DateTime> updated;
     if (updateDate)
         updated = Clock::current().now();
-    co_await records_.put(code, updated);
+    // The picture first: a record is never kept without one when a write fails (a full disk).
+    co_await images_.saveIO(code);
     if (const auto product = BarcodeProducts::productOf(*code))
         co_await products_->save(product);
-    co_await images_.saveIO(code);
+    co_await records_.put(code, updated);
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uuid id) {

@@ -77,17 +77,21 @@ Rectangle {
             Grid {
                 id: grid
                 objectName: "sectionButtons"
-                x: 16
+                // Each button reaches into the gaps beside it, short of the card's edge, so that
+                // long names have room; the glyphs keep their places.
+                readonly property real reach: Math.max(0, section.buttonGap - 6)
+                x: 16 - reach / 2
                 y: 16
-                width: parent.width - 32
+                width: parent.width - 32 + reach
                 columns: 3
-                columnSpacing: section.buttonGap
+                columnSpacing: section.buttonGap - reach
                 rowSpacing: 28
 
                 Repeater {
                     model: section.buttons
                     CreateCodeButton {
                         objectName: "createCode_" + modelData.type
+                        width: 84 + grid.reach
                         label: modelData.label
                         icon: modelData.icon
                         onTapped: section.tapped(modelData.type)

@@ -2,13 +2,28 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// One kind of the creation menu: its glyph in a circle and its name under it.
+// One kind of the creation menu: its glyph in a circle and its name under it. The name's size
+// shrinks so that its widest word fits a line whole.
 Item {
     id: button
 
     property string label
     property string icon
     signal tapped()
+
+    readonly property real widestWord: {
+        let widest = 0
+        for (const word of label.split(/\s+/))
+            widest = Math.max(widest, metrics.advanceWidth(word))
+        return widest
+    }
+
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.Medium
+    }
 
     width: 84
     height: column.implicitHeight
@@ -42,7 +57,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.surfaceDim
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: button.widestWord > width ? Math.max(10, Math.floor(14 * width / button.widestWord)) : 14
             font.weight: Font.Medium
         }
     }

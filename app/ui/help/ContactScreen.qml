@@ -82,9 +82,11 @@ Rectangle {
                 Item {
                     objectName: "contactReason_" + index
                     width: body.width
-                    height: 48
+                    height: Math.max(48, reasonRow.height + 16)
 
                     CommonRadioButtonRow {
+                        id: reasonRow
+                        width: parent.width
                         anchors.verticalCenter: parent.verticalCenter
                         label: modelData
                         selected: contact.selectedIndex === index

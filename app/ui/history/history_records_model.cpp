@@ -4,6 +4,7 @@
 #include "ui/codes/tivora_icons.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode_product.h"
+#include "ui/utilities/bounded_text.h"
 
 void HistoryRecordsModel::setStatus(const HistoryStatus& status) {
     bool sameRows = status.records.size() == records_.size();
@@ -41,7 +42,7 @@ QVariant HistoryRecordsModel::data(const QModelIndex& index, int role) const {
         return record.id().value();
     case TitleRole: {
         const auto* product = dynamic_cast<const ViewBarcodeProduct*>(&record);
-        return product && product->productName() ? *product->productName() : record.subtitle();
+        return BoundedText::shown(product && product->productName() ? *product->productName() : record.subtitle());
     }
     case DateRole:
         return record.creationDate().toQDateTime();

@@ -52,7 +52,8 @@ Item {
                 Layout.fillWidth: true
                 text: modelData
                 textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
+                // Words stay whole; one wider than the line alone breaks where it must.
+                wrapMode: Text.Wrap
                 color: box.tappable ? Theme.primary : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 15

@@ -27,7 +27,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
-    Overlay.modal: Rectangle { color: "transparent" }
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
 
     onOpened: OverlayPopups.opened(sheet)
     onClosed: OverlayPopups.closed(sheet)
@@ -114,6 +114,7 @@ Popup {
 
                         CommonRadioButtonRow {
                             id: radioRow
+                            width: parent.width
                             anchors.verticalCenter: parent.verticalCenter
                             label: modelData
                             selected: answer.selectedOption === index

@@ -4,6 +4,7 @@
 #include "resources/l10n/s.h"
 #include "ui/codes/view_bidimensional_code_field.h"
 #include "ui/products/view_barcode_field.h"
+#include "ui/utilities/bounded_text.h"
 
 ResultBox ResultBox::fromField(const ViewBidimensionalCodeField& field) {
     return ResultBox{.label = field.label, .values = field.values, .copyable = field.copyable, .type = field.type};
@@ -52,9 +53,13 @@ std::optional<QUrl> ResultBox::tapTarget(const QString& value) const {
 }
 
 QVariantMap ResultBox::toVariant() const {
+    QStringList shownValues;
+    shownValues.reserve(values.size());
+    for (const QString& value : values)
+        shownValues.append(BoundedText::shown(value));
     return {
         {QStringLiteral("label"), label},
-        {QStringLiteral("values"), values},
+        {QStringLiteral("values"), shownValues},
         {QStringLiteral("copyable"), copyable},
         {QStringLiteral("tappable"), type != FieldItemType::text},
     };

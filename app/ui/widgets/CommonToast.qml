@@ -27,7 +27,9 @@ Rectangle {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: toast.isErrorToast ? Theme.onError : Theme.secondary
+        // The dark secondary reads at 3.8:1 on its container; a fifth lighter it reaches 5.1:1.
+        color: toast.isErrorToast ? Theme.onError
+                                  : Theme.dark ? Qt.tint(Theme.secondary, Qt.rgba(1, 1, 1, 0.2)) : Theme.secondary
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: Font.ExtraBold

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A store prompt that may be there or not, and counts its requests.
@@ -107,6 +109,15 @@ TEST_F(RatingServiceTest, ThreePromptsEndTheVersionUntilTheAppIsUpdated) {
     version = QStringLiteral("1.3.0");
     prompt(*rating);
     EXPECT_EQ(storage->readString(QStringLiteral("VERSION_KEY")), QStringLiteral("1.3.0"));
+    EXPECT_EQ(storage->readInt(QStringLiteral("VERSION_QUOTA")), 1);
+}
+
+TEST_F(RatingServiceTest, ACountOutOfRangeStartsAgainFromZero) {
+    test::waitFor(storage->write(QStringLiteral("VERSION_KEY"), QStringLiteral("1.2.0")));
+    test::waitFor(storage->write(QStringLiteral("VERSION_QUOTA"), std::numeric_limits<qint64>::max()));
+    auto rating = service();
+    EXPECT_FALSE(rating->hasReachedQuotaInVersion());
+    prompt(*rating);
     EXPECT_EQ(storage->readInt(QStringLiteral("VERSION_QUOTA")), 1);
 }
 

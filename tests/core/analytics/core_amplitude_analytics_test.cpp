@@ -88,6 +88,20 @@ TEST_F(CoreAmplitudeAnalyticsTest, AServerErrorIsTriedAgainLaterWithTheSameInser
     EXPECT_TRUE(crashlytics.reports().isEmpty());
 }
 
+TEST_F(CoreAmplitudeAnalyticsTest, AnUploadRedirectedToAnotherOriginNeverCarriesTheKey) {
+    configure();
+    test::FakeHttpServer elsewhere;
+    server.setHandler([&](const test::RecordedRequest&) {
+        return FakeResponse::redirect(elsewhere.url(QStringLiteral("/2/httpapi")).toEncoded(), 307);
+    });
+    test::waitFor(amplitude.init());
+    test::waitFor(amplitude.logEvent(QStringLiteral("first")));
+    test::waitFor(amplitude.flush());
+
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(CoreAmplitudeAnalyticsTest, ARefusedBatchIsDroppedAndLoggedOnce) {
     configure();
     server.setHandler([](const test::RecordedRequest&) { return FakeResponse::json("{}", 400); });

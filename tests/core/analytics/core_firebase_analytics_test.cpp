@@ -63,6 +63,21 @@ TEST_F(CoreFirebaseAnalyticsTest, TheMeasurementProtocolCarriesEventsIdsProperti
     EXPECT_EQ(events[1][QStringLiteral("params")][QStringLiteral("count")].toInt(), 2);
 }
 
+TEST_F(CoreFirebaseAnalyticsTest, AnUploadRedirectedToAnotherOriginIsNotRepeatedThere) {
+    configure();
+    test::FakeHttpServer elsewhere;
+    server.setHandler([&](const test::RecordedRequest&) {
+        return test::FakeResponse::redirect(elsewhere.url(QStringLiteral("/mp/collect")).toEncoded(), 308);
+    });
+    CoreFirebaseAnalytics analytics(storage, crashlytics);
+    test::waitFor(analytics.init());
+    test::waitFor(analytics.logEvent(QStringLiteral("scan_code")));
+    test::waitFor(analytics.flush());
+
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(CoreFirebaseAnalyticsTest, TheFirstRunIsMarkedOnceAndNothingIsSentWithoutConfiguration) {
     {
         CoreFirebaseAnalytics firstRun(storage, crashlytics);

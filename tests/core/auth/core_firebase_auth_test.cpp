@@ -92,6 +92,21 @@ TEST_F(CoreFirebaseAuthTest, AnExpiredTokenIsRefreshedAndKept) {
     EXPECT_TRUE(stored.readAll().contains("refresh-2"));
 }
 
+TEST_F(CoreFirebaseAuthTest, ARefreshRedirectedToAnotherOriginNeverCarriesTheRefreshToken) {
+    test::FakeHttpServer elsewhere;
+    auto adapter = auth();
+    test::waitFor(adapter->init());
+    test::waitFor(adapter->loginAnonymously());
+    for (const int status : {307, 308}) {
+        server.setHandler([&](const test::RecordedRequest&) {
+            return FakeResponse::redirect(elsewhere.url(QStringLiteral("/v1/token")).toEncoded(), status);
+        });
+        clock->advance(std::chrono::hours(2));
+        EXPECT_ANY_THROW(idToken(*adapter)) << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(CoreFirebaseAuthTest, AnErrorAnswerIsLoggedAsAFailedLogin) {
     signUpAnswer = FakeResponse::json(R"({"error": {"code": 400, "message": "ADMIN_ONLY_OPERATION"}})", 400);
     auto adapter = auth();

@@ -129,6 +129,8 @@ TEST_F(CoreBrazeTest, PushLinesOnTheLocalSocketSelectTabsAndBadOnesAreDropped) {
     ASSERT_TRUE(socket.waitForConnected(5000));
     const QByteArray longLine = R"({"type": "push_opened", "url": "tivora://main-screen/)" + QByteArray(9000, 'a') + "\"}\n";
     socket.write(R"({"type": "push_opened", "url": "tivora://code-creation-menu-screen"})" "\n");
+    socket.flush();
+    ASSERT_TRUE(test::waitUntil([&] { return tabs.size() == 1; }));
     socket.write(R"({"type": "push_received", "url": "tivora://main-screen"})" "\n");
     socket.write(R"({"type": "push_opened", "url": "tivora://unknown-screen"})" "\n");
     socket.write(R"({"type": "push_opened", "url": ""})" "\n");
@@ -141,6 +143,31 @@ TEST_F(CoreBrazeTest, PushLinesOnTheLocalSocketSelectTabsAndBadOnesAreDropped) {
     ASSERT_TRUE(test::waitUntil([&] { return tabs.size() == 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(tabs, (QList<TabScreen>{TabScreen::createCodes, TabScreen::camera}));
+}
+
+TEST_F(CoreBrazeTest, AFloodOfPushLinesDeliversOnlyTheLatestOfEachTurn) {
+    const QString serverName = QStringLiteral("tivora-push-flood-%1").arg(QCoreApplication::applicationPid());
+    DesktopMessagingSdk flooded(serverName, {});
+    flooded.initialise({}, {});
+    ASSERT_TRUE(flooded.isListening());
+    QStringList delivered;
+    flooded.subscribeToPushEvents([&delivered](const QString&, const std::optional<QString>& url) {
+        delivered.append(url.value_or(QString()));
+    });
+
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    constexpr int lines = 20000;
+    for (int line = 0; line < lines; ++line) {
+        socket.write(line % 2 == 0 ? R"({"type": "push_opened", "url": "tivora://main-screen"})" "\n"
+                                   : R"({"type": "push_opened", "url": "tivora://code-creation-menu-screen"})" "\n");
+    }
+    socket.write(R"({"type": "push_opened", "url": "tivora://main-screen/last"})" "\n");
+    ASSERT_TRUE(test::waitUntil([&] { return delivered.contains(QStringLiteral("tivora://main-screen/last")); }));
+
+    EXPECT_EQ(delivered.last(), QStringLiteral("tivora://main-screen/last"));
+    EXPECT_LT(delivered.size(), lines / 10);
 }
 
 }  // namespace

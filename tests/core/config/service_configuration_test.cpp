@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -17,25 +18,45 @@ void collectWarning(QtMsgType type, const QMessageLogContext& context, const QSt
         warnings->append(message);
 }
 
-TEST(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingItsKey) {
+// The configuration read with a home folder of its own; the real one comes back at the end.
+class ServiceConfigurationTest : public ::testing::Test {
+protected:
+    ServiceConfigurationTest() {
+        qputenv("HOME", home.path().toUtf8());
+        EXPECT_TRUE(QDir().mkpath(folder()));
+    }
+    ~ServiceConfigurationTest() override {
+        qputenv("HOME", previousHome);
+        configuration.reload();
+    }
+
+    QString folder() const { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+    QString file() const { return QDir(folder()).filePath(QStringLiteral("services.json")); }
+
+    // The warnings of one reload.
+    QStringList reload() {
+        QStringList collected;
+        warnings = &collected;
+        const QtMessageHandler previousHandler = qInstallMessageHandler(collectWarning);
+        configuration.reload();
+        qInstallMessageHandler(previousHandler);
+        warnings = nullptr;
+        return collected;
+    }
+
     ServiceConfiguration& configuration = ServiceConfiguration::instance();
     test::TempFolder home;
     const QByteArray previousHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    ASSERT_TRUE(folder.startsWith(home.path())) << folder.toStdString();
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile file(QDir(folder).filePath(QStringLiteral("services.json")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"website_url": "https://example.org", "functions_base_url": 443, "remote_config_url": ["a"]})");
-    file.close();
+};
 
-    QStringList collected;
-    warnings = &collected;
-    const QtMessageHandler previousHandler = qInstallMessageHandler(collectWarning);
-    configuration.reload();
-    qInstallMessageHandler(previousHandler);
-    warnings = nullptr;
+TEST_F(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingItsKey) {
+    ASSERT_TRUE(folder().startsWith(home.path())) << folder().toStdString();
+    QFile services(file());
+    ASSERT_TRUE(services.open(QIODevice::WriteOnly));
+    services.write(R"({"website_url": "https://example.org", "functions_base_url": 443, "remote_config_url": ["a"]})");
+    services.close();
+
+    const QStringList collected = reload();
 
     EXPECT_EQ(configuration.value(QStringLiteral("website_url")), QStringLiteral("https://example.org"));
     EXPECT_EQ(configuration.value(QStringLiteral("functions_base_url")), QString());
@@ -45,9 +66,16 @@ TEST(ServiceConfigurationTest, AValueThatIsNotATextIsIgnoredWithAWarningNamingIt
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("remote_config_url")) && all.contains(QStringLiteral("a list")))
         << all.toStdString();
+}
 
-    qputenv("HOME", previousHome);
-    configuration.reload();
+TEST_F(ServiceConfigurationTest, AFileThatCannotBeReadIsNamedInAWarning) {
+    // A socket exists yet cannot be opened for reading, even by root.
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(file())) << socket.errorString().toStdString();
+
+    const QStringList collected = reload();
+    ASSERT_EQ(collected.size(), 1) << collected.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(collected.first().contains(file())) << collected.first().toStdString();
 }
 
 }  // namespace

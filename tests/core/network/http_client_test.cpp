@@ -116,6 +116,18 @@ TEST(HttpClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
     EXPECT_EQ(server.requests().last().header("authorization"), QByteArray("Bearer secret"));
     EXPECT_EQ(server.requests().last().header("cookie"), QByteArray("session=1"));
 
+    // A body repeated by 307/308 may hold a credential of its own: it never goes to another origin.
+    const int sameOriginRequests = server.requests().size();
+    for (const QString& path : {QStringLiteral("/other-port"), QStringLiteral("/other-host")}) {
+        request.url = server.url(path);
+        EXPECT_EQ(failureOf(client, request), HttpError::Kind::refusedRedirect) << path.toStdString();
+    }
+    EXPECT_TRUE(other.requests().isEmpty());
+    EXPECT_EQ(server.requests().size(), sameOriginRequests + 2);
+
+    // Without a body the request goes on, without the headers that prove who the caller is.
+    request.method = "GET";
+    request.body.clear();
     for (const QString& path : {QStringLiteral("/other-port"), QStringLiteral("/other-host")}) {
         request.url = server.url(path);
         const HttpResponse response = test::waitFor(client.send(request));
@@ -127,7 +139,6 @@ TEST(HttpClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
             EXPECT_FALSE(arrived.hasHeader(name)) << path.toStdString() << " " << name.toStdString();
         EXPECT_EQ(arrived.header("content-type"), QByteArray("application/json")) << path.toStdString();
         EXPECT_EQ(arrived.header("x-correlation-id"), QByteArray("abc")) << path.toStdString();
-        EXPECT_EQ(arrived.method, QByteArray("POST"));
     }
 }
 

@@ -101,6 +101,26 @@ TEST_F(CoreLocalStorageTest, AValueWrittenInMemoryReachesTheFileOnlyWithALaterWr
     EXPECT_EQ(restarted()->read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(2000));
 }
 
+TEST_F(CoreLocalStorageTest, TwoInstancesKeepEachOthersChanges) {
+    {
+        CoreLocalStorage storage(path());
+        test::waitFor(storage.write(QStringLiteral("play_sounds"), true));
+        test::waitFor(storage.write(QStringLiteral("vibrate"), true));
+    }
+    const auto first = restarted();
+    const auto second = restarted();
+    test::waitFor(first->write(QStringLiteral("play_sounds"), false));
+    second->writeInMemory(QStringLiteral("last_fullscreen_ad_shown_at"), 1000);
+    test::waitFor(second->write(QStringLiteral("vibrate"), false));
+    test::waitFor(first->write(QStringLiteral("theme"), QStringLiteral("dark")));
+
+    const auto later = restarted();
+    EXPECT_EQ(later->read(QStringLiteral("play_sounds")), Value(false));
+    EXPECT_EQ(later->read(QStringLiteral("vibrate")), Value(false));
+    EXPECT_EQ(later->read(QStringLiteral("theme")), Value(QStringLiteral("dark")));
+    EXPECT_EQ(later->read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(1000));
+}
+
 TEST_F(CoreLocalStorageTest, AWriterKilledMidSaveLeavesTheFileIntact) {
     {
         CoreLocalStorage storage(path());

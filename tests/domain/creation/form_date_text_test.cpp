@@ -32,4 +32,32 @@ TEST(FormDateTextTest, ModesUseTheLocalesNumericDateAndTime) {
     EXPECT_FALSE(FormDateText::parse(QStringLiteral("tomorrow"), DatePickerMode::dateAndTime, locale));
 }
 
+TEST(FormDateTextTest, WheelsFollowTheOrderAndClockOfTheLocalesText) {
+    struct Case {
+        const char* locale;
+        DatePickerMode mode;
+        QStringList wheels;
+    };
+    const QStringList usDate{"month", "day", "year"};
+    const QStringList usTime{"hour", "minute", "period"};
+    const Case cases[] = {
+        {"en_US", DatePickerMode::dateAndTime, usDate + usTime},
+        {"en_US", DatePickerMode::date, usDate},
+        {"en_US", DatePickerMode::time, usTime},
+        {"en_US", DatePickerMode::monthAndYear, {"month", "year"}},
+        {"de_DE", DatePickerMode::dateAndTime, {"day", "month", "year", "hour", "minute"}},
+        {"ja_JP", DatePickerMode::dateAndTime, {"year", "month", "day", "hour", "minute"}},
+        {"ko_KR", DatePickerMode::time, {"period", "hour", "minute"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormDateText::wheels(c.mode, QString::fromLatin1(c.locale)), c.wheels) << c.locale;
+
+    EXPECT_EQ(FormDateText::dayPeriods(QStringLiteral("en_US")), (QStringList{"AM", "PM"}));
+    EXPECT_EQ(FormDateText::dayPeriods(QStringLiteral("ko_KR")), (QStringList{QString::fromUtf16(u"오전"), QString::fromUtf16(u"오후")}));
+    EXPECT_TRUE(FormDateText::dayPeriods(QStringLiteral("de_DE")).isEmpty());
+    EXPECT_TRUE(FormDateText::twoDigitHours(QStringLiteral("de_DE")));
+    EXPECT_FALSE(FormDateText::twoDigitHours(QStringLiteral("ja_JP")));
+    EXPECT_FALSE(FormDateText::twoDigitHours(QStringLiteral("en_US")));
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
 class AdTriggerServiceImplTest : public test::AdLoadFixture {
@@ -37,6 +39,15 @@ TEST_F(AdTriggerServiceImplTest, TheThirdStartSwitchesAdsOnWithThreshold3AndThey
     EXPECT_EQ(count(), 4);
     EXPECT_TRUE(triggers.isAdTriggered());
     EXPECT_EQ(consent->calls.count(QStringLiteral("update")), 1);
+}
+
+TEST_F(AdTriggerServiceImplTest, ACountOutOfRangeStartsAgainFromZero) {
+    config->values.insert(QStringLiteral("ad_trigger_start_session"), QStringLiteral("-1"));
+    for (const qint64 stored : {std::numeric_limits<qint64>::max(), qint64(-5)}) {
+        test::waitFor(preferences.storage->write(QStringLiteral("ad_start_session_count"), stored));
+        start();
+        EXPECT_EQ(count(), 1) << stored;
+    }
 }
 
 TEST_F(AdTriggerServiceImplTest, WithTheThresholdAtMinusOneAdsNeverSwitchOn) {

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQuickItem>
 
@@ -166,6 +167,23 @@ TEST_F(DeviceExportServiceTest, NothingIsSharedWhenTheCallerIsGoneAndTheFilesAre
     test::waitFor(service.shareUrlWithText(context, QStringLiteral("t"), QStringLiteral("https://example.com")));
     EXPECT_TRUE(sheet->requests.isEmpty());
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(DeviceExportServiceTest, ExportFilesLeftByAnEndedRunAreRemovedAndRecordImagesStay) {
+    const QString cache = folder.filePath(QStringLiteral("cache"));
+    for (const QString& name : {QStringLiteral("Code.jpeg"), QStringLiteral("Code (1).jpeg"), QStringLiteral(".hidden.csv")}) {
+        QFile left(cache + QLatin1Char('/') + name);
+        ASSERT_TRUE(QDir().mkpath(cache) && left.open(QIODevice::WriteOnly));
+    }
+    const QString recordImage = TempImageCodeObjectRepository::getPath(*io, Uuid(QStringLiteral("kept")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(recordImage).absolutePath()));
+    QFile image(recordImage);
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.close();
+
+    DeviceExportService::removeLeftovers(cache);
+    EXPECT_TRUE(QDir(cache).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(recordImage));
 }
 
 TEST_F(DeviceExportServiceTest, ALinkIsSharedWithItsTextAsSubjectOrAloneWithoutOne) {

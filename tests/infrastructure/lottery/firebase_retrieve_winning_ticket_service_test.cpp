@@ -112,6 +112,14 @@ TEST_F(FirebaseRetrieveWinningTicketServiceTest, ReadsTheWinningRowOfTheAnswer) 
         {R"({"winningRow":{"numbers":[1,2,3,4,5],"complementary":"6"}})", std::nullopt},
         {R"({"winningRow":{"numbers":"1 2 3 4 5"}})", std::nullopt},
         {R"([1,2,3])", std::nullopt},
+        {R"({"winningRow":{"numbers":[0,99,3,4,5],"complementary":99}})", LotteryTicketRow({0, 99, 3, 4, 5}, 99)},
+        // Beyond two digits, or below zero: no wrapping into a number that would match a ticket.
+        {R"({"winningRow":{"numbers":[4294967297,4294967298,4294967299,4294967300,4294967301],"complementary":6}})",
+         std::nullopt},
+        {R"({"winningRow":{"numbers":[1,2,3,4,5],"complementary":4294967302}})", std::nullopt},
+        {R"({"winningRow":{"numbers":[1,2,3,4,100],"complementary":6}})", std::nullopt},
+        {R"({"winningRow":{"numbers":[-1,2,3,4,5],"complementary":6}})", std::nullopt},
+        {R"({"winningRow":{"numbers":[1,2,3,4,5,6],"complementary":7}})", std::nullopt},
     };
     for (const Case& c : cases) {
         errorLog->errors.clear();

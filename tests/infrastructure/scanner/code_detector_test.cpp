@@ -3,13 +3,19 @@
 
 #include "support/code_pictures.h"
 #include "support/code_samples.h"
+#include "support/warped_picture.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPolygonF>
 #include <QRandomGenerator>
+#include <QTransform>
 
+#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <cstdio>
 
@@ -85,10 +91,9 @@ TEST(CodeDetectorTest, RetriesReadWhatTheUsualReadsMiss) {
         // light bars on a dark ground: read on an inverted copy, by zxing-cpp or only by ZBar
         {"upce-3/04.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, true},
         {"upce-3/06.png", {QStringLiteral("04965802"), CodeSymbologies::UPCE}, false},
-        // a retail code that one scan line crosses
+        // blurred bars under about a pixel each: read on a sharpened copy twice the size, or where
+        // single scan lines cross them, on two copies, sharpened or enlarged, that give one read
         {"upca-2/06.png", {QStringLiteral("890444000335"), CodeSymbologies::UPCA}, true},
-        // blurred bars under about a pixel each: read on a sharpened copy twice the size, whole,
-        // from one scan line, or from one scan line of a more strongly sharpened copy
         {"upca-2/04.png", {QStringLiteral("890444000335"), CodeSymbologies::UPCA}, true},
         {"upca-2/34.png", {QStringLiteral("899684001003"), CodeSymbologies::UPCA}, true},
         {"upca-2/38.png", {QStringLiteral("012546619592"), CodeSymbologies::UPCA}, true},
@@ -105,6 +110,93 @@ TEST(CodeDetectorTest, RetriesReadWhatTheUsualReadsMiss) {
         EXPECT_EQ(zbar.read(image), std::nullopt);
         EXPECT_EQ(photo.detect(image), c.right);
         EXPECT_EQ(cameraFrame.detect(image), c.readInCameraFrame ? std::optional(c.right) : std::nullopt);
+    }
+}
+
+QImage warpedSample(const char* sample, const QTransform& transform) {
+    return test::warpedPicture(sampleImage(sample), transform);
+}
+
+QTransform turnedAboutTheMiddle(double degrees, double side) {
+    return QTransform().translate(side / 2, side / 2).rotate(degrees).translate(-side / 2, -side / 2);
+}
+
+// The square picture's corners moved inwards, each by its fractions of the side.
+QTransform slanted(double side, const std::array<QPointF, 4>& inwards) {
+    const QPolygonF from({{0, 0}, {side, 0}, {side, side}, {0, side}});
+    const QPolygonF to({QPointF(inwards[0].x(), inwards[0].y()) * side,
+                        QPointF(1 - inwards[1].x(), inwards[1].y()) * side,
+                        QPointF(1 - inwards[2].x(), 1 - inwards[2].y()) * side,
+                        QPointF(inwards[3].x(), 1 - inwards[3].y()) * side});
+    QTransform transform;
+    QTransform::quadToQuad(from, to, transform);
+    return transform;
+}
+
+// What zxing-cpp alone reads when two scan lines that agree are enough.
+std::optional<ReadCodeResponse> readRetailOnTwoLines(const QImage& greyscale) {
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::UPCA);
+    hints.setMinLineCount(2);
+    const ZXing::Result result = ZXing::ReadBarcode({greyscale.constBits(), greyscale.width(), greyscale.height(),
+                                                     ZXing::ImageFormat::Lum, int(greyscale.bytesPerLine())},
+                                                    hints);
+    if (!result.isValid())
+        return std::nullopt;
+    return ReadCodeResponse(QString::fromStdString(result.text()), result.format() == ZXing::BarcodeFormat::UPCA
+                                                                       ? CodeSymbologies::UPCA
+                                                                       : CodeSymbologies::EAN_13);
+}
+
+// Damaged retail codes that read as another valid number, another product: two neighbouring scan
+// lines across a turned or slanted code agree on wrong bars, and one scan line across a code
+// scaled down finds another UPC-E. The detector gives the right number or none.
+TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
+    const QImage turnedUpca = warpedSample("upca-2/14.png", turnedAboutTheMiddle(-6, 240));
+    const QImage slantedEan = warpedSample("ean13-3/22.png", slanted(240, {QPointF(0.046159, 0.060335),
+                                                                           QPointF(0.086821, 0.090571),
+                                                                           QPointF(0.075774, 0.072493),
+                                                                           QPointF(0.027284, 0.098341)}));
+    const QImage slantedUpca = warpedSample("upca-2/29.png", slanted(240, {QPointF(0.0627, 0.0289),
+                                                                            QPointF(0.0209, 0.0294),
+                                                                            QPointF(0.0400, 0.0156),
+                                                                            QPointF(0.0433, 0.0015)}));
+    const QImage upce = sampleImage("upce-3/07.png");
+    const QImage halvedUpce =
+        upce.scaled(upce.width() / 2, upce.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    struct Case {
+        const char* damage;
+        const QImage& picture;
+        // The read of zxing-cpp on fewer scan lines, which the detector once took.
+        std::optional<ReadCodeResponse> weakRead;
+        ReadCodeResponse misread;
+        ReadCodeResponse right;
+    };
+    const Case cases[] = {
+        {"UPC-A turned by 6 degrees", turnedUpca, readRetailOnTwoLines(turnedUpca),
+         {QStringLiteral("6037800000675"), CodeSymbologies::EAN_13},
+         {QStringLiteral("051000000675"), CodeSymbologies::UPCA}},
+        {"EAN-13 slanted", slantedEan, readRetailOnTwoLines(slantedEan),
+         {QStringLiteral("716261310054"), CodeSymbologies::UPCA},
+         {QStringLiteral("9780201310054"), CodeSymbologies::EAN_13}},
+        {"UPC-A slanted", slantedUpca, readRetailOnTwoLines(slantedUpca),
+         {QStringLiteral("752040201137"), CodeSymbologies::UPCA},
+         {QStringLiteral("752050200137"), CodeSymbologies::UPCA}},
+        {"UPC-E halved", halvedUpce, ZxingCodeReader().readRetailOnOneLine(LuminanceImage::of(halvedUpce)),
+         {QStringLiteral("02991100"), CodeSymbologies::UPCE},
+         {QStringLiteral("04965802"), CodeSymbologies::UPCE}},
+    };
+    const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
+    const CodeDetector photo(DetectionEffort::Photo);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        EXPECT_EQ(c.weakRead, c.misread) << "the picture no longer misleads a weak read";
+        const LuminanceImage image = LuminanceImage::of(c.picture);
+        for (const CodeDetector* detector : {&cameraFrame, &photo}) {
+            if (const auto hit = detector->detect(image)) {
+                EXPECT_EQ(*hit, c.right);
+            }
+        }
     }
 }
 

@@ -76,6 +76,27 @@ TEST(BoxProviderTest, AFailedOpeningIsTriedAgainByTheNextRequest) {
     EXPECT_EQ(test::waitFor(provider.database()).size(), 3);
 }
 
+TEST(BoxProviderTest, ABoxThatCannotBeOpenedFailsAloneNamingItsFileAndIsKept) {
+    test::TempFolder folder;
+    const QString directory = folder.filePath(QStringLiteral("store"));
+    ASSERT_TRUE(QDir().mkpath(directory + QStringLiteral("/ScanRecord.sqlite/inside")));
+    BoxProvider provider(directory);
+
+    try {
+        test::waitFor(provider.box(QStringLiteral("ScanRecord")));
+        ADD_FAILURE() << "the box opened";
+    } catch (const BoxStoreException& error) {
+        EXPECT_TRUE(error.message().contains(directory + QStringLiteral("/ScanRecord.sqlite"))) << error.message().toStdString();
+    }
+    for (const QString& name : {QStringLiteral("CreateRecord"), QStringLiteral("QrBarcodeProduct")}) {
+        const auto box = test::waitFor(provider.box(name));
+        box->put(QStringLiteral("k"), BoxCodeObjectStyle{});
+        EXPECT_EQ(box->keys(), QStringList{QStringLiteral("k")}) << name.toStdString();
+    }
+    EXPECT_THROW(test::waitFor(provider.box(QStringLiteral("ScanRecord"))), BoxStoreException);
+    EXPECT_TRUE(QFileInfo(directory + QStringLiteral("/ScanRecord.sqlite/inside")).isDir());
+}
+
 // Three boxes with records, closed as the app leaves them, and one box file damaged by `damage`.
 class DamagedBoxTest : public testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,22 @@ TEST_F(BoxRecordRepositoriesTest, AScannedBarcodeKeepsItsProductAndPictureAndLos
     EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
     EXPECT_FALSE(test::waitFor(store.products->exists(Uuid(id))));
     EXPECT_FALSE(IOImageCodeObjectRepository::isGenerated(*store.io, Uuid(QStringLiteral("x"))));
+}
+
+TEST_F(BoxRecordRepositoriesTest, ARecordWhosePictureCannotBeWrittenIsNotKept) {
+    const QString id = QStringLiteral("no-room");
+    // A folder where the picture goes: its write fails as on a full disk.
+    const QString blocker = IOImageCodeObjectRepository::getPath(*store.io, Uuid(id));
+    ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("/inside")));
+    EXPECT_ANY_THROW(test::waitFor(store.scans->save(textCode(id))));
+    EXPECT_ANY_THROW(test::waitFor(store.creations->save(textCode(id))));
+    EXPECT_THROW(test::waitFor(store.scans->read(Uuid(id))), ScanRecordRepository::CodeObjectNotFoundException);
+    EXPECT_THROW(test::waitFor(store.creations->read(Uuid(id))), CreateRecordRepository::CodeObjectNotFoundException);
+
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    test::waitFor(store.creations->save(textCode(id)));
+    EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(id))), *textCode(id));
+    EXPECT_FALSE(QImage(blocker).isNull());
 }
 
 TEST_F(BoxRecordRepositoriesTest, AnUnreadableRecordIsLeftOutAndLoggedAndCanStillBeDeleted) {

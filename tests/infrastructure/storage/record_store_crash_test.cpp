@@ -113,8 +113,8 @@ TEST(RecordStoreCrashTest, EveryReturnedSaveSurvivesAKillAtARandomMoment) {
         }
 
         const QString store = folder.filePath(QStringLiteral("store"));
-        for (const QString& box :
-             {QStringLiteral("ScanRecord"), QStringLiteral("QrBarcodeProduct"), QStringLiteral("CreateRecord")})
+        // A box's file is made at the box's first use: the child never uses the created codes' one.
+        for (const QString& box : {QStringLiteral("ScanRecord"), QStringLiteral("QrBarcodeProduct")})
             EXPECT_EQ(integrityOf(store + QLatin1Char('/') + box + QStringLiteral(".sqlite")), QStringLiteral("ok"))
                 << box.toStdString() << " after round " << round;
 

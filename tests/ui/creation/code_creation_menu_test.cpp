@@ -1,6 +1,7 @@
 #include "code_creation_fixture.h"
 
 #include "domain/config/app_config_service.h"
+#include "resources/l10n/s.h"
 
 namespace {
 
@@ -53,6 +54,20 @@ TEST_F(CodeCreationMenuTest, KindsComeInTheirOrderThreeToARow) {
         EXPECT_DOUBLE_EQ(at(QStringLiteral("linkedin")).y(), at(QStringLiteral("bluesky")).y());
         EXPECT_DOUBLE_EQ(at(QStringLiteral("barcodeUpcE")).x(), at(QStringLiteral("barcodeEan8")).x());
     }
+}
+
+TEST_F(CodeCreationMenuTest, ALongNameKeepsItsWordWholeOnOneLine) {
+    test::waitFor(S::load(LocaleId{QStringLiteral("ru"), {}, QStringLiteral("RU")}));
+    ASSERT_TRUE(openMenu(360));
+    auto* label = button(QStringLiteral("location"))->findChild<QQuickItem*>(QStringLiteral("createCodeButtonLabel"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Местоположение"));
+    EXPECT_EQ(label->property("lineCount").toInt(), 1);
+    EXPECT_LE(label->property("contentWidth").toReal(), label->width());
+    // Inside the card.
+    auto* card = item(QStringLiteral("qrSection"));
+    EXPECT_LE(label->mapToItem(card, QPointF(label->width(), 0)).x(), card->width());
+    saveCreationScreenshots(QStringLiteral("menu_ru"));
+    test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")}));
 }
 
 TEST_F(CodeCreationMenuTest, CollapsingOneSectionHidesOnlyItsButtons) {

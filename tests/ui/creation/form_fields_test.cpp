@@ -13,7 +13,6 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "ui/creation/fields/country_list_model.h"
-#include "ui/creation/fields/country_list_model.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
 #include "ui/shell/no_empty_route_observer.h"
@@ -226,8 +225,23 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
     ASSERT_TRUE(popup->property("opened").toBool());
     auto* wheels = popup->property("contentItem").value<QQuickItem*>();
     EXPECT_EQ(findIn(wheels, QStringLiteral("wheelDay"))->property("currentIndex").toInt(), 13);
-    EXPECT_EQ(findIn(wheels, QStringLiteral("wheelHour"))->property("currentIndex").toInt(), 15);
-    EXPECT_EQ(findIn(wheels, QStringLiteral("wheelMinute"))->property("currentIndex").toInt(), 5);
+    // The wheels stand as the field's text does in en_US: month, day, year, then a 12-hour clock.
+    QQuickItem* month = findIn(wheels, QStringLiteral("wheelMonth"));
+    QQuickItem* day = findIn(wheels, QStringLiteral("wheelDay"));
+    QQuickItem* year = findIn(wheels, QStringLiteral("wheelYear"));
+    QQuickItem* hour = findIn(wheels, QStringLiteral("wheelHour"));
+    QQuickItem* minute = findIn(wheels, QStringLiteral("wheelMinute"));
+    QQuickItem* period = findIn(wheels, QStringLiteral("wheelPeriod"));
+    std::vector<qreal> lefts;
+    for (QQuickItem* wheel : {month, day, year, hour, minute, period}) {
+        ASSERT_TRUE(wheel->isVisible());
+        lefts.push_back(wheel->mapToScene({}).x());
+    }
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_LE(lefts.back() + period->width(), harness.window()->width());
+    EXPECT_EQ(hour->property("currentIndex").toInt(), 3);
+    EXPECT_EQ(minute->property("currentIndex").toInt(), 5);
+    EXPECT_EQ(period->property("currentIndex").toInt(), 1);
     saveScreenshots(QStringLiteral("fields_date_popup"));
     harness.click(inside(popup->property("contentItem").value<QQuickItem*>(), "datePickerOk"));
     settle();
@@ -236,6 +250,24 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
         FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(inputOf("dateField")->hasActiveFocus());
+}
+
+TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {
+    QQuickItem* flickable = item("formFlickable");
+    QQuickItem* field = item("dateField");
+    // Space above the form brings the field down to the window's lower edge, where the popup rises.
+    const qreal space = harness.window()->height() - field->mapToScene({0, field->height()}).y() - 4;
+    flickable->setProperty("topMargin", space);
+    flickable->setProperty("contentY", -space);
+    settle();
+    ASSERT_GT(field->mapToScene({}).y(), harness.window()->height() - 270);
+    harness.click(inputOf("dateField"));
+    auto* popup = field->property("popup").value<QObject*>();
+    const qreal popupTop = harness.window()->height() - popup->property("height").toReal();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return popup->property("opened").toBool() && field->mapToScene({0, field->height()}).y() <= popupTop + 1;
+    }, std::chrono::seconds(3)));
+    EXPECT_GE(field->mapToScene({}).y(), 0);
 }
 
 TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {
@@ -289,6 +321,28 @@ TEST_F(FormFieldsTest, HiddenFieldIsDisabledAndSwitchSaysYesOrNo) {
     EXPECT_EQ(answer->property("text").toString(), QStringLiteral("Yes"));
 }
 
+TEST(CountryListModelTest, SearchFindsNamesAccentsCallingCodesAndIsoCodes) {
+    CountryListModel countries;
+    const int all = countries.rowCount();
+    const auto codes = [&countries] {
+        QStringList found;
+        for (int row = 0; row < countries.rowCount(); ++row)
+            found << countries.index(row, 0).data(CountryListModel::CodeRole).toString();
+        return found;
+    };
+    const std::pair<const char*, const char*> finds[] = {
+        {"geor", "GE"}, {"GEORGIA", "GE"}, {"cote", "CI"}, {"+995", "GE"}, {"995", "GE"}, {"de", "DE"}, {" Japan ", "JP"}};
+    for (const auto& [search, code] : finds) {
+        countries.setSearch(QString::fromUtf8(search));
+        EXPECT_TRUE(codes().contains(QString::fromLatin1(code))) << search;
+        EXPECT_LT(countries.rowCount(), all) << search;
+    }
+    countries.setSearch(QStringLiteral("zzzz"));
+    EXPECT_EQ(countries.rowCount(), 0);
+    countries.setSearch(QString());
+    EXPECT_EQ(countries.rowCount(), all);
+}
+
 TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     harness.click(inside(item("phoneField"), "phoneCountryButton"));
     settle();
@@ -296,13 +350,14 @@ TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     QQuickItem* list = item("countryList");
     auto* countries = list->property("model").value<QAbstractItemModel*>();
     ASSERT_NE(countries, nullptr);
-    int gb = -1;
-    for (int row = 0; row < countries->rowCount(); ++row) {
-        if (countries->index(row, 0).data(Qt::UserRole + 1).toString() == QLatin1String("GB"))
-            gb = row;
-    }
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, gb), Q_ARG(int, 0));
+    const int all = countries->rowCount();
+    harness.click(item("countrySearchField"));
+    harness.typeText(QStringLiteral("+44"));
     settle();
+    ASSERT_GT(countries->rowCount(), 0);
+    EXPECT_LT(countries->rowCount(), all);
+    for (int row = 0; row < countries->rowCount(); ++row)
+        EXPECT_EQ(countries->index(row, 0).data(Qt::UserRole + 3).toString(), QStringLiteral("+44"));
     EXPECT_TRUE(findIn(item("country_GB"), QStringLiteral("countryFlagImage"))->isVisible());
     harness.click(item("country_GB"));
     settle();
@@ -316,7 +371,7 @@ TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     EXPECT_EQ(inside(item("phoneField"), "phoneCallingCode")->property("text").toString(), QStringLiteral("+44"));
     // Regions without a flag image show their code in a box.
     EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("XK")), QString());
-    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.svg"));
+    EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.png"));
 }
 
 TEST_F(FormFieldsTest, DraggingTheFormTakesTheFocus) {

@@ -6,9 +6,13 @@
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
+#include "support/test_paths.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
 #include "ui/scanner/barcode_input_modal_view_model.h"
+#include "ui/codes/tivora_icons.h"
+#include "ui/creation/code_box_data.h"
+#include "ui/creation/code_creation_params.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/image_providers.h"
 #include "ui/shell/shell_qml_types.h"
@@ -17,19 +21,31 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QGlyphRun>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The locales whose screens are painted, as the system would name them.
-const char* const kLocales[] = {"de_DE", "fi_FI", "ja_JP", "ko_KR", "nl_NL", "pt_BR",
-                                "ru_RU", "tr_TR", "vi_VN", "zh_CN", "zh_TW"};
+// The locales whose screens are painted, as the system would name them: every catalog's, in groups
+// that run as processes of their own.
+const char* const kLocalesA[] = {"da_DK", "de_DE", "en_US"};
+const char* const kLocalesB[] = {"es_ES", "fi_FI", "fr_FR"};
+const char* const kLocalesC[] = {"hu_HU", "id_ID", "it_IT"};
+const char* const kLocalesD[] = {"ja_JP", "ko_KR", "nb_NO"};
+const char* const kLocalesE[] = {"nl_NL", "pt_BR", "ro_RO"};
+const char* const kLocalesF[] = {"ru_RU", "sv_SE", "tr_TR"};
+const char* const kLocalesG[] = {"vi_VN", "zh_CN", "zh_TW"};
 
 // Makes the device prefer the locale's language, as a user changing the phone's language does.
 void preferLanguages(const Localizations::PreferredLanguages& languages) {
@@ -67,6 +83,52 @@ void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) 
     }
     for (QQuickItem* child : item->childItems())
         collectCutTexts(child, screen, cut);
+}
+
+// Shown texts that are a catalog's key rather than its message, or hold a character that no font
+// draws (a box): "screen: text".
+void collectBrokenTexts(QQuickItem* item, const QString& screen, const QSet<QString>& keys, QStringList* broken) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QString text = item->property("text").toString();
+    if ((isTextItem(item) || item->inherits("QQuickTextInput")) && !text.isEmpty()) {
+        if (keys.contains(text))
+            broken->append(screen + QStringLiteral(": key ") + text);
+        QTextLayout layout(text, item->property("font").value<QFont>());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0)) {
+                broken->append(screen + QStringLiteral(": box in ") + text);
+                break;
+            }
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        collectBrokenTexts(child, screen, keys, broken);
+}
+
+// Whether a page of a navigator in the item is still sliding or fading in.
+bool navigatorBusy(QQuickItem* item) {
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), navigatorBusy);
+}
+
+// The message keys of the default catalog that no message of it equals.
+QSet<QString> catalogKeys() {
+    QFile file(test::sourceDir() + QStringLiteral("/app/resources/l10n/en_US.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject catalog = QJsonDocument::fromJson(file.readAll()).object();
+    QSet<QString> keys;
+    for (auto entry = catalog.begin(); entry != catalog.end(); ++entry)
+        keys.insert(entry.key());
+    for (const auto& message : catalog)
+        keys.remove(message.toString());
+    return keys;
 }
 
 class TranslatedScreensTest : public ::testing::TestWithParam<const char*> {
@@ -177,7 +239,74 @@ TEST_P(TranslatedScreensTest, TheShareDialogShowsTheSharedAppTextsWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TranslatedScreensTest, ::testing::ValuesIn(kLocales),
-                         [](const auto& info) { return std::string(info.param); });
+// Every screen the router reaches without a scan: the settings' pages, help and contact, the
+// first-run screens and the creation form of every kind.
+TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
+    shell.emplace();
+    exposeShellToQml(shell->engine());
+    ASSERT_TRUE(shell->load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")))) << shell->errors().join('\n').toStdString();
+    AppRouter& router = AppRouter::instance();
+    ASSERT_TRUE(test::waitUntil([&router] { return router.location() == QLatin1String("/camera"); }));
+
+    struct Screen {
+        QString name, location;
+        QVariant extra;
+    };
+    std::vector<Screen> screens{{QStringLiteral("help"), QStringLiteral("/settings/help"), {}},
+                                {QStringLiteral("contact"), QStringLiteral("/settings/contact"), {}},
+                                {QStringLiteral("themes"), QStringLiteral("/settings/themes"), {}},
+                                {QStringLiteral("licenses"), QStringLiteral("/settings/licenses"), {}},
+                                {QStringLiteral("onboarding"), QStringLiteral("/onboarding_screen"), {}},
+                                {QStringLiteral("consent"), QStringLiteral("/dma"), {}}};
+    using Type = CodeObjectDataType;
+    for (Type type : {Type::wifi, Type::email, Type::url, Type::phoneNumber, Type::sms, Type::vcard, Type::contact,
+                      Type::text, Type::location, Type::calendar, Type::instagram, Type::facebook, Type::spotify,
+                      Type::twitter, Type::whatsapp, Type::viber, Type::snapchat, Type::tiktok, Type::bluesky,
+                      Type::linkedin, Type::barcodeEan8, Type::barcodeEan13, Type::barcodeUpcA, Type::barcodeUpcE})
+        screens.push_back({QStringLiteral("create_") + CodeObjectDataTypes::toString(type),
+                           QStringLiteral("/code-creation-menu/code-creation"),
+                           QVariant::fromValue(CodeCreationParams{type, CodeBoxData::of(type).icon})});
+
+    const QSet<QString> keys = catalogKeys();
+    QStringList cut;
+    QStringList broken;
+    for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        setTheme(mode);
+        const auto goTo = [&](const QString& location, const QVariant& extra) {
+            router.go(location, extra);
+            return QTest::qWaitFor([&] {
+                return router.location() == location && !navigatorBusy(shell->window()->contentItem());
+            }, 10000);
+        };
+        for (const Screen& screen : screens) {
+            // The forms are laid out alike in both themes; the form views' own tests paint them dark.
+            const bool form = screen.name.startsWith(QLatin1String("create_"));
+            if (form && mode == ThemeMode::dark)
+                continue;
+            // A location already shown is not opened again for another extra: from its tab first.
+            if (router.location() == screen.location) {
+                EXPECT_TRUE(goTo(QStringLiteral("/code-creation-menu"), {}));
+            }
+            EXPECT_TRUE(goTo(screen.location, screen.extra)) << screen.name.toStdString();
+            QTest::qWait(50);
+            collectCutTexts(shell->window()->contentItem(), screen.name, &cut);
+            collectBrokenTexts(shell->window()->contentItem(), screen.name, keys, &broken);
+            EXPECT_TRUE(shell->grabTo(pictureName(screen.name, mode)));
+        }
+    }
+    cut.removeDuplicates();
+    broken.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
+}
+
+const auto localeName = [](const auto& info) { return std::string(info.param); };
+INSTANTIATE_TEST_SUITE_P(LocalesA, TranslatedScreensTest, ::testing::ValuesIn(kLocalesA), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesB, TranslatedScreensTest, ::testing::ValuesIn(kLocalesB), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesC, TranslatedScreensTest, ::testing::ValuesIn(kLocalesC), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesD, TranslatedScreensTest, ::testing::ValuesIn(kLocalesD), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesE, TranslatedScreensTest, ::testing::ValuesIn(kLocalesE), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesF, TranslatedScreensTest, ::testing::ValuesIn(kLocalesF), localeName);
+INSTANTIATE_TEST_SUITE_P(LocalesG, TranslatedScreensTest, ::testing::ValuesIn(kLocalesG), localeName);
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "ui/result/code_result_screen_model.h"
 #include "ui/result/result_contents.h"
 #include "ui/result/image_detail_params.h"
+#include "ui/utilities/bounded_text.h"
 #include "ui/result/result_box_rows.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/screen_dialogs.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
@@ -142,6 +144,49 @@ TEST_F(ResultScreenTest, AVCardShowsItsRowsPairedAndItsValuesOpenTheirLinks) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("+15551234, +15559876, +15550000"));
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Text copied to clipboard"));
     saveScreenshots(QStringLiteral("vcard"));
+}
+
+TEST_F(ResultScreenTest, ALongTextShowsItsFirstPartAndCopiesWhole) {
+    const QString text = QStringLiteral("lorem ipsum ").repeated(20000);
+    QGuiApplication::clipboard()->clear();
+    const auto code = scan(text);
+    ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    QQuickItem* box = descendant(item(QStringLiteral("resultRows")), QStringLiteral("resultBox0_0"));
+    QQuickItem* value = descendant(box, QStringLiteral("resultBoxValue0"));
+    ASSERT_TRUE(shown(value));
+    const QString shownText = value->property("text").toString();
+    EXPECT_EQ(shownText.size(), BoundedText::maxShownCharacters + 1);
+    EXPECT_TRUE(text.startsWith(shownText.chopped(1)));
+
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {}, box->mapToScene(QPointF(box->width() - 12, 12)).toPoint());
+    ASSERT_TRUE(test::waitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+}
+
+TEST_F(ResultScreenTest, ValuesWrapBetweenWordsAndBreakOnlyAWordWiderThanTheLine) {
+    const auto code = scan(QStringLiteral("m"));
+    ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    QQuickItem* probe = descendant(item(QStringLiteral("resultRows")), QStringLiteral("resultBoxValue0"));
+    ASSERT_TRUE(shown(probe));
+    const qreal width = probe->width();
+    const QFontMetricsF metrics(probe->property("font").value<QFont>());
+    // Words a little wider than half the line: one per line, where breaking anywhere would put two
+    // and a half on two lines.
+    QString word = QStringLiteral("m");
+    while (metrics.horizontalAdvance(word) < width * 0.52)
+        word += QLatin1Char('m');
+    QString longWord = word;
+    while (metrics.horizontalAdvance(longWord) < width * 2.5)
+        longWord += QLatin1Char('w');
+    ASSERT_LT(metrics.horizontalAdvance(word), width * 0.6);
+
+    const auto wrapped = scan(QStringList{word, word, word, longWord}.join(QLatin1Char(' ')));
+    ASSERT_TRUE(open({.codeObjectView = view(wrapped, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    QQuickItem* value = descendant(item(QStringLiteral("resultRows")), QStringLiteral("resultBoxValue0"));
+    ASSERT_TRUE(shown(value));
+    EXPECT_EQ(value->property("lineCount").toInt(), 6);
+    EXPECT_LE(value->property("contentWidth").toReal(), value->width());
+    saveScreenshots(QStringLiteral("wrapped_words"));
 }
 
 TEST_F(ResultScreenTest, TheFooterShowsForKeptAndLaunchableScansAndNeverForCreatedRecords) {

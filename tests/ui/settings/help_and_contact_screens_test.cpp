@@ -42,6 +42,15 @@ TEST_F(HelpAndContactScreensTest, AQuestionLogsWhenItOpensAndWhenItCloses) {
 TEST_F(HelpAndContactScreensTest, TheMailCarriesTheCommentKeptAfterLeavingOtherAndTheInstallation) {
     ContactScreenModel* contact = showContact();
     EXPECT_FALSE(item(QStringLiteral("contactContinue"))->isEnabled());
+    // The reasons' radio buttons stand in one column whatever the length of their labels.
+    QList<qreal> buttonLefts;
+    for (int reason = 0; reason < contact->reasons().size(); ++reason) {
+        const QQuickItem* button = item(QStringLiteral("contactReason_%1").arg(reason))
+                                       ->findChild<QQuickItem*>(QStringLiteral("radioButtonRowButton"));
+        ASSERT_NE(button, nullptr);
+        buttonLefts << button->mapToScene({}).x();
+    }
+    EXPECT_EQ(buttonLefts.count(buttonLefts.first()), buttonLefts.size());
     tap(QStringLiteral("contactReason_3"));
     ASSERT_TRUE(shown(QStringLiteral("contactComment")));
     contact->setComment(QStringLiteral("two words"));

@@ -10,6 +10,9 @@
 #include "ui/shell/splash_screen_controller.h"
 
 #include <QTest>
+#include "domain/parsing/code_object_message_factory.h"
+#include "ui/codes/view_code_object_factory.h"
+#include "ui/result/code_result_params.h"
 
 #include <optional>
 
@@ -85,6 +88,40 @@ TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {
     AppRouter::instance().go(QStringLiteral("/settings/themes"));
     EXPECT_TRUE(test::waitUntil([&] { return cubit->state().currentScreen == TabScreen::settings; }));
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/settings/themes"));
+}
+
+TEST_F(TabShellQmlTest, ClosingAResultOverATabShowsTheTabAgain) {
+    ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
+    locator.get<MainScreenCubit>()->setScreen(TabScreen::history);
+    ASSERT_TRUE(onScreen(QStringLiteral("/history")));
+    const auto code = test::waitFor(
+        locator.get<CodeObjectMessageFactory>()->execute(QStringLiteral("hello"), CodeSymbologies::QR_CODE));
+    CodeResultParams params;
+    params.codeObjectView = locator.get<ViewCodeObjectFactory>()->execute(code, CodeObjectDataSource::memory);
+    params.dataSource = CodeObjectDataSource::memory;
+    AppRouter::instance().open(QStringLiteral("/code-result"), QVariant::fromValue(params));
+    // The stack takes no clicks while a page comes in or goes.
+    const auto still = [this] {
+        return test::waitUntil(
+            [this] { return !harness.find<QQuickItem>(QStringLiteral("rootNavigator"))->property("busy").toBool(); });
+    };
+    QQuickItem* close = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        close = harness.find<QQuickItem>(QStringLiteral("resultCloseButton"));
+        return close && close->isVisible();
+    }));
+    ASSERT_TRUE(still());
+
+    harness.click(close);
+    ASSERT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QLatin1String("/history"); }));
+    auto* shell = harness.find<QQuickItem>(QStringLiteral("mainScreen"));
+    EXPECT_TRUE(test::waitUntil([&] { return shell->isVisible() && shell->opacity() == 1.0; }));
+    EXPECT_TRUE(onScreen(QStringLiteral("/history")));
+    auto* bar = harness.find<QQuickItem>(QStringLiteral("bottomBar"));
+    ASSERT_TRUE(bar && bar->isVisible());
+    ASSERT_TRUE(still());
+    harness.click(harness.find<QQuickItem>(QStringLiteral("tabItem%1").arg(static_cast<int>(TabScreen::settings))));
+    EXPECT_TRUE(onScreen(tabScreenPath(TabScreen::settings)));
 }
 
 // Saves the shell in both looks under the build folder, for a person to look at.

@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
+import Tivora.L10n
 import Tivora.Widgets
+import "../../widgets"
 
-// The bottom sheet of countries of the phone field: flag, name and calling code per row.
+// The bottom sheet of countries of the phone field: a search line, then flag, name and calling
+// code per row.
 Popup {
     id: root
 
@@ -19,57 +22,108 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
+    onAboutToShow: search.text = ""
     onOpened: OverlayPopups.opened(root)
-    onClosed: OverlayPopups.closed(root)
+    onClosed: {
+        countries.search = ""
+        OverlayPopups.closed(root)
+    }
 
     background: Rectangle {
         color: Theme.bottomSheetBackground
         radius: 16
     }
 
-    contentItem: ListView {
-        objectName: "countryList"
-        clip: true
-        topMargin: 16
-        model: CountryListModel {}
-        delegate: ItemDelegate {
-            objectName: "country_" + model.code
-            width: ListView.view.width
-            height: 56
-            background: null
-            onClicked: {
-                root.picked(model.code)
-                root.close()
+    contentItem: Column {
+        topPadding: 16
+
+        TextField {
+            id: search
+            objectName: "countrySearchField"
+            x: 16
+            width: root.width - 32
+            height: 44
+            leftPadding: 40
+            placeholderText: S.current.Historysearch
+            placeholderTextColor: Theme.hint
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onTextChanged: countries.search = text
+            background: Rectangle {
+                radius: 8
+                color: Theme.surface
+                border.width: 1
+                border.color: search.activeFocus ? Theme.primary : Theme.inputBorder
             }
-            contentItem: Row {
-                leftPadding: 16
-                spacing: 12
-                CountryFlag {
-                    anchors.verticalCenter: parent.verticalCenter
-                    code: model.code
-                    source: model.flag
-                    size: 40
+            CommonIcon {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                name: "history/search"
+                tint: Theme.onSurfaceVariant
+                size: 20
+            }
+        }
+
+        ListView {
+            objectName: "countryList"
+            width: root.width
+            height: root.height - 16 - search.height
+            clip: true
+            topMargin: 8
+            model: CountryListModel { id: countries }
+
+            Text {
+                objectName: "countryListEmpty"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 32
+                visible: parent.count === 0
+                text: S.current.EmptyScreenHistorySearchTitle
+                textFormat: Text.PlainText
+                color: Theme.onSurfaceVariant
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+
+            delegate: ItemDelegate {
+                objectName: "country_" + model.code
+                width: ListView.view.width
+                height: 56
+                background: null
+                onClicked: {
+                    root.picked(model.code)
+                    root.close()
                 }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: root.width - 40 - 12 - 80 - 32
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.onSurface
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 68
-                    horizontalAlignment: Text.AlignRight
-                    text: model.callingCode
-                    textFormat: Text.PlainText
-                    color: Theme.onSurfaceVariant
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                contentItem: Row {
+                    leftPadding: 16
+                    spacing: 12
+                    CountryFlag {
+                        anchors.verticalCenter: parent.verticalCenter
+                        code: model.code
+                        source: model.flag
+                        size: 40
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: root.width - 40 - 12 - 80 - 32
+                        text: model.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.onSurface
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 68
+                        horizontalAlignment: Text.AlignRight
+                        text: model.callingCode
+                        textFormat: Text.PlainText
+                        color: Theme.onSurfaceVariant
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                    }
                 }
             }
         }

@@ -26,9 +26,14 @@ Column {
     property bool settingWheels: false
     property var wheelStart: null
 
-    readonly property bool showsDate: mode !== DatePickerMode.Time
-    readonly property bool showsDay: mode === DatePickerMode.Date || mode === DatePickerMode.DateAndTime
-    readonly property bool showsTime: mode === DatePickerMode.Time || mode === DatePickerMode.DateAndTime
+    // The wheels in the order of the text the field shows, and the day's halves of a 12-hour clock;
+    // both follow the locale, read when the popup opens.
+    property var wheelOrder: []
+    property var periods: []
+    property bool hoursInTwoDigits: false
+    readonly property bool showsDay: wheelOrder.indexOf("day") >= 0
+    readonly property bool showsTime: wheelOrder.indexOf("hour") >= 0
+    readonly property bool twelveHours: periods.length === 2
     readonly property int firstYear: 1900
 
     spacing: 0
@@ -37,29 +42,64 @@ Column {
         const current = FieldTexts.dateFromText(control ? control.text : "", mode)
         const valid = current instanceof Date && !isNaN(current.getTime())
         wheelStart = valid ? current : FieldTexts.now()
+        settingWheels = true
+        wheelOrder = FieldTexts.dateWheels(mode)
+        periods = FieldTexts.dayPeriods()
+        hoursInTwoDigits = FieldTexts.twoDigitHours()
+        arrangeWheels()
+        settingWheels = false
         remembered = valid ? current : null
         popup.open()
         input.forceActiveFocus()
         Qt.callLater(reveal)
     }
 
-    // Scrolls the form so that the field shows at the end of its viewport.
+    // Lays the wheels out in the order of the field's text, a gap between the date and the time.
+    function arrangeWheels() {
+        const named = { day: day, month: month, year: year, hour: hour, minute: minute, period: period }
+        for (const wheel of [day, month, year, timeGap, hour, minute, period])
+            wheel.parent = null
+        for (const name of wheelOrder) {
+            if ((name === "hour" || name === "period") && timeGap.parent === null && wheelOrder.indexOf("month") >= 0)
+                timeGap.parent = wheelRow
+            named[name].parent = wheelRow
+        }
+    }
+
+    // Scrolls the form so that the field shows at the end of the part of its viewport that the popup
+    // leaves uncovered.
     function reveal() {
         let view = root.parent
         while (view && !(view instanceof Flickable))
             view = view.parent
         if (!view)
             return
+        const viewBottom = view.mapToItem(null, 0, view.height).y
+        const covered = Math.max(0, viewBottom - (popup.parent.height - popup.height))
+        const visibleHeight = view.height - covered
+        // Room below the form while the popup is up, so that the last fields can rise above it.
+        revealedView = view
+        marginBefore = view.bottomMargin
+        view.bottomMargin = Math.max(view.bottomMargin, covered)
         const bottom = root.mapToItem(view.contentItem, 0, root.height).y
         const top = bottom - root.height
         let target = view.contentY
-        if (bottom > view.contentY + view.height)
-            target = bottom - view.height
+        if (bottom > view.contentY + visibleHeight)
+            target = bottom - visibleHeight
         else if (top < view.contentY)
             target = top
         revealAnimation.target = view
-        revealAnimation.to = Math.max(0, target)
+        revealAnimation.to = Math.max(-view.topMargin, target)
         revealAnimation.restart()
+    }
+
+    property Flickable revealedView: null
+    property real marginBefore: 0
+
+    function unreveal() {
+        if (revealedView)
+            revealedView.bottomMargin = marginBefore
+        revealedView = null
     }
 
     NumberAnimation {
@@ -75,9 +115,10 @@ Column {
         day.currentIndex = wheelStart.getDate() - 1
         month.currentIndex = wheelStart.getMonth()
         year.currentIndex = wheelStart.getFullYear() - firstYear
-        hour.currentIndex = wheelStart.getHours()
+        hour.currentIndex = twelveHours ? wheelStart.getHours() % 12 : wheelStart.getHours()
         minute.currentIndex = wheelStart.getMinutes()
-        for (const wheel of [day, month, year, hour, minute])
+        period.currentIndex = wheelStart.getHours() >= 12 ? 1 : 0
+        for (const wheel of [day, month, year, hour, minute, period])
             wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
         settingWheels = false
     }
@@ -87,7 +128,19 @@ Column {
         const m = month.currentIndex
         const lastDay = new Date(y, m + 1, 0).getDate()
         const d = showsDay ? Math.min(day.currentIndex + 1, lastDay) : 1
-        return new Date(y, m, d, showsTime ? hour.currentIndex : 0, showsTime ? minute.currentIndex : 0)
+        const hours = twelveHours ? hour.currentIndex + 12 * period.currentIndex : hour.currentIndex
+        return new Date(y, m, d, showsTime ? hours : 0, showsTime ? minute.currentIndex : 0)
+    }
+
+    // The labels of a number wheel: `count` numbers from `first`, `zero` shown in place of 0,
+    // padded with zeros to `digits`.
+    function numbers(count, first, zero, digits) {
+        const labels = []
+        for (let i = 0; i < count; ++i) {
+            const value = i === 0 && zero ? zero : first + i
+            labels.push(digits ? String(value).padStart(digits, "0") : String(value))
+        }
+        return labels
     }
 
     function wheelMoved() {
@@ -123,9 +176,17 @@ Column {
 
         Loader {
             id: adornmentHolder
-            x: 12
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.adornment
+        }
+
+        // A date and time is wider than half a row in some locales: the text shrinks to fit whole.
+        TextMetrics {
+            id: measured
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            text: input.text.length > 0 ? input.text : input.placeholderText
         }
 
         TextField {
@@ -134,8 +195,9 @@ Column {
             x: adornmentHolder.item ? adornmentHolder.x + adornmentHolder.width : 0
             width: parent.width - x
             height: parent.height
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: adornmentHolder.item ? 8 : 12
+            rightPadding: 10
+            autoScroll: false
             background: null
             readOnly: true
             cursorVisible: false
@@ -145,7 +207,8 @@ Column {
             placeholderTextColor: Theme.inverseSurface
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Math.max(11, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
+                                                                  / Math.max(1, measured.advanceWidth))))
             onActiveFocusChanged: {
                 if (!activeFocus && !popup.opened && root.control)
                     root.control.markAsTouched()
@@ -166,6 +229,7 @@ Column {
         headerHeight: 45
         onOpened: root.turnWheelsToStart()
         onClosed: {
+            root.unreveal()
             if (input.activeFocus)
                 input.focus = false
         }
@@ -185,14 +249,29 @@ Column {
             }
         }
         Row {
+            id: wheelRow
             anchors.horizontalCenter: parent.horizontalCenter
             height: 225
-            WheelColumn { id: day; objectName: "wheelDay"; visible: root.showsDay; width: 56; itemHeight: 45; first: 1; model: 31; onCurrentIndexChanged: root.wheelMoved() }
-            WheelColumn { id: month; objectName: "wheelMonth"; visible: root.showsDate; width: 56; itemHeight: 45; first: 1; model: 12; onCurrentIndexChanged: root.wheelMoved() }
-            WheelColumn { id: year; objectName: "wheelYear"; wrap: false; visible: root.showsDate; width: 80; itemHeight: 45; first: root.firstYear; model: 301; onCurrentIndexChanged: root.wheelMoved() }
-            Item { visible: root.showsDate && root.showsTime; width: 24; height: 1 }
-            WheelColumn { id: hour; objectName: "wheelHour"; visible: root.showsTime; width: 56; itemHeight: 45; model: 24; onCurrentIndexChanged: root.wheelMoved() }
-            WheelColumn { id: minute; objectName: "wheelMinute"; visible: root.showsTime; width: 56; itemHeight: 45; model: 60; onCurrentIndexChanged: root.wheelMoved() }
+        }
+        // Made apart from the row: the order of its children is set when the popup opens.
+        Item {
+            visible: false
+            WheelColumn { id: day; objectName: "wheelDay"; width: 52; itemHeight: 45; first: 1; model: 31; onCurrentIndexChanged: root.wheelMoved() }
+            WheelColumn { id: month; objectName: "wheelMonth"; width: 52; itemHeight: 45; first: 1; model: 12; onCurrentIndexChanged: root.wheelMoved() }
+            WheelColumn { id: year; objectName: "wheelYear"; wrap: false; width: 72; itemHeight: 45; first: root.firstYear; model: 301; onCurrentIndexChanged: root.wheelMoved() }
+            Item { id: timeGap; width: 16; height: 1 }
+            WheelColumn {
+                id: hour
+                objectName: "wheelHour"
+                width: 52
+                itemHeight: 45
+                model: root.twelveHours ? 12 : 24
+                labels: root.twelveHours ? root.numbers(12, 0, 12, root.hoursInTwoDigits ? 2 : 0)
+                                         : root.numbers(24, 0, 0, root.hoursInTwoDigits ? 2 : 0)
+                onCurrentIndexChanged: root.wheelMoved()
+            }
+            WheelColumn { id: minute; objectName: "wheelMinute"; width: 52; itemHeight: 45; model: 60; labels: root.numbers(60, 0, 0, 2); onCurrentIndexChanged: root.wheelMoved() }
+            WheelColumn { id: period; objectName: "wheelPeriod"; wrap: false; width: 64; itemHeight: 45; model: root.periods.length; labels: root.periods; onCurrentIndexChanged: root.wheelMoved() }
         }
     }
 }

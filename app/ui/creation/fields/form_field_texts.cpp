@@ -44,6 +44,14 @@ QDateTime FormFieldTexts::dateFromText(const QString& text, int mode) const {
     return read ? read->toQDateTime() : QDateTime();
 }
 
+QStringList FormFieldTexts::dateWheels(int mode) const {
+    return FormDateText::wheels(pickerMode(mode), Intl::defaultLocale());
+}
+
+QStringList FormFieldTexts::dayPeriods() const { return FormDateText::dayPeriods(Intl::defaultLocale()); }
+
+bool FormFieldTexts::twoDigitHours() const { return FormDateText::twoDigitHours(Intl::defaultLocale()); }
+
 QDateTime FormFieldTexts::now() const {
     const QDateTime current = Clock::current().now().toLocal().toQDateTime();
     return QDateTime(current.date(), QTime(current.time().hour(), current.time().minute()));

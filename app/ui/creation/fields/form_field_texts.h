@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the creation fields show that takes a rule: the character counter, dates written and read
 // in the app's locale, the current time from the app's clock and the device's country.
@@ -23,6 +24,11 @@ public:
     Q_INVOKABLE QString dateText(const QDateTime& value, int mode) const;
     // The date the text holds, or an invalid date for the empty text or an unreadable one.
     Q_INVOKABLE QDateTime dateFromText(const QString& text, int mode) const;
+    // The date picker's wheels in the order of the text the field shows ("month", "day", "year",
+    // "hour", "minute", "period") and the names of the day's halves for a 12-hour clock.
+    Q_INVOKABLE QStringList dateWheels(int mode) const;
+    Q_INVOKABLE QStringList dayPeriods() const;
+    Q_INVOKABLE bool twoDigitHours() const;
     // The current local time from the app's clock, to the minute.
     Q_INVOKABLE QDateTime now() const;
     Q_INVOKABLE QString deviceCountry() const;

@@ -37,6 +37,7 @@ FormColumn {
         spacing: 16
         DatePickerReactiveFormField {
             objectName: "calendar_startDate"
+            adornment: Component { CalendarGlyph {} }
             width: (parent.width - 16) / 2
             control: root.form ? root.form.controlNamed("startDate") : null
             label: S.current.qrCreationStartDateLabel
@@ -47,6 +48,7 @@ FormColumn {
         }
         DatePickerReactiveFormField {
             objectName: "calendar_endDate"
+            adornment: Component { CalendarGlyph {} }
             width: (parent.width - 16) / 2
             control: root.form ? root.form.controlNamed("endDate") : null
             label: S.current.qrCreationEndDateLabel

@@ -58,6 +58,7 @@ FormColumn {
     }
     DatePickerReactiveFormField {
         objectName: "contact_birthday"
+        adornment: Component { CalendarGlyph {} }
         width: parent.width
         control: root.form ? root.form.controlNamed("birthday") : null
         label: S.current.qrCreationBirthdayLabel

@@ -130,6 +130,7 @@ FormColumn {
         spacing: 16
         DatePickerReactiveFormField {
             objectName: "vcard_birthday"
+            adornment: Component { CalendarGlyph {} }
             width: (parent.width - 16) / 2
             control: root.form ? root.form.controlNamed("birthday") : null
             label: S.current.qrCreationBirthdayLabel

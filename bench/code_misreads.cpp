@@ -1,0 +1,364 @@
+// Readers of codes over every sample picture under the damage a camera does: blur, sensor noise,
+// strong JPEG compression, small rotations and perspective, something over part of the code, a
+// picture scaled down, and all of these a little at once. The pictures also hold a structured-append
+// set, each symbol showing its part of one text, and pictures of things that are not codes. For each
+// reader and damage: how many pictures it reads right, how many it misreads (another text or
+// symbology, or a code where there is none) and on how many it reads nothing; after the table, the
+// totals and each misread of the app's detector. A misread retail code shows another product,
+// which is worse than no read. The damage is drawn from fixed seeds: every run sees the same pictures.
+#include "infrastructure/scanner/code_detector.h"
+#include "support/code_samples.h"
+#include "support/test_paths.h"
+#include "support/warped_picture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QPolygonF>
+#include <QRandomGenerator>
+#include <QTransform>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using Reader = std::function<std::optional<ReadCodeResponse>(const LuminanceImage&)>;
+
+// What a correct reader gives for a picture: its text and symbology, for a symbol of a
+// structured-append set any part of the set's text as a QR code, and nothing where no code is.
+struct Expectation {
+    enum class Kind { Exact, PartOfText, NoCode };
+    Kind kind = Kind::NoCode;
+    QString text;
+    CodeSymbologies symbology = CodeSymbologies::UNKNOWN;
+
+    bool isMetBy(const ReadCodeResponse& hit) const {
+        switch (kind) {
+        case Kind::Exact:
+            return hit.text() == text && hit.symbology() == symbology;
+        case Kind::PartOfText:
+            return !hit.text().isEmpty() && text.contains(hit.text()) && hit.symbology() == symbology;
+        case Kind::NoCode:
+            return false;
+        }
+        return false;
+    }
+};
+
+struct Picture {
+    QString name;
+    QImage greyscale;
+    Expectation expected;
+};
+
+QImage greyscaleOf(const QString& path) { return QImage(path).convertToFormat(QImage::Format_Grayscale8); }
+
+QString textOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The shared samples, then the structured-append set and the pictures without a code.
+std::vector<Picture> loadPictures() {
+    std::vector<Picture> pictures;
+    for (const test::CodeSample& sample : test::codeSamples())
+        pictures.push_back({sample.folder + QLatin1Char('/') + QFileInfo(sample.imagePath).fileName(),
+                            greyscaleOf(sample.imagePath),
+                            {Expectation::Kind::Exact, sample.expectedText, sample.symbology}});
+    const QDir extra(test::sourceDir() + QStringLiteral("/bench/data/extra-codes"));
+    const QDir structuredAppend(extra.filePath(QStringLiteral("qrcode-7")));
+    const QString setText = textOf(structuredAppend.filePath(QStringLiteral("01.txt")));
+    for (const QString& name : structuredAppend.entryList({QStringLiteral("01-*.png")}, QDir::Files, QDir::Name))
+        pictures.push_back({QStringLiteral("qrcode-7/") + name, greyscaleOf(structuredAppend.filePath(name)),
+                            {Expectation::Kind::PartOfText, setText, CodeSymbologies::QR_CODE}});
+    const QDir withoutCode(extra.filePath(QStringLiteral("falsepositives-2")));
+    for (const QString& name : withoutCode.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        pictures.push_back({QStringLiteral("falsepositives-2/") + name, greyscaleOf(withoutCode.filePath(name)), {}});
+    return pictures;
+}
+
+// Most samples are about 300 pixels on the long side; a larger one gets proportionally more
+// blur, so that the damage is alike per module.
+double pixelScale(const QImage& picture) {
+    return std::max(1.0, std::max(picture.width(), picture.height()) / 320.0);
+}
+
+QImage blurred(const QImage& picture, double sigma) {
+    const int radius = int(std::ceil(3 * sigma));
+    std::vector<double> kernel(std::size_t(2 * radius + 1));
+    double sum = 0;
+    for (int i = -radius; i <= radius; ++i)
+        sum += kernel[std::size_t(i + radius)] = std::exp(-double(i * i) / (2 * sigma * sigma));
+    for (double& weight : kernel)
+        weight /= sum;
+    const int width = picture.width();
+    const int height = picture.height();
+    std::vector<double> rows(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = picture.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            double value = 0;
+            for (int i = -radius; i <= radius; ++i)
+                value += kernel[std::size_t(i + radius)] * line[std::clamp(x + i, 0, width - 1)];
+            rows[std::size_t(y) * width + x] = value;
+        }
+    }
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        uchar* line = result.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            double value = 0;
+            for (int i = -radius; i <= radius; ++i)
+                value += kernel[std::size_t(i + radius)] *
+                         rows[std::size_t(std::clamp(y + i, 0, height - 1)) * width + x];
+            line[x] = uchar(std::lround(std::clamp(value, 0.0, 255.0)));
+        }
+    }
+    return result;
+}
+
+QImage noisy(const QImage& picture, double sigma, QRandomGenerator& random) {
+    QImage result = picture.copy();
+    for (int y = 0; y < result.height(); ++y) {
+        uchar* line = result.scanLine(y);
+        for (int x = 0; x < result.width(); ++x) {
+            const double radius = std::sqrt(-2 * std::log(1 - random.generateDouble()));
+            const double gaussian = radius * std::cos(2 * std::numbers::pi * random.generateDouble());
+            line[x] = uchar(std::clamp(std::lround(line[x] + sigma * gaussian), 0L, 255L));
+        }
+    }
+    return result;
+}
+
+QImage jpegCompressed(const QImage& picture, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", quality);
+    return QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_Grayscale8);
+}
+
+QImage scaledDown(const QImage& picture, double factor) {
+    return picture.scaled(std::max(1, int(picture.width() * factor)), std::max(1, int(picture.height() * factor)),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Turned by 3 to 8 degrees either way about the middle.
+QImage rotated(const QImage& picture, QRandomGenerator& random) {
+    const double size = 3 + 5 * random.generateDouble();
+    const double degrees = random.bounded(2) ? size : -size;
+    const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
+    return test::warpedPicture(
+        picture, QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y()));
+}
+
+// Seen at a slant: each corner moves inwards by up to a tenth of the picture.
+QImage inPerspective(const QImage& picture, QRandomGenerator& random) {
+    const double width = picture.width();
+    const double height = picture.height();
+    const auto inwards = [&random](double side) { return side * 0.1 * random.generateDouble(); };
+    const QPolygonF from({{0, 0}, {width, 0}, {width, height}, {0, height}});
+    const QPolygonF to({{inwards(width), inwards(height)},
+                        {width - inwards(width), inwards(height)},
+                        {width - inwards(width), height - inwards(height)},
+                        {inwards(width), height - inwards(height)}});
+    QTransform transform;
+    QTransform::quadToQuad(from, to, transform);
+    return test::warpedPicture(picture, transform);
+}
+
+// A block over part of the middle, as a finger, a fold or a price sticker: an eighth to a fifth
+// of the width and half to three quarters of the height, dark, grey or light.
+QImage occluded(const QImage& picture, QRandomGenerator& random) {
+    const int width = std::max(1, int(picture.width() * (0.125 + 0.075 * random.generateDouble())));
+    const int height = std::max(1, int(picture.height() * (0.5 + 0.25 * random.generateDouble())));
+    const int left = int(picture.width() * 0.2) + random.bounded(std::max(1, int(picture.width() * 0.6) - width));
+    const int top = random.bounded(std::max(1, picture.height() - height));
+    const int greys[] = {30, 128, 230};
+    QImage result = picture.copy();
+    const uchar grey = uchar(greys[random.bounded(3)]);
+    for (int y = top; y < std::min(top + height, result.height()); ++y)
+        std::fill_n(result.scanLine(y) + left, std::min(width, result.width() - left), grey);
+    return result;
+}
+
+struct Damage {
+    const char* name;
+    std::function<QImage(const QImage&, QRandomGenerator&)> apply;
+};
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> all = {
+        {"clean", [](const QImage& picture, QRandomGenerator&) { return picture; }},
+        {"blur_1", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, pixelScale(picture)); }},
+        {"blur_2",
+         [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 2.0 * pixelScale(picture)); }},
+        {"noise", [](const QImage& picture, QRandomGenerator& random) { return noisy(picture, 18, random); }},
+        {"jpeg_10", [](const QImage& picture, QRandomGenerator&) { return jpegCompressed(picture, 10); }},
+        {"rotation", [](const QImage& picture, QRandomGenerator& random) { return rotated(picture, random); }},
+        {"perspective", [](const QImage& picture, QRandomGenerator& random) { return inPerspective(picture, random); }},
+        {"occlusion", [](const QImage& picture, QRandomGenerator& random) { return occluded(picture, random); }},
+        {"scale_50", [](const QImage& picture, QRandomGenerator&) { return scaledDown(picture, 0.5); }},
+        {"scale_33", [](const QImage& picture, QRandomGenerator&) { return scaledDown(picture, 0.33); }},
+        {"camera",
+         [](const QImage& picture, QRandomGenerator& random) {
+             const QImage smaller = scaledDown(rotated(picture, random), 0.7);
+             return jpegCompressed(noisy(blurred(smaller, 0.8 * pixelScale(smaller)), 8, random), 30);
+         }},
+    };
+    return all;
+}
+
+struct Counts {
+    int pictures = 0;
+    int right = 0;
+    int misreads = 0;
+    int none = 0;
+};
+
+struct Misread {
+    QString picture;
+    QString damage;
+    ReadCodeResponse hit;
+};
+
+// Totals per reader in the order run, and the misreads of the app's detector.
+QMap<QString, Counts>& totals() {
+    static QMap<QString, Counts> byReader;
+    return byReader;
+}
+QList<QString>& readerOrder() {
+    static QList<QString> order;
+    return order;
+}
+QMap<QString, QList<Misread>>& detectorMisreads() {
+    static QMap<QString, QList<Misread>> byReader;
+    return byReader;
+}
+
+const std::vector<Picture>& pictures() {
+    static const std::vector<Picture> loaded = loadPictures();
+    return loaded;
+}
+
+void readDamagedPictures(benchmark::State& state, const QString& reader, const Reader& read, std::size_t damageIndex,
+                         bool listMisreads) {
+    const Damage& damage = damages()[damageIndex];
+    Counts counts;
+    for (auto _ : state) {
+        counts = {};
+        for (std::size_t i = 0; i < pictures().size(); ++i) {
+            const Picture& picture = pictures()[i];
+            QRandomGenerator random(quint32(1000 * damageIndex + i));
+            state.PauseTiming();
+            const QImage damaged = damage.apply(picture.greyscale, random);
+            state.ResumeTiming();
+            const auto hit = read(LuminanceImage::of(damaged));
+            ++counts.pictures;
+            if (!hit) {
+                ++counts.none;
+            } else if (picture.expected.isMetBy(*hit)) {
+                ++counts.right;
+            } else {
+                ++counts.misreads;
+                if (listMisreads)
+                    detectorMisreads()[reader].append({picture.name, QString::fromLatin1(damage.name), *hit});
+            }
+        }
+    }
+    state.counters["pictures"] = counts.pictures;
+    state.counters["right"] = counts.right;
+    state.counters["misreads"] = counts.misreads;
+    state.counters["none"] = counts.none;
+    if (!readerOrder().contains(reader))
+        readerOrder().append(reader);
+    Counts& total = totals()[reader];
+    total.pictures += counts.pictures;
+    total.right += counts.right;
+    total.misreads += counts.misreads;
+    total.none += counts.none;
+}
+
+QString symbologyName(CodeSymbologies symbology) {
+    switch (symbology) {
+    case CodeSymbologies::QR_CODE:
+        return QStringLiteral("QR");
+    case CodeSymbologies::DATA_MATRIX:
+        return QStringLiteral("DataMatrix");
+    case CodeSymbologies::AZTEC:
+        return QStringLiteral("Aztec");
+    case CodeSymbologies::EAN_8:
+        return QStringLiteral("EAN-8");
+    case CodeSymbologies::EAN_13:
+        return QStringLiteral("EAN-13");
+    case CodeSymbologies::UPCA:
+        return QStringLiteral("UPC-A");
+    case CodeSymbologies::UPCE:
+        return QStringLiteral("UPC-E");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+void printTotals() {
+    std::printf("\n%-24s %9s %7s %9s %7s\n", "reader, every damage", "pictures", "right", "misreads", "none");
+    for (const QString& reader : readerOrder()) {
+        const Counts& total = totals()[reader];
+        std::printf("%-24s %9d %7d %9d %7d\n", qPrintable(reader), total.pictures, total.right, total.misreads,
+                    total.none);
+    }
+    for (auto it = detectorMisreads().cbegin(); it != detectorMisreads().cend(); ++it) {
+        std::printf("\nmisreads of %s:\n", qPrintable(it.key()));
+        for (const Misread& misread : it.value())
+            std::printf("  %-28s %-12s read %s %s\n", qPrintable(misread.picture), qPrintable(misread.damage),
+                        qPrintable(symbologyName(misread.hit.symbology())), qPrintable(misread.hit.text().left(40)));
+    }
+}
+
+void registerReaders() {
+    const auto cameraFrame = std::make_shared<CodeDetector>(DetectionEffort::CameraFrame);
+    const auto photo = std::make_shared<CodeDetector>(DetectionEffort::Photo);
+    const auto zxing = std::make_shared<ZxingCodeReader>();
+    const auto zbar = std::make_shared<ZbarCodeReader>();
+    struct Entry {
+        const char* name;
+        Reader read;
+        bool listMisreads;
+    };
+    const Entry readers[] = {
+        {"zxing_alone", [zxing](const LuminanceImage& image) { return zxing->read(image); }, false},
+        {"zbar_alone", [zbar](const LuminanceImage& image) { return zbar->read(image); }, false},
+        {"detector_camera_frame", [cameraFrame](const LuminanceImage& image) { return cameraFrame->detect(image); },
+         true},
+        {"detector_photo", [photo](const LuminanceImage& image) { return photo->detect(image); }, true},
+    };
+    for (const Entry& entry : readers)
+        for (std::size_t damage = 0; damage < damages().size(); ++damage) {
+            const std::string name = std::string("BM_Misreads/") + entry.name + "/" + damages()[damage].name;
+            benchmark::RegisterBenchmark(name.c_str(), readDamagedPictures, QString::fromLatin1(entry.name), entry.read,
+                                         damage, entry.listMisreads)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerReaders();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printTotals();
+    return 0;
+}
