@@ -1,35 +1,17 @@
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "host/host_process.h"
 
-#include <gtest/gtest.h>
+#include <QFile>
 
 #include <csignal>
-
-#include "support/wait_for.h"
-#include "support/test_paths.h"
 
 namespace {
 
 // The real host executable, offscreen: it loads libApp.so, shows the window and quits on SIGTERM.
 TEST(HostStartTest, LoadsTheLibraryShowsTheWindowAndCloses) {
     QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    host.setProcessEnvironment(environment);
-    host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(test::binDir() + QStringLiteral("/tivora"), {});
-    ASSERT_TRUE(host.waitForStarted(10000));
-
+    ASSERT_TRUE(test::startHost(host));
     QByteArray output;
-    const bool shown = test::waitUntil(
-        [&] {
-            output += host.readAll();
-            return output.contains("window shown") || host.state() == QProcess::NotRunning;
-        },
-        std::chrono::seconds(60));
-    ASSERT_TRUE(shown && output.contains("window shown")) << output.toStdString();
+    ASSERT_TRUE(test::hostPrints(host, output, "window shown"));
 
     QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));

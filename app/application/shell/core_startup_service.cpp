@@ -10,6 +10,7 @@
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
 #include "core/crashlytics/core_crashlytics.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
@@ -46,7 +47,7 @@ QCoro::Task<> setUpTestABVariant(CoreAmplitudeAnalytics& amplitude, QString test
 }  // namespace
 
 CoreStartupService& CoreStartupService::instance() {
-    static CoreStartupService service(StartupAdapters::processWide());
+    static CoreStartupService& service = ApplicationLifetime::keep(new CoreStartupService(StartupAdapters::processWide()));
     return service;
 }
 

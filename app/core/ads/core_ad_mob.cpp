@@ -1,10 +1,11 @@
 #include "core/ads/core_ad_mob.h"
 
 #include "core/ads/no_fill_ad_network.h"
+#include "core/lifetime/application_lifetime.h"
 #include "platform/tracking/desktop_tracking_authorization.h"
 
 CoreAdMob& CoreAdMob::instance() {
-    static CoreAdMob adapter;
+    static CoreAdMob& adapter = ApplicationLifetime::keep(new CoreAdMob);
     return adapter;
 }
 

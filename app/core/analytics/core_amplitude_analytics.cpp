@@ -6,6 +6,7 @@
 #include "core/config/service_configuration.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/errors/app_exception.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/network/http_client.h"
 #include "core/time/clock.h"
 
@@ -40,7 +41,7 @@ QString text(const Value* value) {
 }  // namespace
 
 CoreAmplitudeAnalytics& CoreAmplitudeAnalytics::instance() {
-    static CoreAmplitudeAnalytics analytics(CoreCrashlytics::instance());
+    static CoreAmplitudeAnalytics& analytics = ApplicationLifetime::keep(new CoreAmplitudeAnalytics(CoreCrashlytics::instance()));
     return analytics;
 }
 

@@ -5,6 +5,7 @@
 #include "core/analytics/stored_identifier.h"
 #include "core/config/service_configuration.h"
 #include "core/crashlytics/core_crashlytics.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/storage/core_local_storage.h"
 #include "core/storage/json_values.h"
 #include "core/time/clock.h"
@@ -24,7 +25,7 @@ QString configured(const char* key) {
 }  // namespace
 
 CoreFirebaseAnalytics& CoreFirebaseAnalytics::instance() {
-    static CoreFirebaseAnalytics analytics(CoreLocalStorage::instance(), CoreCrashlytics::instance());
+    static CoreFirebaseAnalytics& analytics = ApplicationLifetime::keep(new CoreFirebaseAnalytics(CoreLocalStorage::instance(), CoreCrashlytics::instance()));
     return analytics;
 }
 

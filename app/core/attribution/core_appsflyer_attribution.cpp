@@ -9,6 +9,7 @@
 #include "core/consent/eea_region_bridge.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/errors/app_exception.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 
@@ -39,9 +40,9 @@ std::shared_ptr<Completer> completed() {
 }  // namespace
 
 CoreAppsflyerAttribution& CoreAppsflyerAttribution::instance() {
-    static CoreAppsflyerAttribution attribution(std::make_shared<DesktopAttributionSdk>(), CoreCrashlytics::instance(),
+    static CoreAppsflyerAttribution& attribution = ApplicationLifetime::keep(new CoreAppsflyerAttribution(std::make_shared<DesktopAttributionSdk>(), CoreCrashlytics::instance(),
                                                 CoreAmplitudeAnalytics::instance(), CoreLocalStorage::instance(),
-                                                CoreRemoteConfig::instance(), askTheRegionBridge);
+                                                CoreRemoteConfig::instance(), askTheRegionBridge));
     return attribution;
 }
 

@@ -3,11 +3,12 @@
 #include "core/async/start_detached.h"
 #include "core/attribution/tiktok/tik_tok_business_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
+#include "core/lifetime/application_lifetime.h"
 
 #include <QCoro/QCoroTimer>
 
 CoreTikTokBusiness& CoreTikTokBusiness::instance() {
-    static CoreTikTokBusiness adapter(CoreCrashlytics::instance());
+    static CoreTikTokBusiness& adapter = ApplicationLifetime::keep(new CoreTikTokBusiness(CoreCrashlytics::instance()));
     return adapter;
 }
 

@@ -1,11 +1,12 @@
 #include "core/auth/core_firebase_auth.h"
 
+#include "core/async/start_detached.h"
 #include "core/auth/auth_exception.h"
 #include "core/auth/auth_session.h"
-#include "core/async/start_detached.h"
 #include "core/config/service_configuration.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/di/service_locator.h"
+#include "core/lifetime/application_lifetime.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ public:
 }  // namespace
 
 CoreFirebaseAuth& CoreFirebaseAuth::instance() {
-    static CoreFirebaseAuth auth;
+    static CoreFirebaseAuth& auth = ApplicationLifetime::keep(new CoreFirebaseAuth);
     return auth;
 }
 

@@ -3,15 +3,16 @@
 #include "core/analytics/core_amplitude_analytics.h"
 #include "core/braze/desktop_messaging_sdk.h"
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 #include "platform/permissions/system_permissions.h"
 
 #include <QCoreApplication>
 
 CoreBraze& CoreBraze::instance() {
-    static CoreBraze adapter(
+    static CoreBraze& adapter = ApplicationLifetime::keep(new CoreBraze(
         std::make_shared<DesktopMessagingSdk>(ServiceConfiguration::instance().value(QStringLiteral("push_socket_name")),
                                               QCoreApplication::arguments()),
-        CoreAmplitudeAnalytics::instance(), SystemPermissions::instance());
+        CoreAmplitudeAnalytics::instance(), SystemPermissions::instance()));
     return adapter;
 }
 

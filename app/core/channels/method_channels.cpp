@@ -1,10 +1,11 @@
 #include "core/channels/method_channels.h"
 
+#include "core/lifetime/application_lifetime.h"
 #include "platform/channels/desktop_channel_handlers.h"
 
 MethodChannels& MethodChannels::instance() {
-    static MethodChannels channels = [] {
-        MethodChannels created;
+    static MethodChannels& channels = []() -> MethodChannels& {
+        auto& created = ApplicationLifetime::keep(new MethodChannels);
         installDesktopChannelHandlers(created);
         return created;
     }();

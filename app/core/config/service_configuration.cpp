@@ -1,5 +1,7 @@
 #include "core/config/service_configuration.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -29,7 +31,7 @@ ServiceConfiguration::ServiceConfiguration() {
 }
 
 ServiceConfiguration& ServiceConfiguration::instance() {
-    static ServiceConfiguration configuration;
+    static ServiceConfiguration& configuration = ApplicationLifetime::keep(new ServiceConfiguration);
     return configuration;
 }
 

@@ -1,11 +1,13 @@
 #include "core/consent/eea_region_bridge.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QDebug>
 
 #include <exception>
 
 EeaRegionBridge& EeaRegionBridge::instance() {
-    static EeaRegionBridge bridge;
+    static EeaRegionBridge& bridge = ApplicationLifetime::keep(new EeaRegionBridge);
     return bridge;
 }
 

@@ -3,6 +3,7 @@
 #include "core/crashlytics/crash_report_store.h"
 #include "core/crashlytics/reporting_application.h"
 #include "core/errors/error_description.h"
+#include "core/lifetime/application_lifetime.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -18,7 +19,7 @@ CoreCrashlytics* hookOwner = nullptr;
 }  // namespace
 
 CoreCrashlytics& CoreCrashlytics::instance() {
-    static CoreCrashlytics crashlytics(CrashReportStore::defaultFolder());
+    static CoreCrashlytics& crashlytics = ApplicationLifetime::keep(new CoreCrashlytics(CrashReportStore::defaultFolder()));
     return crashlytics;
 }
 

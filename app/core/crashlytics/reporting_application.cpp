@@ -1,5 +1,7 @@
 #include "core/crashlytics/reporting_application.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 namespace {
 
 ReportingApplication::UncaughtHandler& uncaughtHandler() {
@@ -8,6 +10,11 @@ ReportingApplication::UncaughtHandler& uncaughtHandler() {
 }
 
 }  // namespace
+
+ReportingApplication::~ReportingApplication() {
+    ApplicationLifetime::endAll();
+    uncaughtHandler() = nullptr;
+}
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -12,6 +12,8 @@ public:
     using UncaughtHandler = std::function<void(std::exception_ptr)>;
 
     ReportingApplication(int& argc, char** argv) : QGuiApplication(argc, argv) {}
+    // Ends the process-wide objects while the application still stands.
+    ~ReportingApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

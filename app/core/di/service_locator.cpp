@@ -1,5 +1,7 @@
 #include "core/di/service_locator.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 namespace {
 
 // Runs one asynchronous creation to its end and records the outcome.
@@ -14,7 +16,7 @@ QCoro::Task<> runCreation(std::shared_ptr<AsyncReadiness> readiness, QCoro::Task
 }  // namespace
 
 ServiceLocator& ServiceLocator::instance() {
-    static ServiceLocator locator;
+    static ServiceLocator& locator = ApplicationLifetime::keep(new ServiceLocator);
     return locator;
 }
 

@@ -1,9 +1,10 @@
 #include "core/firebase/core_firebase.h"
 
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 
 CoreFirebase& CoreFirebase::instance() {
-    static CoreFirebase firebase;
+    static CoreFirebase& firebase = ApplicationLifetime::keep(new CoreFirebase);
     return firebase;
 }
 

@@ -1,7 +1,9 @@
 #include "core/installations/core_firebase_installations.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 CoreFirebaseInstallations& CoreFirebaseInstallations::instance() {
-    static CoreFirebaseInstallations adapter;
+    static CoreFirebaseInstallations& adapter = ApplicationLifetime::keep(new CoreFirebaseInstallations);
     return adapter;
 }
 

@@ -1,7 +1,9 @@
 #include "core/performance/core_firebase_performance_monitoring.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 CoreFirebasePerformanceMonitoring& CoreFirebasePerformanceMonitoring::instance() {
-    static CoreFirebasePerformanceMonitoring adapter;
+    static CoreFirebasePerformanceMonitoring& adapter = ApplicationLifetime::keep(new CoreFirebasePerformanceMonitoring);
     return adapter;
 }
 

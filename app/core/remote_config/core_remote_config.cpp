@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/remote_config/remote_config_exception.h"
@@ -61,7 +62,7 @@ QString textOf(const Value& value) {
 }  // namespace
 
 CoreRemoteConfig& CoreRemoteConfig::instance() {
-    static CoreRemoteConfig remoteConfig(CoreCrashlytics::instance());
+    static CoreRemoteConfig& remoteConfig = ApplicationLifetime::keep(new CoreRemoteConfig(CoreCrashlytics::instance()));
     return remoteConfig;
 }
 

@@ -1,5 +1,7 @@
 #include "core/sound/core_sound_effects.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QSoundEffect>
 
 #include <chrono>
@@ -12,7 +14,7 @@ constexpr int maxLoadingPolls = 50;
 }  // namespace
 
 CoreSoundEffects& CoreSoundEffects::instance() {
-    static CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance());
+    static CoreSoundEffects& effects = ApplicationLifetime::keep(new CoreSoundEffects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance()));
     return effects;
 }
 

@@ -1,5 +1,6 @@
 #include "core/storage/core_local_storage.h"
 
+#include "core/lifetime/application_lifetime.h"
 #include "core/storage/aside_file_name.h"
 #include "core/storage/json_values.h"
 #include "core/storage/preference_save_exception.h"
@@ -20,8 +21,8 @@ Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
 }  // namespace
 
 CoreLocalStorage& CoreLocalStorage::instance() {
-    static CoreLocalStorage storage(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("preferences.json")));
+    static CoreLocalStorage& storage = ApplicationLifetime::keep(new CoreLocalStorage(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("preferences.json"))));
     return storage;
 }
 

@@ -1,5 +1,7 @@
 #include "infrastructure/storage/record_image_cache.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QCoreApplication>
 #include <QMutexLocker>
 
@@ -17,7 +19,7 @@ RecordImageCache::RecordImageCache() {
 }
 
 RecordImageCache& RecordImageCache::instance() {
-    static RecordImageCache cache;
+    static RecordImageCache& cache = ApplicationLifetime::keep(new RecordImageCache);
     return cache;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/permissions/system_permissions.h"
 
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 
 #include <QLoggingCategory>
 #include <QProcess>
@@ -13,7 +14,7 @@ Q_LOGGING_CATEGORY(lcPermissions, "tivora.permissions")
 }  // namespace
 
 SystemPermissions& SystemPermissions::instance() {
-    static SystemPermissions permissions;
+    static SystemPermissions& permissions = ApplicationLifetime::keep(new SystemPermissions);
     return permissions;
 }
 

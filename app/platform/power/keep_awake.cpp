@@ -1,5 +1,7 @@
 #include "platform/power/keep_awake.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -20,7 +22,7 @@ QDBusMessage screenSaverCall(const QString& method) {
 }  // namespace
 
 KeepAwake& KeepAwake::instance() {
-    static KeepAwake keepAwake;
+    static KeepAwake& keepAwake = ApplicationLifetime::keep(new KeepAwake);
     return keepAwake;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/sound/system_click_sound.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 SystemClickSound& SystemClickSound::instance() {
-    static SystemClickSound sound;
+    static SystemClickSound& sound = ApplicationLifetime::keep(new SystemClickSound);
     return sound;
 }
 

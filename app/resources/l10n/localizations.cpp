@@ -1,6 +1,7 @@
 #include "resources/l10n/localizations.h"
 
 #include "core/async/start_detached.h"
+#include "core/lifetime/application_lifetime.h"
 #include "resources/l10n/locale_resolution.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ Localizations::Localizations(PreferredLanguages preferredLanguages)
 }
 
 Localizations& Localizations::instance() {
-    static Localizations localizations(&Localizations::systemPreferredLanguages);
+    static Localizations& localizations = ApplicationLifetime::keep(new Localizations(&Localizations::systemPreferredLanguages));
     return localizations;
 }
 

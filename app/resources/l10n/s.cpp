@@ -1,6 +1,7 @@
 #include "resources/l10n/s.h"
 
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 #include "resources/l10n/catalog_registry.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/locale_names.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::shared_ptr<S>& currentInstance() {
-    static std::shared_ptr<S> instance;
+    static std::shared_ptr<S>& instance = ApplicationLifetime::keep(new std::shared_ptr<S>);
     return instance;
 }
 

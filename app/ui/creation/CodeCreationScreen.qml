@@ -32,14 +32,24 @@ Rectangle {
         }
     }
 
+    // The system back asks before it drops what was typed, as the back button does.
+    function systemBack() {
+        screenModel.back()
+    }
+
     function clearFocus() {
         screen.forceActiveFocus()
     }
 
-    // A tap outside the fields takes the focus away.
+    // A tap outside the fields takes the focus away: beside the bar, and on the empty area of the
+    // scrolling form, which takes the presses there.
     MouseArea {
         anchors.fill: parent
         onClicked: screen.clearFocus()
+    }
+    TapHandler {
+        parent: scroll
+        onTapped: screen.clearFocus()
     }
 
     ColumnLayout {

@@ -28,6 +28,8 @@ Item {
 
     // The field follows the active search text on every change of it.
     onSearchTextChanged: if (searchField.text !== searchText) searchField.text = searchText
+    // Opening the search puts the keyboard in its field, so typing goes there at once.
+    onIsSearchActiveChanged: if (isSearchActive) Qt.callLater(() => searchField.forceActiveFocus())
 
     CommonAppBar {
         anchors.fill: parent

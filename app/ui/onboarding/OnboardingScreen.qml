@@ -24,6 +24,9 @@ Rectangle {
     Keys.onBackPressed: event => event.accepted = true
     Keys.onEscapePressed: event => event.accepted = true
 
+    // The system back cannot leave the onboarding.
+    function systemBack() {}
+
     OnboardingScreenModel {
         id: onboarding
     }

@@ -1,9 +1,11 @@
 #include "ui/rating/rating_modals.h"
 
+#include "core/lifetime/application_lifetime.h"
+
 #include <QMetaMethod>
 
 RatingModals& RatingModals::instance() {
-    static RatingModals modals;
+    static RatingModals& modals = ApplicationLifetime::keep(new RatingModals);
     return modals;
 }
 

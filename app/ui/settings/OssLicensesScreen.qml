@@ -23,9 +23,13 @@ Rectangle {
         id: licenses
     }
 
+    // An open licence covers the list; the tap handlers beneath it would still see its taps.
+    readonly property bool licenseOpen: pageLoader.item !== null
+
     CommonAppBar {
         id: appBar
         width: parent.width
+        enabled: !screen.licenseOpen
         // A fixed English title, as the licences themselves are English.
         title: "Open source software"
         leading: CommonAppBarAction {
@@ -45,6 +49,7 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         clip: true
+        enabled: !screen.licenseOpen
         boundsBehavior: Flickable.StopAtBounds
         model: licenses.titles
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -66,6 +71,14 @@ Rectangle {
                 color: Theme.onPrimaryContainer
             }
         }
+    }
+
+    // The system back leaves an open licence for the list first.
+    function systemBack() {
+        if (licenseOpen)
+            pageLoader.source = ""
+        else
+            AppRouter.pop()
     }
 
     function openLicense(index) {

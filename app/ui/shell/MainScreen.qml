@@ -16,7 +16,11 @@ Rectangle {
         id: contents
     }
 
+    // The tab's page on top, which the system back goes to.
+    readonly property Item currentPage: shellNavigator.currentItem
+
     RouterNavigator {
+        id: shellNavigator
         objectName: "shellNavigator"
         anchors.top: parent.top
         anchors.left: parent.left

@@ -6,6 +6,7 @@ import "../widgets"
 import "../export"
 import "../creation/colours"
 import "../rating"
+import Tivora.Widgets
 
 Window {
     id: root
@@ -23,6 +24,27 @@ Window {
         objectName: "rootNavigator"
         anchors.fill: parent
         pages: AppRouter.rootPages
+        // While a dialog, sheet or pop-up is open, no tap reaches the pages beneath it: a tap
+        // handler there would see the press even under the pop-up's barrier.
+        enabled: OverlayPopups.count === 0
+    }
+
+    // Escape is the desktop's system back. It closes the top pop-up first; otherwise the top page
+    // handles it when it has a way of its own (`systemBack`), else the router leaves that page.
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            if (OverlayPopups.closeTop())
+                return
+            let page = rootNavigator.currentItem
+            if (page && page.currentPage !== undefined)
+                page = page.currentPage
+            if (page && typeof page.systemBack === "function")
+                page.systemBack()
+            else
+                AppRouter.back()
+        }
     }
 
     // Above every page, the tab bar included.

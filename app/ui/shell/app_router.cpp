@@ -2,6 +2,7 @@
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "core/lifetime/application_lifetime.h"
 #include "ui/analytics/core_amplitude_route_observer.h"
 #include "ui/analytics/firebase_analytics_route_observer.h"
 #include "ui/shell/no_empty_route_observer.h"
@@ -62,7 +63,7 @@ QString pageUrl(const RouteNode* node) {
 
 AppRouter& AppRouter::instance() {
     static AppRouter* router = [] {
-        auto* created = new AppRouter();
+        auto* created = &ApplicationLifetime::keep(new AppRouter());
         ServiceLocator& locator = ServiceLocator::instance();
         // The screen-view observers come first, when the container has them.
         const bool screenViews = locator.isRegistered<FirebaseAnalyticsRouteObserver>();
@@ -185,6 +186,13 @@ void AppRouter::pop(const QVariant& result) {
     Q_EMIT locationChanged();
     if (popped.completion)
         Q_EMIT popped.completion->finished(result);
+}
+
+bool AppRouter::back() {
+    if (root_.size() < 2 && !(shellOnTop() && shell_.size() > 1))
+        return false;
+    pop();
+    return true;
 }
 
 bool AppRouter::shellOnTop() const {

@@ -40,6 +40,9 @@ public:
     // A push whose result nobody waits for.
     Q_INVOKABLE void open(const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void pop(const QVariant& result = {});
+    // The system back: pops the top page unless it is a tab's root or the first page. Answers
+    // whether it popped.
+    Q_INVOKABLE bool back();
 
     QString location() const;
     QVariantList rootPages() const;

@@ -1,9 +1,10 @@
 #include "ui/widgets/common_loading_overlay.h"
 
+#include "core/lifetime/application_lifetime.h"
 #include "resources/l10n/s.h"
 
 CommonLoadingOverlay& CommonLoadingOverlay::instance() {
-    static CommonLoadingOverlay overlay;
+    static CommonLoadingOverlay& overlay = ApplicationLifetime::keep(new CommonLoadingOverlay);
     return overlay;
 }
 

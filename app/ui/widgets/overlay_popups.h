@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void closed(QObject* popup);
     // Closes every open pop-up, the top-most first.
     void closeAll();
+    // Closes the top-most pop-up; answers whether one was open.
+    Q_INVOKABLE bool closeTop();
     int count() const { return static_cast<int>(popups_.size()); }
 
 Q_SIGNALS:

@@ -1,10 +1,11 @@
 #include "ui/widgets/toast_presenter.h"
 
 #include "core/async/start_detached.h"
+#include "core/lifetime/application_lifetime.h"
 #include "core/time/clock.h"
 
 ToastPresenter& ToastPresenter::instance() {
-    static ToastPresenter presenter;
+    static ToastPresenter& presenter = ApplicationLifetime::keep(new ToastPresenter);
     return presenter;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/widgets_qml_types.h"
 
+#include "core/lifetime/application_lifetime.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "ui/widgets/code_box_texts.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -10,7 +11,7 @@
 #include <QQmlEngine>
 
 void exposeWidgetsToQml() {
-    static CodeBoxTexts codeBoxTexts;
+    static CodeBoxTexts& codeBoxTexts = ApplicationLifetime::keep(new CodeBoxTexts);
     const char* module = "Tivora.Widgets";
     qmlRegisterSingletonInstance(module, 1, 0, "LoadingOverlay", &CommonLoadingOverlay::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "Toasts", &ToastPresenter::instance());

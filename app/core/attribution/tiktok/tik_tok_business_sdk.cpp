@@ -2,9 +2,10 @@
 
 #include "core/attribution/tiktok/desktop_tik_tok_native_side.h"
 #include "core/config/service_configuration.h"
+#include "core/lifetime/application_lifetime.h"
 
 TikTokBusinessSdk& TikTokBusinessSdk::instance() {
-    static TikTokBusinessSdk sdk(std::make_shared<DesktopTikTokNativeSide>());
+    static TikTokBusinessSdk& sdk = ApplicationLifetime::keep(new TikTokBusinessSdk(std::make_shared<DesktopTikTokNativeSide>()));
     return sdk;
 }
 

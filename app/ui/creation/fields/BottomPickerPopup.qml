@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
+import Tivora.Widgets
 
 // The modal popup of the date and choice fields: 270 points from the bottom edge, a header bar
 // and the wheels below it.
@@ -19,6 +20,9 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onOpened: OverlayPopups.opened(root)
+    onClosed: OverlayPopups.closed(root)
 
     enter: Transition {
         NumberAnimation { property: "y"; from: root.parent ? root.parent.height : 0; to: root.parent ? root.parent.height - root.height : 0; duration: 250; easing.type: Easing.OutCubic }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
 import Tivora.L10n
+import Tivora.Widgets
 import "../../widgets"
 
 // The bottom sheet of countries of the phone field: a search line, then flag, name and calling
@@ -22,7 +23,11 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: search.text = ""
-    onClosed: countries.search = ""
+    onOpened: OverlayPopups.opened(root)
+    onClosed: {
+        countries.search = ""
+        OverlayPopups.closed(root)
+    }
 
     background: Rectangle {
         color: Theme.bottomSheetBackground

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// Whether a person sees the item and can use it: it is visible, its middle lies inside the window
+// and inside every clipping item above it,
+// it and every item above it in the tree are at full opacity, no navigator above it
+// is moving its pages, the first item under its middle that
+// takes a click belongs to the item's own page or pop-up, and the window shows more than one colour.
+::testing::AssertionResult drawnAndUsable(QQuickWindow* window, QQuickItem* item);
+
+// The top-most item under a point of the window that takes pointer input, as the window would
+// deliver a press there.
+QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint);
+
+}  // namespace test

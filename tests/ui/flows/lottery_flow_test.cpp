@@ -1,0 +1,57 @@
+#include "core/time/date_time.h"
+#include "domain/lottery/lottery_ticket.h"
+#include "ui/flows/flow_fixture.h"
+#include "ui/lottery/lottery_camera_screen_view_model.h"
+#include "ui/lottery/lottery_exception_screen_params.h"
+#include "ui/lottery/lottery_result_screen_params.h"
+
+namespace {
+
+using LotteryFlowTest = test::FlowTest;
+
+const QString cameraLocation = QStringLiteral("/lottery-camera");
+
+// Camera → form → result → "Scan another ticket" → camera; a picture that is not a ticket → "Enter
+// manually" → Close → camera. The screens move on as the camera and the form move them.
+TEST_P(LotteryFlowTest, EveryLotteryScreenLeadsBackToTheLotteryCamera) {
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    ASSERT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+
+    camera->enterManually();
+    ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryFormClose")));
+    const LotteryTicket ticket(LotteryTicketType::powerball, DateTime::local(2026, 1, 14), {LotteryTicketRow({1, 2, 3, 4, 6}, 1)});
+    AppRouter::instance().go(QStringLiteral("/lottery-camera/lottery-result-screen"),
+                             QVariant::fromValue(LotteryResultScreenParams{.ticket = ticket, .winningRow = LotteryTicketRow({5, 12, 23, 45, 67}, 8)}));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryScanAnother")));
+    ASSERT_TRUE(at(cameraLocation));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+
+    AppRouter::instance().open(QStringLiteral("/lottery-camera/lottery-exception-screen"),
+                               QVariant::fromValue(LotteryExceptionScreenParams{.type = LotteryExceptionType::ticketNotFound}));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryEnterManually")));
+    ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryFormClose")));
+    ASSERT_TRUE(at(cameraLocation));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+    EXPECT_TRUE(drawn(QStringLiteral("bottomBar")));
+
+    AppRouter::instance().open(QStringLiteral("/lottery-camera/lottery-exception-screen"),
+                               QVariant::fromValue(LotteryExceptionScreenParams{.type = LotteryExceptionType::ticketNotFound}));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryExceptionPrimary")));
+    ASSERT_TRUE(at(cameraLocation));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+
+    camera->enterManually();
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryFormClose")));
+    pressEscape();
+    ASSERT_TRUE(at(cameraLocation));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+}
+
+TIVORA_FLOWS_IN_BOTH_THEMES(LotteryFlowTest);
+
+}  // namespace
