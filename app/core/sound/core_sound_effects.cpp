@@ -2,6 +2,8 @@
 
 #include "core/lifetime/application_lifetime.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 #include <chrono>
@@ -18,8 +20,10 @@ CoreSoundEffects& CoreSoundEffects::instance() {
     return effects;
 }
 
-CoreSoundEffects::CoreSoundEffects(QUrl asset, SystemClickSound& systemClick)
-    : asset_(std::move(asset)), systemClick_(systemClick) {}
+bool CoreSoundEffects::hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+CoreSoundEffects::CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput)
+    : asset_(std::move(asset)), systemClick_(systemClick), audioOutput_(std::move(audioOutput)) {}
 
 CoreSoundEffects::~CoreSoundEffects() = default;
 
@@ -29,6 +33,10 @@ QCoro::Task<> CoreSoundEffects::ensureInitialized() {
     if (preparation_) {
         const auto shared = preparation_;
         co_await shared->whenInitialized();
+        co_return;
+    }
+    if (!audioOutput_()) {
+        failed_ = true;
         co_return;
     }
     const auto preparation = std::make_shared<Late<bool>>();

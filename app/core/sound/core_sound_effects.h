@@ -6,17 +6,23 @@
 #include <QCoro/QCoroTask>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
 
 // Plays the click when a code is read: the app's own sound, prepared once on the first click,
-// or the system click when that sound cannot be loaded.
+// or the system click when that sound cannot be loaded or there is no audio output to play it on.
 class CoreSoundEffects {
 public:
     static CoreSoundEffects& instance();
 
-    CoreSoundEffects(QUrl asset, SystemClickSound& systemClick);
+    // Whether the machine has an audio output: Qt's sound player corrupts memory when it plays
+    // without one.
+    using AudioOutputCheck = std::function<bool()>;
+    static bool hasAudioOutput();
+
+    CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput = &hasAudioOutput);
     ~CoreSoundEffects();
 
     // Completes when the sound has been started; never fails.
@@ -32,6 +38,7 @@ private:
 
     QUrl asset_;
     SystemClickSound& systemClick_;
+    AudioOutputCheck audioOutput_;
     std::unique_ptr<QSoundEffect> player_;
     bool prepared_ = false;
     bool failed_ = false;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(CoreSoundEffectsTest, TwoQuickClicksShareOnePreparationOfTheAppsOwnSound) {
     SystemClickSound systemClick;
-    CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), systemClick);
+    CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), systemClick, [] { return true; });
     auto first = effects.playScanClick();
     auto second = effects.playScanClick();
     test::waitFor(std::move(first));
@@ -29,13 +29,23 @@ TEST(CoreSoundEffectsTest, AMissingOrUndecodableSoundFallsBackToTheSystemClickEv
     for (const QString& path : {folder.filePath(QStringLiteral("missing.wav")), broken.fileName()}) {
         SCOPED_TRACE(path.toStdString());
         SystemClickSound systemClick;
-        CoreSoundEffects effects(QUrl::fromLocalFile(path), systemClick);
+        CoreSoundEffects effects(QUrl::fromLocalFile(path), systemClick, [] { return true; });
         test::waitFor(effects.playScanClick());
         test::waitFor(effects.playScanClick());
         EXPECT_TRUE(effects.hasFailed());
         EXPECT_EQ(effects.assetPlayCount(), 0);
         EXPECT_EQ(systemClick.playCount(), 2);
     }
+}
+
+TEST(CoreSoundEffectsTest, WithoutAnAudioOutputTheSystemClickServesAndNothingIsLoaded) {
+    SystemClickSound systemClick;
+    CoreSoundEffects effects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), systemClick, [] { return false; });
+    test::waitFor(effects.playScanClick());
+    test::waitFor(effects.playScanClick());
+    EXPECT_TRUE(effects.hasFailed());
+    EXPECT_EQ(effects.assetPlayCount(), 0);
+    EXPECT_EQ(systemClick.playCount(), 2);
 }
 
 }  // namespace
