@@ -78,8 +78,11 @@ Column {
         const covered = Math.max(0, viewBottom - (popup.parent.height - popup.height))
         const visibleHeight = view.height - covered
         // Room below the form while the popup is up, so that the last fields can rise above it.
-        revealedView = view
-        marginBefore = view.bottomMargin
+        if (revealedView !== view) {
+            unreveal()
+            revealedView = view
+            marginBefore = view.bottomMargin
+        }
         view.bottomMargin = Math.max(view.bottomMargin, covered)
         const bottom = root.mapToItem(view.contentItem, 0, root.height).y
         const top = bottom - root.height
