@@ -13,11 +13,15 @@ Item {
     property var entries: []
     readonly property int depth: entries.length
     readonly property Item currentItem: entries.length > 0 ? entries[entries.length - 1].item : null
-    readonly property bool busy: motion.running
+    readonly property bool busy: moving()
 
     // The page that goes in the running change, destroyed when the change ends.
-    property var leaving: null
+    property Item leaving: null
     property bool completed: false
+    // A change asked for while one is being made (a page may navigate as it is made or hidden)
+    // is made once that one is done.
+    property bool changing: false
+    property bool changeAsked: false
 
     readonly property var fadeCurve: [0.42, 0.0, 0.58, 1.0, 1.0, 1.0]
     readonly property int slideDuration: 400
@@ -27,10 +31,6 @@ Item {
         completed = true
         sync()
     }
-    Component.onDestruction: {
-        entries.forEach(entry => discard(entry.item))
-        discard(leaving)
-    }
 
     function create(page) {
         const component = Qt.createComponent(page.url)
@@ -38,10 +38,8 @@ Item {
             console.error("Cannot load the page", page.url, component.errorString())
             return null
         }
-        // Held by the navigator alone, so that a page it lets go of is gone from the scene at once,
-        // although its deletion waits for the event loop.
-        const item = component.createObject(null, {
-            parent: navigator, width: navigator.width, height: navigator.height,
+        const item = component.createObject(navigator, {
+            width: navigator.width, height: navigator.height,
             pageLocation: page.location, pageScreen: page.screen, pageTitleKey: page.titleKey, pageExtra: page.extra
         })
         if (!item) {
@@ -53,21 +51,39 @@ Item {
         return item
     }
 
+    // The page leaves the scene at once. It is deleted from a timer: a deletion asked for outside any
+    // event loop (a test driving the router) would wait for one forever and hold the timers up meanwhile.
     function discard(item) {
         if (item) {
             item.parent = null
-            item.destroy()
+            item.destroy(1)
         }
     }
 
     function sync() {
+        if (changing) {
+            changeAsked = true
+            return
+        }
+        changing = true
+        try {
+            do {
+                changeAsked = false
+                change()
+            } while (changeAsked)
+        } finally {
+            changing = false
+        }
+    }
+
+    function change() {
         let common = 0
         while (common < entries.length && common < pages.length && entries[common].key === pages[common].key)
             ++common
         if (common === entries.length && common === pages.length)
             return
         // A change that comes while pages move ends that move first.
-        motion.complete()
+        [enterSlide, exitSlide, enterFade, exitFade].forEach(animation => animation.complete())
         const removed = entries.slice(common)
         const below = common > 0 ? entries[common - 1] : null
         const opened = pages.slice(common).map(page => ({ key: page.key, fade: page.fade, item: create(page) }))
@@ -116,22 +132,34 @@ Item {
     }
 
     // Slides the entering page in from enterFrom and the exiting one out to exitTo; either may fade instead.
+    // Only the animations that move a page run, so that the change ends when its moves do.
     function move(enter, exit, enterFrom, exitTo, enterFades, exitFades) {
         place(enter, enterFrom, enterFades ? 0 : 1)
         place(exit, 0, 1)
-        animate(enterSlide, enterFrom !== 0 ? enter : null, navigator.slideDuration)
         enterSlide.from = enterFrom
-        animate(exitSlide, exitTo !== 0 ? exit : null, navigator.slideDuration)
         exitSlide.to = exitTo
-        animate(enterFade, enterFades ? enter : null, 150)
-        animate(exitFade, exitFades ? exit : null, 300)
-        motion.start()
+        run(enterSlide, enterFrom !== 0 ? enter : null)
+        run(exitSlide, exitTo !== 0 ? exit : null)
+        run(enterFade, enterFades ? enter : null)
+        run(exitFade, exitFades ? exit : null)
+        if (!moving())
+            settle()
     }
 
-    // An animation without a page to move takes no time, so that the change ends with the moves it makes.
-    function animate(animation, item, duration) {
-        animation.target = item
-        animation.duration = item ? duration : 0
+    function run(animation, item) {
+        if (item) {
+            animation.target = item
+            animation.start()
+        }
+    }
+
+    function moving() {
+        return enterSlide.running || exitSlide.running || enterFade.running || exitFade.running
+    }
+
+    function animationStopped() {
+        if (!moving())
+            settle()
     }
 
     // Ends a change: the page that went is destroyed and only the top page is shown.
@@ -148,16 +176,10 @@ Item {
         }
     }
 
-    ParallelAnimation {
-        id: motion
-
-        NumberAnimation { id: enterSlide; property: "x"; to: 0; easing.type: Easing.OutCubic }
-        NumberAnimation { id: exitSlide; property: "x"; from: 0; easing.type: Easing.OutCubic }
-        NumberAnimation { id: enterFade; property: "opacity"; from: 0; to: 1; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve }
-        NumberAnimation { id: exitFade; property: "opacity"; from: 1; to: 0; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve }
-
-        onRunningChanged: if (!running) navigator.settle()
-    }
+    NumberAnimation { id: enterSlide; property: "x"; to: 0; duration: navigator.slideDuration; easing.type: Easing.OutCubic; onRunningChanged: if (!running) navigator.animationStopped() }
+    NumberAnimation { id: exitSlide; property: "x"; from: 0; duration: navigator.slideDuration; easing.type: Easing.OutCubic; onRunningChanged: if (!running) navigator.animationStopped() }
+    NumberAnimation { id: enterFade; property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve; onRunningChanged: if (!running) navigator.animationStopped() }
+    NumberAnimation { id: exitFade; property: "opacity"; from: 1; to: 0; duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: navigator.fadeCurve; onRunningChanged: if (!running) navigator.animationStopped() }
 
     // No click reaches the pages while they move.
     MouseArea {
