@@ -15,16 +15,10 @@ Q_LOGGING_CATEGORY(lcCalendarCodes, "tivora.parsing.calendar")
 // The reader of libTivoraCalendar.so, opened on the first calendar code. Without that library the
 // error is logged once and no text reads as an event.
 ReadCalendarEventEntry* readEvent() {
-    static ReadCalendarEventEntry* const opened = []() -> ReadCalendarEventEntry* {
-        static FeatureLibrary library(QStringLiteral("libTivoraCalendar.so"), QStringLiteral("Calendar"));
-        try {
-            return library.entry<ReadCalendarEventEntry>("tivora_read_calendar_event");
-        } catch (const FeatureUnavailable& error) {
-            qCCritical(lcCalendarCodes) << error.what();
-            return nullptr;
-        }
-    }();
-    return opened;
+    static FeatureLibrary library(QStringLiteral("libTivoraCalendar.so"), QStringLiteral("Calendar"));
+    static ReadCalendarEventEntry* const entry =
+        library.entryOrNull<ReadCalendarEventEntry>("tivora_read_calendar_event", lcCalendarCodes);
+    return entry;
 }
 
 // A date alone is local midnight; a floating time is local.

@@ -9,16 +9,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcZbar, "tivora.scanner.zbar")
 
 ZbarReadEntry* zbarRead() {
-    static ZbarReadEntry* const opened = []() -> ZbarReadEntry* {
-        static FeatureLibrary library(QStringLiteral("libTivoraZbar.so"), QStringLiteral("ZBar"));
-        try {
-            return library.entry<ZbarReadEntry>("tivora_zbar_read");
-        } catch (const FeatureUnavailable& error) {
-            qCCritical(lcZbar) << error.what();
-            return nullptr;
-        }
-    }();
-    return opened;
+    static FeatureLibrary library(QStringLiteral("libTivoraZbar.so"), QStringLiteral("ZBar"));
+    static ZbarReadEntry* const entry = library.entryOrNull<ZbarReadEntry>("tivora_zbar_read", lcZbar);
+    return entry;
 }
 
 }  // namespace

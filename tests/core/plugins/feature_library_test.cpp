@@ -7,6 +7,8 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcFeatureLibraryTest, "tivora.test.feature_library")
+
 using AnyEntry = const void*();
 
 std::string failureOf(FeatureLibrary& library, const char* symbol) {
@@ -63,6 +65,7 @@ TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingIt) {
     const std::string noLibrary = failureOf(missing, "tivora_nothing");
     EXPECT_NE(noLibrary.find("Nothing is not available"), std::string::npos) << noLibrary;
     EXPECT_NE(noLibrary.find("libTivoraNothing.so"), std::string::npos) << noLibrary;
+    EXPECT_EQ(missing.entryOrNull<AnyEntry>("tivora_nothing", lcFeatureLibraryTest), nullptr);
 
     FeatureLibrary phoneNumbers(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
     const std::string noEntry = failureOf(phoneNumbers, "tivora_nothing");
