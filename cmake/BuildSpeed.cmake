@@ -32,7 +32,8 @@ if(NOT TIVORA_FULL_DEBUG_INFO)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
-# The test executables and the host load libApp.so at run time: a change inside it needs no relink.
+# The test executables and the host load libAppCode.so or libApp.so at run time: a change inside
+# them needs no relink.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Unity sources: a few sources of one folder compiled as one, so the Qt, QCoro and test headers they

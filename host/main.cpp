@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -21,6 +22,11 @@ std::string executableFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heaps grow in steps of megabytes: the screens load through thousands of small allocations
+    // on two threads, and each small growth of a heap is a system call that, with several threads,
+    // flushes the address translations of every core running the process. Untouched, the reserve
+    // takes no memory.
+    mallopt(M_TOP_PAD, 4 << 20);
     // Text recognition runs fastest on one OpenMP thread; the OpenMP runtime reads this only once,
     // when the library that brings it is loaded.
     setenv("OMP_THREAD_LIMIT", "1", 0);

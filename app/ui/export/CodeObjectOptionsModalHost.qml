@@ -6,15 +6,15 @@ Item {
     id: host
     anchors.fill: parent
 
-    Component {
-        id: sheetComponent
-        CodeObjectOptionsModal {}
-    }
+    // Made on the first request, so the window's first frame waits for none of it.
+    property Component sheetComponent: null
 
     Connections {
         target: CodeObjectOptionsModals
         function onRequested(modal) {
-            sheetComponent.createObject(host, { modal: modal }).open()
+            if (!host.sheetComponent)
+                host.sheetComponent = Qt.createComponent("CodeObjectOptionsModal.qml")
+            host.sheetComponent.createObject(host, { modal: modal }).open()
         }
     }
 }

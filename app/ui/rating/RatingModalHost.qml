@@ -6,15 +6,15 @@ Item {
     id: host
     anchors.fill: parent
 
-    Component {
-        id: modalComponent
-        RatingModal {}
-    }
+    // Made on the first request, so the window's first frame waits for none of it.
+    property Component modalComponent: null
 
     Connections {
         target: RatingModals
         function onRequested(screen) {
-            const modal = modalComponent.createObject(host, { screen: screen })
+            if (!host.modalComponent)
+                host.modalComponent = Qt.createComponent("RatingModal.qml")
+            const modal = host.modalComponent.createObject(host, { screen: screen })
             modal.closed.connect(() => modal.destroy())
             modal.open()
         }

@@ -1,7 +1,7 @@
 import QtQuick
+import QtQuick.Window
 import Tivora.Shell
 import Tivora.Theme
-import "../settings"
 
 // The first page: a one-shot animation while the start-up runs.
 Rectangle {
@@ -17,22 +17,17 @@ Rectangle {
 
     SplashScreenController {
         id: controller
-        onUpdateDialogRequested: dialog => newVersionComponent.createObject(splash, { dialog: dialog }).open()
+        // The dialog is rarely needed: it is made when asked for, not with the first frame.
+        onUpdateDialogRequested: dialog => Qt.createComponent("../settings/NewVersionAppDialog.qml")
+                                               .createObject(splash, { dialog: dialog }).open()
     }
 
-    Component {
-        id: newVersionComponent
-        NewVersionAppDialog {}
-    }
-
-    Image {
+    SplashLogo {
         id: logo
         objectName: "splashAnimation"
         anchors.centerIn: parent
         width: 132
         height: 132
-        sourceSize: Qt.size(132, 132)
-        source: "qrc:/assets/animations/splash-light.svg"
         opacity: 0
         scale: 0.6
 
@@ -48,5 +43,23 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: controller.start()
+    // The screens the splash leads to on most launches, loaded in the background while it plays,
+    // so that the first page after it opens without waiting for their files.
+    property var nextScreens: []
+
+    function startWork() {
+        controller.start()
+        nextScreens = [Qt.createComponent("MainScreen.qml", Component.Asynchronous),
+                       Qt.createComponent("../scanner/CameraScreen.qml", Component.Asynchronous)]
+    }
+
+    // The work starts once the splash is on screen: the window's first frame waits for none of it.
+    Connections {
+        id: firstFrame
+        target: splash.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            Qt.callLater(splash.startWork)
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QResource>
 
 namespace {
 
@@ -19,18 +20,26 @@ QStringList BundledFonts::manropeFiles() {
     return files;
 }
 
+int BundledFonts::add(const QString& resourcePath) {
+    const QResource resource(resourcePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(resourcePath);
+}
+
 void BundledFonts::load() {
     static bool loaded = false;
     if (loaded)
         return;
     loaded = true;
     for (const QString& file : manropeFiles()) {
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        if (add(file) < 0)
             qCWarning(lcBundledFonts) << "bundled font" << file << "could not be read";
     }
     // Characters that record titles use and Manrope lacks, such as the big solidus standing for "/"
     // in link titles; the font database falls back to it for them.
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/TivoraSymbols-Subset.otf")) < 0)
+    if (add(QStringLiteral(":/assets/fonts/TivoraSymbols-Subset.otf")) < 0)
         qCWarning(lcBundledFonts) << "bundled symbol font could not be read";
     QFont::insertSubstitution(QStringLiteral("Manrope"), emojiFamily());
     QFont font = QGuiApplication::font();

@@ -46,7 +46,7 @@ void addBundledFont(const Region& region) {
     if (added.contains(file))
         return;
     added.append(file);
-    if (QFontDatabase::addApplicationFont(file) < 0)
+    if (BundledFonts::add(file) < 0)
         qCWarning(lcFonts) << "bundled font" << file << "could not be read; the system's fonts stand in";
 }
 

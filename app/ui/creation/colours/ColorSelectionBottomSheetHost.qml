@@ -6,15 +6,15 @@ Item {
     id: host
     anchors.fill: parent
 
-    Component {
-        id: sheetComponent
-        ColorSelectionBottomSheet {}
-    }
+    // Made on the first request, so the window's first frame waits for none of it.
+    property Component sheetComponent: null
 
     Connections {
         target: ColorSelectionBottomSheets
         function onRequested(sheet) {
-            sheetComponent.createObject(host, { sheetModel: sheet }).open()
+            if (!host.sheetComponent)
+                host.sheetComponent = Qt.createComponent("ColorSelectionBottomSheet.qml")
+            host.sheetComponent.createObject(host, { sheetModel: sheet }).open()
         }
     }
 }
