@@ -1,5 +1,7 @@
 #include "ui/flows/drawn_check.h"
 
+#include "support/navigator_motion.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -87,7 +89,7 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
             return ::testing::AssertionFailure() << name.toStdString() << " lies outside the visible part of "
                                                  << up->objectName().toStdString();
         // A navigator takes no input while its pages move.
-        if (up->inherits("QQuickStackView") && up->property("busy").toBool())
+        if (isMovingNavigator(up))
             return ::testing::AssertionFailure() << up->objectName().toStdString() << " is moving its pages";
         if (up->opacity() < 1.0)
             return ::testing::AssertionFailure() << name.toStdString() << " is drawn at opacity " << up->opacity()

@@ -5,6 +5,7 @@
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
+#include "support/navigator_motion.h"
 #include "support/qml_harness.h"
 #include "support/test_paths.h"
 #include "support/themed_screenshots.h"
@@ -112,7 +113,7 @@ void collectBrokenTexts(QQuickItem* item, const QString& screen, const QSet<QStr
 
 // Whether a page of a navigator in the item is still sliding or fading in.
 bool navigatorBusy(QQuickItem* item) {
-    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+    if (test::isMovingNavigator(item))
         return true;
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), navigatorBusy);
