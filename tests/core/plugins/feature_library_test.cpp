@@ -18,7 +18,7 @@ std::string failureOf(FeatureLibrary& library, const char* symbol) {
 }
 
 TEST(FeatureLibraryTest, TheFeatureLibrariesAreBesideLibApp) {
-    for (const char* file : {"libTivoraTextRecognition.so", "libTivoraPhoneNumbers.so"})
+    for (const char* file : {"libTivoraTextRecognition.so", "libTivoraPhoneNumbers.so", "libTivoraMultimedia.so"})
         EXPECT_TRUE(QFileInfo::exists(FeatureLibrary::folder() + u'/' + QLatin1String(file))) << file;
 }
 
