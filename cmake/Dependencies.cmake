@@ -18,4 +18,6 @@ qt_standard_project_setup()
 # What only one feature needs, linked into that feature's library under plugins/ instead of libApp.so.
 set(TEXT_RECOGNITION_LINK_LIBRARIES Qt6::Gui PkgConfig::TESSERACT)
 set(PHONE_NUMBERS_LINK_LIBRARIES Qt6::Core ${PHONENUMBER_LIBRARY})
+set(ZBAR_LINK_LIBRARIES Qt6::Gui PkgConfig::ZBAR)
+set(CALENDAR_LINK_LIBRARIES Qt6::Core PkgConfig::LIBICAL)
 set(MULTIMEDIA_LINK_LIBRARIES Qt6::Multimedia QCoro6::Core)

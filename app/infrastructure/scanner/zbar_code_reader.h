@@ -1,19 +1,11 @@
 #pragma once
 
-#include "domain/scanner/read_code_response.h"
-#include "infrastructure/scanner/luminance_image.h"
+#include "infrastructure/scanner/zbar_read.h"
 
-#include <optional>
-
-// A read of ZBar and how many of its scan lines decoded it alike.
-struct ZbarRead {
-    ReadCodeResponse code;
-    int scanLines = 0;
-};
-
-// ZBar over QR codes and the retail symbologies. It reads some blurred or badly lit codes that
-// zxing-cpp misses. Each picture gets a scanner of its own, so no result depends on the picture
-// read before.
+// ZBar over QR codes and the retail symbologies, in libTivoraZbar.so, opened on the first read. It
+// reads some blurred or badly lit codes that zxing-cpp misses. Each picture gets a scanner of its
+// own, so no result depends on the picture read before. Without the library the error is logged
+// once and ZBar reads nothing.
 class ZbarCodeReader {
 public:
     // ZBar scans every `lineSpacing`-th row and column: fewer lines cost less and still cross

@@ -43,13 +43,23 @@ Rectangle {
         }
     }
 
+    // The screens the splash leads to on most launches, loaded in the background while it plays,
+    // so that the first page after it opens without waiting for their files.
+    property var nextScreens: []
+
+    function startWork() {
+        controller.start()
+        nextScreens = [Qt.createComponent("MainScreen.qml", Component.Asynchronous),
+                       Qt.createComponent("../scanner/CameraScreen.qml", Component.Asynchronous)]
+    }
+
     // The work starts once the splash is on screen: the window's first frame waits for none of it.
     Connections {
         id: firstFrame
         target: splash.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
-            Qt.callLater(controller.start)
+            Qt.callLater(splash.startWork)
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "core/plugins/feature_library.h"
+#include "support/needed_libraries.h"
 
 #include <QFileInfo>
 
@@ -6,26 +7,61 @@
 
 namespace {
 
-using PlanEntry = const void*();
+Q_LOGGING_CATEGORY(lcFeatureLibraryTest, "tivora.test.feature_library")
+
+using AnyEntry = const void*();
 
 std::string failureOf(FeatureLibrary& library, const char* symbol) {
     try {
-        library.entry<PlanEntry>(symbol);
+        library.entry<AnyEntry>(symbol);
     } catch (const FeatureUnavailable& error) {
         return error.what();
     }
     return {};
 }
 
+// Each feature library, an entry point of it and a heavy library that only it loads.
+struct Feature {
+    const char* file;
+    const char* entry;
+    const char* heavyLibrary;
+};
+const Feature features[] = {
+    {"libTivoraTextRecognition.so", "tivora_recognize_text", "libtesseract.so.5"},
+    {"libTivoraPhoneNumbers.so", "tivora_phone_number_plan", "libphonenumber.so.8"},
+    {"libTivoraZbar.so", "tivora_zbar_read", "libzbar.so.0"},
+    {"libTivoraCalendar.so", "tivora_read_calendar_event", "libical.so.3"},
+    {"libTivoraCalendar.so", "tivora_write_calendar_event", "libical.so.3"},
+    {"libTivoraMultimedia.so", "tivora_camera_devices", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_show_on_preview", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_has_audio_output", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_sound_effect", "libQt6Multimedia.so.6"},
+};
+
 TEST(FeatureLibraryTest, TheFeatureLibrariesAreBesideLibApp) {
-    for (const char* file : {"libTivoraTextRecognition.so", "libTivoraPhoneNumbers.so", "libTivoraMultimedia.so"})
-        EXPECT_TRUE(QFileInfo::exists(FeatureLibrary::folder() + u'/' + QLatin1String(file))) << file;
+    for (const Feature& feature : features)
+        EXPECT_TRUE(QFileInfo::exists(FeatureLibrary::folder() + u'/' + QLatin1String(feature.file))) << feature.file;
 }
 
 TEST(FeatureLibraryTest, OpensOnFirstUseAndAnswersItsEntryPoint) {
-    FeatureLibrary library(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
-    EXPECT_NE(library.entry<PlanEntry>("tivora_phone_number_plan"), nullptr);
-    EXPECT_EQ(library.entry<PlanEntry>("tivora_phone_number_plan"), library.entry<PlanEntry>("tivora_phone_number_plan"));
+    for (const Feature& feature : features) {
+        SCOPED_TRACE(feature.entry);
+        FeatureLibrary library(QLatin1String(feature.file), QStringLiteral("Feature"));
+        EXPECT_NE(library.entry<AnyEntry>(feature.entry), nullptr);
+        EXPECT_EQ(library.entry<AnyEntry>(feature.entry), library.entry<AnyEntry>(feature.entry));
+    }
+}
+
+// The app starts without them: only the feature library needs them.
+TEST(FeatureLibraryTest, TheAppNeedsNoneOfTheFeaturesHeavyLibraries) {
+    const QStringList appNeeds = test::neededLibraries(FeatureLibrary::folder() + QStringLiteral("/libApp.so"));
+    ASSERT_FALSE(appNeeds.isEmpty());
+    for (const Feature& feature : features) {
+        SCOPED_TRACE(feature.file);
+        EXPECT_FALSE(appNeeds.contains(QLatin1String(feature.heavyLibrary)));
+        EXPECT_TRUE(test::neededLibraries(FeatureLibrary::folder() + u'/' + QLatin1String(feature.file))
+                        .contains(QLatin1String(feature.heavyLibrary)));
+    }
 }
 
 TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingIt) {
@@ -33,6 +69,7 @@ TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingIt) {
     const std::string noLibrary = failureOf(missing, "tivora_nothing");
     EXPECT_NE(noLibrary.find("Nothing is not available"), std::string::npos) << noLibrary;
     EXPECT_NE(noLibrary.find("libTivoraNothing.so"), std::string::npos) << noLibrary;
+    EXPECT_EQ(missing.entryOrNull<AnyEntry>("tivora_nothing", lcFeatureLibraryTest), nullptr);
 
     FeatureLibrary phoneNumbers(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
     const std::string noEntry = failureOf(phoneNumbers, "tivora_nothing");

@@ -1,4 +1,5 @@
 #include "infrastructure/settings/oss_licenses.h"
+#include "support/needed_libraries.h"
 #include "ui/settings/oss_licenses_model.h"
 #include "ui/settings/settings_screens_fixture.h"
 
@@ -50,13 +51,7 @@ TEST(OssLicensesTest, RealEntriesCarryTheirDebianFieldsAndLicences) {
 
 // Every library the app names in its dynamic section is owned by a listed package.
 TEST(OssLicensesTest, EachLibraryTheAppNeedsIsInAListedPackage) {
-    QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), test::binDir() + QStringLiteral("/libApp.so")});
-    ASSERT_TRUE(readelf.waitForFinished(30000));
-    const QString dynamic = QString::fromUtf8(readelf.readAllStandardOutput());
-    QStringList needed;
-    for (const auto& match : QRegularExpression(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]")).globalMatch(dynamic))
-        needed << match.captured(1);
+    const QStringList needed = test::neededLibraries(test::binDir() + QStringLiteral("/libApp.so"));
     ASSERT_GT(needed.size(), 10);
 
     QProcess ldconfig;

@@ -12,15 +12,9 @@ Q_LOGGING_CATEGORY(lcPhoneNumbers, "tivora.phone_numbers")
 // The plans of libTivoraPhoneNumbers.so, opened on first use. Without that library the error is
 // logged once and no number is valid and no region known.
 const PhoneNumberPlan* plan() {
-    static const PhoneNumberPlan* const opened = []() -> const PhoneNumberPlan* {
-        static FeatureLibrary library(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
-        try {
-            return library.entry<const PhoneNumberPlan*()>("tivora_phone_number_plan")();
-        } catch (const FeatureUnavailable& error) {
-            qCCritical(lcPhoneNumbers) << error.what();
-            return nullptr;
-        }
-    }();
+    static FeatureLibrary library(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
+    static auto* const entry = library.entryOrNull<const PhoneNumberPlan*()>("tivora_phone_number_plan", lcPhoneNumbers);
+    static const PhoneNumberPlan* const opened = entry ? entry() : nullptr;
     return opened;
 }
 

@@ -1,0 +1,119 @@
+// libTivoraZbar.so: ZBar over QR codes and the retail symbologies, opened by the app on the first
+// read that needs it so that ZBar and what it brings (video capture, JPEG, X11) load only then.
+#include "infrastructure/scanner/zbar_read.h"
+
+#include <QByteArray>
+
+#include <zbar.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+// The C interface of ZBar, which its header puts in this namespace under C++.
+using namespace zbar;
+
+namespace {
+
+constexpr zbar_symbol_type_t appSymbologies[] = {ZBAR_QRCODE, ZBAR_EAN13, ZBAR_EAN8, ZBAR_UPCA, ZBAR_UPCE};
+
+CodeSymbologies symbologyOf(zbar_symbol_type_t type) {
+    switch (type) {
+    case ZBAR_QRCODE:
+        return CodeSymbologies::QR_CODE;
+    case ZBAR_EAN8:
+        return CodeSymbologies::EAN_8;
+    case ZBAR_EAN13:
+        return CodeSymbologies::EAN_13;
+    case ZBAR_UPCA:
+        return CodeSymbologies::UPCA;
+    case ZBAR_UPCE:
+        return CodeSymbologies::UPCE;
+    default:
+        return CodeSymbologies::UNKNOWN;
+    }
+}
+
+// The width of a retail symbol in modules (narrowest bars), guards included.
+int modulesOf(zbar_symbol_type_t type) {
+    switch (type) {
+    case ZBAR_UPCE:
+        return 51;
+    case ZBAR_EAN8:
+        return 67;
+    default:
+        return 95;
+    }
+}
+
+// ZBar marks a linear symbol where each scan line finished decoding it, and scan lines run in
+// both directions; a symbol decoded from one side only, such as the left half of a cut-off
+// UPC-A taken for a UPC-E, leaves all its marks at one place. A real symbol's marks lie at its
+// two ends, at least one pixel per module apart.
+bool seenFromBothEnds(const zbar_symbol_t* symbol, zbar_symbol_type_t type) {
+    const unsigned count = zbar_symbol_get_loc_size(symbol);
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (unsigned i = 0; i < count; ++i) {
+        const int x = zbar_symbol_get_loc_x(symbol, i);
+        const int y = zbar_symbol_get_loc_y(symbol, i);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    return count > 0 && std::max(maxX - minX, maxY - minY) >= modulesOf(type);
+}
+
+bool isTrusted(const zbar_symbol_t* symbol) {
+    const zbar_symbol_type_t type = zbar_symbol_get_type(symbol);
+    return type == ZBAR_QRCODE || seenFromBothEnds(symbol, type);
+}
+
+using ScannerPtr = std::unique_ptr<zbar_image_scanner_t, decltype(&zbar_image_scanner_destroy)>;
+
+ScannerPtr appScanner(int lineSpacing) {
+    ScannerPtr scanner(zbar_image_scanner_create(), zbar_image_scanner_destroy);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_X_DENSITY, lineSpacing);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_Y_DENSITY, lineSpacing);
+    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    for (const zbar_symbol_type_t symbology : appSymbologies)
+        zbar_image_scanner_set_config(scanner.get(), symbology, ZBAR_CFG_ENABLE, 1);
+    return scanner;
+}
+
+}  // namespace
+
+// A new scanner for each picture, so no result depends on the picture read before.
+extern "C" Q_DECL_EXPORT std::optional<ZbarRead> tivora_zbar_read(const LuminanceImage& image, int lineSpacing) {
+    // ZBar takes rows without padding: padded rows are packed first (the scan band has none).
+    const qsizetype size = qsizetype(image.width) * image.height;
+    QByteArray packed;
+    const void* rows = image.data;
+    if (image.bytesPerRow != image.width) {
+        packed.resize(size);
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(packed.data() + qsizetype(y) * image.width, image.data + qsizetype(y) * image.bytesPerRow,
+                        image.width);
+        rows = packed.constData();
+    }
+
+    const ScannerPtr scanner = appScanner(lineSpacing);
+    const std::unique_ptr<zbar_image_t, decltype(&zbar_image_destroy)> zbarImage(zbar_image_create(), zbar_image_destroy);
+    zbar_image_set_format(zbarImage.get(), zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(zbarImage.get(), unsigned(image.width), unsigned(image.height));
+    zbar_image_set_data(zbarImage.get(), rows, size, nullptr);
+    if (zbar_scan_image(scanner.get(), zbarImage.get()) <= 0)
+        return std::nullopt;
+    for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zbarImage.get()); symbol;
+         symbol = zbar_symbol_next(symbol)) {
+        if (!isTrusted(symbol))
+            continue;
+        const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
+        return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
+                        zbar_symbol_get_quality(symbol)};
+    }
+    return std::nullopt;
+}
+static_assert(std::is_same_v<decltype(tivora_zbar_read), ZbarReadEntry>);
