@@ -1,12 +1,11 @@
 #include "support/code_pictures.h"
 
+#include "platform/camera/greyscale_camera_image.h"
+
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QDir>
-#include <QVideoFrameFormat>
-
-#include <cstring>
 
 namespace test {
 
@@ -26,14 +25,8 @@ QImage pictureWithQrCode(const QString& text, QSize size, QPoint centre) {
     return picture;
 }
 
-QVideoFrame videoFrameOf(const QImage& picture) {
-    const QImage greyscale = picture.convertToFormat(QImage::Format_Grayscale8);
-    QVideoFrame frame(QVideoFrameFormat(greyscale.size(), QVideoFrameFormat::Format_Y8));
-    frame.map(QVideoFrame::WriteOnly);
-    for (int y = 0; y < greyscale.height(); ++y)
-        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), greyscale.constScanLine(y), greyscale.width());
-    frame.unmap();
-    return frame;
+std::shared_ptr<const CameraImage> cameraImageOf(const QImage& picture) {
+    return std::make_shared<GreyscaleCameraImage>(picture.convertToFormat(QImage::Format_Grayscale8));
 }
 
 QString savePicture(const QImage& picture, const QString& folder, const QString& name) {

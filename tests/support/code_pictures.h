@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/camera/camera_image.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QVideoFrame>
 
 namespace test {
 
@@ -13,7 +14,7 @@ namespace test {
 QImage pictureWithQrCode(const QString& text, QSize size, QPoint centre);
 
 // The picture as a greyscale camera frame.
-QVideoFrame videoFrameOf(const QImage& picture);
+std::shared_ptr<const CameraImage> cameraImageOf(const QImage& picture);
 
 // Saves the picture as a PNG file in `folder` and answers its path.
 QString savePicture(const QImage& picture, const QString& folder, const QString& name);

@@ -1,29 +1,31 @@
 #include "core/sound/core_sound_effects.h"
 
 #include "core/lifetime/application_lifetime.h"
+#include "core/sound/sound_effect.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-
-#include <chrono>
+#include <QLoggingCategory>
 
 namespace {
-
-constexpr std::chrono::milliseconds loadingPoll{100};
-constexpr int maxLoadingPolls = 50;
-
-}  // namespace
+Q_LOGGING_CATEGORY(lcSound, "tivora.sound")
+}
 
 CoreSoundEffects& CoreSoundEffects::instance() {
     static CoreSoundEffects& effects = ApplicationLifetime::keep(new CoreSoundEffects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance()));
     return effects;
 }
 
-bool CoreSoundEffects::hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool CoreSoundEffects::hasAudioOutput() {
+    try {
+        return MultimediaLibrary::instance().hasAudioOutput();
+    } catch (const FeatureUnavailable& error) {
+        qCCritical(lcSound) << error.what();
+        return false;
+    }
+}
 
-CoreSoundEffects::CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput)
-    : asset_(std::move(asset)), systemClick_(systemClick), audioOutput_(std::move(audioOutput)) {}
+CoreSoundEffects::CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput,
+                                   MultimediaLibrary& multimedia)
+    : asset_(std::move(asset)), systemClick_(systemClick), audioOutput_(std::move(audioOutput)), multimedia_(multimedia) {}
 
 CoreSoundEffects::~CoreSoundEffects() = default;
 
@@ -41,13 +43,13 @@ QCoro::Task<> CoreSoundEffects::ensureInitialized() {
     }
     const auto preparation = std::make_shared<Late<bool>>();
     preparation_ = preparation;
-    player_ = std::make_unique<QSoundEffect>();
-    player_->setSource(asset_);
-    // The status is polled as well as watched: its change is reported from the decoding thread and
-    // can slip past the wait, and a decoding that never ends must not keep the click waiting.
-    for (int polls = 0; player_->status() == QSoundEffect::Loading && polls < maxLoadingPolls; ++polls)
-        co_await qCoro(player_.get(), &QSoundEffect::statusChanged, loadingPoll);
-    prepared_ = player_->status() == QSoundEffect::Ready;
+    try {
+        player_ = multimedia_.soundEffect(asset_);
+    } catch (const FeatureUnavailable& error) {
+        qCCritical(lcSound) << error.what();
+    }
+    if (player_)
+        prepared_ = co_await player_->load();
     failed_ = !prepared_;
     preparation->setVal(prepared_);
 }
@@ -58,8 +60,6 @@ QCoro::Task<> CoreSoundEffects::playScanClick() {
         co_await systemClick_.play();
         co_return;
     }
-    // Rewinds a click still playing and starts it again.
-    player_->stop();
     player_->play();
     ++assetPlayCount_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/late.h"
+#include "core/plugins/multimedia_library.h"
 #include "platform/sound/system_click_sound.h"
 
 #include <QCoro/QCoroTask>
@@ -9,10 +10,11 @@
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
+class SoundEffect;
 
-// Plays the click when a code is read: the app's own sound, prepared once on the first click,
-// or the system click when that sound cannot be loaded or there is no audio output to play it on.
+// Plays the click when a code is read: the app's own sound, prepared once on the first click
+// through the multimedia library, or the system click when that sound cannot be loaded or there
+// is no audio output to play it on.
 class CoreSoundEffects {
 public:
     static CoreSoundEffects& instance();
@@ -22,7 +24,8 @@ public:
     using AudioOutputCheck = std::function<bool()>;
     static bool hasAudioOutput();
 
-    CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput = &hasAudioOutput);
+    CoreSoundEffects(QUrl asset, SystemClickSound& systemClick, AudioOutputCheck audioOutput = &hasAudioOutput,
+                     MultimediaLibrary& multimedia = MultimediaLibrary::instance());
     ~CoreSoundEffects();
 
     // Completes when the sound has been started; never fails.
@@ -39,7 +42,8 @@ private:
     QUrl asset_;
     SystemClickSound& systemClick_;
     AudioOutputCheck audioOutput_;
-    std::unique_ptr<QSoundEffect> player_;
+    MultimediaLibrary& multimedia_;
+    std::unique_ptr<SoundEffect> player_;
     bool prepared_ = false;
     bool failed_ = false;
     std::shared_ptr<Late<bool>> preparation_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/scanner/camera_frame.h"
+#include "platform/camera/camera_frame.h"
 #include "infrastructure/scanner/luminance_image.h"
 
 #include <QByteArray>

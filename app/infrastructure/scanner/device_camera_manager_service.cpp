@@ -155,12 +155,12 @@ QCoro::Task<> DeviceCameraManagerService::startImageStream(CameraImageCallback o
         // The first frame after a start is often dark or blurred while the camera settles.
         auto firstFrame = std::make_shared<bool>(true);
         // Named first: g++ 12 builds a lambda written inside a co_await expression wrongly.
-        CameraImageCallback dropFirstFrame = [firstFrame, onImage](const QVideoFrame& frame) {
+        CameraImageCallback dropFirstFrame = [firstFrame, onImage](const std::shared_ptr<const CameraImage>& image) {
             if (*firstFrame) {
                 *firstFrame = false;
                 return;
             }
-            onImage(frame);
+            onImage(image);
         };
         co_await controller->startImageStream(std::move(dropFirstFrame));
     } catch (...) {

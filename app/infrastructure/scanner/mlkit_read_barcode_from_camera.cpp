@@ -18,10 +18,10 @@ QCoro::Task<> MLKitReadBarcodeFromCamera::stopProcessing() {
     co_return;
 }
 
-QCoro::Task<std::optional<ReadCodeResponse>> MLKitReadBarcodeFromCamera::processCameraImage(QVideoFrame frame) {
+QCoro::Task<std::optional<ReadCodeResponse>> MLKitReadBarcodeFromCamera::processCameraImage(std::shared_ptr<const CameraImage> image) {
     if (!detector_)
         co_return std::nullopt;
-    const CameraImageCropper band(CameraFrame::fromVideoFrame(std::move(frame)));
+    const CameraImageCropper band(image->toCameraFrame());
     QElapsedTimer timer;
     timer.start();
     auto hit = detector_->detect(band.luminance());

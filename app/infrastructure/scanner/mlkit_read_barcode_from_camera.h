@@ -10,7 +10,7 @@ class MLKitReadBarcodeFromCamera : public ReadBarcodeFromCamera {
 public:
     void startProcessing() override;
     QCoro::Task<> stopProcessing() override;
-    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(QVideoFrame frame) override;
+    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(std::shared_ptr<const CameraImage> image) override;
 
 private:
     std::unique_ptr<CodeDetector> detector_;

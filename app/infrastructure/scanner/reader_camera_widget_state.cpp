@@ -42,7 +42,7 @@ ReaderCameraWidgetState::~ReaderCameraWidgetState() {
         startDetached(closeCamera(cameraManager_));
 }
 
-void ReaderCameraWidgetState::setPreviewSink(QVideoSink* sink) {
+void ReaderCameraWidgetState::setPreviewSink(QObject* sink) {
     if (previewSink_ == sink)
         return;
     previewSink_ = sink;
@@ -103,27 +103,27 @@ void ReaderCameraWidgetState::didChangeAppLifecycleState(Qt::ApplicationState st
 }
 
 CameraImageCallback ReaderCameraWidgetState::frameCallback() {
-    return [self = QPointer<ReaderCameraWidgetState>(this)](const QVideoFrame& frame) {
+    return [self = QPointer<ReaderCameraWidgetState>(this)](const std::shared_ptr<const CameraImage>& image) {
         if (self)
-            self->processImageStream(frame);
+            self->processImageStream(image);
     };
 }
 
-void ReaderCameraWidgetState::processImageStream(const QVideoFrame& frame) {
+void ReaderCameraWidgetState::processImageStream(const std::shared_ptr<const CameraImage>& image) {
     if (isProcessing_)
         return;
     isProcessing_ = true;
-    auto analysing = analyse(frame);
+    auto analysing = analyse(image);
 }
 
-QCoro::Task<> ReaderCameraWidgetState::analyse(QVideoFrame frame) {
+QCoro::Task<> ReaderCameraWidgetState::analyse(std::shared_ptr<const CameraImage> image) {
     const QPointer<ReaderCameraWidgetState> self(this);
     const auto reader = frameReader_;
     const auto pause = params_.analysisPause;
     ScannerHitReceiver* const scanner = params_.scanner;
     try {
         // Moved on, so that a frame is not kept while the scanner holds the lock.
-        const auto hit = co_await reader->processCameraImage(std::move(frame));
+        const auto hit = co_await reader->processCameraImage(std::move(image));
         if (self && hit && scanner && !scanner->isClosed()) {
             auto handled = scanner->lockUntilFrameProcessed();
             scanner->addDetectedCode(*hit);

@@ -7,7 +7,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QVideoSink>
 
 #include <memory>
 
@@ -17,15 +16,16 @@
 // with it and then for the analysis pause before the next frame.
 class ReaderCameraWidgetState : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVideoSink* previewSink READ previewSink WRITE setPreviewSink NOTIFY previewSinkChanged)
+    // The video sink of the QML VideoOutput that shows the preview.
+    Q_PROPERTY(QObject* previewSink READ previewSink WRITE setPreviewSink NOTIFY previewSinkChanged)
     Q_PROPERTY(bool previewReady READ previewReady NOTIFY previewReadyChanged)
     Q_PROPERTY(bool cameraMissing READ cameraMissing NOTIFY cameraMissingChanged)
 public:
     explicit ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent = nullptr);
     ~ReaderCameraWidgetState() override;
 
-    QVideoSink* previewSink() const { return previewSink_; }
-    void setPreviewSink(QVideoSink* sink);
+    QObject* previewSink() const { return previewSink_; }
+    void setPreviewSink(QObject* sink);
     // A camera is open and its preview can show.
     bool previewReady() const { return previewReady_; }
     // The last open found no camera at all.
@@ -35,7 +35,7 @@ public:
     QCoro::Task<> disposeCamera();
     void didChangeAppLifecycleState(Qt::ApplicationState state);
 
-    void processImageStream(const QVideoFrame& frame);
+    void processImageStream(const std::shared_ptr<const CameraImage>& image);
     CameraImageCallback frameCallback();
 
 Q_SIGNALS:
@@ -45,7 +45,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> open();
-    QCoro::Task<> analyse(QVideoFrame frame);
+    QCoro::Task<> analyse(std::shared_ptr<const CameraImage> image);
     void setPreviewReady(bool ready);
     void setCameraMissing(bool missing);
 
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<CameraManagerService> cameraManager_;
     std::shared_ptr<ReadBarcodeFromCamera> frameReader_;
     std::shared_ptr<CameraController> openedController_;
-    QPointer<QVideoSink> previewSink_;
+    QPointer<QObject> previewSink_;
     bool previewReady_ = false;
     bool cameraMissing_ = false;
     bool isProcessing_ = false;

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/camera/camera_image.h"
 #include "platform/camera/flash_mode.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
-#include <QVideoFrame>
 
 #include <functional>
+#include <memory>
 
-class QVideoSink;
+class QObject;
 
-using CameraImageCallback = std::function<void(const QVideoFrame&)>;
+using CameraImageCallback = std::function<void(const std::shared_ptr<const CameraImage>&)>;
 
 // One opened camera: its preview, its frame stream, its torch and its still pictures.
 // Failures are CameraExceptions.
@@ -33,8 +34,8 @@ public:
     // The path of the picture file.
     virtual QCoro::Task<QString> takePicture() = 0;
 
-    // Where the preview shows; null stops showing it.
-    virtual void setPreviewSink(QVideoSink* sink) = 0;
+    // Where the preview shows: a QML VideoOutput's video sink; null stops showing it.
+    virtual void setPreviewSink(QObject* sink) = 0;
 
     virtual QCoro::Task<> dispose() = 0;
 };

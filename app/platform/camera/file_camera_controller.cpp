@@ -1,29 +1,18 @@
 #include "platform/camera/file_camera_controller.h"
 
+#include "core/plugins/multimedia_library.h"
 #include "core/time/clock.h"
 #include "domain/codes/uuid.h"
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/camera_picture_folder.h"
+#include "platform/camera/greyscale_camera_image.h"
 
 #include <QDir>
-#include <QVideoFrameFormat>
-#include <QVideoSink>
-
-#include <cstring>
+#include <QLoggingCategory>
 
 namespace {
-
-QVideoFrame toVideoFrame(const QImage& greyscale) {
-    QVideoFrame frame(QVideoFrameFormat(greyscale.size(), QVideoFrameFormat::Format_Y8));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    for (int y = 0; y < greyscale.height(); ++y)
-        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), greyscale.constScanLine(y), greyscale.width());
-    frame.unmap();
-    return frame;
+Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
 }
-
-}  // namespace
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
     : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
@@ -83,11 +72,20 @@ void FileCameraController::showNextImage() {
         if (image.isNull())
             continue;
         shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
-        const QVideoFrame frame = toVideoFrame(shownImage_);
         if (previewSink_)
-            previewSink_->setVideoFrame(frame);
+            showOnPreview();
         if (onImage_)
-            onImage_(frame);
+            onImage_(std::make_shared<GreyscaleCameraImage>(shownImage_));
         return;
+    }
+}
+
+void FileCameraController::showOnPreview() {
+    try {
+        MultimediaLibrary::instance().showOnPreview(previewSink_, shownImage_);
+    } catch (const FeatureUnavailable& error) {
+        // Said once: the preview stays black, the frames are still analysed.
+        qCCritical(lcFileCamera) << error.what();
+        previewSink_ = nullptr;
     }
 }

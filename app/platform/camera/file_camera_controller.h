@@ -5,13 +5,12 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QVideoSink>
 #include <QStringList>
 
 #include <chrono>
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
-// greyscale frames. It has no torch.
+// greyscale frames. It has no torch. The multimedia library is opened only to show the preview.
 class FileCameraController : public QObject, public CameraController {
     Q_OBJECT
 public:
@@ -30,19 +29,20 @@ public:
 
     QCoro::Task<QString> takePicture() override;
 
-    void setPreviewSink(QVideoSink* sink) override { previewSink_ = sink; }
+    void setPreviewSink(QObject* sink) override { previewSink_ = sink; }
 
     QCoro::Task<> dispose() override;
 
 private:
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     void showNextImage();
+    void showOnPreview();
 
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
     qsizetype nextImage_ = 0;
     QImage shownImage_;
-    QPointer<QVideoSink> previewSink_;
+    QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;
     bool initialized_ = false;
     int session_ = 0;

@@ -6,34 +6,14 @@
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/camera_picture_folder.h"
 
-#include <QCamera>
 #include <QDir>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QVideoSink>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
 // A camera that neither starts nor reports an error within this time counts as failed.
 constexpr std::chrono::seconds startLimit(10);
-
-QCameraFormat nearestFormat(const QCameraDevice& device, QSize target) {
-    QCameraFormat best;
-    qint64 bestDistance = 0;
-    for (const QCameraFormat& format : device.videoFormats()) {
-        const QSize size = format.resolution();
-        const qint64 distance = std::llabs(qint64(size.width()) * size.height() - qint64(target.width()) * target.height());
-        if (best.isNull() || distance < bestDistance ||
-            (distance == bestDistance && format.maxFrameRate() > best.maxFrameRate())) {
-            best = format;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
 
 QCoro::Task<> failAfterLimit(std::shared_ptr<Completer> started) {
     co_await Clock::current().delay(startLimit);
@@ -43,82 +23,61 @@ QCoro::Task<> failAfterLimit(std::shared_ptr<Completer> started) {
 
 }  // namespace
 
-QtCameraController::QtCameraController(QCameraDevice device, ResolutionPreset preset)
+QtCameraController::QtCameraController(std::unique_ptr<CameraDevice> device, ResolutionPreset preset)
     : device_(std::move(device)), preset_(preset) {}
 
 QtCameraController::~QtCameraController() = default;
 
 QCoro::Task<> QtCameraController::initialize() {
-    if (device_.isNull())
+    if (!device_->isConnected())
         throw CameraException(QStringLiteral("cameraNotFound"), QStringLiteral("the camera is no longer connected"));
-    session_ = std::make_unique<QMediaCaptureSession>();
-    camera_ = std::make_unique<QCamera>(device_);
-    sink_ = std::make_unique<QVideoSink>();
-    imageCapture_ = std::make_unique<QImageCapture>();
-    const QCameraFormat format = nearestFormat(device_, ResolutionPresets::frameSize(preset_));
-    if (!format.isNull())
-        camera_->setCameraFormat(format);
-    session_->setCamera(camera_.get());
-    session_->setVideoSink(sink_.get());
-    session_->setImageCapture(imageCapture_.get());
-    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &QtCameraController::deliver);
-
     auto started = std::make_shared<Completer>();
-    connect(camera_.get(), &QCamera::activeChanged, started.get(), [started](bool active) {
-        if (active)
-            started->complete();
-    });
-    connect(camera_.get(), &QCamera::errorOccurred, started.get(), [started](QCamera::Error, const QString& text) {
-        started->fail(std::make_exception_ptr(CameraException(QStringLiteral("cameraError"), text)));
-    });
     auto limit = failAfterLimit(started);
-    camera_->start();
+    device_->start(
+        ResolutionPresets::frameSize(preset_), [started] { started->complete(); },
+        [started](const QString& error) {
+            started->fail(std::make_exception_ptr(CameraException(QStringLiteral("cameraError"), error)));
+        });
     co_await Completer::future(started);
     initialized_ = true;
 }
 
-FlashMode QtCameraController::flashMode() const {
-    return camera_ && camera_->torchMode() == QCamera::TorchOn ? FlashMode::torch : FlashMode::off;
-}
+FlashMode QtCameraController::flashMode() const { return device_->isTorchOn() ? FlashMode::torch : FlashMode::off; }
 
 QCoro::Task<> QtCameraController::setFlashMode(FlashMode mode) {
-    const QCamera::TorchMode torch = mode == FlashMode::torch ? QCamera::TorchOn : QCamera::TorchOff;
-    if (!camera_ || !camera_->isTorchModeSupported(torch))
+    if (!device_->setTorch(mode == FlashMode::torch))
         throw CameraException(QStringLiteral("setFlashModeFailed"), QStringLiteral("the camera has no torch"));
-    camera_->setTorchMode(torch);
     co_return;
 }
 
 QCoro::Task<> QtCameraController::startImageStream(CameraImageCallback onImage) {
     onImage_ = std::move(onImage);
+    device_->setImageCallback(onImage_);
     co_return;
 }
 
 QCoro::Task<> QtCameraController::stopImageStream() {
     onImage_ = nullptr;
+    device_->setImageCallback(nullptr);
     co_return;
 }
 
 QCoro::Task<QString> QtCameraController::takePicture() {
-    if (!imageCapture_)
+    if (!device_->isOpen())
         throw CameraException(QStringLiteral("takePictureFailed"), QStringLiteral("the camera is not open"));
     takingPicture_ = true;
     auto saved = std::make_shared<Completer>();
     auto path = std::make_shared<QString>();
     const QString location = QDir(cameraPictureFolder()).filePath(Uuid::generate().value() + QStringLiteral(".jpg"));
-    const int id = imageCapture_->captureToFile(location);
-    connect(imageCapture_.get(), &QImageCapture::imageSaved, saved.get(),
-            [saved, path, id](int savedId, const QString& fileName) {
-                if (savedId != id)
-                    return;
-                *path = fileName;
-                saved->complete();
-            });
-    connect(imageCapture_.get(), &QImageCapture::errorOccurred, saved.get(),
-            [saved, id](int failedId, QImageCapture::Error, const QString& text) {
-                if (failedId == id || failedId == -1)
-                    saved->fail(std::make_exception_ptr(CameraException(QStringLiteral("takePictureFailed"), text)));
-            });
+    device_->takePicture(
+        location,
+        [saved, path](const QString& fileName) {
+            *path = fileName;
+            saved->complete();
+        },
+        [saved](const QString& error) {
+            saved->fail(std::make_exception_ptr(CameraException(QStringLiteral("takePictureFailed"), error)));
+        });
     std::exception_ptr failure;
     try {
         co_await Completer::future(saved);
@@ -134,18 +93,7 @@ QCoro::Task<QString> QtCameraController::takePicture() {
 QCoro::Task<> QtCameraController::dispose() {
     onImage_ = nullptr;
     initialized_ = false;
-    if (camera_)
-        camera_->stop();
-    session_.reset();
-    imageCapture_.reset();
-    sink_.reset();
-    camera_.reset();
+    device_->setImageCallback(nullptr);
+    device_->stop();
     co_return;
-}
-
-void QtCameraController::deliver(const QVideoFrame& frame) {
-    if (previewSink_)
-        previewSink_->setVideoFrame(frame);
-    if (onImage_)
-        onImage_(frame);
 }

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "platform/camera/camera_controller.h"
+#include "platform/camera/camera_device.h"
 #include "platform/camera/resolution_preset.h"
-
-#include <QCameraDevice>
-#include <QObject>
-#include <QPointer>
-#include <QVideoSink>
 
 #include <memory>
 
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
-
-// A camera of this machine through Qt Multimedia: frames come from a video sink of the capture
-// session and go on to the preview and, while streaming, to the frame callback.
-class QtCameraController : public QObject, public CameraController {
-    Q_OBJECT
+// A camera of this machine through Qt Multimedia (its device in libTivoraMultimedia.so): frames
+// go on to the preview and, while streaming, to the frame callback.
+class QtCameraController : public CameraController {
 public:
-    QtCameraController(QCameraDevice device, ResolutionPreset preset);
+    QtCameraController(std::unique_ptr<CameraDevice> device, ResolutionPreset preset);
     ~QtCameraController() override;
 
     QCoro::Task<> initialize() override;
@@ -35,20 +26,13 @@ public:
 
     QCoro::Task<QString> takePicture() override;
 
-    void setPreviewSink(QVideoSink* sink) override { previewSink_ = sink; }
+    void setPreviewSink(QObject* sink) override { device_->setPreviewSink(sink); }
 
     QCoro::Task<> dispose() override;
 
 private:
-    void deliver(const QVideoFrame& frame);
-
-    QCameraDevice device_;
+    std::unique_ptr<CameraDevice> device_;
     ResolutionPreset preset_;
-    std::unique_ptr<QMediaCaptureSession> session_;
-    std::unique_ptr<QCamera> camera_;
-    std::unique_ptr<QVideoSink> sink_;
-    std::unique_ptr<QImageCapture> imageCapture_;
-    QPointer<QVideoSink> previewSink_;
     CameraImageCallback onImage_;
     bool initialized_ = false;
     bool takingPicture_ = false;

@@ -25,7 +25,7 @@ QString parenthesised(const QString& source, qsizetype open) {
 template <class Check>
 int forEachSource(Check check) {
     int files = 0;
-    for (const char* folder : {"/app", "/extension", "/host", "/tests"}) {
+    for (const char* folder : {"/app", "/plugins", "/extension", "/host", "/tests"}) {
         QDirIterator sources(test::sourceDir() + QLatin1String(folder),
                              {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (sources.hasNext()) {

@@ -32,6 +32,10 @@ const Feature features[] = {
     {"libTivoraZbar.so", "tivora_zbar_read", "libzbar.so.0"},
     {"libTivoraCalendar.so", "tivora_read_calendar_event", "libical.so.3"},
     {"libTivoraCalendar.so", "tivora_write_calendar_event", "libical.so.3"},
+    {"libTivoraMultimedia.so", "tivora_camera_devices", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_show_on_preview", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_has_audio_output", "libQt6Multimedia.so.6"},
+    {"libTivoraMultimedia.so", "tivora_sound_effect", "libQt6Multimedia.so.6"},
 };
 
 TEST(FeatureLibraryTest, TheFeatureLibrariesAreBesideLibApp) {

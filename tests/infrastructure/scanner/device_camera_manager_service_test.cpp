@@ -2,6 +2,8 @@
 
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
+#include "core/plugins/multimedia_library.h"
+#include "platform/camera/camera_devices.h"
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/file_camera_provider.h"
 #include "platform/camera/qt_camera_provider.h"
@@ -11,8 +13,6 @@
 #include "support/wait_for.h"
 
 #include <QFileInfo>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ public:
     QCoro::Task<> startImageStream(CameraImageCallback onImage) override { return files_->startImageStream(onImage); }
     QCoro::Task<> stopImageStream() override { return files_->stopImageStream(); }
     QCoro::Task<QString> takePicture() override { return files_->takePicture(); }
-    void setPreviewSink(QVideoSink* sink) override { files_->setPreviewSink(sink); }
+    void setPreviewSink(QObject* sink) override { files_->setPreviewSink(sink); }
     QCoro::Task<> dispose() override {
         log_->steps.append(QStringLiteral("close ") + name_);
         co_await Clock::current().delay(100ms);
@@ -177,14 +177,14 @@ TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsL
     EXPECT_EQ(manager.controller(), nullptr);
     // Nothing to close, stream or light: each returns quietly.
     test::waitFor(manager.disposeController());
-    test::waitFor(manager.startImageStream([](const QVideoFrame&) {}));
+    test::waitFor(manager.startImageStream([](const std::shared_ptr<const CameraImage>&) {}));
     test::waitFor(manager.toggleTorch());
     EXPECT_EQ(test::waitFor(manager.takePicture()), std::nullopt);
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
 TEST_F(DeviceCameraManagerServiceTest, WithoutACameraOnThisMachineTheQtCameraFailsToOpen) {
-    if (!QMediaDevices::videoInputs().isEmpty())
+    if (!MultimediaLibrary::instance().cameras().list().isEmpty())
         GTEST_SKIP() << "this machine has a camera";
     DeviceCameraManagerService manager(errorLog, std::make_shared<QtCameraProvider>());
     EXPECT_THROW(test::waitFor(manager.getController(ResolutionPreset::high)), CameraException);
@@ -199,7 +199,7 @@ TEST_F(DeviceCameraManagerServiceTest, TheFirstFrameAfterEachStartIsDropped) {
     QObject::connect(&preview, &QVideoSink::videoFrameChanged, [&] { ++shown; });
     test::waitFor(manager.getController(ResolutionPreset::high))->setPreviewSink(&preview);
     int analysed = 0;
-    test::waitFor(manager.startImageStream([&](const QVideoFrame&) { ++analysed; }));
+    test::waitFor(manager.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++analysed; }));
     advance(100ms);
     advance(100ms);
     EXPECT_EQ(shown, 2);
@@ -208,7 +208,7 @@ TEST_F(DeviceCameraManagerServiceTest, TheFirstFrameAfterEachStartIsDropped) {
     test::waitFor(manager.stopImageStream());
     advance(100ms);
     EXPECT_EQ(analysed, 1);
-    test::waitFor(manager.startImageStream([&](const QVideoFrame&) { ++analysed; }));
+    test::waitFor(manager.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++analysed; }));
     advance(100ms);
     EXPECT_EQ(analysed, 1);
     advance(100ms);

@@ -1,5 +1,6 @@
 #include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
 
+#include "platform/camera/greyscale_camera_image.h"
 #include "support/code_pictures.h"
 #include "support/wait_for.h"
 
@@ -11,8 +12,8 @@ const QSize frameSize(640, 480);
 
 TEST(MLKitReadBarcodeFromCameraTest, ReadsCodesInsideTheScanBandOnly) {
     MLKitReadBarcodeFromCamera reader;
-    const QVideoFrame inBand = test::videoFrameOf(test::pictureWithQrCode(QStringLiteral("in the band"), frameSize, {320, 240}));
-    const QVideoFrame above = test::videoFrameOf(test::pictureWithQrCode(QStringLiteral("above"), frameSize, {320, 60}));
+    const auto inBand = test::cameraImageOf(test::pictureWithQrCode(QStringLiteral("in the band"), frameSize, {320, 240}));
+    const auto above = test::cameraImageOf(test::pictureWithQrCode(QStringLiteral("above"), frameSize, {320, 60}));
 
     EXPECT_EQ(test::waitFor(reader.processCameraImage(inBand)), std::nullopt) << "read before it was started";
     reader.startProcessing();
@@ -26,7 +27,7 @@ TEST(MLKitReadBarcodeFromCameraTest, ReadsCodesInsideTheScanBandOnly) {
 TEST(MLKitReadBarcodeFromCameraTest, AnUnreadableFrameGivesNoHit) {
     MLKitReadBarcodeFromCamera reader;
     reader.startProcessing();
-    EXPECT_EQ(test::waitFor(reader.processCameraImage(QVideoFrame())), std::nullopt);
+    EXPECT_EQ(test::waitFor(reader.processCameraImage(std::make_shared<GreyscaleCameraImage>(QImage()))), std::nullopt);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QVideoSink>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -28,10 +30,10 @@ class CountingReader : public ReadBarcodeFromCamera {
 public:
     void startProcessing() override { reader_.startProcessing(); }
     QCoro::Task<> stopProcessing() override { return reader_.stopProcessing(); }
-    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(QVideoFrame frame) override {
+    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(std::shared_ptr<const CameraImage> image) override {
         if (++frames == failingFrame)
             throw std::runtime_error("the detector failed");
-        co_return co_await reader_.processCameraImage(std::move(frame));
+        co_return co_await reader_.processCameraImage(std::move(image));
     }
 
     int frames = 0;

@@ -12,10 +12,9 @@
 #include "ui/shell/navigation_registrations.h"
 #include "ui/shell/shell_qml_types.h"
 
+#include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
@@ -236,7 +235,7 @@ TEST_F(CameraScreenTest, TheBannerSlotAndTheBottomGapFollowTheAdSwitch) {
 }
 
 TEST_F(CameraScreenTest, ACameraOfThisMachineIsOpenedAndItsFramesAnalysed) {
-    if (QMediaDevices::videoInputs().isEmpty())
+    if (MultimediaLibrary::instance().cameras().list().isEmpty())
         GTEST_SKIP() << "Qt Multimedia lists no camera here";
     container.cameras = std::make_shared<QtCameraProvider>();
     ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();

@@ -13,6 +13,7 @@
 #include "ui/theme/theme_object.h"
 
 #include <QTest>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_F(ReaderCameraWidgetTest, ShowsThePreviewOnceTheCameraIsOpenAndBlackAfterIt
     ASSERT_NE(state.previewSink(), nullptr);
 
     clock->advance(100ms);
-    EXPECT_TRUE(test::waitUntil([&] { return state.previewSink()->videoFrame().isValid(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return qobject_cast<QVideoSink*>(state.previewSink())->videoFrame().isValid(); }));
 
     test::waitFor(controller->closeCamera());
     EXPECT_FALSE(preview->isVisible());

@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QVideoFrame>
 
 // A camera frame in one planar form: the luminance plane first, then, when the camera gives
 // colour in 4:2:0, the two chroma planes of half width and half height. Each plane keeps the
-// row length the camera gave it, padding included.
+// row length the camera gave it, padding included. Wholly inline: the multimedia feature library
+// builds frames without linking the app.
 class CameraFrame {
 public:
     struct Plane {
@@ -17,9 +17,6 @@ public:
     CameraFrame() = default;
     CameraFrame(int width, int height, QList<Plane> planes)
         : width_(width), height_(height), planes_(std::move(planes)) {}
-
-    // An empty frame (no planes) when the video frame cannot be read.
-    static CameraFrame fromVideoFrame(QVideoFrame frame);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,4 +1,4 @@
-#include "infrastructure/scanner/camera_frame.h"
+#include "multimedia/video_camera_image.h"
 
 #include <QVideoFrameFormat>
 
@@ -18,10 +18,10 @@ QVideoFrame filledFrame(QSize size, QVideoFrameFormat::PixelFormat format) {
     return frame;
 }
 
-TEST(CameraFrameTest, KeepsPlanarFramesWithTheirRowLengths) {
+TEST(VideoCameraImageTest, KeepsPlanarFramesWithTheirRowLengths) {
     // 721 pixels: the video frame pads its rows.
     const QVideoFrame video = filledFrame(QSize(721, 361), QVideoFrameFormat::Format_YUV420P);
-    const CameraFrame frame = CameraFrame::fromVideoFrame(video);
+    const CameraFrame frame = VideoCameraImage(video).toCameraFrame();
     ASSERT_EQ(frame.planes().size(), 3);
     EXPECT_EQ(frame.width(), 721);
     EXPECT_EQ(frame.height(), 361);
@@ -31,7 +31,7 @@ TEST(CameraFrameTest, KeepsPlanarFramesWithTheirRowLengths) {
     EXPECT_EQ(frame.planes()[2].bytes.front(), char(90));
 }
 
-TEST(CameraFrameTest, SplitsInterleavedChromaIntoTwoPlanes) {
+TEST(VideoCameraImageTest, SplitsInterleavedChromaIntoTwoPlanes) {
     QVideoFrame video(QVideoFrameFormat(QSize(4, 2), QVideoFrameFormat::Format_NV12));
     video.map(QVideoFrame::WriteOnly);
     std::memset(video.bits(0), 100, video.mappedBytes(0));
@@ -39,23 +39,23 @@ TEST(CameraFrameTest, SplitsInterleavedChromaIntoTwoPlanes) {
     std::memcpy(video.bits(1), chroma, sizeof chroma);
     video.unmap();
 
-    const CameraFrame frame = CameraFrame::fromVideoFrame(video);
+    const CameraFrame frame = VideoCameraImage(video).toCameraFrame();
     ASSERT_EQ(frame.planes().size(), 3);
     EXPECT_EQ(frame.planes()[0].bytes.front(), char(100));
     EXPECT_EQ(frame.planes()[1].bytes.left(2), QByteArray("\x01\x03", 2));
     EXPECT_EQ(frame.planes()[2].bytes.left(2), QByteArray("\x02\x04", 2));
 }
 
-TEST(CameraFrameTest, TurnsColourFramesIntoLuminance) {
+TEST(VideoCameraImageTest, TurnsColourFramesIntoLuminance) {
     QVideoFrame video(QVideoFrameFormat(QSize(8, 8), QVideoFrameFormat::Format_BGRA8888));
     video.map(QVideoFrame::WriteOnly);
     std::memset(video.bits(0), 0xFF, video.mappedBytes(0));
     video.unmap();
 
-    const CameraFrame frame = CameraFrame::fromVideoFrame(video);
+    const CameraFrame frame = VideoCameraImage(video).toCameraFrame();
     ASSERT_EQ(frame.planes().size(), 1);
     EXPECT_EQ(uchar(frame.planes()[0].bytes.front()), 255);
-    EXPECT_TRUE(CameraFrame::fromVideoFrame(QVideoFrame()).planes().isEmpty());
+    EXPECT_TRUE(VideoCameraImage(QVideoFrame()).toCameraFrame().planes().isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "infrastructure/scanner/camera_frame.h"
+#include "video_camera_image.h"
 
 #include <QImage>
 #include <QVideoFrameFormat>
@@ -96,7 +96,9 @@ std::optional<CameraFrame> readMapped(const QVideoFrame& frame) {
 
 }  // namespace
 
-CameraFrame CameraFrame::fromVideoFrame(QVideoFrame frame) {
+CameraFrame VideoCameraImage::toCameraFrame() const {
+    // map() is not const; the copy shares the frame.
+    QVideoFrame frame = frame_;
     if (!frame.isValid() || !frame.map(QVideoFrame::ReadOnly))
         return {};
     const std::optional<CameraFrame> mapped = readMapped(frame);
