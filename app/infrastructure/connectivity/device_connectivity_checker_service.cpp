@@ -3,6 +3,7 @@
 #include "core/time/clock.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 
 namespace {
 
@@ -27,9 +28,13 @@ QCoro::Task<bool> DeviceConnectivityCheckerService::hasConnection() {
     }
     const auto probe = std::make_shared<Late<bool>>();
     probeInFlight_ = probe;
+    // The service may be destroyed while the probe is out (a container torn down at quit).
+    const QPointer<DeviceConnectivityCheckerService> alive(this);
     const bool answer = co_await checker_.hasInternetAccess();
-    remember(answer);
-    probeInFlight_.reset();
+    if (alive) {
+        remember(answer);
+        probeInFlight_.reset();
+    }
     probe->setVal(answer);
     co_return answer;
 }

@@ -11,8 +11,13 @@ import Tivora.Widgets
 Window {
     id: root
     objectName: "tivoraWindow"
+    // The screens are laid out for a phone held upright: the window keeps that size.
     width: 390
     height: 844
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
     visible: true
     title: Qt.application.displayName
     color: Theme.background

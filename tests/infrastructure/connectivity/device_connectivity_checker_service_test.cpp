@@ -102,6 +102,15 @@ TEST_F(DeviceConnectivityCheckerServiceTest, CallersTogetherShareOneProbeAndAnAn
     EXPECT_EQ(probes(), 8);
 }
 
+// The container can go (at quit, between tests) while a probe is out: the caller still gets its answer.
+TEST_F(DeviceConnectivityCheckerServiceTest, AServiceDestroyedWhileItsProbeIsOutStillAnswersItsCaller) {
+    answerAll(200);
+    auto service = std::make_unique<DeviceConnectivityCheckerService>(options());
+    auto asked = service->hasConnection();
+    service.reset();
+    EXPECT_TRUE(test::waitFor(std::move(asked)));
+}
+
 TEST_F(DeviceConnectivityCheckerServiceTest, ListenersSeeChangesAsTheyComeAndTheLastStatusIsTheAnswer) {
     bool up = true;
     server.setHandler([&up](const test::RecordedRequest&) { return FakeResponse{up ? 200 : 500, {}, {}, {}, -1}; });

@@ -124,6 +124,15 @@ TEST_F(TabShellQmlTest, ClosingAResultOverATabShowsTheTabAgain) {
     EXPECT_TRUE(onScreen(tabScreenPath(TabScreen::settings)));
 }
 
+// The screens are laid out for a phone's portrait window: a desktop user cannot stretch it out of shape.
+TEST_F(TabShellQmlTest, TheWindowKeepsItsPortraitSize) {
+    ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
+    QQuickWindow* window = harness.window();
+    EXPECT_EQ(window->size(), QSize(390, 844));
+    EXPECT_EQ(window->minimumSize(), QSize(390, 844));
+    EXPECT_EQ(window->maximumSize(), QSize(390, 844));
+}
+
 // Saves the shell in both looks under the build folder, for a person to look at.
 TEST_F(TabShellQmlTest, SavesScreenshotsOfTheShellInLightAndDarkTheme) {
     ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
