@@ -1,6 +1,7 @@
 #include "app_start.h"
 #include "core/crashlytics/reporting_application.h"
 #include "core/errors/error_description.h"
+#include "core/logging/repeated_warnings.h"
 #include "platform/shell/termination_signals.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,8 @@ extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("tivora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVORA_VERSION));
     QLoggingCategory::setFilterRules(QStringLiteral("tivora.*.info=true"));
+    // A flood on the push socket or a camera file rejected at every frame must not fill the log.
+    RepeatedWarnings repeatedWarnings;
 
     TerminationSignals terminationSignals;
     QQmlApplicationEngine engine;

@@ -2,10 +2,8 @@
 
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/di/configure_dependencies.h"
-#include "core/di/service_locator.h"
 #include "core/firebase/core_firebase.h"
-#include "infrastructure/export/device_export_service.h"
-#include "infrastructure/storage/platform_io_provider.h"
+#include "platform/files/app_folders.h"
 #include "resources/l10n/localizations.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/tivora_root_state.h"
@@ -45,11 +43,11 @@ QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
 }  // namespace
 
 QCoro::Task<> startApp(QQmlApplicationEngine& engine) {
+    AppFolders::restrict();
     co_await CoreFirebase::instance().init();
     co_await configureDependencies();
-    // Export files outlive their sheet only when a run was ended while it was open.
-    const QString temporaryFolder = ServiceLocator::instance().get<PlatformIOProvider>()->cachedPath();
-    QThreadPool::globalInstance()->start([temporaryFolder] { DeviceExportService::removeLeftovers(temporaryFolder); });
+    // Temporary files outlive their run only when it was ended abruptly.
+    QThreadPool::globalInstance()->start([] { AppFolders::removeLeftovers(); });
     lockPortraitOrientation();
     co_await showRootWidget(engine);
 }

@@ -41,7 +41,7 @@ struct LocalStartupAdapters {
     CoreCrashlytics crashlytics;
     CoreLocalStorage localStorage;
     CoreFirebaseAnalytics firebaseAnalytics{localStorage, crashlytics};
-    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics, QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("remote-config.json"))};
     CoreFirebasePerformanceMonitoring performance;
     CoreAmplitudeAnalytics amplitude{crashlytics};
     CoreBraze braze{std::make_shared<DesktopMessagingSdk>(QString(), QStringList()), amplitude,

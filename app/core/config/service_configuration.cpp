@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -19,10 +20,21 @@ QString kindOf(const QJsonValue& value) {
     case QJsonValue::Double: return QStringLiteral("a number");
     case QJsonValue::Array: return QStringLiteral("a list");
     case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::String:
+    case QJsonValue::String: return QStringLiteral("a text");
     case QJsonValue::Undefined: break;
     }
-    return QStringLiteral("not a text");
+    return QStringLiteral("nothing");
+}
+
+// Why a file's text is not an object, in words: what it holds instead, or where it is broken.
+QString notAnObject(const QByteArray& text, const QJsonDocument& document, const QJsonParseError& error) {
+    if (document.isArray())
+        return QStringLiteral("it is a list");
+    // A lone value is read as the one item of a list.
+    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']');
+    if (wrapped.isArray() && wrapped.array().size() == 1)
+        return QStringLiteral("it is ") + kindOf(wrapped.array().first());
+    return error.errorString();
 }
 }
 
@@ -66,10 +78,16 @@ void ServiceConfiguration::readFile(const QString& path) {
         qCWarning(lcConfig) << path << "cannot be read:" << file.errorString();
         return;
     }
+    // A settings file is a few hundred bytes; a huge one would slow every start and fill memory.
+    const QByteArray text = file.read(maxFileBytes + 1);
+    if (text.size() > maxFileBytes) {
+        qCWarning(lcConfig).noquote() << path << "is over" << maxFileBytes << "bytes; it is ignored";
+        return;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (!document.isObject()) {
-        qCWarning(lcConfig) << path << "is not a JSON object:" << error.errorString();
+        qCWarning(lcConfig).noquote() << path << "is not a JSON object:" << notAnObject(text, document, error);
         return;
     }
     const QJsonObject object = document.object();

@@ -19,6 +19,9 @@ public:
 
     static QString environmentName(const QString& key);
 
+    // A larger file is refused.
+    static constexpr qint64 maxFileBytes = 1024 * 1024;
+
 private:
     ServiceConfiguration();
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,14 @@ QByteArray CrashReportStore::encode(const CrashReport& report) const {
 
 void CrashReportStore::removeOldest() const {
     QDir folder(folder_);
-    QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    QStringList names;
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        // An empty report, as a full disk once left, tells nothing and would push real ones out.
+        if (file.size() == 0)
+            folder.remove(file.fileName());
+        else
+            names << file.fileName();
+    }
     while (names.size() > maxReports)
         folder.remove(names.takeFirst());
 }

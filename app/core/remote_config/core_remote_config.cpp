@@ -7,11 +7,23 @@
 #include "core/network/http_error.h"
 #include "core/remote_config/remote_config_exception.h"
 #include "core/storage/json_values.h"
+#include "platform/files/file_write_exception.h"
+#include "platform/files/private_file_writer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStandardPaths>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcRemoteConfig, "tivora.remoteconfig")
+
+// Far more than any configuration holds; a larger file is not read.
+constexpr qint64 maxKeptBytes = 1024 * 1024;
 
 QString codeOf(HttpError::Kind kind) {
     switch (kind) {
@@ -62,12 +74,15 @@ QString textOf(const Value& value) {
 }  // namespace
 
 CoreRemoteConfig& CoreRemoteConfig::instance() {
-    static CoreRemoteConfig& remoteConfig = ApplicationLifetime::keep(new CoreRemoteConfig(CoreCrashlytics::instance()));
+    static CoreRemoteConfig& remoteConfig = ApplicationLifetime::keep(new CoreRemoteConfig(
+        CoreCrashlytics::instance(), QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                         .filePath(QStringLiteral("remote-config.json"))));
     return remoteConfig;
 }
 
-CoreRemoteConfig::CoreRemoteConfig(CoreCrashlytics& crashlytics)
-    : crashlytics_(crashlytics), client_(std::make_unique<HttpClient>()), values_(Config::defaults()) {}
+CoreRemoteConfig::CoreRemoteConfig(CoreCrashlytics& crashlytics, QString activatedFile)
+    : crashlytics_(crashlytics), activatedFile_(std::move(activatedFile)), client_(std::make_unique<HttpClient>()),
+      values_(Config::defaults()) {}
 
 CoreRemoteConfig::~CoreRemoteConfig() = default;
 
@@ -78,7 +93,10 @@ QCoro::Task<> CoreRemoteConfig::init() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && !isIgnorable(failure))
+    if (!failure)
+        co_return;
+    activateKept();
+    if (!isIgnorable(failure))
         co_await crashlytics_.logError(failure, StackTrace::current());
 }
 
@@ -106,6 +124,32 @@ QCoro::Task<> CoreRemoteConfig::fetchAndActivate() {
         throw RemoteConfigException(QStringLiteral("invalid-response"), QStringLiteral("the answer has no entries"));
     const QJsonObject fetched = entries.toObject();
     for (auto it = fetched.begin(); it != fetched.end(); ++it)
+        values_.insert(it.key(), valueFromJson(it.value()));
+    keepActivated(fetched);
+}
+
+void CoreRemoteConfig::keepActivated(const QJsonObject& fetched) const {
+    const QFileInfo file(activatedFile_);
+    try {
+        PrivateFileWriter::write(file.absolutePath(), file.fileName(), QJsonDocument(fetched).toJson(QJsonDocument::Compact));
+    } catch (const FileWriteException& error) {
+        // The values serve this run all the same; the next run offline falls back further.
+        qCWarning(lcRemoteConfig).noquote() << "the activated values were not kept:" << error.message();
+    }
+}
+
+void CoreRemoteConfig::activateKept() {
+    QFile file(activatedFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.read(maxKeptBytes + 1);
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (text.size() > maxKeptBytes || !document.isObject()) {
+        qCWarning(lcRemoteConfig).noquote() << activatedFile_ << "does not hold the activated values; the defaults serve";
+        return;
+    }
+    const QJsonObject kept = document.object();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
         values_.insert(it.key(), valueFromJson(it.value()));
 }
 

@@ -4,6 +4,8 @@
 #include "core/storage/aside_file_name.h"
 #include "core/storage/json_values.h"
 #include "core/storage/preference_save_exception.h"
+#include "platform/files/file_write_exception.h"
+#include "platform/files/private_file_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -47,7 +48,12 @@ QCoro::Task<> CoreLocalStorage::write(QString key, Value value) {
     writeInMemory(key, value);
     // Saving before the file was loaded would replace it with this run's values alone.
     ensureLoaded();
-    save();
+    try {
+        save();
+    } catch (const PreferenceSaveException& error) {
+        qCWarning(lcPreferences).noquote() << error.message() << "- the file keeps its earlier values";
+        throw;
+    }
     co_return;
 }
 
@@ -120,13 +126,12 @@ void CoreLocalStorage::save() {
     QJsonObject merged = storedNow();
     for (const QString& key : std::as_const(changed_))
         merged.insert(key, values_.value(key));
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray data = QJsonDocument(merged).toJson(QJsonDocument::Compact);
-    if (file.write(data) != data.size() || !file.commit())
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
+    const QFileInfo file(filePath_);
+    try {
+        PrivateFileWriter::write(file.absolutePath(), file.fileName(), QJsonDocument(merged).toJson(QJsonDocument::Compact));
+    } catch (const FileWriteException& error) {
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+    }
     values_ = merged;
     changed_.clear();
 }

@@ -12,8 +12,8 @@
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/private_files.h"
 #include "platform/files/file_write_exception.h"
+#include "platform/files/run_folder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -42,12 +42,6 @@ QByteArray DeviceExportService::placeholderImage() {
     return QByteArray::fromHex("080908090809080908090809");
 }
 
-void DeviceExportService::removeLeftovers(const QString& temporaryFolder) {
-    const QDir folder(temporaryFolder);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder.filePath(name));
-}
-
 QString DeviceExportService::fileName(const CodeObjectList& codes, const std::optional<QString>& name) const {
     if (codes.size() == 1)
         return ExportFileNames::titleName(codes.first()->title());
@@ -55,7 +49,8 @@ QString DeviceExportService::fileName(const CodeObjectList& codes, const std::op
 }
 
 QString DeviceExportService::temporaryPath(const QString& fileName) const {
-    return io_->cachedPath() + QLatin1Char('/') + fileName;
+    // The run's own folder: a second instance's start-up clean-up leaves it alone while this one shares.
+    return RunFolder::current().subFolder(QStringLiteral("export")) + QLatin1Char('/') + fileName;
 }
 
 QCoro::Task<> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context, QList<ShareableFile> files) {

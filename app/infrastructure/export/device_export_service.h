@@ -10,7 +10,7 @@ class ErrorLogService;
 class PlatformIOProvider;
 class ShareAppService;
 
-// Writes export files into the app's temporary folder, shares them and deletes them once the
+// Writes export files into the run's own temporary folder, shares them and deletes them once the
 // sheet has closed. The variants differ only in where a code's stored image lies.
 class DeviceExportService : public ExportService {
 public:
@@ -26,9 +26,6 @@ public:
 
     // The bytes written when a code cannot be drawn.
     static QByteArray placeholderImage();
-    // Removes the export files that a run ended before its sheet closed left in the temporary
-    // folder (its files; the folders beside them hold record images).
-    static void removeLeftovers(const QString& temporaryFolder);
 
 protected:
     DeviceExportService(std::shared_ptr<ShareAppService> share, std::shared_ptr<PlatformIOProvider> io,

@@ -1,11 +1,7 @@
 #include "platform/camera/camera_picture_folder.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/files/run_folder.h"
 
 QString cameraPictureFolder() {
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("camera"));
-    QDir().mkpath(folder);
-    return folder;
+    return RunFolder::current().subFolder(QStringLiteral("camera"));
 }

@@ -6,7 +6,10 @@
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/camera_picture_folder.h"
 #include "platform/camera/greyscale_camera_image.h"
+#include "platform/files/file_write_exception.h"
+#include "platform/files/private_file_writer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLoggingCategory>
 
@@ -42,10 +45,19 @@ QCoro::Task<> FileCameraController::stopImageStream() {
 }
 
 QCoro::Task<QString> FileCameraController::takePicture() {
-    const QString path = QDir(cameraPictureFolder()).filePath(Uuid::generate().value() + QStringLiteral(".jpg"));
-    if (shownImage_.isNull() || !shownImage_.save(path, "JPEG"))
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (shownImage_.isNull() || !shownImage_.save(&buffer, "JPEG"))
         throw CameraException(QStringLiteral("takePictureFailed"), QStringLiteral("no image to save"));
-    co_return path;
+    const QString folder = cameraPictureFolder();
+    const QString name = Uuid::generate().value() + QStringLiteral(".jpg");
+    try {
+        PrivateFileWriter::write(folder, name, jpeg);
+    } catch (const FileWriteException& error) {
+        throw CameraException(QStringLiteral("takePictureFailed"), error.message());
+    }
+    co_return QDir(folder).filePath(name);
 }
 
 QCoro::Task<> FileCameraController::dispose() {

@@ -5,8 +5,10 @@
 #include "core/async/completer.h"
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/camera_picture_folder.h"
+#include "platform/files/file_write_exception.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <chrono>
 
@@ -65,13 +67,25 @@ QCoro::Task<> QtCameraController::stopImageStream() {
 QCoro::Task<QString> QtCameraController::takePicture() {
     if (!device_->isOpen())
         throw CameraException(QStringLiteral("takePictureFailed"), QStringLiteral("the camera is not open"));
+    QString location;
+    try {
+        location = QDir(cameraPictureFolder()).filePath(Uuid::generate().value() + QStringLiteral(".jpg"));
+    } catch (const FileWriteException& error) {
+        throw CameraException(QStringLiteral("takePictureFailed"), error.message());
+    }
     takingPicture_ = true;
     auto saved = std::make_shared<Completer>();
     auto path = std::make_shared<QString>();
-    const QString location = QDir(cameraPictureFolder()).filePath(Uuid::generate().value() + QStringLiteral(".jpg"));
     device_->takePicture(
         location,
         [saved, path](const QString& fileName) {
+            // The capture writes with the process's default mode; the folder already keeps others out.
+            if (!QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner)) {
+                QFile::remove(fileName);
+                saved->fail(std::make_exception_ptr(
+                    CameraException(QStringLiteral("takePictureFailed"), QStringLiteral("cannot restrict the picture"))));
+                return;
+            }
             *path = fileName;
             saved->complete();
         },

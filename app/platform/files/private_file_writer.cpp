@@ -3,13 +3,86 @@
 #include "platform/files/file_write_exception.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <utility>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(path, reason));
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The new content in a file beside the target, created for the owner only; removed again on
+// any failure, so that nothing half written is left behind.
+class SiblingFile {
+public:
+    explicit SiblingFile(const QString& target) : target_(target), name_(QFile::encodeName(target) + ".XXXXXX") {
+        descriptor_ = ::mkstemp(name_.data());
+        if (descriptor_ < 0)
+            fail(target_, systemError(errno));
+    }
+    SiblingFile(const SiblingFile&) = delete;
+    SiblingFile& operator=(const SiblingFile&) = delete;
+    ~SiblingFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!renamed_)
+            ::unlink(name_.constData());
+    }
+
+    void write(const QByteArray& contents) {
+        for (qsizetype written = 0; written < contents.size();) {
+            const ssize_t result =
+                ::write(descriptor_, contents.constData() + written, size_t(contents.size() - written));
+            if (result < 0 && errno == EINTR)
+                continue;
+            // A write that takes nothing would never end: the disk is full.
+            if (result <= 0)
+                fail(target_, result < 0 ? systemError(errno) : QStringLiteral("no space left"));
+            written += result;
+        }
+        // Some file systems report a full disk only when the data reaches it.
+        if (::fsync(descriptor_) != 0)
+            fail(target_, systemError(errno));
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0)
+            fail(target_, systemError(errno));
+        if (status.st_size != contents.size())
+            fail(target_, QStringLiteral("%1 of %2 bytes written").arg(status.st_size).arg(contents.size()));
+        const int descriptor = std::exchange(descriptor_, -1);
+        if (::close(descriptor) != 0)
+            fail(target_, systemError(errno));
+    }
+
+    void replaceTarget() {
+        if (::rename(name_.constData(), QFile::encodeName(target_).constData()) != 0)
+            fail(target_, systemError(errno));
+        renamed_ = true;
+    }
+
+private:
+    QString target_;
+    QByteArray name_;
+    int descriptor_ = -1;
+    bool renamed_ = false;
+};
+
+}  // namespace
 
 void PrivateFileWriter::write(const QString& folder, const QString& fileName, const QByteArray& contents) {
     if (!QDir().mkpath(folder))
         throw FileWriteException(QStringLiteral("cannot create the folder %1").arg(folder));
-    QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(contents) != contents.size() || !file.commit())
-        throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    SiblingFile file(QDir(folder).filePath(fileName));
+    file.write(contents);
+    file.replaceTarget();
 }

@@ -54,7 +54,7 @@ protected:
     CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
     CoreCrashlytics crashlytics;
     CoreAmplitudeAnalytics amplitude{crashlytics};
-    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics, folder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<test::ScriptedAttributionSdk> sdk = std::make_shared<test::ScriptedAttributionSdk>();
     int regionChecks = 0;
 };
@@ -90,7 +90,7 @@ TEST_F(CoreAppsflyerAttributionTest, TheStartUpConsentFollowsTheDialogTheAccepta
             return test::FakeResponse::json(c.dialog ? R"({"entries": {"show_dma_dialog": "true"}})" : R"({"entries": {}})");
         });
         configuration.set(QStringLiteral("remote_config_url"), server.url(QStringLiteral("/config")).toString());
-        CoreRemoteConfig caseRemote(crashlytics);
+        CoreRemoteConfig caseRemote(crashlytics, folder.filePath(QStringLiteral("remote-config.json")));
         test::waitFor(caseRemote.init());
         auto caseSdk = std::make_shared<test::ScriptedAttributionSdk>();
         CoreAppsflyerAttribution adapter(caseSdk, crashlytics, amplitude, caseStorage, caseRemote, region(c.inEea));

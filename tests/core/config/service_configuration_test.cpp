@@ -78,4 +78,35 @@ TEST_F(ServiceConfigurationTest, AFileThatCannotBeReadIsNamedInAWarning) {
     EXPECT_TRUE(collected.first().contains(file())) << collected.first().toStdString();
 }
 
+TEST_F(ServiceConfigurationTest, AFileThatIsNoObjectOrTooLargeIsRefusedWithAWarningThatSaysWhy) {
+    struct Case {
+        const char* name;
+        QByteArray contents;
+        QString reason;
+    };
+    // Over the size, even a well-formed object is not read.
+    QByteArray oversized = R"({"website_url": "https://example.org", "padding": ")";
+    oversized += QByteArray(ServiceConfiguration::maxFileBytes, 'x') + R"("})";
+    const Case cases[] = {
+        {"a list", R"(["website_url", "https://example.org"])", QStringLiteral("it is a list")},
+        {"a text", R"("https://example.org")", QStringLiteral("it is a text")},
+        {"broken", R"({"website_url": )", QStringLiteral("unterminated object")},
+        {"oversized", oversized, QStringLiteral("is over 1048576 bytes")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile services(file());
+        ASSERT_TRUE(services.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        services.write(c.contents);
+        services.close();
+
+        const QStringList collected = reload();
+
+        EXPECT_EQ(configuration.value(QStringLiteral("website_url")), QString());
+        ASSERT_EQ(collected.size(), 1) << collected.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(collected.first().contains(file())) << collected.first().toStdString();
+        EXPECT_TRUE(collected.first().contains(c.reason)) << collected.first().toStdString();
+    }
+}
+
 }  // namespace

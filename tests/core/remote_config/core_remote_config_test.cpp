@@ -1,7 +1,10 @@
 #include "core/remote_config/core_remote_config.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
+#include "support/temp_folder.h"
 #include "support/wait_for.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +19,13 @@ protected:
         configuration.set(QStringLiteral("remote_config_url"), server.url(QStringLiteral("/config")).toString());
     }
 
+    QString activatedFile() const { return folder.filePath(QStringLiteral("remote-config.json")); }
+
+    test::TempFolder folder;
     test::FakeHttpServer server;
     test::ScopedConfiguration configuration;
     CoreCrashlytics crashlytics;
-    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics, activatedFile()};
 };
 
 TEST_F(CoreRemoteConfigTest, ReadsAnswerTheLocalDefaultsBeforeAndWithoutAFetch) {
@@ -81,12 +87,48 @@ TEST_F(CoreRemoteConfigTest, OnlyFailuresOtherThanBeingOfflineAreReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CoreCrashlytics reports;
-        CoreRemoteConfig config(reports);
+        CoreRemoteConfig config(reports, activatedFile());
         serve(c.response);
         test::waitFor(config.init());
         EXPECT_EQ(reports.reports().size(), c.reported ? 1 : 0);
         EXPECT_EQ(config.getInt(QStringLiteral("ad_app_open_min_time_between_ads")), 300);
     }
+}
+
+TEST_F(CoreRemoteConfigTest, AFailedFetchServesTheValuesActivatedOnTheLastGoodRun) {
+    serve(FakeResponse::json(R"({"entries": {"lottery_tabbar_access": "true", "ad_app_open_min_time_away": "45"}})"));
+    test::waitFor(remoteConfig.init());
+    ASSERT_TRUE(remoteConfig.getBool(QStringLiteral("lottery_tabbar_access")));
+    EXPECT_FALSE(QFileInfo(activatedFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    FakeResponse dropped = FakeResponse::json("{\"entries\": {}}");
+    dropped.dropAfterBodyBytes = 2;
+    const std::pair<const char*, FakeResponse> failures[] = {
+        {"unavailable", FakeResponse::json("{}", 503)},
+        {"network failure", dropped},
+        {"server error", FakeResponse::json("{}", 500)},
+        {"answer without entries", FakeResponse::json("[1, 2]")},
+    };
+    for (const auto& [name, response] : failures) {
+        SCOPED_TRACE(name);
+        CoreCrashlytics reports;
+        CoreRemoteConfig nextRun(reports, activatedFile());
+        serve(response);
+        test::waitFor(nextRun.init());
+        EXPECT_TRUE(nextRun.getBool(QStringLiteral("lottery_tabbar_access")));
+        EXPECT_EQ(nextRun.getInt(QStringLiteral("ad_app_open_min_time_away")), 45);
+        EXPECT_EQ(nextRun.getInt(QStringLiteral("ad_app_open_min_time_between_ads")), 300);
+    }
+
+    // A later good fetch replaces them all.
+    serve(FakeResponse::json(R"({"entries": {"ad_app_open_min_time_away": "60"}})"));
+    CoreRemoteConfig laterRun(crashlytics, activatedFile());
+    test::waitFor(laterRun.init());
+    serve(FakeResponse::json("{}", 503));
+    CoreRemoteConfig offlineRun(crashlytics, activatedFile());
+    test::waitFor(offlineRun.init());
+    EXPECT_FALSE(offlineRun.getBool(QStringLiteral("lottery_tabbar_access")));
+    EXPECT_EQ(offlineRun.getInt(QStringLiteral("ad_app_open_min_time_away")), 60);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
     CoreLocalStorage attributionStorage{attributionFolder.filePath(QStringLiteral("attribution.json"))};
     CoreCrashlytics crashlytics;
     CoreAmplitudeAnalytics amplitude{crashlytics};
-    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics, attributionFolder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<ScriptedAttributionSdk> attributionSdk = std::make_shared<ScriptedAttributionSdk>();
     CoreAppsflyerAttribution attribution{attributionSdk, crashlytics, amplitude, attributionStorage, remoteConfig,
                                          [] { return outsideTheEea(); }};

@@ -24,7 +24,7 @@ protected:
     CoreLocalStorage core{folder.filePath(QStringLiteral("preferences.json"))};
     std::shared_ptr<LocalStorageService> storage = std::make_shared<KeyValueLocalStorageService>(core);
     CoreCrashlytics crashlytics;
-    CoreRemoteConfig remoteConfig{crashlytics};
+    CoreRemoteConfig remoteConfig{crashlytics, folder.filePath(QStringLiteral("remote-config.json"))};
     std::vector<std::shared_ptr<CoreLocalStorage>> later;
 };
 

@@ -7,6 +7,8 @@
 #include "infrastructure/export/device_in_memory_export_service.h"
 #include "infrastructure/export/device_io_export_service.h"
 #include "infrastructure/sharing/device_share_app_service.h"
+#include "platform/files/app_folders.h"
+#include "platform/files/run_folder.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "support/temp_folder.h"
@@ -35,7 +37,7 @@ std::shared_ptr<const CodeObject> text(const QString& id, const QString& content
 class DeviceExportServiceTest : public ::testing::Test {
 protected:
     QStringList leftovers() const {
-        return QDir(folder.filePath(QStringLiteral("cache"))).entryList(QDir::Files);
+        return QDir(RunFolder::current().subFolder(QStringLiteral("export"))).entryList(QDir::Files | QDir::Hidden);
     }
     QStringList sharedNames() const { return sheet->contents.keys(); }
 
@@ -169,21 +171,22 @@ TEST_F(DeviceExportServiceTest, NothingIsSharedWhenTheCallerIsGoneAndTheFilesAre
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
-TEST_F(DeviceExportServiceTest, ExportFilesLeftByAnEndedRunAreRemovedAndRecordImagesStay) {
-    const QString cache = folder.filePath(QStringLiteral("cache"));
-    for (const QString& name : {QStringLiteral("Code.jpeg"), QStringLiteral("Code (1).jpeg"), QStringLiteral(".hidden.csv")}) {
-        QFile left(cache + QLatin1Char('/') + name);
-        ASSERT_TRUE(QDir().mkpath(cache) && left.open(QIODevice::WriteOnly));
+// A second instance starts, and cleans up after ended runs, while this run's sheet is open.
+class SheetOpenWhileAnotherInstanceStarts : public test::ReadingShareSheet {
+public:
+    QCoro::Task<ShareOutcome> present(ShareRequest request) override {
+        AppFolders::removeLeftovers();
+        co_return co_await ReadingShareSheet::present(std::move(request));
     }
-    const QString recordImage = TempImageCodeObjectRepository::getPath(*io, Uuid(QStringLiteral("kept")));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(recordImage).absolutePath()));
-    QFile image(recordImage);
-    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
-    image.close();
+};
 
-    DeviceExportService::removeLeftovers(cache);
-    EXPECT_TRUE(QDir(cache).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(recordImage));
+TEST_F(DeviceExportServiceTest, AnotherInstancesStartLeavesTheFilesOfAnOpenSheetAlone) {
+    auto cleaningSheet = std::make_shared<SheetOpenWhileAnotherInstanceStarts>();
+    DeviceIOExportService exporting{std::make_shared<DeviceShareAppService>(cleaningSheet), io, renderer, errorLog};
+    test::waitFor(exporting.exportTxt(context, {text(QStringLiteral("a"), QStringLiteral("kept"), QStringLiteral("Open"))},
+                                      std::nullopt));
+    EXPECT_EQ(cleaningSheet->contents[QStringLiteral("Open.txt")], QByteArray("kept"));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
 }
 
 TEST_F(DeviceExportServiceTest, ALinkIsSharedWithItsTextAsSubjectOrAloneWithoutOne) {
