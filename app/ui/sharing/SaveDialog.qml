@@ -112,7 +112,7 @@ Dialog {
                 id: kind
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                name: row.fileIsDir ? "chevron_right" : "export"
+                name: row.fileIsDir ? "chevron_right" : ""
                 tint: Theme.onSurfaceVariant
             }
             PlainLabel {

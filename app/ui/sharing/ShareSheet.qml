@@ -110,11 +110,12 @@ Item {
             font.pixelSize: 14
         }
 
-        // Where the files went: the file's path, or the folder's for several files.
+        // Where the files went: the file's path, or the folder's for several files; a long path
+        // keeps its start and its end.
         Item {
             id: savedRow
             width: parent.width
-            height: savedPath.height + 8
+            height: savedIcon.height + 8
             visible: root.viewModel.saved.length > 0
 
             CommonIcon {
@@ -124,15 +125,13 @@ Item {
                 tint: Theme.primary
             }
             PlainLabel {
-                id: savedPath
                 objectName: "shareSheetSaved"
                 anchors.left: savedIcon.right
                 anchors.leftMargin: 8
                 anchors.right: parent.right
                 anchors.rightMargin: 16
+                anchors.verticalCenter: savedIcon.verticalCenter
                 text: root.viewModel.saved
-                wrapMode: Text.WrapAnywhere
-                maximumLineCount: 3
                 elide: Text.ElideMiddle
                 color: Theme.text
                 font.family: Theme.fontFamily
