@@ -10,7 +10,7 @@
 namespace test {
 
 // Keeps each request and the bytes of its files, by file name, as they were while the sheet was
-// open; closes at once.
+// open; closes at once with the given outcome.
 class ReadingShareSheet : public ShareSheet {
 public:
     QCoro::Task<ShareOutcome> present(ShareRequest request) override {
@@ -19,9 +19,10 @@ public:
             contents[QFileInfo(path).fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
         requests << request;
-        co_return ShareOutcome::success;
+        co_return outcome;
     }
 
+    ShareOutcome outcome = ShareOutcome::success;
     QList<ShareRequest> requests;
     QMap<QString, QByteArray> contents;
 };

@@ -20,27 +20,27 @@ QCoro::Task<CodeObjectList> ExportCompanion::read(QList<SelectionKey> keys) {
     co_return codes;
 }
 
-QCoro::Task<> ExportCompanion::exportTxt(QPointer<QQuickItem> context, std::optional<QString> name,
-                                         QList<SelectionKey> keys) {
+QCoro::Task<ShareOutcome> ExportCompanion::exportTxt(QPointer<QQuickItem> context, std::optional<QString> name,
+                                                     QList<SelectionKey> keys) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
-        co_return;
-    co_await exportService_->exportTxt(context, std::move(codes), std::move(name));
+        co_return ShareOutcome::dismissed;
+    co_return co_await exportService_->exportTxt(context, std::move(codes), std::move(name));
 }
 
-QCoro::Task<> ExportCompanion::exportCsv(QPointer<QQuickItem> context, std::optional<QString> name,
-                                         QList<SelectionKey> keys) {
+QCoro::Task<ShareOutcome> ExportCompanion::exportCsv(QPointer<QQuickItem> context, std::optional<QString> name,
+                                                     QList<SelectionKey> keys) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
-        co_return;
+        co_return ShareOutcome::dismissed;
     const auto s = S::current();
     QStringList header{s->csvDate(), s->csvQuantity(), s->csvContent(), s->csvType()};
-    co_await exportService_->exportCsv(context, std::move(codes), std::move(name), std::move(header));
+    co_return co_await exportService_->exportCsv(context, std::move(codes), std::move(name), std::move(header));
 }
 
-QCoro::Task<> ExportCompanion::exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys) {
+QCoro::Task<ShareOutcome> ExportCompanion::exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
-        co_return;
-    co_await exportService_->exportImage(context, std::move(codes));
+        co_return ShareOutcome::dismissed;
+    co_return co_await exportService_->exportImage(context, std::move(codes));
 }

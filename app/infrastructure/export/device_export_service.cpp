@@ -53,12 +53,14 @@ QString DeviceExportService::temporaryPath(const QString& fileName) const {
     return RunFolder::current().subFolder(QStringLiteral("export")) + QLatin1Char('/') + fileName;
 }
 
-QCoro::Task<> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context, QList<ShareableFile> files) {
+QCoro::Task<ShareOutcome> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context,
+                                                              QList<ShareableFile> files) {
     std::exception_ptr failure;
+    ShareOutcome outcome = ShareOutcome::dismissed;
     try {
         if (context) {
             const auto origin = share_->getSharePositionOrigin(context.data());
-            co_await share_->shareXFiles(files, origin);
+            outcome = co_await share_->shareXFiles(files, origin);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -67,10 +69,11 @@ QCoro::Task<> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context, 
         PrivateFiles::remove(file.path);
     if (failure)
         std::rethrow_exception(failure);
+    co_return outcome;
 }
 
-QCoro::Task<> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
-                                             std::optional<QString> name) {
+QCoro::Task<ShareOutcome> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
+                                                         std::optional<QString> name) {
     QStringList messages;
     for (const auto& code : codes)
         messages << code->message();
@@ -79,11 +82,11 @@ QCoro::Task<> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeO
     writeFile(path, messages.join(QStringLiteral("\n\n")).toUtf8());
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
-    co_await shareAndDelete(context, std::move(files));
+    co_return co_await shareAndDelete(context, std::move(files));
 }
 
-QCoro::Task<> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
-                                             std::optional<QString> name, QStringList header) {
+QCoro::Task<ShareOutcome> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
+                                                         std::optional<QString> name, QStringList header) {
     QList<QStringList> rows{header};
     QSet<QString> written;
     for (const auto& code : codes) {
@@ -100,10 +103,10 @@ QCoro::Task<> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeO
     writeFile(path, CsvEncoder::encode(rows).toUtf8());
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
-    co_await shareAndDelete(context, std::move(files));
+    co_return co_await shareAndDelete(context, std::move(files));
 }
 
-QCoro::Task<> DeviceExportService::exportImage(QPointer<QQuickItem> context, CodeObjectList codes) {
+QCoro::Task<ShareOutcome> DeviceExportService::exportImage(QPointer<QQuickItem> context, CodeObjectList codes) {
     static const QString extension = QStringLiteral(".jpeg");
     QSet<QString> taken;
     QList<ShareableFile> files;
@@ -122,7 +125,7 @@ QCoro::Task<> DeviceExportService::exportImage(QPointer<QQuickItem> context, Cod
             PrivateFiles::remove(file.path);
         throw;
     }
-    co_await shareAndDelete(context, files);
+    co_return co_await shareAndDelete(context, files);
 }
 
 QCoro::Task<> DeviceExportService::shareUrlWithText(QPointer<QQuickItem> context, QString text, QString url) {

@@ -30,6 +30,8 @@ QCoro::Task<std::optional<QString>> FileDialogPhotoLibraryPicker::pickImage() {
     const auto closed = std::make_shared<Completer>();
     QObject::connect(dialog, SIGNAL(accepted()), closed.get(), SLOT(complete()));
     QObject::connect(dialog, SIGNAL(rejected()), closed.get(), SLOT(complete()));
+    // Closed as the pop-up on top (Escape) without an answer.
+    QObject::connect(dialog, SIGNAL(closed()), closed.get(), SLOT(complete()));
     QObject::connect(dialog, &QObject::destroyed, closed.get(), &Completer::complete);
     QMetaObject::invokeMethod(dialog, "open");
     co_await Completer::future(closed);

@@ -32,12 +32,15 @@ struct LaterDeleter {
 
 }  // namespace
 
+DesktopShareSheet::DesktopShareSheet(std::shared_ptr<LocalStorageService> preferences)
+    : preferences_(std::move(preferences)) {}
+
 QCoro::Task<ShareOutcome> DesktopShareSheet::present(ShareRequest request) {
     check(request);
     QQuickWindow* window = AppWindow::find();
     if (!window)
         throw ShareRequestRejectedException(QStringLiteral("no app window to show the share sheet in"));
-    const std::unique_ptr<ShareSheetViewModel, LaterDeleter> viewModel(new ShareSheetViewModel(request));
+    const std::unique_ptr<ShareSheetViewModel, LaterDeleter> viewModel(new ShareSheetViewModel(request, preferences_));
     QQmlComponent component(AppWindow::engineOf(window), QUrl(QStringLiteral("qrc:/app/ui/sharing/ShareSheet.qml")));
     QObject* created =
         component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel.get())}});

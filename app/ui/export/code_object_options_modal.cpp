@@ -49,22 +49,25 @@ QCoro::Task<> CodeObjectOptionsModal::runExport(std::shared_ptr<const Params> pa
                                                                  : QStringLiteral("iOExportCompanion"));
     const std::optional<QString> name =
         inMemory ? std::optional<QString>(S::current()->batchScanTitle()) : std::nullopt;
+    ShareOutcome outcome = ShareOutcome::dismissed;
     switch (format) {
     case ShareFormats::image:
-        co_await companion->exportImage(params->parentContext, params->keys);
+        outcome = co_await companion->exportImage(params->parentContext, params->keys);
         break;
     case ShareFormats::csv:
-        co_await companion->exportCsv(params->parentContext, name, params->keys);
+        outcome = co_await companion->exportCsv(params->parentContext, name, params->keys);
         break;
     case ShareFormats::text:
-        co_await companion->exportTxt(params->parentContext, name, params->keys);
+        outcome = co_await companion->exportTxt(params->parentContext, name, params->keys);
         break;
     }
     if (!params->parentContext)
         co_return;
+    // A sheet closed without sharing has nothing to report.
     const auto s = S::current();
-    ToastPresenter::instance().showToast(format == ShareFormats::image ? s->feedbackToastShareDownload()
-                                                                       : s->feedbackToastShareSuccess());
+    if (outcome == ShareOutcome::success)
+        ToastPresenter::instance().showToast(format == ShareFormats::image ? s->feedbackToastShareDownload()
+                                                                           : s->feedbackToastShareSuccess());
     if (!params->options.ratingMoment || !params->parentContext)
         co_return;
     const auto rating = locator.get<RatingService>();

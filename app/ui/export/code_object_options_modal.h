@@ -45,7 +45,8 @@ public:
     bool showDelete() const { return params_->showDelete; }
     QString deleteTitle() const;
 
-    // 0 image, 1 CSV, 2 text: tells the caller, then exports and shows the toast when it succeeded.
+    // 0 image, 1 CSV, 2 text: tells the caller, then exports and shows the toast when the files
+    // were shared.
     Q_INVOKABLE void exportAs(int format);
     Q_INVOKABLE void tapDelete();
     // The answer of the delete dialog's buttons; a tap outside the dialog calls nothing.

@@ -98,14 +98,16 @@ QCoro::Task<> ImageDetailScreenModel::exportRecord(QString format, QPointer<QQui
     const auto s = S::current();
     const std::optional<QString> title = memory ? std::optional(s->batchScanTitle()) : std::nullopt;
     const QList<SelectionKey> keys{SelectionKey{detail.id, detail.dataSource}};
+    ShareOutcome outcome = ShareOutcome::dismissed;
     if (format == QLatin1String("image"))
-        co_await companion->exportImage(context, keys);
+        outcome = co_await companion->exportImage(context, keys);
     else if (format == QLatin1String("csv"))
-        co_await companion->exportCsv(context, title, keys);
+        outcome = co_await companion->exportCsv(context, title, keys);
     else
-        co_await companion->exportTxt(context, title, keys);
-    // The companion exports nothing once the screen is gone.
-    if (context)
+        outcome = co_await companion->exportTxt(context, title, keys);
+    // The companion exports nothing once the screen is gone; a sheet closed without sharing has
+    // nothing to report.
+    if (context && outcome == ShareOutcome::success)
         ToastPresenter::instance().showToast(
             format == QLatin1String("image") ? s->feedbackToastShareDownload() : s->feedbackToastShareSuccess(), true);
     const auto rating = locator.get<RatingService>();

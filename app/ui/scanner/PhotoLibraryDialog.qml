@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Tivora.L10n
 import Tivora.Theme
+import Tivora.Widgets
 import "../widgets"
 
 // The photo library of a desktop, over the whole app window: the pictures of a folder (and its
@@ -184,4 +185,7 @@ Dialog {
             onClicked: dialog.accept()
         }
     }
+
+    onOpened: OverlayPopups.opened(dialog)
+    onClosed: OverlayPopups.closed(dialog)
 }

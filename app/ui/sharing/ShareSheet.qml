@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Tivora.Theme
 import "../widgets"
 
 // The share sheet at the bottom of the app window, like the app's other sheets: the shared text
 // or the files, and copy, save and close. Shared text comes from outside: shown as plain text.
+// However many files there are, the sheet fits in the window: their list scrolls, and the
+// actions stay below it.
 Item {
     id: root
 
@@ -22,8 +23,11 @@ Item {
         id: sheet
         objectName: "shareSheet"
         title: root.viewModel.subject
+        // The file list fills in once the sheet is open: the sheet grows with it.
+        height: implicitHeight
 
         PlainLabel {
+            id: shareText
             objectName: "shareSheetText"
             x: 16
             width: parent.width - 32
@@ -38,14 +42,32 @@ Item {
             font.pixelSize: 14
         }
 
-        Repeater {
+        ListView {
+            id: fileList
+            objectName: "shareSheetFiles"
+            readonly property real rowHeight: 44
+            // The window less a strip of the page above the sheet and everything else in it.
+            readonly property real room: sheet.parent ? sheet.parent.height - 48 - sheet.frameHeight
+                                                        - (shareText.visible ? shareText.height : 0)
+                                                        - (failureText.visible ? failureText.height : 0)
+                                                        - (savedRow.visible ? savedRow.height : 0)
+                                                        - copyRow.height - (saveRow.visible ? saveRow.height : 0)
+                                                        - closeRow.height
+                                                      : rowHeight
+            width: parent.width
+            height: Math.min(count * rowHeight, Math.max(rowHeight, room))
+            visible: count > 0
+            clip: true
+            interactive: count * rowHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
             model: root.viewModel.fileNames
 
-            Item {
+            delegate: Item {
                 required property string modelData
                 required property int index
-                width: parent.width
-                height: 44
+                width: ListView.view.width
+                height: fileList.rowHeight
 
                 PlainLabel {
                     anchors.left: parent.left
@@ -74,6 +96,7 @@ Item {
         }
 
         Text {
+            id: failureText
             objectName: "shareSheetFailure"
             x: 16
             width: parent.width - 32
@@ -87,7 +110,37 @@ Item {
             font.pixelSize: 14
         }
 
+        // Where the files went: the file's path, or the folder's for several files; a long path
+        // keeps its start and its end.
+        Item {
+            id: savedRow
+            width: parent.width
+            height: savedIcon.height + 8
+            visible: root.viewModel.saved.length > 0
+
+            CommonIcon {
+                id: savedIcon
+                x: 16
+                name: "check"
+                tint: Theme.primary
+            }
+            PlainLabel {
+                objectName: "shareSheetSaved"
+                anchors.left: savedIcon.right
+                anchors.leftMargin: 8
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: savedIcon.verticalCenter
+                text: root.viewModel.saved
+                elide: Text.ElideMiddle
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+        }
+
         CommonRowActionsBottomModalButton {
+            id: copyRow
             objectName: "shareSheetCopy"
             width: parent.width
             icon: "result/copy"
@@ -95,14 +148,16 @@ Item {
             onTapped: root.viewModel.copyToClipboard()
         }
         CommonRowActionsBottomModalButton {
+            id: saveRow
             objectName: "shareSheetSave"
             visible: root.viewModel.hasFiles
             width: parent.width
             icon: "export"
             label: root.viewModel.texts.save
-            onTapped: folderDialog.open()
+            onTapped: saveDialog.open()
         }
         CommonRowActionsBottomModalButton {
+            id: closeRow
             objectName: "shareSheetClose"
             width: parent.width
             icon: "close"
@@ -113,12 +168,11 @@ Item {
         onClosed: root.viewModel.sheetClosed()
     }
 
-    FolderDialog {
-        id: folderDialog
-        objectName: "shareSheetFolderDialog"
-        // The sheet is placed in the window after it is made.
-        parentWindow: root.Window.window
-        currentFolder: root.viewModel.startFolder
-        onAccepted: root.viewModel.saveToFolder(selectedFolder)
+    SaveDialog {
+        id: saveDialog
+        texts: root.viewModel.texts
+        startFolder: root.viewModel.startFolder
+        fileName: root.viewModel.saveName
+        onAccepted: root.viewModel.saveToFolder(currentFolder, chosenName)
     }
 }

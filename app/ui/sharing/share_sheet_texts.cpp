@@ -23,8 +23,11 @@ QString withoutMnemonic(QString text) {
 QVariantMap ShareSheetTexts::all() {
     const auto s = S::current();
     return {
+        {QStringLiteral("cancelButton"), s->cancelButton()},
         {QStringLiteral("closeButton"), s->closeButton()},
+        {QStringLiteral("fileName"), withoutMnemonic(QCoreApplication::translate("QFileDialog", "File &name:"))},
         {QStringLiteral("save"), s->save()},
+        {QStringLiteral("saveAs"), QCoreApplication::translate("QFileDialog", "Save As")},
         {QStringLiteral("shareSheetCopy"), withoutMnemonic(QCoreApplication::translate("QWidgetTextControl", "&Copy"))},
         {QStringLiteral("shareSheetOpen"), QCoreApplication::translate("QPlatformTheme", "Open")},
         {QStringLiteral("shareSheetFailed"), s->somethingWrongHappened()},

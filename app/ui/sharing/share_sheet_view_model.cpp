@@ -1,6 +1,9 @@
 #include "ui/sharing/share_sheet_view_model.h"
 
+#include "core/async/start_detached.h"
+#include "domain/preferences/local_storage_service.h"
 #include "platform/sharing/handed_files.h"
+#include "ui/sharing/saved_copy.h"
 #include "ui/sharing/share_sheet_texts.h"
 
 #include <QClipboard>
@@ -17,6 +20,8 @@
 #include <algorithm>
 
 namespace {
+
+const QString lastSaveFolderKey = QStringLiteral("share_save_folder");
 
 bool isText(const QString& path) {
     return QMimeDatabase().mimeTypeForFile(path).inherits(QStringLiteral("text/plain"));
@@ -47,8 +52,9 @@ QMimeData* clipboardData(const QStringList& files) {
 
 }  // namespace
 
-ShareSheetViewModel::ShareSheetViewModel(ShareRequest request, QObject* parent)
-    : QObject(parent), request_(std::move(request)) {}
+ShareSheetViewModel::ShareSheetViewModel(ShareRequest request, std::shared_ptr<LocalStorageService> preferences,
+                                         QObject* parent)
+    : QObject(parent), request_(std::move(request)), preferences_(std::move(preferences)) {}
 
 QStringList ShareSheetViewModel::fileNames() const {
     QStringList names;
@@ -62,7 +68,15 @@ QVariantMap ShareSheetViewModel::texts() const {
 }
 
 QUrl ShareSheetViewModel::startFolder() const {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const std::optional<QString> last = preferences_->readString(lastSaveFolderKey);
+    if (last && QFileInfo(*last).isDir())
+        return QUrl::fromLocalFile(*last);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+}
+
+QString ShareSheetViewModel::saveName() const {
+    return request_.files.size() == 1 ? fileNames().first() : QString();
 }
 
 void ShareSheetViewModel::copyToClipboard() {
@@ -80,22 +94,36 @@ void ShareSheetViewModel::copyToClipboard() {
     succeed();
 }
 
-void ShareSheetViewModel::saveToFolder(const QUrl& folder) {
+void ShareSheetViewModel::saveToFolder(const QUrl& folder, const QString& name) {
     const QDir target(folder.toLocalFile());
-    const QStringList names = fileNames();
-    const bool free = std::none_of(names.begin(), names.end(),
-                                   [&](const QString& name) { return QFileInfo::exists(target.filePath(name)); });
-    if (!folder.isLocalFile() || !target.exists() || !free) {
+    const QString chosen = name.trimmed();
+    // A typed name names a file in the folder shown, never one elsewhere.
+    const bool plainName = !chosen.contains(QLatin1Char('/')) && !chosen.contains(QChar(0)) &&
+                           chosen != QLatin1String(".") && chosen != QLatin1String("..");
+    if (!folder.isLocalFile() || !target.exists() || !plainName) {
         fail(QStringLiteral("shareSheetFailed"));
         return;
     }
+    const QStringList names = fileNames();
+    QString written;
     for (qsizetype i = 0; i < request_.files.size(); ++i) {
-        if (!QFile::copy(request_.files[i], target.filePath(names[i]))) {
+        const QString fileName = request_.files.size() == 1 && !chosen.isEmpty() ? chosen : names[i];
+        written = SavedCopy::copyInto(request_.files[i], target, fileName);
+        if (written.isEmpty()) {
             fail(QStringLiteral("shareSheetFailed"));
             return;
         }
     }
-    succeed();
+    rememberFolder(target.absolutePath());
+    outcome_ = ShareOutcome::success;
+    failure_.clear();
+    Q_EMIT failureChanged();
+    saved_ = QDir::toNativeSeparators(request_.files.size() == 1 ? written : target.absolutePath());
+    Q_EMIT savedChanged();
+}
+
+void ShareSheetViewModel::rememberFolder(const QString& folder) {
+    startDetached(preferences_->write(lastSaveFolderKey, Value(folder)));
 }
 
 void ShareSheetViewModel::openFile(int index) {
@@ -123,4 +151,6 @@ void ShareSheetViewModel::succeed() {
 void ShareSheetViewModel::fail(const QString& textKey) {
     failure_ = ShareSheetTexts::all().value(textKey).toString();
     Q_EMIT failureChanged();
+    saved_.clear();
+    Q_EMIT savedChanged();
 }

@@ -8,9 +8,14 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <memory>
+
+class LocalStorageService;
+
 // What the share sheet shows and does: copy the text (or the files' text, or the image), save the
-// files into a folder, open a file with its default app. An action that worked asks the sheet to
-// close; the share finishes once the sheet has closed, with that action's success or as dismissed.
+// files into a folder, open a file with its default app. Copying and opening close the sheet; a
+// save keeps it open to say where the files went. The share finishes once the sheet has closed,
+// with success when an action worked, else as dismissed.
 class ShareSheetViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString subject READ subject CONSTANT)
@@ -18,24 +23,33 @@ class ShareSheetViewModel : public QObject {
     Q_PROPERTY(QStringList fileNames READ fileNames CONSTANT)
     Q_PROPERTY(bool hasFiles READ hasFiles CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
+    Q_PROPERTY(QUrl startFolder READ startFolder NOTIFY savedChanged)
+    Q_PROPERTY(QString saveName READ saveName CONSTANT)
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
+    Q_PROPERTY(QString saved READ saved NOTIFY savedChanged)
 
 public:
-    explicit ShareSheetViewModel(ShareRequest request, QObject* parent = nullptr);
+    ShareSheetViewModel(ShareRequest request, std::shared_ptr<LocalStorageService> preferences,
+                        QObject* parent = nullptr);
 
     QString subject() const { return request_.subject.value_or(QString()); }
     QString text() const { return request_.text.value_or(QString()); }
     QStringList fileNames() const;
     bool hasFiles() const { return !request_.files.isEmpty(); }
     QVariantMap texts() const;
-    // Where choosing a folder to save into begins: the user's documents.
+    // Where saving begins: the folder saved to last, else the user's pictures, else home.
     QUrl startFolder() const;
+    // The name a single file is offered to be saved under; none for several files.
+    QString saveName() const;
     QString failure() const { return failure_; }
+    // Where the last save went: the file's path, or the folder's for several files.
+    QString saved() const { return saved_; }
 
     Q_INVOKABLE void copyToClipboard();
-    // Copies every file into the folder under its own name; refuses to replace a file there.
-    Q_INVOKABLE void saveToFolder(const QUrl& folder);
+    // Copies the files into the folder, a single file under the given name (its own when none is
+    // given). A name already taken there is kept: the copy gets the first free name with "_1",
+    // "_2"... before its extension.
+    Q_INVOKABLE void saveToFolder(const QUrl& folder, const QString& name = QString());
     Q_INVOKABLE void openFile(int index);
     // The sheet has closed, by an action or by the user.
     Q_INVOKABLE void sheetClosed();
@@ -44,13 +58,17 @@ Q_SIGNALS:
     void closeRequested();
     void finished(ShareOutcome outcome);
     void failureChanged();
+    void savedChanged();
 
 private:
     void succeed();
     void fail(const QString& textKey);
+    void rememberFolder(const QString& folder);
 
     ShareRequest request_;
+    std::shared_ptr<LocalStorageService> preferences_;
     QString failure_;
+    QString saved_;
     ShareOutcome outcome_ = ShareOutcome::dismissed;
     bool finished_ = false;
 };

@@ -12,6 +12,8 @@ Popup {
     // The system's bottom inset; the desktop window has none.
     property real systemBottomInset: 0
     default property alias buttons: buttonColumn.data
+    // The sheet's own parts around the buttons: for content that must fit the window.
+    readonly property real frameHeight: handle.height + titleText.height + column.bottomPadding
 
     parent: Overlay.overlay
     x: 0
@@ -39,9 +41,11 @@ Popup {
     }
 
     contentItem: Column {
+        id: column
         bottomPadding: sheet.systemBottomInset + 16
 
         Item {
+            id: handle
             width: parent.width
             height: 24
 
@@ -55,6 +59,7 @@ Popup {
         }
 
         Text {
+            id: titleText
             objectName: "rowActionsTitle"
             x: 16
             width: parent.width - 32

@@ -9,6 +9,8 @@
 #include "support/wait_for.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
+#include "ui/widgets/overlay_popups.h"
+#include "ui/widgets/widgets_qml_types.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@ protected:
         ServiceLocator::instance().registerSingleton(std::make_shared<ThemeCubit>());
         Localizations::exposeToQml();
         ThemeObject::exposeToQml();
+        exposeWidgetsToQml();
         test::waitFor(Localizations::instance().loadPreferred());
         installImageProviders(harness.engine());
         ASSERT_TRUE(harness.loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
@@ -110,6 +113,17 @@ TEST_F(FileDialogPhotoLibraryPickerTest, ACancelledDialogGivesNothing) {
     QMetaObject::invokeMethod(dialog, "reject");
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_EQ(path, std::nullopt);
+}
+
+// Escape closes the top pop-up: the picker is one, and closing it picks nothing.
+TEST_F(FileDialogPhotoLibraryPickerTest, EscapeClosesThePickerAsThePopUpOnTop) {
+    QObject* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(OverlayPopups::instance().count(), 1);
+    ASSERT_TRUE(OverlayPopups::instance().closeTop());
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
+    EXPECT_EQ(path, std::nullopt);
+    EXPECT_EQ(OverlayPopups::instance().count(), 0);
 }
 
 TEST_F(FileDialogPhotoLibraryPickerTest, WithoutAWindowThereIsNothingToPickFrom) {

@@ -1,5 +1,6 @@
 #include "platform/sharing/desktop_share_sheet.h"
 #include "platform/sharing/share_request_rejected_exception.h"
+#include "support/temp_preferences.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ TEST(DesktopShareSheetTest, RejectsRequestsItCannotShow) {
         {QString(), std::nullopt, {}, std::nullopt},
         {std::nullopt, std::nullopt, {QStringLiteral("/nonexistent/codes.csv")}, std::nullopt},
     };
-    DesktopShareSheet sheet;
+    test::TempPreferences preferences;
+    DesktopShareSheet sheet{preferences.storage};
     for (const ShareRequest& request : rejected)
         EXPECT_THROW(test::waitFor(sheet.present(request)), ShareRequestRejectedException);
 }

@@ -54,6 +54,40 @@ TEST_F(CodeObjectOptionsModalTest, MemoryOnlyCodesAreExportedFromMemoryUnderTheB
     EXPECT_TRUE(sheet->contents.first().endsWith("second,text"));
 }
 
+// The toast reports a share: a sheet closed without copying, saving or opening shows none.
+TEST_F(CodeObjectOptionsModalTest, OnlyASharedExportShowsItsToast) {
+    keepInMemory(QStringLiteral("m1"), QStringLiteral("first"));
+    keepInMemory(QStringLiteral("m2"), QStringLiteral("second"));
+    ASSERT_TRUE(showScreen());
+    const struct {
+        const char* row;
+        ShareOutcome outcome;
+        QString toast;
+    } cases[] = {{"codeOptionsJpeg", ShareOutcome::dismissed, QString()},
+                 {"codeOptionsCsv", ShareOutcome::dismissed, QString()},
+                 {"codeOptionsTxt", ShareOutcome::dismissed, QString()},
+                 {"codeOptionsJpeg", ShareOutcome::success, QStringLiteral("Saved to library")},
+                 {"codeOptionsTxt", ShareOutcome::success, QStringLiteral("Success")}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::waitUntil([&] { return harness.find<QObject>(QStringLiteral("codeOptionsSheet")) == nullptr; }));
+        ToastPresenter::instance().dismiss();
+        sheet->outcome = c.outcome;
+        const qsizetype shared = sheet->requests.size();
+        CodeObjectOptionsModal::show(item(QStringLiteral("screen")), DeleteModalSource::batch, [](ShareFormats) {},
+                                     memoryKeys, QStringLiteral("Batch"), true);
+        openedSheet();
+        click(QString::fromLatin1(c.row));
+        ASSERT_TRUE(test::waitUntil([&] { return sheet->requests.size() > shared; })) << c.row;
+        if (c.toast.isEmpty()) {
+            EXPECT_FALSE(test::waitUntil([] { return ToastPresenter::instance().shown(); }, std::chrono::milliseconds(300)))
+                << c.row << " showed " << ToastPresenter::instance().message().toStdString();
+        } else {
+            EXPECT_TRUE(test::waitUntil([] { return ToastPresenter::instance().shown(); })) << c.row;
+            EXPECT_EQ(ToastPresenter::instance().message(), c.toast) << c.row;
+        }
+    }
+}
+
 TEST_F(CodeObjectOptionsModalTest, ConfirmingABatchDeleteTellsTheCallerInOrderAndShowsTheBatchToast) {
     ASSERT_TRUE(showScreen());
     CodeObjectOptionsModal::show(

@@ -1,6 +1,7 @@
 #include "application/settings/theme_cubit.h"
 #include "application/shell/main_screen_cubit.h"
 #include "core/di/configure_dependencies.h"
+#include "domain/preferences/local_storage_service.h"
 #include "fakes/recording_scanner.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/intl.h"
@@ -223,7 +224,7 @@ TEST_P(TranslatedScreensTest, TheShareSheetShowsTheSharedAppTextsWhole) {
     QStringList cut;
     for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         setTheme(mode);
-        DesktopShareSheet sheet;
+        DesktopShareSheet sheet{locator.get<LocalStorageService>()};
         auto shared = sheet.present(ShareRequest{s->shareAppBody(), s->shareAppSubject(), {}, {}});
         ASSERT_TRUE(test::waitUntil([&] {
             auto* shown = shell->window()->contentItem()->findChild<QObject*>(QStringLiteral("shareSheet"));

@@ -3,7 +3,9 @@
 #include "resources/l10n/s.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
+#include "support/temp_preferences.h"
 #include "ui/sharing/share_sheet_texts.h"
+#include "ui/widgets/overlay_popups.h"
 #include "ui/widgets/widget_gallery.h"
 
 #include <QClipboard>
@@ -13,6 +15,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QStandardPaths>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 
@@ -37,6 +41,7 @@ protected:
     void share(ShareRequest request) {
         pending_ = run(std::move(request));
         ASSERT_TRUE(test::waitUntil([&] { return sheet() && sheet()->property("opened").toBool(); }));
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(harness.window()));
     }
 
     QObject* sheet() const { return harness.window()->contentItem()->findChild<QObject*>(QStringLiteral("shareSheet")); }
@@ -48,7 +53,8 @@ protected:
         EXPECT_TRUE(item->isVisible()) << item->objectName().toStdString();
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QRectF window(QPointF(0, 0), item->window()->size());
-        EXPECT_TRUE(window.contains(box)) << item->objectName().toStdString();
+        EXPECT_TRUE(window.contains(box)) << item->objectName().toStdString() << " at " << box.x() << ", " << box.y()
+                                          << " sized " << box.width() << " × " << box.height();
         qreal opacity = 1;
         for (const QQuickItem* layer = item; layer; layer = layer->parentItem())
             opacity *= layer->opacity();
@@ -71,16 +77,35 @@ protected:
         return path;
     }
 
-    void saveInto(const QString& folder) {
+    // Opens the save dialog from the sheet as a user does.
+    QObject* openSaveDialog() {
         click("shareSheetSave");
-        auto* dialog = harness.window()->contentItem()->findChild<QObject*>(QStringLiteral("shareSheetFolderDialog"));
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(test::waitUntil([&] { return dialog->property("visible").toBool(); }));
-        dialog->setProperty("selectedFolder", QUrl::fromLocalFile(folder));
-        QMetaObject::invokeMethod(dialog, "accept");
+        auto* dialog = harness.window()->contentItem()->findChild<QObject*>(QStringLiteral("shareSheetSaveDialog"));
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog && test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+        EXPECT_TRUE(QQuickTest::qWaitForPolish(harness.window()));
+        return dialog;
     }
 
-    DesktopShareSheet shareSheet;
+    // Goes to the folder in the save dialog, types the name when one is given, and taps "Save".
+    void saveInto(const QString& folder, const QString& name = QString()) {
+        QObject* dialog = openSaveDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+        if (!name.isNull())
+            item("saveDialogName")->setProperty("text", name);
+        expectDrawn(item("saveDialogSave"));
+        click("saveDialogSave");
+        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    }
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    test::TempPreferences preferences;
+    DesktopShareSheet shareSheet{preferences.storage};
     test::TempFolder files;
     std::optional<ShareOutcome> outcome_;
 
@@ -189,6 +214,7 @@ TEST_F(ShareSheetTest, AFileIsOpenedFromAKeptCopyWithTheDesktopsDefaultApp) {
     EXPECT_EQ(opened.readAll(), QByteArray("opened"));
 }
 
+// A save says where the files went and leaves the sheet open; the share has succeeded.
 TEST_F(ShareSheetTest, FilesAreSavedIntoTheChosenFolder) {
     const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
     test::TempFolder target;
@@ -196,28 +222,132 @@ TEST_F(ShareSheetTest, FilesAreSavedIntoTheChosenFolder) {
 
     saveInto(target.path());
 
+    const QString saved = QDir(target.path()).filePath(QStringLiteral("codes.csv"));
+    EXPECT_EQ(contentsOf(saved), QByteArray("a,b"));
+    expectDrawn(item("shareSheetSaved"));
+    EXPECT_EQ(item("shareSheetSaved")->property("text").toString(), QDir::toNativeSeparators(saved));
+    click("shareSheetClose");
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
-    QFile saved(QDir(target.path()).filePath(QStringLiteral("codes.csv")));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("a,b"));
 }
 
-TEST_F(ShareSheetTest, SavingNeverReplacesAFileAndTheSheetStaysOpenToTryAgain) {
-    const QString path = writeFile(QStringLiteral("codes.csv"), "new");
+// The same export saved twice (the same code's text, the day's CSV name): both are kept, the
+// new one under the first free numbered name, and the sheet says which.
+TEST_F(ShareSheetTest, SavingUnderATakenNameKeepsBothAndSaysWhereTheNewOneWent) {
+    const QString path = writeFile(QStringLiteral("Tivora_2026_03_05.csv"), "new");
     test::TempFolder target;
-    QFile existing(QDir(target.path()).filePath(QStringLiteral("codes.csv")));
+    const QDir folder(target.path());
+    QFile existing(folder.filePath(QStringLiteral("Tivora_2026_03_05.csv")));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("old");
     existing.close();
     share({std::nullopt, std::nullopt, {path}, std::nullopt});
 
-    saveInto(target.path());
-    QQuickItem* failure = item("shareSheetFailure");
-    ASSERT_TRUE(test::waitUntil([&] { return failure->isVisible(); }));
-    EXPECT_EQ(failure->property("text").toString(), QStringLiteral("Something wrong happened"));
-    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(existing.readAll(), QByteArray("old"));
+    for (const char* expected : {"Tivora_2026_03_05_1.csv", "Tivora_2026_03_05_2.csv"}) {
+        saveInto(target.path());
+        const QString saved = folder.filePath(QString::fromLatin1(expected));
+        EXPECT_EQ(contentsOf(saved), QByteArray("new")) << expected;
+        expectDrawn(item("shareSheetSaved"));
+        EXPECT_EQ(item("shareSheetSaved")->property("text").toString(), QDir::toNativeSeparators(saved));
+        EXPECT_FALSE(item("shareSheetFailure")->isVisible());
+    }
+    EXPECT_EQ(contentsOf(existing.fileName()), QByteArray("old"));
 
+    // Several files: each keeps its name where it is free; the sheet names the folder.
+    click("shareSheetClose");
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
+    outcome_.reset();
+    const QString other = writeFile(QStringLiteral("notes.txt"), "notes");
+    share({std::nullopt, std::nullopt, {path, other}, std::nullopt});
+    saveInto(target.path());
+    EXPECT_EQ(contentsOf(folder.filePath(QStringLiteral("Tivora_2026_03_05_3.csv"))), QByteArray("new"));
+    EXPECT_EQ(contentsOf(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("notes"));
+    EXPECT_EQ(item("shareSheetSaved")->property("text").toString(), QDir::toNativeSeparators(target.path()));
+}
+
+// A save dialog, not a folder chooser: titled, saving into the folder shown even when it has no
+// sub-folder, with the file's name to change, and starting where the user saved last.
+TEST_F(ShareSheetTest, TheSaveDialogOffersTheNameAndStartsWhereTheUserSavedLast) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString path = writeFile(QStringLiteral("codes.txt"), "text");
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(pictures));
+    expectDrawn(item("saveDialogTitle"));
+    EXPECT_EQ(item("saveDialogTitle")->property("text").toString(), QStringLiteral("Save As"));
+    expectDrawn(item("saveDialogName"));
+    EXPECT_EQ(item("saveDialogName")->property("text").toString(), QStringLiteral("codes.txt"));
+    EXPECT_EQ(item("saveDialogSave")->property("label").toString(), QStringLiteral("Save"));
+    saveScreenshots(QStringLiteral("share_sheet_save_dialog"));
+    click("saveDialogCancel");
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+
+    // A name that leaves the folder is refused, and the refusal is shown.
+    saveInto(target.path(), QStringLiteral("../escaped.txt"));
+    expectDrawn(item("shareSheetFailure"));
+    EXPECT_EQ(item("shareSheetFailure")->property("text").toString(), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList());
+
+    saveInto(target.path(), QStringLiteral("mine.txt"));
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("mine.txt"))), QByteArray("text"));
+    EXPECT_FALSE(item("shareSheetFailure")->isVisible());
+    click("shareSheetClose");
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
+
+    // The next share starts in that folder; several files have no name to type.
+    outcome_.reset();
+    share({std::nullopt, std::nullopt, {path, writeFile(QStringLiteral("more.txt"), "more")}, std::nullopt});
+    dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(target.path()));
+    EXPECT_FALSE(item("saveDialogName")->isVisible());
+}
+
+// Escape (the app closes the top pop-up) over the save dialog closes the dialog only: the sheet
+// stays, with its files, and a save afterwards still happens and says so.
+TEST_F(ShareSheetTest, EscapeClosesTheSaveDialogBeforeTheSheet) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    ASSERT_TRUE(OverlayPopups::instance().closeTop());
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_TRUE(sheet()->property("opened").toBool());
+    EXPECT_FALSE(outcome_.has_value());
+
+    saveInto(target.path());
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("codes.csv"))), QByteArray("a,b"));
+    expectDrawn(item("shareSheetSaved"));
+    ASSERT_TRUE(OverlayPopups::instance().closeTop());
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
+}
+
+// However many files there are, the sheet fits the window: the list scrolls, and the actions, the
+// error line among them, stay on screen.
+TEST_F(ShareSheetTest, TwoThousandFilesScrollInsideTheSheetAndTheActionsStayOnScreen) {
+    QStringList paths;
+    for (int i = 0; i < 2000; ++i)
+        paths << writeFile(QStringLiteral("code_%1.jpeg").arg(i), "x");
+    share({std::nullopt, std::nullopt, paths, std::nullopt});
+    for (const char* action : {"shareSheetCopy", "shareSheetSave", "shareSheetClose", "shareSheetOpen0"})
+        expectDrawn(item(action));
+    saveScreenshots(QStringLiteral("share_sheet_many_files"));
+
+    QQuickItem* list = item("shareSheetFiles");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (last = harness.find(QStringLiteral("shareSheetOpen1999"))) != nullptr; }));
+    expectDrawn(last);
+
+    saveInto(files.filePath(QStringLiteral("missing")));
+    expectDrawn(item("shareSheetFailure"));
+    for (const char* action : {"shareSheetCopy", "shareSheetSave", "shareSheetClose"})
+        expectDrawn(item(action));
     click("shareSheetClose");
     EXPECT_EQ(finishedWith(), ShareOutcome::dismissed);
 }

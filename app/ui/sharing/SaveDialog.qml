@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Tivora.Theme
+import Tivora.Widgets
+import "../widgets"
+
+// Where the share sheet saves, over the whole app window: the folder shown with its contents, its
+// sub-folders to go into and the way up, and the file's name when one file is saved. "Save"
+// saves into the folder shown.
+Dialog {
+    id: dialog
+    objectName: "shareSheetSaveDialog"
+
+    required property var texts
+    // Where each opening begins.
+    property url startFolder
+    property url currentFolder
+    // Empty when several files are saved: they keep their names.
+    property string fileName
+    readonly property string chosenName: nameField.text
+
+    function parentOf(folder) {
+        const path = folder.toString().replace(/\/+$/, "")
+        const cut = path.lastIndexOf("/")
+        return cut > "file://".length ? path.substring(0, cut) : "file:///"
+    }
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+
+    background: Rectangle { color: Theme.background }
+
+    header: Column {
+        Text {
+            objectName: "saveDialogTitle"
+            x: 16
+            width: parent.width - 32
+            topPadding: 16
+            text: dialog.texts.saveAs
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+        RowLayout {
+            width: parent.width
+            spacing: 8
+
+            CommonHeaderActionButton {
+                objectName: "saveDialogUp"
+                Layout.leftMargin: 8
+                Layout.topMargin: 4
+                enabled: dialog.currentFolder.toString() !== "file:///"
+                opacity: enabled ? 1 : 0.4
+                icon: "back"
+                onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
+            }
+            Text {
+                objectName: "saveDialogFolder"
+                Layout.fillWidth: true
+                Layout.rightMargin: 16
+                Layout.preferredHeight: 56
+                verticalAlignment: Text.AlignVCenter
+                text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
+                textFormat: Text.PlainText
+                elide: Text.ElideLeft
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    // Files are shown so that a name already there can be seen; only folders are gone into.
+    contentItem: ListView {
+        objectName: "saveDialogList"
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+        model: FolderListModel {
+            folder: dialog.currentFolder
+            showDirsFirst: true
+            showDotAndDotDot: false
+            showHidden: false
+            sortCaseSensitive: false
+        }
+
+        delegate: Item {
+            id: row
+            required property string fileName
+            required property url fileUrl
+            required property bool fileIsDir
+            required property int index
+
+            objectName: "saveDialogItem_" + index
+            width: ListView.view.width
+            height: 52
+            opacity: fileIsDir ? 1 : 0.5
+
+            CommonIcon {
+                id: kind
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                name: row.fileIsDir ? "chevron_right" : ""
+                tint: Theme.onSurfaceVariant
+            }
+            PlainLabel {
+                anchors.left: kind.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.fileName
+                elide: Text.ElideMiddle
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+            TapHandler {
+                enabled: row.fileIsDir
+                onTapped: dialog.currentFolder = row.fileUrl
+            }
+        }
+    }
+
+    footer: ColumnLayout {
+        spacing: 8
+
+        Text {
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            visible: dialog.fileName.length > 0
+            text: dialog.texts.fileName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.onSurfaceVariant
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        CommonTextField {
+            id: nameField
+            objectName: "saveDialogName"
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.fillWidth: true
+            visible: dialog.fileName.length > 0
+            text: dialog.fileName
+        }
+        RowLayout {
+            spacing: 16
+
+            Item { Layout.fillWidth: true }
+            CommonButton {
+                objectName: "saveDialogCancel"
+                Layout.bottomMargin: 16
+                Layout.topMargin: 8
+                buttonType: "outlined"
+                label: dialog.texts.cancelButton
+                onClicked: dialog.reject()
+            }
+            CommonButton {
+                objectName: "saveDialogSave"
+                Layout.bottomMargin: 16
+                Layout.topMargin: 8
+                Layout.rightMargin: 16
+                enabled: dialog.fileName.length === 0 || nameField.text.trim().length > 0
+                opacity: enabled ? 1 : 0.5
+                label: dialog.texts.save
+                onClicked: dialog.accept()
+            }
+        }
+    }
+
+    onAboutToShow: {
+        currentFolder = startFolder
+        nameField.text = fileName
+    }
+    onOpened: OverlayPopups.opened(dialog)
+    onClosed: OverlayPopups.closed(dialog)
+}
