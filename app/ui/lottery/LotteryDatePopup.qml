@@ -41,6 +41,9 @@ Popup {
         year.currentIndex = start.year - form.firstYear
         month.currentIndex = start.month - 1
         day.currentIndex = start.day - 1
+        // The wheels stand at the day at once instead of gliding there from the first items.
+        for (const wheel of [year, month, day])
+            wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
     }
 
     parent: Overlay.overlay

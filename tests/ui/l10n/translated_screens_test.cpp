@@ -60,17 +60,18 @@ bool isTextItem(const QQuickItem* item) {
     return item->inherits("QQuickText");
 }
 
-// Every shown text that is elided, or painted wider than its own box or beyond the box of a sized
-// parent (the tab it labels, the sheet, the window): "screen: text". These screens show the
-// catalogs' texts, which are meant to be read whole.
+// Every shown text that is elided though the window is wide enough to show it whole, or that is
+// painted wider than its own box or beyond the box of a sized parent (the tab it labels, the sheet,
+// the window): "screen: text".
 void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
-    if (isTextItem(item) && !item->property("text").toString().isEmpty()) {
-        const bool elided = item->property("truncated").toBool();
+    const QQuickItem* window = item->window()->contentItem();
+    const bool truncated = item->property("truncated").toBool();
+    const bool elided = truncated && item->implicitWidth() <= window->width() + 0.5;
+    if (isTextItem(item) && !item->property("text").toString().isEmpty() && (!truncated || elided)) {
         const qreal contentWidth = item->property("contentWidth").toReal();
         const QRectF painted = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), contentWidth), item->height()));
-        const QQuickItem* window = item->window()->contentItem();
         if (!painted.intersects(window->mapRectToScene(window->boundingRect())))
             return;  // an off-screen page is not painted
         bool fits = !elided && contentWidth <= item->width() + 0.5;
