@@ -5,8 +5,9 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The drawing-date pop-up: day, month and year wheels from 1992 to this year; only "Ok" hands the
-// picked day on, and the form holds it within 1 January 1992 and today.
+// The drawing-date pop-up: day, month and year wheels from 1992 to this year, in the order of the
+// date's text in the locale; only "Ok" hands the picked day on, and the form holds it within
+// 1 January 1992 and today.
 Popup {
     id: popup
     objectName: "lotteryDatePopup"
@@ -18,11 +19,31 @@ Popup {
     readonly property int pickedMonth: month.currentIndex + 1
     readonly property int pickedDay: day.currentIndex + 1
 
+    // "day", "month" and "year" as the drawing date's text orders them, read when the pop-up opens.
+    property var wheelOrder: ["day", "month", "year"]
+    readonly property int wheelSpacing: 8
+
+    // Where a wheel stands in the row: after the wheels that come before it.
+    function leftOf(name) {
+        const widths = { day: day.width, month: month.width, year: year.width }
+        let left = 0
+        for (const wheel of wheelOrder) {
+            if (wheel === name)
+                return left
+            left += widths[wheel] + wheelSpacing
+        }
+        return left
+    }
+
     function openAt(start) {
+        wheelOrder = form.dateWheels()
         open()
         year.currentIndex = start.year - form.firstYear
         month.currentIndex = start.month - 1
         day.currentIndex = start.day - 1
+        // The wheels stand at the day at once instead of gliding there from the first items.
+        for (const wheel of [year, month, day])
+            wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
     }
 
     parent: Overlay.overlay
@@ -68,13 +89,14 @@ Popup {
             }
         }
 
-        Row {
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+            width: day.width + month.width + year.width + 2 * popup.wheelSpacing
+            height: year.height
 
-            LotteryWheel { id: day; objectName: "lotteryWheelDay"; width: 56; values: 31; first: 1 }
-            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; width: 56; values: 12; first: 1 }
-            LotteryWheel { id: year; objectName: "lotteryWheelYear"; width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
+            LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: popup.leftOf("day"); width: 56; values: 31; first: 1 }
+            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: popup.leftOf("month"); width: 56; values: 12; first: 1 }
+            LotteryWheel { id: year; objectName: "lotteryWheelYear"; x: popup.leftOf("year"); width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
         }
     }
 }

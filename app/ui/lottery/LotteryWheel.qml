@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
+import "../widgets"
 
 // One wheel of the date pop-up: `values` numbers from `first`.
 Tumbler {
@@ -13,6 +14,8 @@ Tumbler {
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount
+
+    WheelNotches { tumbler: wheel }
 
     delegate: Text {
         required property int index

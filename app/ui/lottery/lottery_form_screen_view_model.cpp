@@ -97,6 +97,10 @@ int LotteryFormScreenViewModel::lastYear() const {
     return today().year();
 }
 
+QStringList LotteryFormScreenViewModel::dateWheels() const {
+    return LotteryTexts::drawDateWheels();
+}
+
 void LotteryFormScreenViewModel::chooseGame(int index) {
     if (!bloc_ || index < 0 || index > 1)
         return;

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -54,6 +55,8 @@ public:
 
     const std::shared_ptr<LotteryFormScreenBloc>& bloc() const { return bloc_; }
 
+    // The date pop-up's wheels in the order of the drawing date's text: "month", "day", "year" in en_US.
+    Q_INVOKABLE QStringList dateWheels() const;
     Q_INVOKABLE void chooseGame(int index);
     // "Ok" of the date pop-up: the day, moved into the month and within 1 January 1992 and today.
     Q_INVOKABLE void chooseDate(int year, int month, int day);

@@ -160,6 +160,9 @@ void LotteryRowsViewModel::removeRow(int row) {
     beginRemoveRows({}, row, row);
     rows_.removeAt(row);
     endRemoveRows();
+    // The letters follow the rows' positions: those after the removed row move up one letter.
+    if (row < rows_.size())
+        Q_EMIT dataChanged(index(row), index(static_cast<int>(rows_.size()) - 1), {letterRole});
     if (rows_.isEmpty()) {
         beginInsertRows({}, 0, 0);
         append(QList<std::optional<int>>(fieldsPerRow));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DateTime;
 
@@ -8,4 +9,6 @@ class DateTime;
 namespace LotteryTexts {
 // The draw date in the locale's short numeric form (skeleton "yMd").
 QString drawDate(const DateTime& date);
+// The date wheels "day", "month" and "year" in the order their fields stand in that form.
+QStringList drawDateWheels();
 }  // namespace LotteryTexts

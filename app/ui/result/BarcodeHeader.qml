@@ -86,11 +86,12 @@ ColumnLayout {
         }
 
         // Grows up to its natural width and wraps beyond it, so a long name never widens the
-        // header and pushes the picture or the badges out of the window.
+        // header and pushes the picture or the badges out of the window. The natural width is
+        // rounded up: the layout's whole pixels would otherwise fall short of it and break the name.
         Text {
             objectName: "barcodeName"
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: header.name
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

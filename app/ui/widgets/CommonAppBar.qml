@@ -14,7 +14,10 @@ Rectangle {
     implicitHeight: 56
     color: Theme.background
 
-    readonly property real sideWidth: Math.max(leadingHolder.childrenRect.width, actionRow.width)
+    // The title keeps 8 from the leading item and from the actions. It stands centred on the bar
+    // when it fits there, else it moves away from the wider side rather than being cut.
+    readonly property real titleLeft: leadingHolder.x + leadingHolder.width + 8
+    readonly property real titleRight: actionRow.x - 8
 
     Item {
         id: leadingHolder
@@ -27,8 +30,9 @@ Rectangle {
 
     Text {
         objectName: "appBarTitle"
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, bar.width - 2 * (bar.sideWidth + 24))
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, bar.titleRight - bar.titleLeft))
+        x: Math.max(bar.titleLeft, Math.min((bar.width - width) / 2, bar.titleRight - width))
         text: bar.title
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

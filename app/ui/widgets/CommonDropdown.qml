@@ -2,8 +2,8 @@ import QtQuick
 import Tivora.Theme
 
 // Shows the selected item; a tap opens the list of all items below it, a tap on an item selects
-// it, reports it through `changed` and closes the list. `items` lists { value, label }; the
-// first selection is the Mega Millions item when there is one.
+// it, reports it through `changed` and closes the list. `items` lists { value, label } and, for an
+// icon before the label, `icon`; the first selection is the Mega Millions item when there is one.
 Column {
     id: dropdown
 
@@ -16,9 +16,8 @@ Column {
         const megaMillions = items.find(item => item.value === "megaMillions")
         return megaMillions ? megaMillions.value : (items.length > 0 ? items[0].value : undefined)
     }
-    function labelOf(value) {
-        const item = items.find(candidate => candidate.value === value)
-        return item ? item.label : ""
+    function itemOf(value) {
+        return items.find(candidate => candidate.value === value)
     }
 
     width: 200
@@ -31,12 +30,27 @@ Column {
         color: Theme.surface
         border.color: dropdown.open ? Theme.primary : Theme.inputBorder
 
-        Text {
+        readonly property var selectedItem: dropdown.itemOf(dropdown.selectedValue)
+
+        CommonIcon {
+            id: selectedIcon
+            objectName: "dropdownSelectedIcon"
             anchors.left: parent.left
             anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            visible: name.length > 0
+            width: visible ? size : 0
+            name: parent.selectedItem && parent.selectedItem.icon ? parent.selectedItem.icon : ""
+            tint: Theme.primary
+            size: 20
+        }
+
+        Text {
+            anchors.left: selectedIcon.right
+            anchors.leftMargin: selectedIcon.visible ? 8 : 0
             anchors.right: chevron.left
             anchors.verticalCenter: parent.verticalCenter
-            text: dropdown.labelOf(dropdown.selectedValue)
+            text: parent.selectedItem ? parent.selectedItem.label : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.text
@@ -107,11 +121,25 @@ Column {
                             ColorAnimation { duration: 150; easing.type: Easing.Linear }
                         }
 
+                        CommonIcon {
+                            id: itemIcon
+                            objectName: "dropdownItemIcon" + entry.index
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: name.length > 0
+                            width: visible ? size : 0
+                            name: entry.modelData.icon ? entry.modelData.icon : ""
+                            tint: Theme.primary
+                            size: 20
+                        }
+
                         Text {
                             id: itemText
-                            anchors.left: parent.left
+                            anchors.left: itemIcon.right
+                            anchors.leftMargin: itemIcon.visible ? 8 : 0
                             anchors.right: parent.right
-                            anchors.margins: 12
+                            anchors.rightMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.label
                             textFormat: Text.PlainText

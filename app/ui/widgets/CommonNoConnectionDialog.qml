@@ -14,6 +14,9 @@ CommonAlertDialog {
 
     dismissible: false
 
+    // Both buttons are as high as the taller one.
+    readonly property real buttonHeight: Math.max(cancelButton.implicitHeight, tryAgainButton.implicitHeight)
+
     function tryAgain() {
         busy = true
         const finish = () => { dialog.busy = false }
@@ -35,17 +38,24 @@ CommonAlertDialog {
         text: S.current.promptNoConnectionDescription
 
         CommonButton {
+            id: cancelButton
+            // The box gives each button its share of the row; the label wraps within it.
+            implicitWidth: 0
             objectName: "noConnectionCancel"
             visible: !dialog.busy
-            label: S.current.promptNoConnectionButtonCancel
+            height: dialog.buttonHeight
             onClicked: dialog.close()
+            ButtonLabel { button: cancelButton; text: S.current.promptNoConnectionButtonCancel }
         }
         CommonButton {
+            id: tryAgainButton
+            implicitWidth: 0
             objectName: "noConnectionTryAgain"
             visible: !dialog.busy
             buttonType: "outlined"
-            label: S.current.promptNoConnectionButtonTryAgain
+            height: dialog.buttonHeight
             onClicked: dialog.tryAgain()
+            ButtonLabel { button: tryAgainButton; text: S.current.promptNoConnectionButtonTryAgain }
         }
         Rectangle {
             objectName: "noConnectionBusy"
@@ -62,5 +72,20 @@ CommonAlertDialog {
                 palette.dark: Theme.onPrimary
             }
         }
+    }
+
+    // A label of half the dialog's width: a long word of some languages ("Erneut versuchen")
+    // goes on to a second line instead of being cut.
+    component ButtonLabel: Text {
+        required property CommonButton button
+
+        width: button.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        color: button.labelColor
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.Bold
     }
 }

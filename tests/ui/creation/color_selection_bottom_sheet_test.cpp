@@ -307,6 +307,28 @@ TEST_F(ColorSelectionSheetTest, CancelATapOutsideAndADragDownCloseWithoutSavingA
     }
 }
 
+TEST_F(ColorSelectionSheetTest, ThePreselectedColoursAreScrolledIntoView) {
+    storeColours(QStringLiteral("ff008a81"), QStringLiteral("ffc6c6c6"));
+    loadHost();
+    locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
+    ASSERT_TRUE(openedSheet());
+    for (const auto& [list, index] : {std::pair{QStringLiteral("foregroundColors"), 8}, std::pair{QStringLiteral("backgroundColors"), 9}}) {
+        const auto inView = [&, list = list, index = index] {
+            // Only the swatches near the row's view are made.
+            QQuickItem* row = item(list);
+            auto* swatch = harness.find<QQuickItem>(list + QStringLiteral("_") + QString::number(index));
+            QQuickItem* fill = swatch ? swatch->findChild<QQuickItem*>(QStringLiteral("swatch")) : nullptr;
+            if (!row || !fill || !fill->isVisible())
+                return false;
+            const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            return shown.contains(fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height())));
+        };
+        EXPECT_TRUE(test::waitUntil(inView)) << list.toStdString();
+        EXPECT_EQ(item(list)->property("selectedIndex").toInt(), index);
+    }
+    saveSheetScreenshots(QStringLiteral("colour_sheet_preselected"));
+}
+
 TEST_F(ColorSelectionSheetTest, ASmallScreenGetsTheSmallPreview) {
     for (const auto& [width, side] : {std::pair{320, 136}, std::pair{322, 212}}) {
         loadHost(width);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
@@ -246,6 +248,39 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
         FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(inputOf("dateField")->hasActiveFocus());
+}
+
+// Every notch of a mouse wheel turns the wheel under it one item, either way; the looping wheels
+// go round from their last item to their first.
+TEST_F(FormFieldsTest, AWheelNotchTurnsEachDateWheelOneItem) {
+    harness.click(inputOf("dateField"));
+    auto* popup = item("dateField")->property("popup").value<QObject*>();
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    QTest::qWait(300);
+    auto* wheels = popup->property("contentItem").value<QQuickItem*>();
+    const auto turn = [&](QQuickItem* wheel, int angle) {
+        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+        QWheelEvent event(at, harness.window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(harness.window(), &event);
+        settle();
+        return wheel->property("currentIndex").toInt();
+    };
+    // 14 December 2026, 3:05 PM; the wheels' items after two notches towards the user and two back.
+    struct Case {
+        const char* wheel;
+        int start;
+        std::array<int, 4> turned;
+    };
+    for (const Case& c : {Case{"wheelDay", 13, {14, 15, 14, 13}}, Case{"wheelMonth", 11, {0, 1, 0, 11}},
+                          Case{"wheelYear", 126, {127, 128, 127, 126}}, Case{"wheelHour", 3, {4, 5, 4, 3}},
+                          Case{"wheelMinute", 5, {6, 7, 6, 5}}, Case{"wheelPeriod", 1, {1, 1, 0, 0}}}) {
+        QQuickItem* wheel = findIn(wheels, QString::fromLatin1(c.wheel));
+        ASSERT_EQ(wheel->property("currentIndex").toInt(), c.start) << c.wheel;
+        const std::array<int, 4> angles{-120, -120, 120, 120};
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_EQ(turn(wheel, angles[i]), c.turned[i]) << c.wheel << " turn " << i;
+    }
 }
 
 TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {

@@ -61,18 +61,21 @@ bool isTextItem(const QQuickItem* item) {
     return item->inherits("QQuickText");
 }
 
-// Every shown text that is painted wider than its own box, or beyond the box of a sized parent
-// (the tab it labels, the sheet, the window), without being elided: "screen: text".
+// Every shown text that is elided though the window is wide enough to show it whole, or that is
+// painted wider than its own box or beyond the box of a sized parent (the tab it labels, the sheet,
+// the window): "screen: text".
 void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
-    if (isTextItem(item) && !item->property("text").toString().isEmpty() && !item->property("truncated").toBool()) {
+    const QQuickItem* window = item->window()->contentItem();
+    const bool truncated = item->property("truncated").toBool();
+    const bool elided = truncated && item->implicitWidth() <= window->width() + 0.5;
+    if (isTextItem(item) && !item->property("text").toString().isEmpty() && (!truncated || elided)) {
         const qreal contentWidth = item->property("contentWidth").toReal();
         const QRectF painted = item->mapRectToScene(QRectF(0, 0, qMax(item->width(), contentWidth), item->height()));
-        const QQuickItem* window = item->window()->contentItem();
         if (!painted.intersects(window->mapRectToScene(window->boundingRect())))
             return;  // an off-screen page is not painted
-        bool fits = contentWidth <= item->width() + 0.5;
+        bool fits = !elided && contentWidth <= item->width() + 0.5;
         for (QQuickItem* parent = item->parentItem(); parent && fits; parent = parent->parentItem()) {
             if (parent->width() <= 0)
                 continue;
@@ -81,7 +84,7 @@ void collectCutTexts(QQuickItem* item, const QString& screen, QStringList* cut) 
             fits = painted.left() >= box.left() - 0.5 && painted.right() <= box.right() + 0.5;
         }
         if (!fits)
-            cut->append(screen + QStringLiteral(": ") + item->property("text").toString());
+            cut->append(screen + (elided ? QStringLiteral(": elided ") : QStringLiteral(": ")) + item->property("text").toString());
     }
     for (QQuickItem* child : item->childItems())
         collectCutTexts(child, screen, cut);
@@ -211,6 +214,27 @@ TEST_P(TranslatedScreensTest, TheManualEntrySheetShowsItsTextsWhole) {
         QTest::qWait(100);
         collectCutTexts(harness.window()->contentItem(), QStringLiteral("manual_entry"), &cut);
         EXPECT_TRUE(harness.grabTo(pictureName(QStringLiteral("manual_entry"), mode)));
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+TEST_P(TranslatedScreensTest, TheNoConnectionDialogShowsItsTextsWhole) {
+    QStringList cut;
+    for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        setTheme(mode);
+        test::QmlHarness harness;
+        exposeShellToQml(harness.engine());
+        ASSERT_TRUE(harness.loadText("import QtQuick\nimport \"qrc:/app/ui/widgets\"\n"
+                                     "Item { CommonNoConnectionDialog {} }\n"))
+            << harness.errors().join('\n').toStdString();
+        auto* dialog = harness.find<QObject>(QStringLiteral("noConnectionDialog"));
+        ASSERT_TRUE(dialog);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+        QTest::qWait(150);
+        collectCutTexts(harness.window()->contentItem(), QStringLiteral("no_connection"), &cut);
+        EXPECT_TRUE(harness.grabTo(pictureName(QStringLiteral("no_connection"), mode)));
     }
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();

@@ -7,6 +7,12 @@
 #include "ui/lottery/lottery_result_screen_params.h"
 #include "ui/lottery/lottery_rows_view_model.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QWheelEvent>
+
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -45,6 +51,14 @@ protected:
     }
     QString border(int row, int field) const {
         return item(QStringLiteral("lotteryField_%1_%2").arg(row).arg(field))->property("borderKind").toString();
+    }
+    // One turn of a mouse wheel over the item: a notch is 120, negative towards the user.
+    void turnWheel(QQuickItem* over, int angle) {
+        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+        QWheelEvent wheel(at, harness->window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(harness->window(), &wheel);
+        test::settle();
     }
     void tapOutside() {
         QQuickItem* background = item(QStringLiteral("lotteryFormBackground"));
@@ -151,6 +165,21 @@ TEST_F(LotteryFormScreenTest, RowLimitsAndTheCheckButtonFollowTheTicket) {
     EXPECT_FALSE(check->isEnabled());
 }
 
+TEST_F(LotteryFormScreenTest, RowLettersFollowThePositionsAfterARemoval) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6), LotteryTicketRow({11, 12, 13, 14, 15}, 16),
+                                        LotteryTicketRow({21, 22, 23, 24, 25}, 26)}),
+                         false));
+    click(QStringLiteral("lotteryRemoveRow_1"));
+    ASSERT_EQ(rows()->rowCount(), 2);
+    EXPECT_EQ(rows()->text(1, 0), QStringLiteral("21"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowLetter_0")), QStringLiteral("A"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowLetter_1")), QStringLiteral("B"));
+    click(QStringLiteral("lotteryRemoveRow_0"));
+    EXPECT_EQ(rows()->text(0, 0), QStringLiteral("21"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowLetter_0")), QStringLiteral("A"));
+}
+
 TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     // A date read from a photo may lie before the first draw: the wheel starts at 1 January 1992.
     const LotteryTicket old(LotteryTicketType::megamillions, DateTime::local(1985, 6, 1), {LotteryTicketRow({1, 2, 3, 4, 5}, 6)});
@@ -199,6 +228,66 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     form()->bloc()->add(LotteryFormUpdateTicket{.drawDate = DateTime::local(2026, 5, 1)});
     test::settle();
     EXPECT_EQ(form()->pickerStart(), (QVariantMap{{"year", 2026}, {"month", 1}, {"day", 15}}));
+}
+
+// The wheels stand in the order of the drawing date's text in the locale.
+TEST_F(LotteryFormScreenTest, TheDateWheelsFollowTheLocalesDateOrder) {
+    const auto speakTheSystemLanguageAgain = qScopeGuard([] {
+        Localizations::instance().setPreferredLanguages(&Localizations::systemPreferredLanguages);
+        test::waitFor(Localizations::instance().loadPreferred());
+    });
+    struct Case {
+        const char* language;
+        QString dateText;
+        QStringList wheels;
+    };
+    for (const Case& c : {Case{"en-US", "1/14/2026", {"Month", "Day", "Year"}},
+                          Case{"ja-JP", "2026/1/14", {"Year", "Month", "Day"}},
+                          Case{"de-DE", "14.1.2026", {"Day", "Month", "Year"}},
+                          Case{"zh-Hans", "2026/1/14", {"Year", "Month", "Day"}}}) {
+        const QStringList language{QString::fromLatin1(c.language)};
+        Localizations::instance().setPreferredLanguages([language] { return language; });
+        test::waitFor(Localizations::instance().loadPreferred());
+        ASSERT_TRUE(showForm(emptyRows(1), true));
+        EXPECT_EQ(textOf(QStringLiteral("lotteryDateFieldValue")), c.dateText) << c.language;
+        click(QStringLiteral("lotteryDateField"));
+        ASSERT_TRUE(opened(QStringLiteral("lotteryDatePopup")));
+        QList<std::pair<qreal, QString>> lefts;
+        for (const QString& name : {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")})
+            lefts.append({item(QStringLiteral("lotteryWheel") + name)->mapToScene({}).x(), name});
+        std::sort(lefts.begin(), lefts.end());
+        QStringList order;
+        for (const auto& left : lefts)
+            order.append(left.second);
+        EXPECT_EQ(order, c.wheels) << c.language;
+        if (QString::fromLatin1(c.language) == QLatin1String("ja-JP") || QString::fromLatin1(c.language) == QLatin1String("en-US"))
+            saveScreenshots(QStringLiteral("form_date_popup_") + QString::fromLatin1(c.language));
+        // The wheels still pick the day they show.
+        item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 2);
+        test::settle();
+        click(QStringLiteral("lotteryDateOk"));
+        EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 1, 3)) << c.language;
+    }
+}
+
+// Every notch of a mouse wheel turns the wheel under it one item, either way.
+TEST_F(LotteryFormScreenTest, AWheelNotchTurnsEachDateWheelOneItem) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2020, 6, 15), {LotteryTicketRow()}), true));
+    click(QStringLiteral("lotteryDateField"));
+    ASSERT_TRUE(opened(QStringLiteral("lotteryDatePopup")));
+    for (const auto& [name, start] : {std::pair{"lotteryWheelDay", 14}, std::pair{"lotteryWheelMonth", 5}, std::pair{"lotteryWheelYear", 2020 - 1992}}) {
+        QQuickItem* wheel = item(QString::fromLatin1(name));
+        ASSERT_EQ(wheel->property("currentIndex").toInt(), start) << name;
+        turnWheel(wheel, -120);
+        EXPECT_EQ(wheel->property("currentIndex").toInt(), start + 1) << name;
+        turnWheel(wheel, -120);
+        EXPECT_EQ(wheel->property("currentIndex").toInt(), start + 2) << name;
+        // A touchpad's half notches count once they make a whole one.
+        turnWheel(wheel, 60);
+        EXPECT_EQ(wheel->property("currentIndex").toInt(), start + 2) << name;
+        turnWheel(wheel, 60);
+        EXPECT_EQ(wheel->property("currentIndex").toInt(), start + 1) << name;
+    }
 }
 
 TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotteryLoader) {

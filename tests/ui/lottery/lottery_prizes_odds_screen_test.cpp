@@ -17,6 +17,13 @@ protected:
             collect(child, texts);
         }
     }
+    // The glyph an icon of the drop-down draws, when it is shown and loaded.
+    QString glyph(const QString& name) const {
+        auto* icon = item(name);
+        if (!icon || !icon->isVisible() || icon->width() <= 0 || icon->property("status").toInt() != 1)
+            return QString();
+        return icon->property("name").toString();
+    }
     void chooseGame(int index) {
         click(QStringLiteral("dropdownSelected"));
         // The list opens in 150 ms.
@@ -32,11 +39,19 @@ TEST_F(LotteryPrizesOddsScreenTest, SwitchingTheGameSwitchesTablesFootnotesAndTh
     EXPECT_EQ(headings(QStringLiteral("lotteryMultiplierTable")), (QStringList{"Match", "X2", "X3", "X4", "X5"}));
     EXPECT_EQ(textOf(QStringLiteral("lotteryMultiplierTitle")), QStringLiteral("Megaplier®"));
     EXPECT_TRUE(textOf(QStringLiteral("lotteryPrizeFootnote")).startsWith(QStringLiteral("Overall odds of winning a prize is approximately 1 in 24.")));
+    EXPECT_EQ(glyph(QStringLiteral("dropdownSelectedIcon")), QStringLiteral("glyphs/e833"));
     saveScreenshots(QStringLiteral("prizes_odds_mega_millions"));
+    click(QStringLiteral("dropdownSelected"));
+    QTest::qWait(250);
+    EXPECT_EQ(glyph(QStringLiteral("dropdownItemIcon0")), QStringLiteral("glyphs/e833"));
+    EXPECT_EQ(glyph(QStringLiteral("dropdownItemIcon1")), QStringLiteral("glyphs/e838"));
+    saveScreenshots(QStringLiteral("prizes_odds_games"));
+    click(QStringLiteral("dropdownSelected"));
 
     chooseGame(1);
     EXPECT_EQ(headings(QStringLiteral("lotteryMultiplierTable")), (QStringList{"Match", "X2", "X3", "X4", "X5", "X10*"}));
     EXPECT_EQ(textOf(QStringLiteral("lotteryMultiplierTitle")), QStringLiteral("Power Play"));
+    EXPECT_EQ(glyph(QStringLiteral("dropdownSelectedIcon")), QStringLiteral("glyphs/e838"));
     EXPECT_TRUE(textOf(QStringLiteral("lotteryPrizeFootnote")).startsWith(QStringLiteral("Overall odds of winning a prize is approximately 1 in 24.87.")));
     EXPECT_TRUE(textOf(QStringLiteral("lotteryMultiplierFootnote")).startsWith(QStringLiteral("All set prizes and Power Play prizes")));
     saveScreenshots(QStringLiteral("prizes_odds_powerball"));

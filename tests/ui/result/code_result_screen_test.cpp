@@ -416,6 +416,41 @@ TEST_F(ResultScreenTest, ACreatedBarcodeShowsItsNumberAndCopiesIt) {
     saveScreenshots(QStringLiteral("created_barcode"));
 }
 
+// The header names a created retail barcode by its kind and a scan without product by its number:
+// either stands whole on one line.
+TEST_F(ResultScreenTest, ARetailBarcodesNameStandsWholeOnOneLine) {
+    using Source = CodeObjectDataSource;
+    const struct {
+        const char* digits;
+        CodeSymbologies symbology;
+        Source source;
+        const char* name;
+    } cases[] = {
+        {"96385074", CodeSymbologies::EAN_8, Source::created, "EAN-8"},
+        {"4006381333931", CodeSymbologies::EAN_13, Source::created, "EAN-13"},
+        {"890444000335", CodeSymbologies::UPCA, Source::created, "UPC-A"},
+        {"96385074", CodeSymbologies::EAN_8, Source::scanned, "96385074"},
+        {"4006381333931", CodeSymbologies::EAN_13, Source::scanned, "4006381333931"},
+        {"890444000335", CodeSymbologies::UPCA, Source::scanned, "890444000335"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto barcode = scan(QString::fromLatin1(c.digits), c.source, c.symbology);
+        ASSERT_TRUE(open({.codeObjectView = view(barcode, c.source), .dataSource = c.source}));
+        settle(100);
+        QQuickItem* name = nullptr;
+        for (QQuickItem* candidate : harness.root()->findChildren<QQuickItem*>(QStringLiteral("barcodeName")))
+            if (candidate->isVisible() && candidate->height() > 0)
+                name = candidate;
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->property("text").toString(), QString::fromLatin1(c.name));
+        EXPECT_EQ(name->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(name->property("truncated").toBool());
+        if (c.symbology == CodeSymbologies::EAN_13)
+            saveScreenshots(QStringLiteral("barcode_name_") + QLatin1String(c.source == Source::created ? "created" : "scanned"));
+    }
+}
+
 TEST_F(ResultScreenTest, AScannedRetailBarcodeShowsTheProductContents) {
     const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
     ASSERT_TRUE(open({.codeObjectView = view(barcode, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));

@@ -15,6 +15,16 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: colors
 
+    // The selected colour is kept in view: the preselected one arrives once the code is loaded,
+    // and may stand beyond the row's width.
+    function revealSelected() {
+        if (count > selectedIndex && width > 0)
+            positionViewAtIndex(selectedIndex, ListView.Contain)
+    }
+    onSelectedIndexChanged: revealSelected()
+    onCountChanged: revealSelected()
+    onWidthChanged: revealSelected()
+
     delegate: Item {
         objectName: list.objectName + "_" + index
         width: 54 + 15 + (index === list.count - 1 ? 15 : 0)

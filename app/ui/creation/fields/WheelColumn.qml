@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
+import "../../widgets"
 
 // One wheel of a picker: numbers from `first`, or the given labels, one centred text per item.
 // Its height is the item height times the visible items; the wheel sizes the items itself.
@@ -17,6 +18,8 @@ Tumbler {
         if (contentItem && contentItem.highlightMoveDuration !== undefined)
             contentItem.highlightMoveDuration = 200
     }
+    WheelNotches { tumbler: root }
+
     implicitHeight: itemHeight * visibleItemCount
     height: implicitHeight
     delegate: Text {
