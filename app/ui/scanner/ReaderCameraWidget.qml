@@ -47,6 +47,7 @@ Item {
         visible: root.widgetState !== null && (root.widgetState.cameraMissing || root.widgetState.camerasUnavailable)
         text: root.widgetState !== null && root.widgetState.camerasUnavailable ? S.current.featureNotAvailable
                                                                               : S.current.noCameraFound
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: "white"
