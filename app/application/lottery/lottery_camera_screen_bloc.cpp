@@ -4,6 +4,7 @@
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "core/errors/stack_trace.h"
+#include "core/plugins/feature_library.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/lottery/lottery_ticket_scanner_service.h"
 #include "domain/permissions/permission_service.h"
@@ -129,10 +130,19 @@ QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenCapturePhoto) {
 }
 
 QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenHandleScan event) {
-    const std::optional<LotteryTicket> ticket = co_await ticketScanner_->scanLotteryTicket(event.imagePath);
+    std::optional<LotteryTicket> ticket;
+    bool unavailable = false;
+    try {
+        ticket = co_await ticketScanner_->scanLotteryTicket(event.imagePath);
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library: no photo can be read, which is no missing ticket.
+        unavailable = true;
+    }
     if (event.ownPicture)
         QFile::remove(event.imagePath);
-    if (ticket)
+    if (unavailable)
+        emit(LotteryCameraScreenState::recognitionUnavailable(status_));
+    else if (ticket)
         emit(LotteryCameraScreenState::readTicket(status_, *ticket));
     else
         emit(LotteryCameraScreenState::ticketNotFound(status_));

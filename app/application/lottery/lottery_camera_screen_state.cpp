@@ -33,6 +33,9 @@ QString LotteryCameraScreenState::toString() const {
     case Kind::cancelImportImage:
         name = "LotteryCameraCancelImportImage";
         break;
+    case Kind::recognitionUnavailable:
+        name = "LotteryCameraRecognitionUnavailable";
+        break;
     }
     QString text = QString::fromLatin1(name) + QLatin1Char('(') + status_.toString();
     if (ticket_)

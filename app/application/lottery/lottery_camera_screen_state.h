@@ -20,6 +20,8 @@ public:
         redirectForm,
         errorImportImage,
         cancelImportImage,
+        // Text recognition's library cannot be opened: the screen says so and stays.
+        recognitionUnavailable,
     };
 
     static LotteryCameraScreenState ready(ViewLotteryCameraStatus status) { return {Kind::ready, status}; }
@@ -35,6 +37,9 @@ public:
     }
     static LotteryCameraScreenState cancelImportImage(ViewLotteryCameraStatus status) {
         return {Kind::cancelImportImage, status};
+    }
+    static LotteryCameraScreenState recognitionUnavailable(ViewLotteryCameraStatus status) {
+        return {Kind::recognitionUnavailable, status};
     }
 
     Kind kind() const { return kind_; }

@@ -9,6 +9,7 @@
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "core/errors/stack_trace.h"
+#include "core/plugins/feature_library.h"
 #include "core/sound/core_sound_effects.h"
 #include "core/time/clock.h"
 #include "domain/analytics/analytics_service.h"
@@ -220,7 +221,17 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenDetectedCode event) {
     if (userConfig_->isVibrationActive())
         haptics_->heavyImpact();
     const auto factory = ServiceLocator::instance().get<CodeObjectMessageFactory>();
-    const auto record = co_await factory->execute(event.text, event.symbology);
+    std::shared_ptr<const CodeObject> record;
+    try {
+        record = co_await factory->execute(event.text, event.symbology);
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library. Nothing is stored, and with no record pending the next step
+        // only lets the camera go on.
+        currentCodeObject_ = nullptr;
+        emit(CameraScreenState::featureUnavailable(status_));
+        add(CameraScreenUserEvent{CameraScreenContinueScan{}});
+        co_return;
+    }
     currentCodeObject_ = record;
     if (const auto barcode = asBarcode(record)) {
         logEvent(QStringLiteral("detect_barcode"), ValueMap{{QStringLiteral("code_type"), BarcodeTypes::toString(barcode->barcodeType())}});
@@ -395,6 +406,10 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
     std::shared_ptr<const CodeObject> record;
     try {
         record = co_await readFromImage_->execute(*bytes);
+    } catch (const FeatureUnavailable&) {
+        cameraController_->startCameraAnalysis();
+        emit(CameraScreenState::featureUnavailable(status_));
+        co_return;
     } catch (...) {
         // A picture that cannot be decoded ends the import as a cancelled one.
         logError(std::current_exception());

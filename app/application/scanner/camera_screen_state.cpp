@@ -24,6 +24,8 @@ QString kindName(CameraScreenState::Kind kind) {
         return QStringLiteral("CameraScreenCancelImportImage");
     case CameraScreenState::Kind::scanFailed:
         return QStringLiteral("CameraScreenScanFailed");
+    case CameraScreenState::Kind::featureUnavailable:
+        return QStringLiteral("CameraScreenFeatureUnavailable");
     }
     return {};
 }

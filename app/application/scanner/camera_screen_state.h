@@ -26,6 +26,8 @@ public:
         cancelImportImage,
         // Storing a hit failed: the screen hides its loader and says so.
         scanFailed,
+        // The code needs a feature library that cannot be opened: nothing was stored.
+        featureUnavailable,
     };
 
     static CameraScreenState ready(ViewCameraStatus status) { return {Kind::ready, status}; }
@@ -39,6 +41,9 @@ public:
     static CameraScreenState errorImportImage(ViewCameraStatus status) { return {Kind::errorImportImage, status}; }
     static CameraScreenState cancelImportImage(ViewCameraStatus status) { return {Kind::cancelImportImage, status}; }
     static CameraScreenState scanFailed(ViewCameraStatus status) { return fresh(Kind::scanFailed, status); }
+    static CameraScreenState featureUnavailable(ViewCameraStatus status) {
+        return fresh(Kind::featureUnavailable, status);
+    }
 
     Kind kind() const { return kind_; }
     const ViewCameraStatus& status() const { return status_; }

@@ -1,8 +1,13 @@
 #include "core/plugins/feature_library.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <dlfcn.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcFeatureLibraries, "tivora.plugins")
+}
 
 FeatureLibrary::FeatureLibrary(QString fileName, QString feature)
     : feature_(std::move(feature)), library_(folder() + u'/' + fileName) {}
@@ -17,13 +22,17 @@ QString FeatureLibrary::folder() {
 QFunctionPointer FeatureLibrary::resolve(const char* symbol) {
     const std::lock_guard lock(mutex_);
     if (!library_.isLoaded() && !library_.load())
-        throw FeatureUnavailable(QStringLiteral("%1 is not available: %2")
-                                     .arg(feature_, library_.errorString())
-                                     .toStdString());
+        fail(library_.errorString());
     const QFunctionPointer function = library_.resolve(symbol);
     if (!function)
-        throw FeatureUnavailable(QStringLiteral("%1 is not available: %2 has no %3")
-                                     .arg(feature_, library_.fileName(), QLatin1String(symbol))
-                                     .toStdString());
+        fail(QStringLiteral("%1 has no %2").arg(library_.fileName(), QLatin1String(symbol)));
     return function;
+}
+
+void FeatureLibrary::fail(const QString& reason) {
+    const QString message = QStringLiteral("%1 is not available: %2").arg(feature_, reason);
+    if (!failureLogged_)
+        qCCritical(lcFeatureLibraries).noquote() << message;
+    failureLogged_ = true;
+    throw FeatureUnavailable(message.toStdString());
 }

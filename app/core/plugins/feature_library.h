@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLibrary>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <mutex>
@@ -20,20 +19,21 @@ public:
     FeatureLibrary(QString fileName, QString feature);
 
     // The entry point `symbol` of the library, opening it the first time. Throws
-    // FeatureUnavailable naming the file and the reason when it cannot be opened or lacks the symbol.
+    // FeatureUnavailable naming the file and the reason when it cannot be opened or lacks the
+    // symbol. The first failure is logged as critical; the later ones are only thrown, and a
+    // missing library is no crash: callers tell the user, never the crash reports.
     template <typename Function>
     Function* entry(const char* symbol) {
         return reinterpret_cast<Function*>(resolve(symbol));
     }
 
-    // The entry point `symbol`, or null when the library cannot give it, the reason logged as
-    // critical to `category`: for a feature the app goes on without.
+    // The entry point `symbol`, or null when the library cannot give it: for a feature the app
+    // goes on without.
     template <typename Function>
-    Function* entryOrNull(const char* symbol, QMessageLogger::CategoryFunction category) {
+    Function* entryOrNull(const char* symbol) {
         try {
             return entry<Function>(symbol);
-        } catch (const FeatureUnavailable& error) {
-            qCCritical(category) << error.what();
+        } catch (const FeatureUnavailable&) {
             return nullptr;
         }
     }
@@ -43,8 +43,10 @@ public:
 
 private:
     QFunctionPointer resolve(const char* symbol);
+    [[noreturn]] void fail(const QString& reason);
 
     QString feature_;
     QLibrary library_;
     std::mutex mutex_;
+    bool failureLogged_ = false;
 };

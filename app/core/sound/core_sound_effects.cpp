@@ -3,12 +3,6 @@
 #include "core/lifetime/application_lifetime.h"
 #include "core/sound/sound_effect.h"
 
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcSound, "tivora.sound")
-}
-
 CoreSoundEffects& CoreSoundEffects::instance() {
     static CoreSoundEffects& effects = ApplicationLifetime::keep(new CoreSoundEffects(QUrl(QStringLiteral("qrc:/assets/sounds/beep.wav")), SystemClickSound::instance()));
     return effects;
@@ -17,8 +11,8 @@ CoreSoundEffects& CoreSoundEffects::instance() {
 bool CoreSoundEffects::hasAudioOutput() {
     try {
         return MultimediaLibrary::instance().hasAudioOutput();
-    } catch (const FeatureUnavailable& error) {
-        qCCritical(lcSound) << error.what();
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library: the system click serves.
         return false;
     }
 }
@@ -45,8 +39,8 @@ QCoro::Task<> CoreSoundEffects::ensureInitialized() {
     preparation_ = preparation;
     try {
         player_ = multimedia_.soundEffect(asset_);
-    } catch (const FeatureUnavailable& error) {
-        qCCritical(lcSound) << error.what();
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library: the system click serves.
     }
     if (player_)
         prepared_ = co_await player_->load();

@@ -11,6 +11,7 @@ class LotteryTicketScannerService {
 public:
     virtual ~LotteryTicketScannerService() = default;
 
-    // The ticket, or none when no usable ticket was found or anything failed; never throws.
+    // The ticket, or none when no usable ticket was found or anything failed. Throws only
+    // FeatureUnavailable, when text recognition's library cannot be opened.
     virtual QCoro::Task<std::optional<LotteryTicket>> scanLotteryTicket(QString imagePath) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "core/plugins/feature_library.h"
 #include "domain/codes/text_code.h"
 #include "domain/parsing/bluesky_code_parser.h"
 #include "domain/parsing/calendar_code_parser.h"
@@ -62,6 +63,9 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectMessageFactory::execute
         std::shared_ptr<const CodeObject> record;
         try {
             record = co_await parser->parse(message, symbology);
+        } catch (const FeatureUnavailable&) {
+            // The parser cannot tell what the text is: no other kind is made of it.
+            throw;
         } catch (...) {
             reportUnhandledFailure(std::current_exception());
             continue;

@@ -18,6 +18,7 @@ class CodeObject;
 class CodeObjectMessageFactory {
 public:
     // Never fails because of the content: a parser that fails is reported and counts as no match.
+    // A parser whose feature library cannot be opened ends it with FeatureUnavailable instead.
     QCoro::Task<std::shared_ptr<const CodeObject>> execute(QString message, CodeSymbologies symbology);
 
 private:

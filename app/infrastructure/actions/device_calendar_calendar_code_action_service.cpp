@@ -1,5 +1,6 @@
 #include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
 
+#include "core/plugins/feature_library.h"
 #include "domain/codes/calendar_code.h"
 
 DeviceCalendarCalendarCodeActionService::DeviceCalendarCalendarCodeActionService(
@@ -8,7 +9,7 @@ DeviceCalendarCalendarCodeActionService::DeviceCalendarCalendarCodeActionService
     : permissions_(std::move(permissions)), errorLog_(std::move(errorLog)), calendars_(std::move(calendars)) {}
 
 QCoro::Task<> DeviceCalendarCalendarCodeActionService::execute(
-    std::shared_ptr<const BidimensionalCode> code, CodeActionErrorCallback,
+    std::shared_ptr<const BidimensionalCode> code, CodeActionErrorCallback codeActionErrorCallback,
     CodeActionPermissionDeniedCallback codeActionPermissionDeniedCallback,
     CodeActionSuccessCallback codeActionSuccessCallback) {
     const auto record = std::dynamic_pointer_cast<const CalendarCode>(code);
@@ -38,6 +39,10 @@ QCoro::Task<> DeviceCalendarCalendarCodeActionService::execute(
     QString eventId;
     try {
         eventId = co_await calendars_->createEvent(std::move(event));
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library: the user is told the feature is missing, not that access is.
+        codeActionErrorCallback(std::nullopt);
+        co_return;
     } catch (...) {
         auto logged = errorLog_->logError(std::current_exception(), StackTrace::current());
     }

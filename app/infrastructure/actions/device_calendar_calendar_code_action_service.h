@@ -9,8 +9,9 @@
 #include <optional>
 
 // Adds a calendar record's event, with its place, organizer and attendees, to the first
-// writable calendar of the device, in the device's time zone. Without access or a writable
-// calendar it reports the permission refusal; a failed write reports an error.
+// writable calendar of the device, in the device's time zone. Without access, a writable calendar
+// or a successful write it reports the permission refusal; an error is reported only when the
+// calendar library cannot be opened.
 class DeviceCalendarCalendarCodeActionService : public CalendarCodeActionService {
 public:
     DeviceCalendarCalendarCodeActionService(std::shared_ptr<PermissionService> permissions,

@@ -1,6 +1,7 @@
 #include "infrastructure/lottery/mlkit_lottery_ticket_scanner_service.h"
 
 #include "core/errors/stack_trace.h"
+#include "core/plugins/feature_library.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/lottery/text_recognizer.h"
 #include "infrastructure/lottery/ticket_text_reader.h"
@@ -21,6 +22,8 @@ QCoro::Task<std::optional<LotteryTicket>> MlKitLotteryTicketScannerService::scan
         const LotteryTicket ticket = readTicketText(ticketVisualLines(blocks), start);
         if (ticket.isOcrMinimumValid())
             result = ticket;
+    } catch (const FeatureUnavailable&) {
+        throw;
     } catch (...) {
         auto logged = errorLog->logError(std::current_exception(), StackTrace::current());
     }

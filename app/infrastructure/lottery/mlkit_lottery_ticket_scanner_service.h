@@ -10,7 +10,7 @@ class TextRecognizer;
 
 // Reads a ticket by on-device text recognition: rebuilds the printed lines, takes the game and
 // the latest date from them, repairs misread digits and reads the rows. Logs any failure and
-// answers none.
+// answers none, but for a missing text recognition library, which it passes on.
 class MlKitLotteryTicketScannerService : public LotteryTicketScannerService {
 public:
     using RecognizerFactory = std::function<std::unique_ptr<TextRecognizer>()>;

@@ -1,22 +1,17 @@
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
 
 #include "core/async/run_in_background.h"
-#include "core/plugins/feature_library.h"
+#include "core/plugins/feature_libraries.h"
 
 namespace {
 
 using RecognizeText = QList<RecognizedTextBlock>(const QString& imagePath, int maxSide);
 
-FeatureLibrary& recognitionLibrary() {
-    static FeatureLibrary library(QStringLiteral("libTivoraTextRecognition.so"), QStringLiteral("Text recognition"));
-    return library;
-}
-
 }  // namespace
 
 QCoro::Task<QList<RecognizedTextBlock>> TesseractTextRecognizer::processImage(QString imagePath) {
     auto recognizing = runInBackground([imagePath] {
-        return recognitionLibrary().entry<RecognizeText>("tivora_recognize_text")(imagePath, maxSide);
+        return FeatureLibraries::textRecognition().entry<RecognizeText>("tivora_recognize_text")(imagePath, maxSide);
     });
     co_return co_await std::move(recognizing);
 }

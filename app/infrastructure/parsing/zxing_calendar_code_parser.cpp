@@ -1,24 +1,17 @@
 #include "infrastructure/parsing/zxing_calendar_code_parser.h"
 
-#include "core/plugins/feature_library.h"
+#include "core/plugins/feature_libraries.h"
 #include "domain/codes/calendar_code.h"
 #include "domain/parsing/scanned_code_common.h"
 #include "infrastructure/parsing/icalendar_event_fields.h"
 #include "infrastructure/parsing/result/result_text.h"
 
-#include <QLoggingCategory>
-
 namespace {
 
-Q_LOGGING_CATEGORY(lcCalendarCodes, "tivora.parsing.calendar")
-
-// The reader of libTivoraCalendar.so, opened on the first calendar code. Without that library the
-// error is logged once and no text reads as an event.
+// The reader of libTivoraCalendar.so, opened on the first calendar code. Without that library it
+// throws FeatureUnavailable: the text may well be an event, so it must not be read as another kind.
 ReadCalendarEventEntry* readEvent() {
-    static FeatureLibrary library(QStringLiteral("libTivoraCalendar.so"), QStringLiteral("Calendar"));
-    static ReadCalendarEventEntry* const entry =
-        library.entryOrNull<ReadCalendarEventEntry>("tivora_read_calendar_event", lcCalendarCodes);
-    return entry;
+    return FeatureLibraries::calendar().entry<ReadCalendarEventEntry>("tivora_read_calendar_event");
 }
 
 // A date alone is local midnight; a floating time is local.
@@ -45,7 +38,7 @@ std::optional<QStringList> attendees(const QStringList& addresses) {
 
 QCoro::Task<std::shared_ptr<const CodeObject>> ZXingCalendarCodeParser::parse(QString message,
                                                                               CodeSymbologies symbology) {
-    if (!message.contains(QStringLiteral("begin:vevent"), Qt::CaseInsensitive) || !readEvent())
+    if (!message.contains(QStringLiteral("begin:vevent"), Qt::CaseInsensitive))
         co_return {};
     const std::optional<ICalendarEventFields> event = readEvent()(message.toUtf8());
     if (!event)

@@ -1,6 +1,7 @@
 #include "infrastructure/scanner/device_camera_manager_service.h"
 
 #include "core/errors/stack_trace.h"
+#include "core/plugins/feature_library.h"
 #include "platform/camera/camera_exception.h"
 
 #include <algorithm>
@@ -23,6 +24,17 @@ bool isCameraNotFound(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const CameraException& error) {
         return error.code() == QLatin1String("cameraNotFound");
+    } catch (...) {
+        return false;
+    }
+}
+
+// The multimedia library logs that it cannot be opened itself; it is no crash.
+bool isFeatureUnavailable(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FeatureUnavailable&) {
+        return true;
     } catch (...) {
         return false;
     }
@@ -89,10 +101,19 @@ QCoro::Task<std::shared_ptr<CameraController>> DeviceCameraManagerService::open(
         initializing_.reset();
     // A device without a camera stays without one: every screen that opens it would report it again.
     const bool noCamera = isCameraNotFound(failure);
-    if (!noCamera || !cameraNotFoundReported_)
+    if ((!noCamera || !cameraNotFoundReported_) && !isFeatureUnavailable(failure))
         logError(failure);
     cameraNotFoundReported_ = cameraNotFoundReported_ || noCamera;
     std::rethrow_exception(failure);
+}
+
+QCoro::Task<bool> DeviceCameraManagerService::isTorchAvailable() {
+    try {
+        co_return co_await cameras_->hasTorch();
+    } catch (const FeatureUnavailable&) {
+        // No cameras without the multimedia library, so no torch; the library has logged it.
+        co_return false;
+    }
 }
 
 QCoro::Task<> DeviceCameraManagerService::disposeController() {

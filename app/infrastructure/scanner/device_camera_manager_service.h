@@ -19,7 +19,7 @@ public:
     QCoro::Task<> stopImageStream() override;
     QCoro::Task<> toggleTorch(std::optional<FlashMode> mode = std::nullopt) override;
     QCoro::Task<std::optional<QString>> takePicture() override;
-    QCoro::Task<bool> isTorchAvailable() override { return cameras_->hasTorch(); }
+    QCoro::Task<bool> isTorchAvailable() override;
 
     std::shared_ptr<CameraController> controller() const override { return controller_; }
     bool isDisposed() const override { return isDisposed_; }

@@ -2,12 +2,15 @@
 
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
+#include "core/plugins/feature_library.h"
 #include "core/time/clock.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "platform/camera/camera_exception.h"
 
 #include <QGuiApplication>
+
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,7 @@ ReaderCameraWidgetState::ReaderCameraWidgetState(ReaderCameraWidgetParams params
       cameraManager_(ServiceLocator::instance().get<CameraManagerService>()) {
     params_.controller->attach(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            &ReaderCameraWidgetState::didChangeAppLifecycleState);
+            [this](Qt::ApplicationState state) { didChangeAppLifecycleState(appLifecycleStateFrom(state)); });
     if (params_.analyzeFrames)
         frameReader_ = ServiceLocator::instance().get<ReadBarcodeFromCamera>();
     openCamera();
@@ -51,6 +54,19 @@ void ReaderCameraWidgetState::setPreviewSink(QObject* sink) {
     Q_EMIT previewSinkChanged();
 }
 
+void ReaderCameraWidgetState::setWindow(QWindow* window) {
+    if (window_ == window)
+        return;
+    disconnect(windowVisibility_);
+    window_ = window;
+    if (window)
+        windowVisibility_ = connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+            if (const auto state = appLifecycleStateFrom(visibility))
+                didChangeAppLifecycleState(*state);
+        });
+    Q_EMIT windowChanged();
+}
+
 void ReaderCameraWidgetState::openCamera() {
     auto opening = open();
 }
@@ -60,8 +76,12 @@ QCoro::Task<> ReaderCameraWidgetState::open() {
     const auto cameraManager = cameraManager_;
     std::shared_ptr<CameraController> controller;
     bool noCamera = false;
+    bool unavailable = false;
     try {
         controller = co_await cameraManager->getController(params_.resolutionPreset);
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library; the black says the cameras are not available.
+        unavailable = true;
     } catch (const CameraException& failure) {
         // The camera manager has logged it; the preview stays black, with a word when there is none.
         noCamera = failure.code() == QLatin1String("cameraNotFound");
@@ -71,6 +91,7 @@ QCoro::Task<> ReaderCameraWidgetState::open() {
     if (!self)
         co_return;
     setCameraMissing(noCamera);
+    setCamerasUnavailable(unavailable);
     openedController_ = controller;
     setPreviewReady(controller != nullptr);
     if (!controller)
@@ -95,11 +116,21 @@ QCoro::Task<> ReaderCameraWidgetState::disposeCamera() {
         self->setPreviewReady(false);
 }
 
-void ReaderCameraWidgetState::didChangeAppLifecycleState(Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive)
+void ReaderCameraWidgetState::didChangeAppLifecycleState(AppLifecycleState state) {
+    switch (state) {
+    case AppLifecycleState::inactive:
+        break;
+    case AppLifecycleState::hidden:
+    case AppLifecycleState::paused:
+    case AppLifecycleState::detached:
+        closedInBackground_ = true;
         startDetached(disposeCamera());
-    else if (!params_.controller->isClosedByApp())
-        openCamera();
+        break;
+    case AppLifecycleState::resumed:
+        if (std::exchange(closedInBackground_, false) && !params_.controller->isClosedByApp())
+            openCamera();
+        break;
+    }
 }
 
 CameraImageCallback ReaderCameraWidgetState::frameCallback() {
@@ -143,6 +174,13 @@ void ReaderCameraWidgetState::setCameraMissing(bool missing) {
         return;
     cameraMissing_ = missing;
     Q_EMIT cameraMissingChanged();
+}
+
+void ReaderCameraWidgetState::setCamerasUnavailable(bool unavailable) {
+    if (camerasUnavailable_ == unavailable)
+        return;
+    camerasUnavailable_ = unavailable;
+    Q_EMIT camerasUnavailableChanged();
 }
 
 void ReaderCameraWidgetState::setPreviewReady(bool ready) {

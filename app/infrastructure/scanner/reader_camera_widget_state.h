@@ -3,10 +3,12 @@
 #include "domain/scanner/camera_manager_service.h"
 #include "domain/scanner/read_barcode_from_camera.h"
 #include "infrastructure/scanner/reader_camera_widget_params.h"
+#include "ui/shell/app_lifecycle_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QWindow>
 
 #include <memory>
 
@@ -20,6 +22,9 @@ class ReaderCameraWidgetState : public QObject {
     Q_PROPERTY(QObject* previewSink READ previewSink WRITE setPreviewSink NOTIFY previewSinkChanged)
     Q_PROPERTY(bool previewReady READ previewReady NOTIFY previewReadyChanged)
     Q_PROPERTY(bool cameraMissing READ cameraMissing NOTIFY cameraMissingChanged)
+    Q_PROPERTY(bool camerasUnavailable READ camerasUnavailable NOTIFY camerasUnavailableChanged)
+    // The window showing the preview: hiding or minimising it is leaving the foreground.
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
 public:
     explicit ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent = nullptr);
     ~ReaderCameraWidgetState() override;
@@ -30,10 +35,16 @@ public:
     bool previewReady() const { return previewReady_; }
     // The last open found no camera at all.
     bool cameraMissing() const { return cameraMissing_; }
+    // The last open could not reach the cameras: the multimedia library cannot be opened.
+    bool camerasUnavailable() const { return camerasUnavailable_; }
+    QWindow* window() const { return window_; }
+    void setWindow(QWindow* window);
 
     void openCamera();
     QCoro::Task<> disposeCamera();
-    void didChangeAppLifecycleState(Qt::ApplicationState state);
+    // Only a hidden, paused or ended app closes the camera: a desktop window without the focus is
+    // still in sight. Back in the foreground, a camera closed that way opens again.
+    void didChangeAppLifecycleState(AppLifecycleState state);
 
     void processImageStream(const std::shared_ptr<const CameraImage>& image);
     CameraImageCallback frameCallback();
@@ -42,12 +53,15 @@ Q_SIGNALS:
     void previewSinkChanged();
     void previewReadyChanged();
     void cameraMissingChanged();
+    void camerasUnavailableChanged();
+    void windowChanged();
 
 private:
     QCoro::Task<> open();
     QCoro::Task<> analyse(std::shared_ptr<const CameraImage> image);
     void setPreviewReady(bool ready);
     void setCameraMissing(bool missing);
+    void setCamerasUnavailable(bool unavailable);
 
     ReaderCameraWidgetParams params_;
     std::shared_ptr<CameraManagerService> cameraManager_;
@@ -56,5 +70,9 @@ private:
     QPointer<QObject> previewSink_;
     bool previewReady_ = false;
     bool cameraMissing_ = false;
+    bool camerasUnavailable_ = false;
+    QPointer<QWindow> window_;
+    QMetaObject::Connection windowVisibility_;
+    bool closedInBackground_ = false;
     bool isProcessing_ = false;
 };

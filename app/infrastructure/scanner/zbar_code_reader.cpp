@@ -1,16 +1,12 @@
 #include "infrastructure/scanner/zbar_code_reader.h"
 
-#include "core/plugins/feature_library.h"
-
-#include <QLoggingCategory>
+#include "core/plugins/feature_libraries.h"
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcZbar, "tivora.scanner.zbar")
-
+// The second reader: without its library zxing-cpp reads alone.
 ZbarReadEntry* zbarRead() {
-    static FeatureLibrary library(QStringLiteral("libTivoraZbar.so"), QStringLiteral("ZBar"));
-    static ZbarReadEntry* const entry = library.entryOrNull<ZbarReadEntry>("tivora_zbar_read", lcZbar);
+    static ZbarReadEntry* const entry = FeatureLibraries::zbar().entryOrNull<ZbarReadEntry>("tivora_zbar_read");
     return entry;
 }
 

@@ -11,11 +11,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
-}
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
     : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
@@ -95,9 +90,8 @@ void FileCameraController::showNextImage() {
 void FileCameraController::showOnPreview() {
     try {
         MultimediaLibrary::instance().showOnPreview(previewSink_, shownImage_);
-    } catch (const FeatureUnavailable& error) {
-        // Said once: the preview stays black, the frames are still analysed.
-        qCCritical(lcFileCamera) << error.what();
+    } catch (const FeatureUnavailable&) {
+        // Logged by the library: the preview stays black, the frames are still analysed.
         previewSink_ = nullptr;
     }
 }

@@ -275,6 +275,7 @@ QString S::exportAll() const { return message(QStringLiteral("exportAll")); }
 QString S::exportCsv() const { return message(QStringLiteral("exportCsv")); }
 QString S::exportJpeg() const { return message(QStringLiteral("exportJpeg")); }
 QString S::exportTxt() const { return message(QStringLiteral("exportTxt")); }
+QString S::featureNotAvailable() const { return message(QStringLiteral("featureNotAvailable")); }
 QString S::feedbackToastShareDownload() const {
     return message(QStringLiteral("feedbackToastShareDownload"));
 }

@@ -138,6 +138,7 @@ class S : public QObject {
     Q_PROPERTY(QString exportCsv READ exportCsv CONSTANT)
     Q_PROPERTY(QString exportJpeg READ exportJpeg CONSTANT)
     Q_PROPERTY(QString exportTxt READ exportTxt CONSTANT)
+    Q_PROPERTY(QString featureNotAvailable READ featureNotAvailable CONSTANT)
     Q_PROPERTY(QString feedbackToastShareDownload READ feedbackToastShareDownload CONSTANT)
     Q_PROPERTY(QString feedbackToastShareSuccess READ feedbackToastShareSuccess CONSTANT)
     Q_PROPERTY(QString finishButton READ finishButton CONSTANT)
@@ -639,6 +640,7 @@ public:
     QString exportCsv() const;
     QString exportJpeg() const;
     QString exportTxt() const;
+    QString featureNotAvailable() const;
     QString feedbackToastShareDownload() const;
     QString feedbackToastShareSuccess() const;
     QString finishButton() const;

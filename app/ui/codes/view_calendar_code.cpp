@@ -39,3 +39,7 @@ CodeActionReaction ViewCalendarCode::codeActionSuccessCallback() const {
 CodeActionReaction ViewCalendarCode::codeActionPermissionDeniedCallback() const {
     return CodeActionReaction::calendarSettingsDialog();
 }
+
+CodeActionReaction ViewCalendarCode::codeActionErrorCallback(std::optional<int>) const {
+    return CodeActionReaction::toast(ViewMessages::current()->featureNotAvailable(), true);
+}

@@ -14,4 +14,6 @@ public:
 
     CodeActionReaction codeActionSuccessCallback() const override;
     CodeActionReaction codeActionPermissionDeniedCallback() const override;
+    // The calendar service reports an error only when the calendar library is missing.
+    CodeActionReaction codeActionErrorCallback(std::optional<int> errorCode) const override;
 };

@@ -11,6 +11,8 @@
 #include "ui/shell/app_router.h"
 #include "ui/utilities/navigation_functionalities.h"
 #include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/toast_presenter.h"
+#include "resources/l10n/s.h"
 
 namespace {
 
@@ -130,6 +132,10 @@ void LotteryCameraScreenViewModel::onState() {
     case Kind::errorImportImage:
         overlay.hide();
         Q_EMIT importErrorDialogRequested();
+        break;
+    case Kind::recognitionUnavailable:
+        overlay.hideForced();
+        ToastPresenter::instance().showToast(S::current()->featureNotAvailable(), false, true);
         break;
     case Kind::readTicket:
     case Kind::redirectForm:

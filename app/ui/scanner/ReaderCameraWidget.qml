@@ -4,7 +4,7 @@ import Tivora.L10n
 import Tivora.Theme
 
 // The live camera: black until a camera is open, then its preview, covering the whole widget.
-// Without any camera the black says so.
+// Without any camera, or without the library that reaches them, the black says so.
 Item {
     id: root
     objectName: "readerCameraWidget"
@@ -33,12 +33,21 @@ Item {
         when: root.widgetState !== null
     }
 
+    Binding {
+        target: root.widgetState
+        property: "window"
+        value: root.Window.window
+        when: root.widgetState !== null
+    }
+
     Text {
         objectName: "noCameraFound"
         anchors.centerIn: parent
         width: parent.width - 64
-        visible: root.widgetState !== null && root.widgetState.cameraMissing
-        text: S.current.noCameraFound
+        visible: root.widgetState !== null && (root.widgetState.cameraMissing || root.widgetState.camerasUnavailable)
+        text: root.widgetState !== null && root.widgetState.camerasUnavailable ? S.current.featureNotAvailable
+                                                                              : S.current.noCameraFound
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: "white"

@@ -64,7 +64,10 @@ void BatchScanScreenViewModel::onState() {
     case BatchScanScreenState::Kind::initial:
         break;
     case BatchScanScreenState::Kind::itemsLoaded:
-        if (previous == BatchScanScreenState::Kind::itemsLoaded && params_.onItemsChanged)
+        // Every change after the first load, also one after a product refresh, so that the
+        // scanner's count follows the list; the refresh's own reload changes no count.
+        if (previous && previous != BatchScanScreenState::Kind::initial &&
+            previous != BatchScanScreenState::Kind::reloadBarcodeProduct && params_.onItemsChanged)
             params_.onItemsChanged();
         break;
     case BatchScanScreenState::Kind::itemsSaved:

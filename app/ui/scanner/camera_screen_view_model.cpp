@@ -119,6 +119,10 @@ void CameraScreenViewModel::onState() {
         Q_EMIT permissionPromptDismissRequested();
     }
     previousPermission_ = status.cameraPermission;
+    // A code typed in batch mode joins the batch behind the sheet: the sheet shows the new count.
+    if (manualEntryOpen_ && status.batchMode && status.batchItemCount > previousBatchCount_)
+        ToastPresenter::instance().showToast(batchCountText(), true);
+    previousBatchCount_ = status.batchItemCount;
 
     auto& overlay = CommonLoadingOverlay::instance();
     switch (state.kind()) {
@@ -150,6 +154,10 @@ void CameraScreenViewModel::onState() {
     case CameraScreenState::Kind::scanFailed:
         overlay.hideForced();
         ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), false, true);
+        break;
+    case CameraScreenState::Kind::featureUnavailable:
+        overlay.hideForced();
+        ToastPresenter::instance().showToast(S::current()->featureNotAvailable(), false, true);
         break;
     }
 }
@@ -290,8 +298,11 @@ QCoro::Task<> CameraScreenViewModel::writeBarcode() {
     const QPointer<CameraScreenViewModel> self(this);
     const auto bloc = bloc_;
     bloc->cameraController()->stopCameraAnalysis();
+    manualEntryOpen_ = true;
     co_await AppRouter::instance().push(QStringLiteral("/camera/barcode-input"),
                                         QVariant::fromValue(BarcodeInputModalParams{bloc.get()}));
+    if (self)
+        self->manualEntryOpen_ = false;
     bloc->cameraController()->startCameraAnalysis();
 }
 

@@ -104,4 +104,7 @@ private:
     std::function<void()> pendingCancelConfirmation_;
     bool previousPermission_ = false;
     bool previousPermissionAsked_ = false;
+    int previousBatchCount_ = 0;
+    // The manual entry sheet is over the screen, hiding the batch toast.
+    bool manualEntryOpen_ = false;
 };

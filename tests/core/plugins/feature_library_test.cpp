@@ -1,4 +1,5 @@
 #include "core/plugins/feature_library.h"
+#include "support/captured_log.h"
 #include "support/needed_libraries.h"
 
 #include <QFileInfo>
@@ -6,8 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFeatureLibraryTest, "tivora.test.feature_library")
 
 using AnyEntry = const void*();
 
@@ -64,12 +63,18 @@ TEST(FeatureLibraryTest, TheAppNeedsNoneOfTheFeaturesHeavyLibraries) {
     }
 }
 
-TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingIt) {
+// Said once in the log, however often the feature is asked for: the user is told where it is used.
+TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingItLoggedOnce) {
+    test::CapturedLog log;
     FeatureLibrary missing(QStringLiteral("libTivoraNothing.so"), QStringLiteral("Nothing"));
     const std::string noLibrary = failureOf(missing, "tivora_nothing");
     EXPECT_NE(noLibrary.find("Nothing is not available"), std::string::npos) << noLibrary;
     EXPECT_NE(noLibrary.find("libTivoraNothing.so"), std::string::npos) << noLibrary;
-    EXPECT_EQ(missing.entryOrNull<AnyEntry>("tivora_nothing", lcFeatureLibraryTest), nullptr);
+    EXPECT_EQ(failureOf(missing, "tivora_nothing"), noLibrary);
+    EXPECT_EQ(missing.entryOrNull<AnyEntry>("tivora_nothing"), nullptr);
+    const QStringList logged = log.critical("tivora.plugins");
+    ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
+    EXPECT_EQ(logged.first().toStdString(), noLibrary);
 
     FeatureLibrary phoneNumbers(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
     const std::string noEntry = failureOf(phoneNumbers, "tivora_nothing");

@@ -13,7 +13,9 @@
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QGuiApplication>
 #include <QVideoSink>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -188,21 +190,35 @@ TEST_F(ReaderCameraWidgetStateTest, AClosedScannerGetsNoHits) {
     EXPECT_FALSE(scanner.locked);
 }
 
-TEST_F(ReaderCameraWidgetStateTest, LeavingTheForegroundClosesTheCameraUnlessTheAppClosedIt) {
+// On the desktop a window without the focus is still in sight: only hiding or minimising the
+// window closes the camera, and showing it again opens it, unless the screen closed it itself.
+TEST_F(ReaderCameraWidgetStateTest, OnlyAHiddenWindowClosesTheCameraUnlessTheScreenClosedIt) {
     open(emptyFrame());
-    widget->didChangeAppLifecycleState(Qt::ApplicationInactive);
-    test::settle();
-    EXPECT_TRUE(cameraManager->isDisposed());
-    EXPECT_FALSE(widget->previewReady());
+    QWindow window;
+    window.show();
+    widget->setWindow(&window);
+    const auto opened = cameraManager->controller();
+    ASSERT_TRUE(opened);
 
-    widget->didChangeAppLifecycleState(Qt::ApplicationActive);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     test::settle();
-    EXPECT_FALSE(cameraManager->isDisposed());
+    EXPECT_FALSE(cameraManager->isDisposed()) << "another window has the focus";
     EXPECT_TRUE(widget->previewReady());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    test::settle();
+    EXPECT_EQ(cameraManager->controller(), opened) << "the focus back does not reopen an open camera";
 
+    window.showMinimized();
+    ASSERT_TRUE(test::waitUntil([&] { return cameraManager->isDisposed(); }));
+    EXPECT_FALSE(widget->previewReady());
+    window.showNormal();
+    ASSERT_TRUE(test::waitUntil([&] { return widget->previewReady(); }));
+    EXPECT_FALSE(cameraManager->isDisposed());
+
+    widget->didChangeAppLifecycleState(AppLifecycleState::paused);
+    ASSERT_TRUE(test::waitUntil([&] { return cameraManager->isDisposed(); }));
     test::waitFor(controller->closeCamera());
-    EXPECT_TRUE(cameraManager->isDisposed());
-    widget->didChangeAppLifecycleState(Qt::ApplicationActive);
+    widget->didChangeAppLifecycleState(AppLifecycleState::resumed);
     test::settle();
     EXPECT_TRUE(cameraManager->isDisposed()) << "the screen closed it: only the screen reopens it";
 

@@ -17,7 +17,8 @@ TEST_F(ViewRecordsTest, EachTypeReactsToTheOutcomeOfItsAction) {
     } cases[] = {
         {"BEGIN:VEVENT\nSUMMARY:a\nDTSTART:20260115T140000\nDTEND:20260115T150000\nEND:VEVENT",
          CodeActionReaction::toast(QStringLiteral("Event added to your calendar")),
-         CodeActionReaction::calendarSettingsDialog(), none},
+         CodeActionReaction::calendarSettingsDialog(),
+         CodeActionReaction::toast(QStringLiteral("This feature is not available"), true)},
         {"MECARD:N:Ann;;", added, CodeActionReaction::contactsSettingsDialog(), none},
         {"BEGIN:VCARD\nVERSION:3.0\nN:Doe;John\nEND:VCARD", added, CodeActionReaction::contactsSettingsDialog(), none},
         {"https://example.com", none, none,

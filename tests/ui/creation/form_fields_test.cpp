@@ -11,7 +11,9 @@
 #include "fakes/fake_clock.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
+#include "support/captured_log.h"
 #include "support/qml_harness.h"
+#include "support/without_feature_library.h"
 #include "ui/creation/fields/country_list_model.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
@@ -403,6 +405,47 @@ TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     // Regions without a flag image show their code in a box.
     EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("XK")), QString());
     EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.png"));
+}
+
+// Run by the test below in a process that cannot open the phone numbers library: the phone field
+// says the feature is not available where the number is typed and in its country sheet, shows no
+// made-up calling code, and the missing library is logged once and is no crash.
+struct LogFromTheStart {
+    test::CapturedLog log;
+};
+// The log is kept from before the form loads: its phone field asks for the library at once.
+class FormFieldsWithoutLibraryTest : public LogFromTheStart, public FormFieldsTest {};
+
+TEST_F(FormFieldsWithoutLibraryTest, DISABLED_ChildWithoutThePhoneNumbersLibrary) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraPhoneNumbers.so")));
+    harness.click(inputOf("phoneField"));
+    harness.typeText(QStringLiteral("07400123456"));
+    phone.form().markAllAsTouched();
+    settle();
+    QQuickItem* line = inside(item("phoneField"), "phoneNumbersUnavailable");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("This feature is not available"));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window()->size()).contains(line->mapRectToScene(line->boundingRect())));
+    EXPECT_DOUBLE_EQ(line->opacity(), 1.0);
+    EXPECT_EQ(inside(item("phoneField"), "phoneCallingCode")->property("text").toString(), QString());
+    EXPECT_FALSE(phone.form().valid()) << "no number can be checked, so none is taken";
+
+    harness.click(inside(item("phoneField"), "phoneCountryButton"));
+    settle();
+    EXPECT_EQ(item("countryList")->property("count").toInt(), 0);
+    QQuickItem* empty = item("countryListEmpty");
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->property("text").toString(), QStringLiteral("This feature is not available"));
+    saveScreenshots(QStringLiteral("fields_without_phone_numbers"));
+    const QStringList logged = log.critical("tivora.plugins");
+    ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("libTivoraPhoneNumbers.so")));
+}
+
+TEST(FormFieldsChildTest, WithoutThePhoneNumbersLibraryThePhoneFieldSaysSo) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraPhoneNumbers.so"),
+                                    QStringLiteral("FormFieldsWithoutLibraryTest.DISABLED_ChildWithoutThePhoneNumbersLibrary")));
 }
 
 TEST_F(FormFieldsTest, DraggingTheFormTakesTheFocus) {

@@ -176,6 +176,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"exportJpeg", u"Export JPEG image"},
     {"exportMultipleCodes", u"Codes ({0})"},
     {"exportTxt", u"Export TXT"},
+    {"featureNotAvailable", u"This feature is not available"},
     {"feedbackToastShareDownload", u"Saved to library"},
     {"feedbackToastShareSuccess", u"Success"},
     {"finishButton", u"Finish"},

@@ -4,6 +4,9 @@
 #include "ui/lottery/lottery_camera_screen_view_model.h"
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_form_screen_params.h"
+#include "ui/widgets/toast_presenter.h"
+#include "support/captured_log.h"
+#include "support/without_feature_library.h"
 
 #include <QScopeGuard>
 #include <QtQuickTest/quicktest.h>
@@ -133,6 +136,37 @@ TEST_F(LotteryCameraScreenTest, AnUnreadableImportOpensTheExceptionScreenAndAFai
     const int calls = container.picker->calls;
     click(QStringLiteral("lotteryUploadAgain"));
     EXPECT_TRUE(test::waitUntil([&] { return container.picker->calls == calls + 1; }));
+}
+
+// Run by the test below in a process that cannot open the text recognition library: a photo,
+// imported or taken, ends with the screen saying the feature is not available instead of "ticket
+// not found", and the missing library is logged once and is no crash.
+TEST_F(LotteryCameraScreenTest, DISABLED_ChildWithoutTheTextRecognitionLibrary) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraTextRecognition.so")));
+    test::CapturedLog log;
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return cameraOpen(); }));
+    container.picker->path = blankPicture;
+    for (const char* button : {"lotteryImportButton", "lotteryShutter"}) {
+        ToastPresenter::instance().dismiss();
+        click(QString::fromLatin1(button));
+        ASSERT_TRUE(test::waitUntil([&] { return ToastPresenter::instance().shown(); }, 30s)) << button;
+        EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("This feature is not available"));
+        EXPECT_EQ(location(), cameraLocation);
+        EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+        EXPECT_TRUE(cameraOpen());
+    }
+    EXPECT_TRUE(QFile::exists(blankPicture));
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
+    const QStringList logged = log.critical("tivora.plugins");
+    ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("libTivoraTextRecognition.so")));
+}
+
+TEST(LotteryCameraWithoutLibraryTest, WithoutTheTextRecognitionLibraryTheCameraSaysSo) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraTextRecognition.so"),
+                                    QStringLiteral("LotteryCameraScreenTest.DISABLED_ChildWithoutTheTextRecognitionLibrary")));
 }
 
 }  // namespace

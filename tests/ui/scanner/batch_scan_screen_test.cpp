@@ -169,6 +169,27 @@ TEST_F(BatchScanScreenTest, ListsTheBatchNewestFirstAndTurnsEmptyWhenItsLastCode
     EXPECT_TRUE(container.eventNames().contains(QStringLiteral("tap_scan_batch_empty_screen")));
 }
 
+// The scanner's count follows the list also when a code is deleted after a barcode's product
+// was looked up; the lookup's own reload changes no count and tells nothing.
+TEST_F(BatchScanScreenTest, ADeleteAfterAProductLookupStillTellsTheScanner) {
+    collect(QStringLiteral("4006381333931"), CodeSymbologies::EAN_13);
+    collect(QStringLiteral("second text"));
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    const auto items = viewModel->bloc()->state().status().scanItems();
+    ASSERT_EQ(items.size(), 2);
+    viewModel->tapItem(1);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return viewModel->bloc()->state().kind() == BatchScanScreenState::Kind::reloadedCompleteBarcodeProduct;
+    }));
+    EXPECT_EQ(container.lookups(), 1);
+    EXPECT_EQ(changes, 0);
+
+    viewModel->bloc()->add(BatchScanScreenRemoveItem{items.first()->id()});
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->items().size() == 1; }));
+    EXPECT_EQ(viewModel->title(), QStringLiteral("Batch Scan (1)"));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(BatchScanScreenTest, FinishLogsTheCountAndSavesAfterTheInterstitial) {
     collect(QStringLiteral("first"));
     collect(QStringLiteral("second"));

@@ -12,8 +12,15 @@
 #include "ui/shell/navigation_registrations.h"
 #include "ui/shell/shell_qml_types.h"
 
+#include "domain/codes/calendar_code.h"
+#include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
+#include "platform/calendar/ics_calendar_store.h"
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
+#include "support/captured_log.h"
+#include "support/without_feature_library.h"
+#include "ui/codes/view_calendar_code.h"
+#include "ui/widgets/toast_presenter.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -244,6 +251,97 @@ TEST_F(CameraScreenTest, ACameraOfThisMachineIsOpenedAndItsFramesAnalysed) {
         const auto controller = cameraManager->controller();
         return controller && controller->isInitialized() && controller->isStreamingImages();
     }));
+}
+
+// Run by the test below in a process that cannot open the multimedia library: the black of the
+// camera says the feature is not available where "No camera found" stands, every time the camera
+// opens, and the missing library is logged once and is no crash.
+TEST_F(CameraScreenTest, DISABLED_ChildWithoutTheMultimediaLibrary) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraMultimedia.so")));
+    test::CapturedLog log;
+    container.cameras = std::make_shared<QtCameraProvider>();
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        line = item(QStringLiteral("noCameraFound"));
+        return line && line->isVisible();
+    }));
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("This feature is not available"));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness->window()->size()).contains(line->mapRectToScene(line->boundingRect())));
+    EXPECT_DOUBLE_EQ(line->opacity(), 1.0);
+    EXPECT_FALSE(status().isFlashAvailable);
+    screenshot(QStringLiteral("camera_screen_without_multimedia.png"));
+
+    const auto cameraController = viewModel->bloc()->cameraController();
+    test::waitFor(cameraController->closeCamera());
+    cameraController->openCamera();
+    test::settle();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
+    const QStringList logged = log.critical("tivora.plugins");
+    ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("libTivoraMultimedia.so")));
+}
+
+TEST(CameraScreenWithoutLibraryTest, WithoutTheMultimediaLibraryTheCameraSaysSo) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraMultimedia.so"),
+                                    QStringLiteral("CameraScreenTest.DISABLED_ChildWithoutTheMultimediaLibrary")));
+}
+
+// Run by the test below in a process that cannot open the calendar library: a scanned event is
+// never stored as another kind, in single or batch mode, the screen says the feature is not
+// available, and "Add event" on a stored event says so too in place of the permission dialog.
+TEST_F(CameraScreenTest, DISABLED_ChildWithoutTheCalendarLibrary) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraCalendar.so")));
+    test::CapturedLog log;
+    const QString event = QStringLiteral(
+        "BEGIN:VEVENT\r\nSUMMARY:Launch\r\nDTSTART:20250701T090000Z\r\nDTEND:20250701T170000Z\r\nEND:VEVENT");
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    viewModel->bloc()->addDetectedCode(ReadCodeResponse(event, CodeSymbologies::QR_CODE));
+    ASSERT_TRUE(test::waitUntil([&] { return ToastPresenter::instance().shown(); }));
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("This feature is not available"));
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->bloc()->isIdle(); }));
+    EXPECT_TRUE(container.stored().isEmpty());
+
+    ToastPresenter::instance().dismiss();
+    click(QStringLiteral("ScanScreenTabButtonMulti"));
+    ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
+    collect(event);
+    EXPECT_TRUE(ToastPresenter::instance().shown());
+    EXPECT_TRUE(container.batch().isEmpty());
+    collect(QStringLiteral("plain text"));
+    EXPECT_EQ(status().batchItemCount, 1);
+
+    const auto stored = std::make_shared<CalendarCode>(
+        CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr},
+        CalendarCode::Fields{.summary = QStringLiteral("Launch"),
+                             .startDate = DateTime::utc(2025, 7, 1, 9),
+                             .endDate = DateTime::utc(2025, 7, 1, 17)},
+        event);
+    test::waitFor(container.store.scans->save(stored));
+    DeviceCalendarCalendarCodeActionService addEvent(container.permissions, container.errorLog,
+                                                     std::make_shared<IcsCalendarStore>(pictures.filePath(QStringLiteral("calendar"))));
+    QStringList reports;
+    test::waitFor(addEvent.execute(
+        stored, [&](std::optional<int>) { reports << QStringLiteral("error"); },
+        [&] { reports << QStringLiteral("permission denied"); }, [&] { reports << QStringLiteral("success"); }));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("error")});
+    const auto view = ViewCalendarCode::fromCalendarCode(stored, CodeObjectDataSource::scanned);
+    EXPECT_EQ(view->codeActionErrorCallback(std::nullopt),
+              CodeActionReaction::toast(QStringLiteral("This feature is not available"), true));
+    const auto kept = test::waitFor(container.store.scans->read(stored->id()));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(std::dynamic_pointer_cast<const CalendarCode>(kept));
+
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
+    const QStringList logged = log.critical("tivora.plugins");
+    ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("libTivoraCalendar.so")));
+}
+
+TEST(CameraScreenWithoutLibraryTest, WithoutTheCalendarLibraryAnEventStaysAnEvent) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraCalendar.so"),
+                                    QStringLiteral("CameraScreenTest.DISABLED_ChildWithoutTheCalendarLibrary")));
 }
 
 }  // namespace

@@ -167,4 +167,34 @@ TEST_F(ManualEntryTabTest, ATypedCodeFromTheManualSheetOpensItsResultInPlaceOfTh
     ASSERT_TRUE(at(QStringLiteral("/camera")));
 }
 
+// In batch mode a typed code joins the batch behind the sheet: each "Search" shows the new count.
+TEST_F(ManualEntryTabTest, EachCodeTypedInBatchModeShowsTheNewCountOnTheSheet) {
+    ASSERT_TRUE(harness->load(QUrl(QStringLiteral("qrc:/app/ui/shell/Tivora.qml")))) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
+    ASSERT_TRUE(test::waitUntil([&] { return camera() != nullptr; }));
+    camera()->selectMulti();
+    ASSERT_TRUE(test::waitUntil([&] { return camera()->batchMode(); }));
+    camera()->bloc()->addDetectedCode(ReadCodeResponse(QStringLiteral("first"), CodeSymbologies::QR_CODE));
+    ASSERT_TRUE(test::waitUntil([&] { return camera()->batchItemCount() == 1; }));
+    camera()->manualInput();
+    camera()->answerCancelBatch(false);
+    ASSERT_TRUE(at(QStringLiteral("/camera/barcode-input")));
+    BarcodeInputModalRoute* route = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        route = harness->root()->findChild<BarcodeInputModalRoute*>();
+        return route && route->viewModel();
+    }));
+
+    for (const int count : {2, 3}) {
+        route->viewModel()->setProperty("text", QStringLiteral("4006381333931"));
+        QMetaObject::invokeMethod(route->viewModel(), "submit");
+        ASSERT_TRUE(test::waitUntil([&] { return camera()->batchItemCount() == count; }));
+        EXPECT_TRUE(ToastPresenter::instance().shown());
+        EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("%1 Scans").arg(count));
+        ToastPresenter::instance().dismiss();
+    }
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/camera/barcode-input"));
+    EXPECT_TRUE(camera()->batchMode());
+}
+
 }  // namespace

@@ -1,24 +1,22 @@
 #include "domain/creation/forms/phone_numbers.h"
 
-#include "core/plugins/feature_library.h"
+#include "core/plugins/feature_libraries.h"
 #include "domain/creation/forms/phone_number_plan.h"
-
-#include <QLoggingCategory>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPhoneNumbers, "tivora.phone_numbers")
-
-// The plans of libTivoraPhoneNumbers.so, opened on first use. Without that library the error is
-// logged once and no number is valid and no region known.
+// The plans of libTivoraPhoneNumbers.so, opened on first use. Without that library no number is
+// valid and no region known.
 const PhoneNumberPlan* plan() {
-    static FeatureLibrary library(QStringLiteral("libTivoraPhoneNumbers.so"), QStringLiteral("Phone numbers"));
-    static auto* const entry = library.entryOrNull<const PhoneNumberPlan*()>("tivora_phone_number_plan", lcPhoneNumbers);
+    static auto* const entry =
+        FeatureLibraries::phoneNumbers().entryOrNull<const PhoneNumberPlan*()>("tivora_phone_number_plan");
     static const PhoneNumberPlan* const opened = entry ? entry() : nullptr;
     return opened;
 }
 
 }  // namespace
+
+bool PhoneNumbers::available() { return plan() != nullptr; }
 
 bool PhoneNumbers::isValid(const PhoneNumberValue& number) {
     return isKnownRegion(number.country) && plan()->isValidForRegion(number);

@@ -9,6 +9,9 @@
 // codes.
 namespace PhoneNumbers {
 
+// Whether the plans could be opened; without them every answer below is "invalid" or "unknown".
+bool available();
+
 // Whether the national number is a valid number of the country.
 bool isValid(const PhoneNumberValue& number);
 // The number parsed for its country in E.164 form ("+447911123456"); the empty text when it

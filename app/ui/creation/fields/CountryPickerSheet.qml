@@ -79,7 +79,7 @@ Popup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 32
                 visible: parent.count === 0
-                text: S.current.EmptyScreenHistorySearchTitle
+                text: countries.available ? S.current.EmptyScreenHistorySearchTitle : S.current.featureNotAvailable
                 textFormat: Text.PlainText
                 color: Theme.onSurfaceVariant
                 font.family: Theme.fontFamily

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
+import Tivora.L10n
 
 // An international phone number: a country button (flag and calling code) opening the country
 // sheet, then the national number in digits. An empty number starts in the device's country once;
@@ -17,6 +18,7 @@ Column {
 
     readonly property bool hasFocus: number.activeFocus
     readonly property Item input: number
+    readonly property bool phoneNumbersAvailable: FieldTexts.phoneNumbersAvailable()
 
     spacing: 0
 
@@ -107,8 +109,23 @@ Column {
 
     ReactiveErrorValidation {
         width: root.width
+        visible: root.phoneNumbersAvailable
         control: root.control
         messages: root.messages
+    }
+
+    // Without the numbering plans no number can be checked: the line under the field says so.
+    Text {
+        objectName: "phoneNumbersUnavailable"
+        width: root.width
+        visible: !root.phoneNumbersAvailable
+        bottomPadding: 8
+        text: S.current.featureNotAvailable
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.error
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
     }
 
     CountryPickerSheet {

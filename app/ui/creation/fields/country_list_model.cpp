@@ -105,7 +105,12 @@ QHash<int, QByteArray> CountryListModel::roleNames() const {
 }
 
 QString CountryListModel::callingCodeText(const QString& region) {
-    return QStringLiteral("+%1").arg(PhoneNumbers::callingCode(region));
+    const int code = PhoneNumbers::callingCode(region);
+    return code == 0 ? QString() : QStringLiteral("+%1").arg(code);
+}
+
+bool CountryListModel::available() {
+    return PhoneNumbers::available();
 }
 
 QString CountryListModel::flagSource(const QString& region) {

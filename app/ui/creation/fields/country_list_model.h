@@ -11,6 +11,8 @@ class CountryListModel : public QAbstractListModel {
     Q_OBJECT
     // Part of a name (case and accents aside), a calling code ("44", "+44") or a two-letter code.
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    // Whether the numbering plans could be opened: without them there are no countries.
+    Q_PROPERTY(bool available READ available CONSTANT)
 
 public:
     enum Role { CodeRole = Qt::UserRole + 1, NameRole, CallingCodeRole, FlagRole };
@@ -24,7 +26,8 @@ public:
     QString search() const { return search_; }
     void setSearch(const QString& search);
 
-    // "+44" for "GB".
+    static bool available();
+    // "+44" for "GB"; the empty text for a region without a calling code.
     static QString callingCodeText(const QString& region);
     // The flag image's address, or the empty text for a region without one.
     static QString flagSource(const QString& region);

@@ -59,6 +59,8 @@ QDateTime FormFieldTexts::now() const {
 
 QString FormFieldTexts::deviceCountry() const { return deviceCountry_.country(); }
 
+bool FormFieldTexts::phoneNumbersAvailable() const { return CountryListModel::available(); }
+
 QString FormFieldTexts::callingCode(const QString& region) const { return CountryListModel::callingCodeText(region); }
 
 QString FormFieldTexts::flagSource(const QString& region) const { return CountryListModel::flagSource(region); }

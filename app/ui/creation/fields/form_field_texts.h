@@ -32,6 +32,8 @@ public:
     // The current local time from the app's clock, to the minute.
     Q_INVOKABLE QDateTime now() const;
     Q_INVOKABLE QString deviceCountry() const;
+    // Whether phone numbers can be read: without their library the phone field says so.
+    Q_INVOKABLE bool phoneNumbersAvailable() const;
     // "+44" for "GB"; the flag image of a region, or the empty text when it has none.
     Q_INVOKABLE QString callingCode(const QString& region) const;
     Q_INVOKABLE QString flagSource(const QString& region) const;
