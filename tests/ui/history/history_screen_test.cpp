@@ -2,7 +2,9 @@
 #include "history_screen_fixture.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "ui/flows/drawn_check.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -279,6 +281,28 @@ TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirm
     idle();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
+}
+
+// A folder where the scan store's file belongs keeps that store from opening.
+TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnce) {
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("store/ScanRecord.sqlite"))));
+    create(text(QStringLiteral("c-kept"), QStringLiteral("kept"), day1));
+    ASSERT_TRUE(showScreen());
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(rowTitle(0), QStringLiteral("kept"));
+    EXPECT_TRUE(row(0)->isVisible());
+    for (const QString& name :
+         {QStringLiteral("historyLeading"), QStringLiteral("historySearchAction"), QStringLiteral("historyFilter2")})
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(name))) << name.toStdString();
+    EXPECT_TRUE(ToastPresenter::instance().shown());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened"));
+    saveScreenshots(QStringLiteral("history_store_unavailable"));
+
+    ToastPresenter::instance().dismiss();
+    click(QStringLiteral("historyFilter2"));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_FALSE(ToastPresenter::instance().shown());
+    EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
 TEST_F(HistoryScreenTest, ARowOpensItsResultAndReloadsOnReturn) {
