@@ -288,7 +288,7 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("store/ScanRecord.sqlite"))));
     create(text(QStringLiteral("c-kept"), QStringLiteral("kept"), day1));
     ASSERT_TRUE(showScreen());
-    EXPECT_EQ(rows(), 1);
+    ASSERT_EQ(rows(), 1);
     EXPECT_EQ(rowTitle(0), QStringLiteral("kept"));
     EXPECT_TRUE(row(0)->isVisible());
     for (const QString& name :
