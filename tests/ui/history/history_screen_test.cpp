@@ -1,4 +1,5 @@
 #include "domain/backend/rest_functions_exception.h"
+#include "domain/codes/url_code.h"
 #include "history_screen_fixture.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
@@ -303,6 +304,24 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     EXPECT_EQ(rows(), 1);
     EXPECT_FALSE(ToastPresenter::instance().shown());
     EXPECT_EQ(errorLog->errors.size(), 1);
+}
+
+// Link titles write "/" as the big solidus, which comes from another font than the theme's: a link
+// row's title keeps the size and the line height of every other row's.
+TEST_F(HistoryScreenTest, ALinkTitleKeepsTheLineHeightOfTheOtherRows) {
+    scan(std::make_shared<UrlCode>(test::historyCommon(QStringLiteral("s-link"), day2),
+                                   UrlCode::Fields{QStringLiteral("https://example.com/hello?x=1")}));
+    scan(text(QStringLiteral("s-text"), QStringLiteral("example.com hello"), day1));
+    ASSERT_TRUE(showScreen());
+    ASSERT_EQ(rows(), 2);
+    auto* link = row(0)->findChild<QQuickItem*>(QStringLiteral("codeBoxTitle"));
+    auto* plain = row(1)->findChild<QQuickItem*>(QStringLiteral("codeBoxTitle"));
+    ASSERT_TRUE(link && plain);
+    EXPECT_TRUE(link->property("text").toString().contains(QChar(0x29F8)));
+    EXPECT_EQ(link->height(), plain->height());
+    EXPECT_EQ(link->property("contentHeight").toReal(), plain->property("contentHeight").toReal());
+    EXPECT_EQ(link->mapToItem(row(0), QPointF()).y(), plain->mapToItem(row(1), QPointF()).y());
+    saveScreenshots(QStringLiteral("history_links"));
 }
 
 TEST_F(HistoryScreenTest, ARowOpensItsResultAndReloadsOnReturn) {
