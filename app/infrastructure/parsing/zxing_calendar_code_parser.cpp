@@ -4,7 +4,6 @@
 #include "domain/codes/calendar_code.h"
 #include "domain/parsing/scanned_code_common.h"
 #include "infrastructure/parsing/icalendar_event_fields.h"
-#include "infrastructure/parsing/impossible_event_date_exception.h"
 #include "infrastructure/parsing/result/result_text.h"
 
 #include <QDate>
@@ -24,20 +23,15 @@ ReadCalendarEventEntry* readEvent() {
     return entry;
 }
 
-// A date alone is local midnight; a floating time is local. The reader keeps the fields as written,
-// and a day or time that does not exist would become another instant, or none at all.
-DateTime dateTime(const ICalendarTime& time, QStringView which) {
-    if (!QDate::isValid(time.year, time.month, time.day) ||
-        (time.kind != ICalendarTime::Kind::Date && !QTime::isValid(time.hour, time.minute, time.second)))
-        throw ImpossibleEventDateException(
-            QStringLiteral("The event's %1 does not exist: %2-%3-%4 %5:%6:%7")
-                .arg(which)
-                .arg(time.year, 4, 10, QLatin1Char('0'))
-                .arg(time.month, 2, 10, QLatin1Char('0'))
-                .arg(time.day, 2, 10, QLatin1Char('0'))
-                .arg(time.hour, 2, 10, QLatin1Char('0'))
-                .arg(time.minute, 2, 10, QLatin1Char('0'))
-                .arg(time.second, 2, 10, QLatin1Char('0')));
+// The reader keeps the fields as written: a day or a time that does not exist, such as 30 February
+// or 25:00, would become another instant or none at all.
+bool exists(const ICalendarTime& time) {
+    return QDate::isValid(time.year, time.month, time.day) &&
+           (time.kind == ICalendarTime::Kind::Date || QTime::isValid(time.hour, time.minute, time.second));
+}
+
+// A date alone is local midnight; a floating time is local.
+DateTime dateTime(const ICalendarTime& time) {
     if (time.kind == ICalendarTime::Kind::Date)
         return DateTime::local(time.year, time.month, time.day);
     if (time.kind == ICalendarTime::Kind::Utc)
@@ -65,13 +59,17 @@ QCoro::Task<std::shared_ptr<const CodeObject>> ZXingCalendarCodeParser::parse(QS
     const std::optional<ICalendarEventFields> event = readEvent()(message.toUtf8());
     if (!event)
         co_return {};
+    if (!exists(event->start) || !exists(event->end)) {
+        qCInfo(lcCalendarCodes) << "an event whose start or end does not exist is read as text";
+        co_return {};
+    }
     co_return std::make_shared<CalendarCode>(
         scannedCodeCommon(symbology),
         CalendarCode::Fields{.summary = event->summary.value_or(QString()),
                              .description = event->description,
                              .url = event->url,
-                             .startDate = dateTime(event->start, u"start"),
-                             .endDate = dateTime(event->end, u"end"),
+                             .startDate = dateTime(event->start),
+                             .endDate = dateTime(event->end),
                              .location = event->location,
                              .organizer = event->organizer ? std::optional(withoutMailto(*event->organizer)) : std::nullopt,
                              .attendees = attendees(event->attendees)},

@@ -141,7 +141,7 @@ TEST(CalendarParserTest, EventsWithAndWithoutAWrapper) {
 }
 
 // A day or a time that does not exist makes no event, rather than an event on another day or on
-// 1 January 1970: the parser fails and the text is kept as text.
+// 1 January 1970: the text is kept as text.
 TEST(CalendarParserTest, ADateThatDoesNotExistIsNoEvent) {
     const test::ScanningContainer container;
     const struct {
