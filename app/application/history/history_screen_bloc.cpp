@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -142,11 +143,10 @@ QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
             [this](const HistoryToggleFavorite& e) { return toggleFavorite(e); },
         },
         event);
-    if (announceFailure_) {
-        announceFailure_ = false;
-        emitStatus(HistoryScreenState::storeUnavailable(status_));
-    }
-    emitStatus(HistoryScreenState::recordsLoaded(status_));
+    // Announced by the state the event ends in, so that a screen that starts listening after a
+    // first load that never waited still finds it.
+    const bool announce = std::exchange(announceFailure_, false);
+    emitStatus(announce ? HistoryScreenState::storeUnavailable(status_) : HistoryScreenState::recordsLoaded(status_));
 }
 
 void HistoryScreenBloc::emitStatus(HistoryScreenState state) {

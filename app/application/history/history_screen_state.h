@@ -18,7 +18,8 @@ public:
         reloadBarcodeProduct,
         // A product refresh ended; `view` is the record to open.
         reloadedCompleteBarcodeProduct,
-        // A store could not be read for the first time; the list holds the other store's records.
+        // The list as loaded, while a store could not be read for the first time: the list holds the
+        // other store's records.
         storeUnavailable,
     };
 

@@ -152,7 +152,8 @@ TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecord
         const auto log = std::make_shared<test::RecordingErrorLog>();
         HistoryScreenBloc bloc({stores.scans, stores.creations, std::make_shared<ViewCodeObjectFactory>(), lookup, log,
                                 mainScreen});
-        int announced = 0;
+        // A first load that never had to wait has ended before anyone listens.
+        int announced = bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
         QObject::connect(&bloc, &StateHolder::stateChanged, [&] {
             announced += bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
         });
