@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,11 @@ void sortRecords(ViewCodeObjectList& records, CodeObjectSortType sortType) {
         records[i] = std::move(keyed[static_cast<size_t>(i)].record);
 }
 
+// Link titles write each "/" as the big solidus; a search finds them with either.
+QString searchable(const QString& text) {
+    return text.toLower().replace(QChar(0x29F8), QLatin1Char('/'));
+}
+
 QList<SelectionKey> keysOf(const ViewCodeObjectList& records) {
     QList<SelectionKey> keys;
     keys.reserve(records.size());
@@ -79,11 +85,11 @@ HistoryScreenBloc::HistoryScreenBloc(Collaborators collaborators)
 bool HistoryScreenBloc::applyFilters(const ViewCodeObject& record, const FilterData& filterData) {
     // Every text holds the empty search: no record's text is folded for it.
     if (!filterData.searchText.isEmpty()) {
-        const QString search = filterData.searchText.toLower();
+        const QString search = searchable(filterData.searchText);
         if (const auto* product = asProduct(record)) {
-            if (product->productName() && !product->productName()->toLower().contains(search))
+            if (product->productName() && !searchable(*product->productName()).contains(search))
                 return false;
-        } else if (!record.subtitle().toLower().contains(search)) {
+        } else if (!searchable(record.subtitle()).contains(search)) {
             return false;
         }
     }
@@ -137,32 +143,50 @@ QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
             [this](const HistoryToggleFavorite& e) { return toggleFavorite(e); },
         },
         event);
-    emitStatus(HistoryScreenState::recordsLoaded(status_));
+    // Announced by the state the event ends in, so that a screen that starts listening after a
+    // first load that never waited still finds it.
+    const bool announce = std::exchange(announceFailure_, false);
+    emitStatus(announce ? HistoryScreenState::storeUnavailable(status_) : HistoryScreenState::recordsLoaded(status_));
 }
 
 void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
     emit(std::move(state));
 }
 
-QCoro::Task<ViewCodeObjectList> HistoryScreenBloc::readAll() {
-    const auto scanned = co_await c_.scans->readAll();
-    const auto created = co_await c_.creations->readAll();
-    ViewCodeObjectList views;
-    views.reserve(scanned.size() + created.size());
-    for (const auto& code : scanned)
-        views.append(c_.viewFactory->execute(code, CodeObjectDataSource::scanned));
-    for (const auto& code : created)
-        views.append(c_.viewFactory->execute(code, CodeObjectDataSource::created));
-    co_return views;
+QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
+    const auto scanned = co_await readStore(c_.scans->readAll(), scansReported_);
+    const auto created = co_await readStore(c_.creations->readAll(), creationsReported_);
+    AllRecords all;
+    all.complete = scanned && created;
+    all.views.reserve((scanned ? scanned->size() : 0) + (created ? created->size() : 0));
+    for (const auto& code : scanned.value_or(CodeObjectList()))
+        all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::scanned));
+    for (const auto& code : created.value_or(CodeObjectList()))
+        all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::created));
+    co_return all;
+}
+
+QCoro::Task<std::optional<HistoryScreenBloc::CodeObjectList>> HistoryScreenBloc::readStore(
+    QCoro::Task<CodeObjectList> reading, bool& reported) {
+    try {
+        co_return co_await std::move(reading);
+    } catch (...) {
+        if (!reported) {
+            reported = true;
+            announceFailure_ = true;
+            startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
+        }
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
-    const ViewCodeObjectList all = co_await readAll();
-    if (all.isEmpty())
+    const AllRecords all = co_await readAll();
+    if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
     ViewCodeObjectList kept;
-    kept.reserve(all.size());
-    for (const auto& record : all) {
+    kept.reserve(all.views.size());
+    for (const auto& record : all.views) {
         if (applyFilters(*record, *query))
             kept.append(record);
     }
@@ -237,15 +261,15 @@ QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
     QList<SelectionKey> keys;
     keys.append(std::move(key));
     co_await deleteKeys(std::move(keys));
-    const ViewCodeObjectList all = co_await readAll();
-    if (all.isEmpty())
+    const AllRecords all = co_await readAll();
+    if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
 }
 
 QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {
     co_await deleteKeys(status_.selectedRecordsList);
-    const ViewCodeObjectList all = co_await readAll();
-    const bool storesEmpty = all.isEmpty();
+    const AllRecords all = co_await readAll();
+    const bool storesEmpty = all.complete && all.views.isEmpty();
     if (status_.records.isEmpty()) {
         toggleSelector();
         c_.mainScreen->toggleTabBar();

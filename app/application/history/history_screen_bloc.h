@@ -7,7 +7,9 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
+class CodeObject;
 class CreateRecordRepository;
 class ErrorLogService;
 class LocalStorageService;
@@ -18,6 +20,8 @@ class ViewCodeObjectFactory;
 
 // The history's rules: reads both stores, keeps the records that pass the query in its order,
 // and holds the selection and search modes. Each load reads the stores in full; nothing is cached.
+// A store that cannot be read leaves the list with the other store's records; its first failure is
+// logged and announced once.
 class HistoryScreenBloc : public Bloc<HistoryScreenEvent, HistoryScreenState> {
 public:
     static inline const QString filterKey = QStringLiteral("selected_history_filter");
@@ -46,7 +50,18 @@ protected:
     QCoro::Task<> onEvent(HistoryScreenEvent event) override;
 
 private:
-    QCoro::Task<ViewCodeObjectList> readAll();
+    using CodeObjectList = QList<std::shared_ptr<const CodeObject>>;
+    // The records of both stores; `complete` when both could be read, so that an empty list means
+    // empty stores.
+    struct AllRecords {
+        ViewCodeObjectList views;
+        bool complete = true;
+    };
+
+    QCoro::Task<AllRecords> readAll();
+    // The store's records, or none when it cannot be read; `reported` keeps a failure from being
+    // logged and announced again.
+    QCoro::Task<std::optional<CodeObjectList>> readStore(QCoro::Task<CodeObjectList> reading, bool& reported);
     QCoro::Task<> load(FilterDataPtr query);
     QCoro::Task<> toggleFavorite(HistoryToggleFavorite event);
     QCoro::Task<> updateBarcodeProduct(Uuid id);
@@ -60,4 +75,8 @@ private:
 
     Collaborators c_;
     HistoryStatus status_;
+    bool scansReported_ = false;
+    bool creationsReported_ = false;
+    // A store failed for the first time during the running event.
+    bool announceFailure_ = false;
 };

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The states of the history state holder. Every state after the first load carries the status;
-// the two navigation states are the ones the screen reacts to once.
+// the navigation states are the ones the screen reacts to once.
 class HistoryScreenState {
 public:
     enum class Kind {
@@ -18,6 +18,9 @@ public:
         reloadBarcodeProduct,
         // A product refresh ended; `view` is the record to open.
         reloadedCompleteBarcodeProduct,
+        // The list as loaded, while a store could not be read for the first time: the list holds the
+        // other store's records.
+        storeUnavailable,
     };
 
     static HistoryScreenState initial() { return HistoryScreenState(Kind::initial, {}); }
@@ -38,12 +41,16 @@ public:
         state.view_ = std::move(view);
         return state;
     }
+    static HistoryScreenState storeUnavailable(HistoryStatus status) {
+        return HistoryScreenState(Kind::storeUnavailable, std::move(status));
+    }
 
     Kind kind() const { return kind_; }
     // Every state but the initial one carries the list.
     bool hasRecords() const { return kind_ != Kind::initial; }
     bool isNavigation() const {
-        return kind_ == Kind::reloadBarcodeProduct || kind_ == Kind::reloadedCompleteBarcodeProduct;
+        return kind_ == Kind::reloadBarcodeProduct || kind_ == Kind::reloadedCompleteBarcodeProduct ||
+               kind_ == Kind::storeUnavailable;
     }
     const HistoryStatus& status() const { return status_; }
     const QString& text() const { return text_; }

@@ -5,9 +5,10 @@
 #include <QStringList>
 
 // Writes rows as CSV: "," between fields, "\r\n" between rows and none after the last; a field is
-// quoted only when it holds a comma, a double quote, a carriage return or a line feed, with its
-// double quotes doubled. A field that a spreadsheet would run as a formula (starting with "=",
-// "+", "-", "@", a tab or a carriage return) is written with a leading apostrophe.
+// quoted when it holds a double quote or anything a spreadsheet may split it at (a comma, a
+// semicolon, a tab, a carriage return or a line feed), with its double quotes doubled. Text that a
+// spreadsheet would run as a formula ("=", "+", "-", "@", a tab or a carriage return at the start
+// of the field or right after one of those separators) is written with an apostrophe before it.
 namespace CsvEncoder {
 
 QString encode(const QList<QStringList>& rows);

@@ -6,12 +6,25 @@
 #include "infrastructure/parsing/icalendar_event_fields.h"
 #include "infrastructure/parsing/result/result_text.h"
 
+#include <QDate>
+#include <QLoggingCategory>
+#include <QTime>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcCalendarCodes, "tivora.parsing.calendar")
 
 // The reader of libTivoraCalendar.so, opened on the first calendar code. Without that library it
 // throws FeatureUnavailable: the text may well be an event, so it must not be read as another kind.
 ReadCalendarEventEntry* readEvent() {
     return FeatureLibraries::calendar().entry<ReadCalendarEventEntry>("tivora_read_calendar_event");
+}
+
+// The reader keeps the fields as written: a day or a time that does not exist, such as 30 February
+// or 25:00, would become another instant or none at all.
+bool exists(const ICalendarTime& time) {
+    return QDate::isValid(time.year, time.month, time.day) &&
+           (time.kind == ICalendarTime::Kind::Date || QTime::isValid(time.hour, time.minute, time.second));
 }
 
 // A date alone is local midnight; a floating time is local.
@@ -43,6 +56,10 @@ QCoro::Task<std::shared_ptr<const CodeObject>> ZXingCalendarCodeParser::parse(QS
     const std::optional<ICalendarEventFields> event = readEvent()(message.toUtf8());
     if (!event)
         co_return {};
+    if (!exists(event->start) || !exists(event->end)) {
+        qCInfo(lcCalendarCodes) << "an event whose start or end does not exist is read as text";
+        co_return {};
+    }
     co_return std::make_shared<CalendarCode>(
         scannedCodeCommon(symbology),
         CalendarCode::Fields{.summary = event->summary.value_or(QString()),

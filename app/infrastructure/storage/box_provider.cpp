@@ -48,9 +48,11 @@ QCoro::Task<std::shared_ptr<Box>> BoxProvider::box(QString name) {
                                          describeError(std::current_exception())));
     }
     opening_.remove(name);
-    if (opened.setAside)
-        reportUnhandledFailure(std::make_exception_ptr(DamagedBoxException(*opened.setAside)));
     boxes_.insert(name, opened.box);
+    if (opened.setAside) {
+        reportUnhandledFailure(std::make_exception_ptr(DamagedBoxException(*opened.setAside)));
+        Q_EMIT boxSetAside(name);
+    }
     co_return opened.box;
 }
 

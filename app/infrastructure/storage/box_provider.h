@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -18,7 +19,9 @@ using BoxDatabase = QHash<QString, std::shared_ptr<Box>>;
 // file is damaged is set aside, logged and opened empty; a box that cannot be opened at all fails
 // only its own requests, naming its file, and the next request tries again; nothing is deleted.
 // Requests that arrive while a box is being opened wait for it, looking again every 100 ms.
-class BoxProvider {
+class BoxProvider : public QObject {
+    Q_OBJECT
+
 public:
     static inline const QString createRecordBox = QStringLiteral("CreateRecord");
     static inline const QString scanRecordBox = QStringLiteral("ScanRecord");
@@ -35,6 +38,10 @@ public:
 
     // The adapters of the four stored record types, registered in their order.
     static std::shared_ptr<BoxAdapterRegistry> adapters();
+
+Q_SIGNALS:
+    // A damaged box file was set aside and the box started empty; the log holds the details.
+    void boxSetAside(const QString& name);
 
 private:
     QString directory_;

@@ -1,5 +1,7 @@
 #include "platform/files/file_name_sanitizer.h"
 
+#include "core/text/bidi_controls.h"
+
 #include <QList>
 
 namespace FileNameSanitizer {
@@ -9,6 +11,9 @@ namespace {
 bool isForbidden(char32_t c) {
     // Control characters (C0, DEL, C1) and the characters reserved in file names on any system.
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return true;
+    // A reordered name shows another extension than the one it has.
+    if (BidiControls::isControl(c))
         return true;
     switch (c) {
     case U'/':

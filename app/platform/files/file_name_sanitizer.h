@@ -3,8 +3,9 @@
 #include <QString>
 
 // The one check of file names built from outside text (titles, scanned content): characters
-// that no file name may hold are removed, "." and ".." become empty, and the name is cut to at
-// most 255 bytes of UTF-8 without splitting a character.
+// that no file name may hold and the bidirectional controls that would reorder one are removed,
+// "." and ".." become empty, and the name is cut to at most 255 bytes of UTF-8 without splitting
+// a character.
 namespace FileNameSanitizer {
 
 inline constexpr int maxBytes = 255;

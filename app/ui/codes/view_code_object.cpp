@@ -1,6 +1,7 @@
 #include "ui/codes/view_code_object.h"
 
 #include "core/di/type_name.h"
+#include "core/text/bidi_controls.h"
 #include "domain/codes/code_object.h"
 
 #include <typeinfo>
@@ -8,7 +9,7 @@
 ViewCodeObjectHeader ViewCodeObjectHeader::of(const CodeObject& code, CodeObjectDataSource dataSource, QString title,
                                               QString subtitle, char32_t icon) {
     return ViewCodeObjectHeader{.id = code.id(),
-                                .subtitle = std::move(subtitle),
+                                .subtitle = BidiControls::visible(subtitle),
                                 .title = std::move(title),
                                 .icon = icon,
                                 .creationDate = code.creationDate(),

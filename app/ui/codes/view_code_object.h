@@ -15,7 +15,8 @@ class CodeObject;
 // The values every view record shows in its header.
 struct ViewCodeObjectHeader {
     Uuid id;
-    // The record's own title: its custom title or its main content.
+    // The record's own title: its custom title or its main content, with bidirectional controls
+    // shown as code points so that they cannot reorder it.
     QString subtitle = {};
     // The localized name of the record's type.
     QString title = {};
@@ -26,7 +27,8 @@ struct ViewCodeObjectHeader {
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     bool isFavorite = false;
 
-    // Identifier, creation date, encoding type and favourite flag from the record.
+    // Identifier, creation date, encoding type and favourite flag from the record; the subtitle as
+    // it is shown.
     static ViewCodeObjectHeader of(const CodeObject& code, CodeObjectDataSource dataSource, QString title,
                                    QString subtitle, char32_t icon);
 };

@@ -1,5 +1,6 @@
 #include "ui/history/history_records_model.h"
 
+#include "core/text/bidi_controls.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "ui/codes/tivora_icons.h"
 #include "ui/codes/view_code_object.h"
@@ -42,7 +43,8 @@ QVariant HistoryRecordsModel::data(const QModelIndex& index, int role) const {
         return record.id().value();
     case TitleRole: {
         const auto* product = dynamic_cast<const ViewBarcodeProduct*>(&record);
-        return BoundedText::shown(product && product->productName() ? *product->productName() : record.subtitle());
+        return BoundedText::shown(product && product->productName() ? BidiControls::visible(*product->productName())
+                                                                     : record.subtitle());
     }
     case DateRole:
         return record.creationDate().toQDateTime();

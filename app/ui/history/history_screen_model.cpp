@@ -122,6 +122,8 @@ void HistoryScreenModel::onState() {
     } else if (state.kind() == HistoryScreenState::Kind::reloadedCompleteBarcodeProduct) {
         CommonLoadingOverlay::instance().hide();
         startDetached(openResult(state.view(), InterstitialAdSource::scanned_history, false));
+    } else if (state.kind() == HistoryScreenState::Kind::storeUnavailable) {
+        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
     }
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #include "ui/result/result_box.h"
 
 #include "core/network/url_helper.h"
+#include "core/text/bidi_controls.h"
 #include "resources/l10n/s.h"
 #include "ui/codes/view_bidimensional_code_field.h"
 #include "ui/products/view_barcode_field.h"
@@ -56,7 +57,7 @@ QVariantMap ResultBox::toVariant() const {
     QStringList shownValues;
     shownValues.reserve(values.size());
     for (const QString& value : values)
-        shownValues.append(BoundedText::shown(value));
+        shownValues.append(BoundedText::shown(BidiControls::visible(value)));
     return {
         {QStringLiteral("label"), label},
         {QStringLiteral("values"), shownValues},

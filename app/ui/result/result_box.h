@@ -37,7 +37,8 @@ struct ResultBox {
     // The link a tap on the value opens; none for plain text.
     std::optional<QUrl> tapTarget(const QString& value) const;
 
-    // What QML shows: label, values (each cut to its first part when long; copy, share and export
-    // take the whole value), copyable, tappable.
+    // What QML shows: label, values (each cut to its first part when long, with bidirectional
+    // controls shown as code points; copy, share and export take the whole value as it is),
+    // copyable, tappable.
     QVariantMap toVariant() const;
 };

@@ -37,11 +37,9 @@ void BundledFonts::load() {
         if (add(file) < 0)
             qCWarning(lcBundledFonts) << "bundled font" << file << "could not be read";
     }
-    // Characters that record titles use and Manrope lacks, such as the big solidus standing for "/"
-    // in link titles; the font database falls back to it for them.
     if (add(QStringLiteral(":/assets/fonts/TivoraSymbols-Subset.otf")) < 0)
         qCWarning(lcBundledFonts) << "bundled symbol font could not be read";
-    QFont::insertSubstitution(QStringLiteral("Manrope"), emojiFamily());
+    QFont::insertSubstitutions(QStringLiteral("Manrope"), {emojiFamily(), symbolFamily()});
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Manrope"));
     QGuiApplication::setFont(font);

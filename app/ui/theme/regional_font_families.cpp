@@ -69,8 +69,8 @@ QString RegionalFontFamilies::familyFor(const QString& themeFamily, const QStrin
     addBundledFont(*region);
     const QString alias = themeFamily + QLatin1Char(' ') + QString::fromLatin1(region->tag);
     QFont::insertSubstitutions(
-        alias, {themeFamily, BundledFonts::emojiFamily(), QString::fromLatin1(region->family),
-                QString::fromLatin1(region->bundledFamily)});
+        alias, {themeFamily, BundledFonts::emojiFamily(), BundledFonts::symbolFamily(),
+                QString::fromLatin1(region->family), QString::fromLatin1(region->bundledFamily)});
     return alias;
 }
 

@@ -2,5 +2,6 @@
 
 class ServiceLocator;
 
-// What the screen utilities look up: the link opener with its scheme allow-list.
+// What the screen utilities look up: the link opener with its scheme allow-list; and the notice
+// of a damaged record box set aside.
 void registerUtilities(ServiceLocator& locator);

@@ -1,11 +1,13 @@
 #include "application/history/empty_state_type.h"
 #include "domain/backend/rest_functions_exception.h"
+#include "domain/codes/url_code.h"
 #include "history_fixture.h"
 #include "infrastructure/storage/sample_records.h"
 #include "support/settle.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode_product.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -105,6 +107,68 @@ TEST_F(HistoryScreenBlocTest, AProductWithoutNameIsListedForAnySearch) {
     auto bloc = loadedBloc();
     query(*bloc, {.searchText = QStringLiteral("anything")});
     EXPECT_EQ(ids(*bloc), QStringList{QStringLiteral("s-nameless")});
+}
+
+// Link titles show each "/" as a big solidus; the search takes either for the other.
+TEST_F(HistoryScreenBlocTest, ASearchWithASlashFindsLinkTitles) {
+    scan(std::make_shared<UrlCode>(test::historyCommon(QStringLiteral("s-link"), day1),
+                                   UrlCode::Fields{QStringLiteral("https://example.com/hello?x=1")}));
+    scan(text(QStringLiteral("s-path"), QStringLiteral("see a/b"), day2));
+    auto bloc = loadedBloc();
+    const struct {
+        QString search;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral("com/hello"), {QStringLiteral("s-link")}},
+        {QStringLiteral("COM\u29F8HELLO"), {QStringLiteral("s-link")}},
+        {QStringLiteral("https://example"), {QStringLiteral("s-link")}},
+        {QStringLiteral("a\u29F8b"), {QStringLiteral("s-path")}},
+        {QStringLiteral("/"), {QStringLiteral("s-path"), QStringLiteral("s-link")}},
+        {QStringLiteral("hello/"), {}},
+    };
+    for (const auto& c : cases) {
+        query(*bloc, {.searchText = c.search});
+        EXPECT_EQ(ids(*bloc), c.expected) << c.search.toStdString();
+    }
+}
+
+// A folder where a store's file belongs keeps that store from opening: the list holds the other
+// store's records, and the failure is logged and announced once however often the list loads.
+TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecordsAndIsAnnouncedOnce) {
+    const struct {
+        const char* blocked;
+        bool otherHasRecords;
+    } cases[] = {{"ScanRecord", true}, {"CreateRecord", true}, {"ScanRecord", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.blocked) + (c.otherHasRecords ? " beside records" : " beside an empty store"));
+        test::TempFolder place;
+        test::RecordStore stores{place.path()};
+        const QString blocked = QString::fromUtf8(c.blocked);
+        ASSERT_TRUE(QDir().mkpath(place.filePath(QStringLiteral("store/%1.sqlite").arg(blocked))));
+        if (c.otherHasRecords && blocked == QStringLiteral("ScanRecord"))
+            test::waitFor(stores.creations->save(text(QStringLiteral("kept"), QStringLiteral("kept"), day1)));
+        if (c.otherHasRecords && blocked == QStringLiteral("CreateRecord"))
+            test::waitFor(stores.scans->save(text(QStringLiteral("kept"), QStringLiteral("kept"), day1)));
+        const auto log = std::make_shared<test::RecordingErrorLog>();
+        HistoryScreenBloc bloc({stores.scans, stores.creations, std::make_shared<ViewCodeObjectFactory>(), lookup, log,
+                                mainScreen});
+        // A first load that never had to wait has ended before anyone listens.
+        int announced = bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
+        QObject::connect(&bloc, &StateHolder::stateChanged, [&] {
+            announced += bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
+        });
+        idle(bloc);
+        query(bloc, {.searchText = QStringLiteral("KEP")});
+        query(bloc, {.searchText = QString()});
+
+        EXPECT_EQ(ids(bloc), c.otherHasRecords ? QStringList{QStringLiteral("kept")} : QStringList());
+        EXPECT_EQ(bloc.state().kind(), HistoryScreenState::Kind::recordsLoaded);
+        // An unread store is not known to be empty: the controls stay.
+        EXPECT_FALSE(bloc.status().dbIsEmpty);
+        EXPECT_EQ(announced, 1);
+        ASSERT_EQ(log->errors.size(), 1);
+        EXPECT_TRUE(log->errors.first().contains(blocked + QStringLiteral(".sqlite"))) << log->errors.first().toStdString();
+    }
 }
 
 TEST_F(HistoryScreenBlocTest, SortOrdersFoldCaseAndUseTheProductName) {

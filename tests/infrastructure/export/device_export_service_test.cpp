@@ -83,6 +83,9 @@ TEST_F(DeviceExportServiceTest, TitlesAreSanitisedBeforeTheyNameAFile) {
         // Cut at 24 characters right after a word: no blank before the extension.
         {"Just some plain text to share", "Just some plain text to.txt"},
         {"  padded  ", "padded.txt"},
+        // Bidirectional controls would show another extension than the file has.
+        {"https://example.com/\u202Efdp.exe", "httpsexample.comfdp.exe.txt"},
+        {"\u2067invoice\u2069 \u202Bcod.scr\u202C\u202A\u202D\u2066\u2068", "invoice cod.scr.txt"},
     };
     for (const auto& c : cases) {
         sheet->contents.clear();

@@ -140,6 +140,40 @@ TEST(CalendarParserTest, EventsWithAndWithoutAWrapper) {
         EXPECT_EQ(container.scan(QString::fromUtf8(notAnEvent))->serializeCodeObjectDataType(), QStringLiteral("text")) << notAnEvent;
 }
 
+// A day or a time that does not exist makes no event, rather than an event on another day or on
+// 1 January 1970: the text is kept as text.
+TEST(CalendarParserTest, ADateThatDoesNotExistIsNoEvent) {
+    const test::ScanningContainer container;
+    const struct {
+        const char* start;
+        const char* end;
+        bool exists;
+    } cases[] = {
+        {"20250230T250000", "20250301T100000", false},
+        {"20250229T100000", "20250301T100000", false},
+        {"20250601T100000", "20250631T100000", false},
+        {"20250601T246000", "20250602T100000", false},
+        {"20250601T100000Z", "20250601T106100Z", false},
+        {"20250000T100000", "20250601T100000", false},
+        {"20240229T235959", "20240301T000000", true},
+        {"20251231T000000Z", "20260101T000000Z", true},
+    };
+    for (const auto& c : cases) {
+        const QString payload = QStringLiteral("BEGIN:VEVENT\nSUMMARY:Party\nDTSTART:%1\nDTEND:%2\nEND:VEVENT")
+                                    .arg(QString::fromUtf8(c.start), QString::fromUtf8(c.end));
+        const auto record = container.scan(payload);
+        EXPECT_EQ(record->serializeCodeObjectDataType(), c.exists ? QStringLiteral("calendar") : QStringLiteral("text"))
+            << c.start << " " << c.end;
+        EXPECT_EQ(record->message(), payload);
+    }
+    for (const char* dayAlone : {"20250230", "20251301"}) {
+        const auto record = container.scan(
+            QStringLiteral("BEGIN:VEVENT\nDTSTART;VALUE=DATE:%1\nDTEND;VALUE=DATE:20250302\nEND:VEVENT")
+                .arg(QString::fromUtf8(dayAlone)));
+        EXPECT_EQ(record->serializeCodeObjectDataType(), QStringLiteral("text")) << dayAlone;
+    }
+}
+
 // Names and notes holding the characters that the formats reserve survive the trip.
 TEST(ContactCalendarRoundTripTest, BuiltPayloadsReadBackToTheSameFields) {
     const test::ScanningContainer container;

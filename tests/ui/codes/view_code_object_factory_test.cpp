@@ -4,11 +4,13 @@
 #include "domain/codes/calendar_code.h"
 #include "domain/codes/linkedin_code.h"
 #include "domain/codes/spotify_code.h"
+#include "domain/codes/url_code.h"
 #include "domain/codes/vcard_code.h"
 #include "fakes/plain_code.h"
 #include "fakes/recording_code_action_callbacks.h"
 #include "support/scoped_time_zone.h"
 #include "ui/codes/tivora_icons.h"
+#include "ui/result/result_box.h"
 #include "view_records_fixture.h"
 
 #include <vector>
@@ -277,6 +279,37 @@ TEST_F(ViewRecordsTest, ATypeOutsideTheListGetsTheTextViewWithoutAction) {
     test::RecordingCodeActionCallbacks callbacks;
     EXPECT_THROW(fallback->action(callbacks.error(), callbacks.permissionDenied(), callbacks.success()),
                  QrCodeUnimplementedActionException);
+}
+
+// An override would show "…/\u202Efdp.exe" as "…/exe.pdf": every embedding, override and isolate
+// shows as its code point in titles and on the result screen; copying keeps the text as scanned.
+TEST_F(ViewRecordsTest, BidirectionalControlsShowAsTheirCodePoints) {
+    const QString spoofed = QStringLiteral("https://example.com/\u202Efdp.exe");
+    const auto scannedText = scanned(spoofed);
+    ASSERT_TRUE(scannedText);
+    EXPECT_EQ(scannedText->subtitle(), QStringLiteral("https://example.com/<U+202E>fdp.exe"));
+    const ResultBox box = ResultBox::fromField(scannedText->fields().front());
+    EXPECT_EQ(box.toVariant().value(QStringLiteral("values")).toStringList(),
+              QStringList{QStringLiteral("https://example.com/<U+202E>fdp.exe")});
+    EXPECT_EQ(box.clipboardText(), spoofed);
+    const auto link = view(std::make_shared<UrlCode>(test::created(), UrlCode::Fields{spoofed}));
+    EXPECT_EQ(link->subtitle(), QStringLiteral("https:\u29F8\u29F8example.com\u29F8<U+202E>fdp.exe"));
+
+    const struct {
+        char16_t character;
+        const char* shown;
+    } cases[] = {
+        {0x202A, "<U+202A>"}, {0x202B, "<U+202B>"}, {0x202C, "<U+202C>"}, {0x202D, "<U+202D>"},
+        {0x202E, "<U+202E>"}, {0x2066, "<U+2066>"}, {0x2067, "<U+2067>"}, {0x2068, "<U+2068>"},
+        {0x2069, "<U+2069>"},
+        // Marks and neighbours reorder nothing around them and stay as they are.
+        {0x200F, "\u200F"}, {0x2029, "\u2029"}, {0x206A, "\u206A"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("a") + QChar(c.character) + QStringLiteral("b");
+        EXPECT_EQ(scanned(text)->subtitle(), QStringLiteral("a") + QString::fromUtf8(c.shown) + QStringLiteral("b"))
+            << std::hex << static_cast<int>(c.character);
+    }
 }
 
 TEST_F(ViewRecordsTest, HeaderCarriesTheRecordsIdentityAndTheCallersSource) {

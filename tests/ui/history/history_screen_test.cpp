@@ -1,8 +1,11 @@
 #include "domain/backend/rest_functions_exception.h"
+#include "domain/codes/url_code.h"
 #include "history_screen_fixture.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "ui/flows/drawn_check.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -279,6 +282,46 @@ TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirm
     idle();
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
+}
+
+// A folder where the scan store's file belongs keeps that store from opening.
+TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnce) {
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("store/ScanRecord.sqlite"))));
+    create(text(QStringLiteral("c-kept"), QStringLiteral("kept"), day1));
+    ASSERT_TRUE(showScreen());
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(rowTitle(0), QStringLiteral("kept"));
+    EXPECT_TRUE(row(0)->isVisible());
+    for (const QString& name :
+         {QStringLiteral("historyLeading"), QStringLiteral("historySearchAction"), QStringLiteral("historyFilter2")})
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(name))) << name.toStdString();
+    EXPECT_TRUE(ToastPresenter::instance().shown());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened"));
+    saveScreenshots(QStringLiteral("history_store_unavailable"));
+
+    ToastPresenter::instance().dismiss();
+    click(QStringLiteral("historyFilter2"));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_FALSE(ToastPresenter::instance().shown());
+    EXPECT_EQ(errorLog->errors.size(), 1);
+}
+
+// Link titles write "/" as the big solidus, which comes from another font than the theme's: a link
+// row's title keeps the size and the line height of every other row's.
+TEST_F(HistoryScreenTest, ALinkTitleKeepsTheLineHeightOfTheOtherRows) {
+    scan(std::make_shared<UrlCode>(test::historyCommon(QStringLiteral("s-link"), day2),
+                                   UrlCode::Fields{QStringLiteral("https://example.com/hello?x=1")}));
+    scan(text(QStringLiteral("s-text"), QStringLiteral("example.com hello"), day1));
+    ASSERT_TRUE(showScreen());
+    ASSERT_EQ(rows(), 2);
+    auto* link = row(0)->findChild<QQuickItem*>(QStringLiteral("codeBoxTitle"));
+    auto* plain = row(1)->findChild<QQuickItem*>(QStringLiteral("codeBoxTitle"));
+    ASSERT_TRUE(link && plain);
+    EXPECT_TRUE(link->property("text").toString().contains(QChar(0x29F8)));
+    EXPECT_EQ(link->height(), plain->height());
+    EXPECT_EQ(link->property("contentHeight").toReal(), plain->property("contentHeight").toReal());
+    EXPECT_EQ(link->mapToItem(row(0), QPointF()).y(), plain->mapToItem(row(1), QPointF()).y());
+    saveScreenshots(QStringLiteral("history_links"));
 }
 
 TEST_F(HistoryScreenTest, ARowOpensItsResultAndReloadsOnReturn) {
