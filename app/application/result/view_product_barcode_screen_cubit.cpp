@@ -46,6 +46,8 @@ QCoro::Task<> ViewProductBarcodeScreenCubit::refreshProduct(CodeObjectDataSource
     const auto retrieve = collaborators_.retrieveProduct;
     const auto factory = collaborators_.viewFactory;
     const auto errorLog = collaborators_.errorLog;
+    const auto refreshes = refreshes_;
+    const int refresh = ++*refreshes;
     QPointer<ViewProductBarcodeScreenCubit> self(this);
 
     std::shared_ptr<const CodeObject> record;
@@ -62,6 +64,8 @@ QCoro::Task<> ViewProductBarcodeScreenCubit::refreshProduct(CodeObjectDataSource
         co_return;
     }
     const auto found = co_await retrieve->execute(barcode);
+    if (*refreshes != refresh)
+        co_return;
     const auto updated = found->copyWith({.isProductRetrieved = true});
     const auto view = std::dynamic_pointer_cast<const ViewBarcode>(factory->execute(updated, dataSource));
     if (!view) {

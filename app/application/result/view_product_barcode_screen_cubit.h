@@ -43,6 +43,8 @@ public:
     // Looks the shown barcode's product up again and stores the answer in the record's store.
     // Lookup failures reach the caller.
     QCoro::Task<> refreshProduct(CodeObjectDataSource dataSource);
+    // Drops a running refresh: whatever its lookup answers later is neither stored nor shown.
+    void cancelRefresh() { ++*refreshes_; }
     // Shares the product link with the text; nothing without a link.
     QCoro::Task<> shareUrl(QPointer<QQuickItem> context, QString text);
 
@@ -63,4 +65,6 @@ private:
     void emitWith(std::shared_ptr<const ViewBarcode> view);
 
     Collaborators collaborators_;
+    // Counts the refreshes started or cancelled; shared with a refresh that outlives the cubit.
+    std::shared_ptr<int> refreshes_ = std::make_shared<int>(0);
 };

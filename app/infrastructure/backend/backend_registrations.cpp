@@ -6,7 +6,7 @@
 #include "infrastructure/backend/rest_functions_service.h"
 #include "infrastructure/backend/transport_functions_service.h"
 
-void registerBackend(ServiceLocator& locator) {
+void registerBackend(ServiceLocator& locator, std::chrono::milliseconds callableTimeLimit) {
     locator.registerFactory<FunctionService>([&locator] {
         return std::make_shared<TransportFunctionsService>(locator.get<FirebaseFunctionsService>(),
                                                            locator.get<RestFunctionsService>(),
@@ -16,5 +16,5 @@ void registerBackend(ServiceLocator& locator) {
         return std::make_shared<RestFunctionsService>(locator.get<AppConfigService>(), CoreFirebaseAuth::instance());
     });
     locator.registerSingleton<FirebaseFunctionsService>(
-        std::make_shared<FirebaseFunctionsService>(CoreFirebaseAuth::instance()));
+        std::make_shared<FirebaseFunctionsService>(CoreFirebaseAuth::instance(), callableTimeLimit));
 }

@@ -4,17 +4,31 @@
 #include "core/network/http_client.h"
 #include "core/storage/json_values.h"
 #include "domain/backend/firebase_functions_exception.h"
+#include "domain/backend/functions_not_configured_exception.h"
 #include "infrastructure/backend/bearer_token.h"
 #include "infrastructure/backend/functions_error_codes.h"
 #include "infrastructure/backend/json_answer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <atomic>
 
 namespace {
 
-FirebaseFunctionsException networkFailure(const QString& message) {
-    return {FirebaseFunctionsException::networkFailureCode(), message, {}, StackTrace::current()};
+Q_LOGGING_CATEGORY(lcFunctions, "tivora.backend.functions")
+
+FirebaseFunctionsException networkFailure(const HttpError& error) {
+    return {FirebaseFunctionsException::networkFailureCode(), FunctionsErrorCodes::networkFailureMessage(error), {},
+            StackTrace::current(), error.kind() == HttpError::Kind::timeout};
+}
+
+// Said once: every later call would only repeat it.
+void warnNotConfigured() {
+    static std::atomic_bool warned = false;
+    if (!warned.exchange(true))
+        qCWarning(lcFunctions) << "functions_base_url is not configured: backend functions are not called";
 }
 
 }  // namespace
@@ -30,8 +44,10 @@ QCoro::Task<> FirebaseFunctionsService::signIn() {
 
 QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction function, ValueMap payload) {
     QString base = ServiceConfiguration::instance().value(QStringLiteral("functions_base_url")).trimmed();
-    if (base.isEmpty())
-        throw networkFailure(QStringLiteral("The cloud functions address is not configured"));
+    if (base.isEmpty()) {
+        warnNotConfigured();
+        throw FunctionsNotConfiguredException(QStringLiteral("The cloud functions address is not configured"));
+    }
     if (base.endsWith(QLatin1Char('/')))
         base.chop(1);
 
@@ -54,7 +70,7 @@ QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction functio
     try {
         response = co_await client_->send(request);
     } catch (const HttpError& error) {
-        throw networkFailure(FunctionsErrorCodes::networkFailureMessage(error));
+        throw networkFailure(error);
     }
     co_return decodeAnswer(response);
 }

@@ -12,11 +12,10 @@ struct HttpResponse;
 // Invokes the backend functions as callable functions over their HTTP protocol: POST
 // {"data": payload} to "<functions_base_url>/<region>/<name>", answer {"result": map} or
 // {"error": {"status", "message", "details"}}. Without a configured address every call fails
-// as a network failure.
+// with FunctionsNotConfiguredException.
 class FirebaseFunctionsService : public FunctionService {
 public:
-    explicit FirebaseFunctionsService(CoreFirebaseAuth& auth,
-                                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    FirebaseFunctionsService(CoreFirebaseAuth& auth, std::chrono::milliseconds timeout);
     ~FirebaseFunctionsService() override;
 
     QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override;

@@ -72,7 +72,8 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
         response = co_await client_->send(request);
     } catch (const HttpError& error) {
         throw RestFunctionsException(FirebaseFunctionsException::networkFailureCode(),
-                                     FunctionsErrorCodes::networkFailureMessage(error), {}, StackTrace::current());
+                                     FunctionsErrorCodes::networkFailureMessage(error), {}, StackTrace::current(),
+                                     error.kind() == HttpError::Kind::timeout);
     }
     co_return decodeAnswer(response);
 }

@@ -165,6 +165,9 @@ QString S::barcodeResultPageNoResultFoundBody() const {
 QString S::barcodeResultPageProductCountryTitle() const {
     return message(QStringLiteral("barcodeResultPageProductCountryTitle"));
 }
+QString S::barcodeResultPageTimedOutBody() const {
+    return message(QStringLiteral("barcodeResultPageTimedOutBody"));
+}
 QString S::barcodeResultPageUserReviews() const {
     return message(QStringLiteral("barcodeResultPageUserReviews"));
 }

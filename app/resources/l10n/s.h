@@ -55,6 +55,7 @@ class S : public QObject {
     Q_PROPERTY(QString barcodeResultPageNoConnectionTitle READ barcodeResultPageNoConnectionTitle CONSTANT)
     Q_PROPERTY(QString barcodeResultPageNoResultFoundBody READ barcodeResultPageNoResultFoundBody CONSTANT)
     Q_PROPERTY(QString barcodeResultPageProductCountryTitle READ barcodeResultPageProductCountryTitle CONSTANT)
+    Q_PROPERTY(QString barcodeResultPageTimedOutBody READ barcodeResultPageTimedOutBody CONSTANT)
     Q_PROPERTY(QString barcodeResultPageUserReviews READ barcodeResultPageUserReviews CONSTANT)
     Q_PROPERTY(QString barcodeTitle READ barcodeTitle CONSTANT)
     Q_PROPERTY(QString batchScanModalAccept READ batchScanModalAccept CONSTANT)
@@ -558,6 +559,7 @@ public:
     QString barcodeResultPageNoConnectionTitle() const;
     QString barcodeResultPageNoResultFoundBody() const;
     QString barcodeResultPageProductCountryTitle() const;
+    QString barcodeResultPageTimedOutBody() const;
     QString barcodeResultPageUserReviews() const;
     QString barcodeTitle() const;
     QString batchScanModalAccept() const;

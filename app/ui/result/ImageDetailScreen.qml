@@ -105,6 +105,7 @@ Rectangle {
                         anchors.margins: 16
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
+                        sourceSize: Qt.size(width, height)
                         source: screen.isBarcode ? detail.pictures[detail.currentIndex] : ""
                     }
 
@@ -175,6 +176,7 @@ Rectangle {
                         anchors.margins: 8
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
+                        sourceSize: Qt.size(width, height)
                         source: modelData
                     }
 

@@ -43,9 +43,12 @@ Column {
 
                 Image {
                     id: picture
+                    objectName: "carouselPicture" + index
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
+                    // Decoded no larger than the page.
+                    sourceSize: Qt.size(width, height)
                     source: modelData
                 }
 

@@ -17,11 +17,11 @@ Item {
 
     implicitHeight: column.implicitHeight + 16
 
-    MouseArea {
+    TapArea {
         objectName: "resultBoxCopyArea"
         anchors.fill: parent
         enabled: box.copyable
-        onClicked: box.copyRequested()
+        onTapped: box.copyRequested()
     }
 
     ColumnLayout {
@@ -58,11 +58,11 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
 
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
                     enabled: box.tappable
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: box.valueTapped(index)
+                    onTapped: box.valueTapped(index)
                 }
             }
         }

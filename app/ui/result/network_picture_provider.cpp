@@ -1,8 +1,11 @@
 #include "ui/result/network_picture_provider.h"
 
+#include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/network/http_client.h"
+#include "ui/utilities/shown_picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMutex>
@@ -47,6 +50,20 @@ private:
     std::shared_ptr<PictureDelivery> delivery_;
 };
 
+struct DecodedPicture {
+    QImage image;
+    QString error;
+};
+
+// Off the main thread, to the size shown.
+DecodedPicture decode(QByteArray bytes, QSize shown) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    DecodedPicture decoded;
+    decoded.image = ShownPicture::decode(buffer, shown, ShownPicture::Fit::inside, &decoded.error);
+    return decoded;
+}
+
 QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelivery> delivery) {
     QImage image;
     QString error;
@@ -59,17 +76,19 @@ QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelive
         if (!HttpClient::isAllowed(url))
             throw std::runtime_error("refused address");
         const HttpResponse response = co_await client.send(std::move(request));
-        if (response.status < 200 || response.status > 299)
+        if (response.status < 200 || response.status > 299) {
             error = QStringLiteral("HTTP status %1").arg(response.status);
-        else if (!image.loadFromData(response.body))
-            error = QStringLiteral("not a picture");
+        } else {
+            auto decoding = runInBackground([body = response.body, requestedSize] { return decode(body, requestedSize); });
+            DecodedPicture decoded = co_await std::move(decoding);
+            image = std::move(decoded.image);
+            error = std::move(decoded.error);
+        }
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
     if (!error.isEmpty())
         image = QImage();
-    else if (requestedSize.isValid() && !requestedSize.isEmpty())
-        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QMutexLocker lock(&delivery->mutex);
     delivery->image = std::move(image);
     delivery->error = error.isEmpty() ? QString() : QStringLiteral("Picture unavailable: ") + error;

@@ -9,8 +9,9 @@
 class QQmlEngine;
 
 // Product pictures from the network, read through the app's HttpClient (its address rules, a
-// time limit and a size cap) instead of QML's own network access. A picture that cannot be
-// fetched or decoded comes back empty.
+// time limit and a size cap) instead of QML's own network access, and decoded off the main
+// thread to the requested size (ShownPicture). A picture that cannot be fetched or decoded comes
+// back empty.
 class NetworkPictureProvider : public QQuickAsyncImageProvider {
 public:
     static inline const QString providerName = QStringLiteral("networkpicture");

@@ -230,4 +230,13 @@ QVariantMap empty(const ViewBarcode& view) {
     };
 }
 
+QVariantMap timedOut(const ViewBarcode& view) {
+    const auto s = S::current();
+    QVariantMap section = empty(view);
+    section.insert(QStringLiteral("glyph"), QStringLiteral("glyphs/e829"));
+    section.insert(QStringLiteral("title"), s->somethingWrongHappened());
+    section.insert(QStringLiteral("text"), s->barcodeResultPageTimedOutBody());
+    return section;
+}
+
 }  // namespace ProductSectionContents

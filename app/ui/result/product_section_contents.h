@@ -23,6 +23,8 @@ QVariantMap food(const ViewBarcodeFoodProduct& food, const ProductNumberFormat& 
 QVariantMap cosmetic(const ViewBarcodeCosmeticProduct& cosmetic);
 QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNumberFormat& format);
 QVariantMap empty(const ViewBarcode& view);
+// The empty section after a retry whose lookup timed out: the server was slow, not unreachable.
+QVariantMap timedOut(const ViewBarcode& view);
 
 // One nutrient line {color, text, quantity}; none for an unknown level.
 std::optional<QVariantMap> nutrientItem(const QString& nutrient, const std::optional<ViewNutrientData>& data,

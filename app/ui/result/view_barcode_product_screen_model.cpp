@@ -10,6 +10,7 @@
 #include "core/values/value.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
+#include "domain/backend/firebase_functions_exception.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "platform/haptics/haptic_feedback.h"
@@ -346,16 +347,33 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     // Held here: the screen may be left while the lookup runs.
     const auto cubit = cubit_;
     const CodeResultParams params = params_;
-    bool found = true;
+    bool found = false;
+    bool cancelled = false;
+    bool timedOut = false;
     try {
         auto lookup = cubit->refreshProduct(shown->dataSource());
-        co_await CommonLoadingOverlay::instance().duringProductLoad(std::move(lookup), shown->subtitle());
+        co_await CommonLoadingOverlay::instance().duringCancellableProductLoad(std::move(lookup), shown->subtitle());
+        found = true;
+    } catch (const LoadCancelled&) {
+        cubit->cancelRefresh();
+        cancelled = true;
+    } catch (const FirebaseFunctionsException& failure) {
+        timedOut = failure.timedOut();
     } catch (...) {
         // The card stays and can be tried again.
-        found = false;
     }
-    if (found)
+    if (found) {
         params.productUpdated();
+        co_return;
+    }
+    if (cancelled || !self)
+        co_return;
+    // A server that answers too slowly is no lost connection: the card says the search timed out.
+    if (const auto current = self->view()) {
+        self->section_ = timedOut ? ProductSectionContents::timedOut(*current)
+                                  : ProductSectionContents::of(*current, ProductNumberFormat());
+        Q_EMIT self->sectionChanged();
+    }
 }
 
 void ViewBarcodeProductScreenModel::scanAgain() {

@@ -99,9 +99,11 @@ Dialog {
                 color: Theme.surfaceContainer
 
                 Image {
+                    objectName: "photoLibraryThumbnail_" + row.index
                     anchors.fill: parent
                     visible: !row.fileIsDir
-                    source: row.fileIsDir ? "" : row.fileUrl
+                    source: row.fileIsDir ? "" : "image://photothumbnail/" + Theme.onSurfaceVariant.toString().substring(1)
+                                                 + "/" + encodeURIComponent(row.fileUrl.toString())
                     sourceSize: Qt.size(96, 96)
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/app_exception.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -7,6 +9,12 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
+
+// A wait that the user called off.
+class LoadCancelled : public AppException {
+public:
+    LoadCancelled() : AppException(QStringLiteral("The user cancelled the wait")) {}
+};
 
 // The process-wide record of the full-screen loader: which loader is up and how many callers
 // asked for it. Each show replaces the loader on screen and counts one; each hide takes one
@@ -18,6 +26,8 @@ class CommonLoadingOverlay : public QObject {
     // The product loader's text: catalog markup with the barcode escaped.
     Q_PROPERTY(QString productText READ productText NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    // Whether the back gesture calls off the loader on screen.
+    Q_PROPERTY(bool cancellable READ cancellable NOTIFY changed)
 
 public:
     static CommonLoadingOverlay& instance();
@@ -25,6 +35,7 @@ public:
     QString loader() const { return loader_; }
     QString productText() const { return productText_; }
     int count() const { return count_; }
+    bool cancellable() const { return cancellable_; }
 
     Q_INVOKABLE void show();
     Q_INVOKABLE void showProductLoad(const QString& barcode, bool multipleProducts = false);
@@ -32,6 +43,8 @@ public:
     // An extra hide leaves the count at zero, so it cannot keep the next loader up for ever.
     Q_INVOKABLE void hide();
     Q_INVOKABLE void hideForced();
+    // The back gesture over a cancellable loader: the wait under it ends with LoadCancelled.
+    Q_INVOKABLE void close();
 
     // Shows the generic loader while the operation runs and hides it when the operation ends,
     // however it ends; gives back the operation's result.
@@ -47,8 +60,14 @@ public:
         return hiddenAfter(std::move(operation));
     }
 
+    // As duringProductLoad, for a lookup the user may call off: while it runs the loader counts as
+    // an open pop-up, so the back gesture closes it. Then the lookup is left to end on its own,
+    // its outcome unseen, and this fails with LoadCancelled at once.
+    QCoro::Task<> duringCancellableProductLoad(QCoro::Task<> operation, const QString& barcode);
+
 Q_SIGNALS:
     void changed();
+    void cancelRequested();
 
 private:
     void showLoader(const QString& loader, const QString& productText = {});
@@ -79,7 +98,10 @@ private:
         }
     }
 
+    void setCancellable(bool cancellable);
+
     QString loader_;
     QString productText_;
     int count_ = 0;
+    bool cancellable_ = false;
 };

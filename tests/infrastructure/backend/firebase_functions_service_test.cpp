@@ -1,4 +1,5 @@
 #include "domain/backend/firebase_functions_exception.h"
+#include "domain/backend/functions_not_configured_exception.h"
 #include "fakes/fake_firebase_auth.h"
 #include "infrastructure/backend/firebase_functions_service.h"
 #include "fakes/fake_responses.h"
@@ -102,7 +103,7 @@ TEST_F(FirebaseFunctionsServiceTest, AnErrorCarriesItsDetails) {
     EXPECT_EQ(failure().details(), Value(ValueList{1}));
 }
 
-TEST_F(FirebaseFunctionsServiceTest, TimeOutsDroppedConnectionsAndAMissingAddressAre17020) {
+TEST_F(FirebaseFunctionsServiceTest, TimeOutsAndDroppedConnectionsAre17020AndATimeOutSaysSo) {
     answer(test::delayed(test::FakeResponse::json("{}"), 2s));
     FirebaseFunctionsService quick{auth, 200ms};
     try {
@@ -110,14 +111,26 @@ TEST_F(FirebaseFunctionsServiceTest, TimeOutsDroppedConnectionsAndAMissingAddres
         ADD_FAILURE() << "the call did not time out";
     } catch (const FirebaseFunctionsException& error) {
         EXPECT_EQ(error.code(), QStringLiteral("17020"));
+        EXPECT_TRUE(error.timedOut());
     }
 
     answer(test::dropped(test::FakeResponse::json(R"({"result":{"a":"long enough"}})"), 4));
-    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+    const FirebaseFunctionsException dropped = failure();
+    EXPECT_EQ(dropped.code(), QStringLiteral("17020"));
+    EXPECT_FALSE(dropped.timedOut());
+}
 
+// No address is a setting left out, not a lost connection: nothing is sent, and no retry mends it.
+TEST_F(FirebaseFunctionsServiceTest, AMissingAddressIsNotANetworkFailure) {
     configuration.set(QStringLiteral("functions_base_url"), {});
     const qsizetype sent = server.requests().size();
-    EXPECT_EQ(failure().code(), QStringLiteral("17020"));
+    try {
+        call();
+        ADD_FAILURE() << "the call did not fail";
+    } catch (const FunctionsNotConfiguredException& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("failed-precondition"));
+        EXPECT_FALSE(error.timedOut());
+    }
     EXPECT_EQ(server.requests().size(), sent);
 }
 

@@ -134,11 +134,13 @@ TEST_F(RestFunctionsServiceTest, NetworkFailuresAndTimeOutsAre17020) {
         ADD_FAILURE() << "the call did not time out";
     } catch (const RestFunctionsException& error) {
         EXPECT_EQ(error.code(), QStringLiteral("17020"));
+        EXPECT_TRUE(error.timedOut());
     }
 
     answer(test::dropped(test::FakeResponse::json(R"({"type":"onlyBarcode","name":"a long enough body"})"), 5));
     const RestFunctionsException dropped = failure();
     EXPECT_EQ(dropped.code(), QStringLiteral("17020"));
+    EXPECT_FALSE(dropped.timedOut());
     EXPECT_TRUE(dropped.stackTrace().has_value());
 
     QTcpServer closed;

@@ -114,6 +114,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"barcodeResultPageNoConnectionTitle", u"No connection"},
     {"barcodeResultPageNoResultFoundBody", u"This code does not have any additional information to show."},
     {"barcodeResultPageProductCountryTitle", u"Product Country"},
+    {"barcodeResultPageTimedOutBody", u"The search timed out. Please try again."},
     {"barcodeResultPageUserReviews", u"User reviews"},
     {"barcodeTitle", u"Barcode"},
     {"batchScanModalAccept", u"Yes, cancel"},

@@ -163,6 +163,35 @@ TEST_F(ResultScreenTest, ALongTextShowsItsFirstPartAndCopiesWhole) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
+// At the end of the page a drag up moves nothing, so the page leaves the press to the row: still
+// no copy. A tap there copies.
+TEST_F(ResultScreenTest, ADragOnAValueAtThePageEndIsNoTap) {
+    const QString text = QStringLiteral("lorem ipsum ").repeated(400);
+    const auto code = scan(text);
+    ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
+    auto* page = item(QStringLiteral("resultScroll"));
+    const qreal end = page->property("contentHeight").toReal() - page->height();
+    ASSERT_GT(end, 0);
+    page->setProperty("contentY", end);
+    settle();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QQuickItem* value = descendant(item(QStringLiteral("resultRows")), QStringLiteral("resultBoxValue0"));
+    ASSERT_TRUE(shown(value));
+
+    const QPoint from = page->mapToScene(QPointF(page->width() / 2, page->height() - 60)).toPoint();
+    ASSERT_TRUE(value->contains(value->mapFromScene(from)));
+    QTest::mousePress(harness.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(harness.window(), from - QPoint(0, 30 * step), 16);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, from - QPoint(0, 300), 16);
+    settle(100);
+    EXPECT_EQ(page->property("contentY").toReal(), end);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {}, from);
+    ASSERT_TRUE(test::waitUntil([&] { return QGuiApplication::clipboard()->text() == text; }));
+}
+
 TEST_F(ResultScreenTest, ValuesWrapBetweenWordsAndBreakOnlyAWordWiderThanTheLine) {
     const auto code = scan(QStringLiteral("m"));
     ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));

@@ -72,7 +72,8 @@ QByteArray picture(const QColor& colour) {
 // The result screen over a local backend whose answers a test chooses, with the fake clock.
 class ProductResultScreenTest : public test::ResultScreenTest {
 protected:
-    ProductResultScreenTest() {
+    explicit ProductResultScreenTest(std::chrono::milliseconds backendTimeLimit = std::chrono::seconds(60))
+        : ResultScreenTest(backendTimeLimit) {
         configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
         backend.setHandler([this](const test::RecordedRequest& request) {
             if (request.url.path().startsWith(QStringLiteral("/pictures/"))) {
@@ -468,6 +469,81 @@ TEST_F(ProductResultScreenTest, TheBarcodeNumberRowCopiesWithItsOwnToast) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), digits);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code copied to clipboard"));
     EXPECT_EQ(eventNames(), QStringList{QStringLiteral("copy_code")});
+}
+
+// Pictures far larger than the carousel come in decoded to the page, not to their own size.
+TEST_F(ProductResultScreenTest, AMarketplaceOfferOfHugePicturesDecodesThemToThePage) {
+    QImage huge(4000, 4000, QImage::Format_RGB32);
+    huge.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(huge.save(&buffer, "PNG"));
+    huge = QImage();
+    backend.setHandler([&](const test::RecordedRequest& request) {
+        if (!request.url.path().startsWith(QStringLiteral("/pictures/")))
+            return answer;
+        test::FakeResponse response;
+        response.body = png;
+        response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+        return response;
+    });
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(pictureLinks(2)))));
+
+    for (const int page : {1, 2}) {
+        auto* pages = item(QStringLiteral("carouselPages"));
+        pages->setProperty("currentIndex", page);
+        QQuickItem* picture = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            picture = harness.find<QQuickItem>(QStringLiteral("carouselPicture%1").arg(page));
+            return picture && picture->property("status").toInt() == 1;
+        }, 20s)) << page;
+        EXPECT_GT(picture->property("implicitWidth").toReal(), 0) << page;
+        EXPECT_LE(picture->property("implicitWidth").toReal(), picture->width()) << page;
+        EXPECT_LE(picture->property("implicitHeight").toReal(), picture->height()) << page;
+    }
+}
+
+// A server that takes the retry and never answers within the time limit: the card says so, not
+// "No connection", and offers the retry again.
+class SlowBackendProductResultTest : public ProductResultScreenTest {
+protected:
+    SlowBackendProductResultTest() : ProductResultScreenTest(300ms) {}
+    ~SlowBackendProductResultTest() override { backend.releaseHeld(); }
+};
+
+TEST_F(SlowBackendProductResultTest, ARetryThatTimesOutSaysSo) {
+    ASSERT_TRUE(openProduct(barcode(std::nullopt)));
+    ASSERT_EQ(text("emptyProductTitle"), QStringLiteral("No connection"));
+    answer = test::FakeResponse::json(foodAnswer);
+    answer.held = true;
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+
+    EXPECT_EQ(sectionKind(), QStringLiteral("empty"));
+    EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(text("emptyProductText"), QStringLiteral("The search timed out. Please try again."));
+    EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Try Again"));
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+    saveScreenshots(QStringLiteral("product_timed_out"));
+
+    // A retry that fails otherwise says "No connection" again.
+    answer = test::FakeResponse::json(foodAnswer);
+    answer.dropAfterBodyBytes = 4;
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return text("emptyProductTitle") == QStringLiteral("No connection"); }));
+}
+
+// No backend configured: a retry cannot succeed, so the card turns to the no-result one.
+TEST_F(ProductResultScreenTest, ARetryWithoutABackendShowsTheNoResultCard) {
+    ASSERT_TRUE(openProduct(barcode(std::nullopt)));
+    ASSERT_EQ(text("emptyProductTitle"), QStringLiteral("No connection"));
+    configuration.set(QStringLiteral("functions_base_url"), {});
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return text("emptyProductTitle") == QStringLiteral("Try with a different code."); }));
+    EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Scan now"));
+    EXPECT_TRUE(errorLog->errors.isEmpty());
+    saveScreenshots(QStringLiteral("product_without_backend"));
 }
 
 }  // namespace

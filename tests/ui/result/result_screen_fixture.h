@@ -111,7 +111,9 @@ public:
 // analytics and crash services (recorded). The rating prompt is switched on remotely.
 class ResultScreenTest : public ::testing::Test {
 protected:
-    ResultScreenTest() {
+    // A backend time limit shorter than the app's, for a test of a server that never answers.
+    explicit ResultScreenTest(std::chrono::milliseconds backendTimeLimit = std::chrono::seconds(60))
+        : backendTimeLimit_(backendTimeLimit) {
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toUtf8());
         locator.reset();
@@ -160,7 +162,7 @@ protected:
         registerUserConfig(locator);
         registerPermissions(locator);
         registerVersion(locator);
-        registerBackend(locator);
+        registerBackend(locator, backendTimeLimit_);
         registerConsent(locator);
         registerL10n(locator);
         registerOutsideServices(locator);
@@ -287,6 +289,7 @@ protected:
         test::saveThemedScreenshots(harness, apply, QStringLiteral("result"), name, std::chrono::milliseconds(150));
     }
 
+    std::chrono::milliseconds backendTimeLimit_;
     ServiceLocator& locator = ServiceLocator::instance();
     TempFolder home_;
     QByteArray oldHome_;

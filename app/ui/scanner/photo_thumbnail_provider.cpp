@@ -1,0 +1,64 @@
+#include "ui/scanner/photo_thumbnail_provider.h"
+
+#include "ui/shell/svg_icon_provider.h"
+#include "ui/utilities/shown_picture.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcThumbnails, "tivora.scanner.thumbnails")
+
+constexpr QSize defaultSize(96, 96);
+
+// The picture glyph in the middle of a transparent square.
+QImage placeholder(const QString& colour, QSize size) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const int side = std::max(1, std::min(size.width(), size.height()) / 2);
+    SvgIconProvider icons;
+    const QImage glyph = icons.requestImage(QStringLiteral("result/image/") + colour, nullptr, QSize(side, side));
+    QPainter painter(&canvas);
+    painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, glyph);
+    return canvas;
+}
+
+}  // namespace
+
+PhotoThumbnailProvider::PhotoThumbnailProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+
+void PhotoThumbnailProvider::install(QQmlEngine& engine) {
+    if (!engine.imageProvider(providerName))
+        engine.addImageProvider(providerName, new PhotoThumbnailProvider);
+}
+
+QImage PhotoThumbnailProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const qsizetype split = id.indexOf(QLatin1Char('/'));
+    const QString colour = id.left(split);
+    const QUrl url(QUrl::fromPercentEncoding(id.mid(split + 1).toUtf8()));
+    const QSize shown = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : defaultSize;
+
+    QImage image;
+    QString error;
+    QFile file(url.toLocalFile());
+    if (split <= 0 || !url.isLocalFile())
+        error = QStringLiteral("not a file");
+    else if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        image = ShownPicture::decode(file, shown, ShownPicture::Fit::cover, &error);
+    if (image.isNull()) {
+        qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
+        image = placeholder(colour, shown);
+    }
+    if (size)
+        *size = image.size();
+    return image;
+}

@@ -1,0 +1,91 @@
+#include "application/settings/theme_cubit.h"
+#include "core/crashlytics/core_crashlytics.h"
+#include "core/di/service_locator.h"
+#include "infrastructure/scanner/file_dialog_photo_library_picker.h"
+#include "resources/l10n/localizations.h"
+#include "support/qml_harness.h"
+#include "support/temp_folder.h"
+#include "support/test_paths.h"
+#include "support/themed_screenshots.h"
+#include "support/wait_for.h"
+#include "ui/shell/image_providers.h"
+#include "ui/theme/theme_object.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The photo library over a folder holding a picture and files named as pictures that are none.
+class PhotoLibraryThumbnailsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ServiceLocator::instance().reset();
+        ServiceLocator::instance().registerSingleton(std::make_shared<ThemeCubit>());
+        Localizations::exposeToQml();
+        ThemeObject::exposeToQml();
+        test::waitFor(Localizations::instance().loadPreferred());
+        installImageProviders(harness.engine());
+        crashlytics.init();
+        crashlytics.watch(harness.engine());
+        ASSERT_TRUE(harness.loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
+    }
+    void TearDown() override { ServiceLocator::instance().reset(); }
+
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QQuickItem* thumbnail(int row) const {
+        QQuickItem* found = nullptr;
+        test::waitUntil([&] { return (found = harness.find(QStringLiteral("photoLibraryThumbnail_%1").arg(row))) != nullptr; });
+        return found;
+    }
+
+    test::TempFolder reports;
+    CoreCrashlytics crashlytics{reports.path()};
+    test::QmlHarness harness;
+    FileDialogPhotoLibraryPicker picker;
+    QCoro::Task<std::optional<QString>> picking;
+};
+
+// A file the decoder cannot read shows the placeholder and reports nothing; a picture shows itself.
+TEST_F(PhotoLibraryThumbnailsTest, AThumbnailThatCannotBeDecodedShowsAPlaceholderAndReportsNothing) {
+    test::TempFolder folder;
+    ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(QStringLiteral("a code.png"))));
+    write(folder.filePath(QStringLiteral("b broken.png")), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
+    write(folder.filePath(QStringLiteral("c text.jpg")), "not a picture");
+    write(folder.filePath(QStringLiteral("d empty.gif")), {});
+
+    picking = picker.pickImage();
+    QObject* dialog = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        dialog = harness.window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
+        return dialog && dialog->property("visible").toBool();
+    }));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+
+    for (int row = 0; row < 4; ++row) {
+        QQuickItem* shown = thumbnail(row);
+        ASSERT_NE(shown, nullptr) << row;
+        // 1 is Image.Ready, 3 Image.Error.
+        ASSERT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() != 2 && shown->property("status").toInt() != 0; }))
+            << row;
+        EXPECT_EQ(shown->property("status").toInt(), 1) << row;
+        EXPECT_TRUE(shown->isVisible()) << row;
+        // Decoded to the size asked for, 96 × 96, not to the file's own.
+        EXPECT_LE(shown->property("implicitWidth").toReal(), 96) << row;
+        EXPECT_LE(shown->property("implicitHeight").toReal(), 96) << row;
+    }
+    EXPECT_TRUE(harness.grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library_placeholders.png")));
+    EXPECT_TRUE(crashlytics.reports().isEmpty()) << crashlytics.reports().first().error.toStdString();
+    QMetaObject::invokeMethod(dialog, "reject");
+}
+
+}  // namespace
