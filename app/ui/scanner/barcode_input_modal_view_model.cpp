@@ -4,6 +4,7 @@
 #include "domain/codes/barcode_check_digits.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 #include "resources/l10n/s.h"
+#include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <QClipboard>
@@ -58,7 +59,7 @@ void BarcodeInputModalViewModel::checkClipboard() {
 void BarcodeInputModalViewModel::paste() {
     if (!pasteEnabled())
         return;
-    setText(QGuiApplication::clipboard()->text());
+    setText(TextEntry::fit(QGuiApplication::clipboard()->text(), {}, 0, false));
 }
 
 void BarcodeInputModalViewModel::submit() {

@@ -6,12 +6,14 @@
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/overlay_popups.h"
 #include "ui/widgets/screen_dialogs.h"
+#include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <QQmlEngine>
 
 void exposeWidgetsToQml() {
     static CodeBoxTexts& codeBoxTexts = ApplicationLifetime::keep(new CodeBoxTexts);
+    static TextEntry& textEntry = ApplicationLifetime::keep(new TextEntry);
     const char* module = "Tivora.Widgets";
     qmlRegisterSingletonInstance(module, 1, 0, "LoadingOverlay", &CommonLoadingOverlay::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "Toasts", &ToastPresenter::instance());
@@ -19,4 +21,5 @@ void exposeWidgetsToQml() {
     qmlRegisterSingletonInstance(module, 1, 0, "ScreenDialogs", &ScreenDialogs::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
+    qmlRegisterSingletonInstance(module, 1, 0, "TextEntry", &textEntry);
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
+import Tivora.Widgets
 
 // An international phone number: a country button (flag and calling code) opening the country
 // sheet, then the national number in digits. An empty number starts in the device's country once;
@@ -88,12 +89,17 @@ Column {
             font.pixelSize: 16
             inputMethodHints: Qt.ImhDialableCharactersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            maximumLength: TextEntry.unitCapacity(root.control ? root.control.maxLength : 0)
             selectByMouse: activeFocus
             cursorDelegate: Rectangle {
                 width: 1.5
                 color: Theme.surfaceDim
                 visible: number.activeFocus && number.cursorVisible
             }
+            Keys.onTabPressed: keys.tab(true)
+            Keys.onBacktabPressed: keys.tab(false)
+            Keys.onReturnPressed: keys.enter()
+            Keys.onEnterPressed: keys.enter()
             onTextEdited: {
                 if (root.control)
                     root.control.setPhone(root.control.phoneCountry, text)
@@ -103,6 +109,11 @@ Column {
                     root.control.markAsTouched()
             }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: number
     }
 
     ReactiveErrorValidation {
