@@ -13,7 +13,6 @@
 
 void exposeWidgetsToQml() {
     static CodeBoxTexts& codeBoxTexts = ApplicationLifetime::keep(new CodeBoxTexts);
-    static TextEntry& textEntry = ApplicationLifetime::keep(new TextEntry);
     const char* module = "Tivora.Widgets";
     qmlRegisterSingletonInstance(module, 1, 0, "LoadingOverlay", &CommonLoadingOverlay::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "Toasts", &ToastPresenter::instance());
@@ -21,5 +20,8 @@ void exposeWidgetsToQml() {
     qmlRegisterSingletonInstance(module, 1, 0, "ScreenDialogs", &ScreenDialogs::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
-    qmlRegisterSingletonInstance(module, 1, 0, "TextEntry", &textEntry);
+    // Without state: each engine gets its own.
+    qmlRegisterSingletonType<TextEntry>(module, 1, 0, "TextEntry", [](QQmlEngine*, QJSEngine*) -> QObject* {
+        return new TextEntry;
+    });
 }

@@ -93,6 +93,20 @@ Column {
             sourceComponent: root.adornment
         }
 
+        // The hint stands outside the scrolling text, where the text starts.
+        Text {
+            objectName: "formFieldHint"
+            x: scroller.x + input.leftPadding
+            y: input.topPadding
+            width: scroller.width - input.leftPadding - input.rightPadding
+            visible: input.length === 0 && input.preeditText.length === 0
+            text: root.hint
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.inverseSurface
+            font: input.font
+        }
+
         // The text scrolls inside its box and keeps the caret in view.
         Flickable {
             id: scroller
@@ -116,8 +130,6 @@ Column {
                 bottomPadding: 14
                 background: null
                 text: root.control ? root.control.text : ""
-                placeholderText: root.hint
-                placeholderTextColor: Theme.inverseSurface
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
