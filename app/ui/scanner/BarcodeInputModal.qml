@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tivora.L10n
 import Tivora.Theme
-import Tivora.Widgets
 import "../widgets"
 
 // The manual entry sheet: the user types the digits of a retail barcode.
@@ -71,7 +70,7 @@ Rectangle {
                     placeholderText: S.current.mainScreenModalPlaceholder
                     placeholderTextColor: Theme.hint
                     inputMethodHints: Qt.ImhDigitsOnly
-                    maximumLength: TextEntry.unitCapacity(0)
+                    maximumLength: root.viewModel.maximumLength
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 14

@@ -56,6 +56,10 @@ void BarcodeInputModalViewModel::checkClipboard() {
     setHasClipboardText(data && data->hasText());
 }
 
+int BarcodeInputModalViewModel::maximumLength() {
+    return TextEntry::unitCapacity(0);
+}
+
 void BarcodeInputModalViewModel::paste() {
     if (!pasteEnabled())
         return;
