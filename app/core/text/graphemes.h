@@ -10,6 +10,8 @@ namespace Graphemes {
 qsizetype count(const QString& text);
 // The first `clusters` grapheme clusters of the text; the whole text when it has no more.
 QString left(const QString& text, qsizetype clusters);
+// The longest start of the text made of whole clusters that holds at most `codePoints` code points.
+QString leftWithin(const QString& text, qsizetype codePoints);
 // Replaces every grapheme cluster that is exactly `cluster`; a cluster that merely starts with it
 // (the character with a combining mark) is kept.
 QString replaceCluster(const QString& text, QStringView cluster, QStringView replacement);

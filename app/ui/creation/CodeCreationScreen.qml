@@ -66,6 +66,7 @@ Rectangle {
             }
 
             CommonButton {
+                id: createButton
                 objectName: "creationCreateButton"
                 buttonType: "text"
                 label: S.current.BarcodeCreationButton
@@ -88,6 +89,10 @@ Rectangle {
             FocusCoordinatorScope {
                 id: scope
                 flickable: scroll
+                onSubmitRequested: {
+                    if (createButton.enabled)
+                        createButton.clicked()
+                }
                 width: scroll.width
                 height: body.height
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.L10n
 import Tivora.Theme
+import Tivora.Widgets
 import "../widgets"
 
 // The history's bar, 56 high: the title with the select and search controls, the selection
@@ -86,6 +87,7 @@ Item {
             height: 40
             leftPadding: 40
             placeholderText: S.current.Historysearch
+            maximumLength: TextEntry.unitCapacity(0)
             placeholderTextColor: Theme.hint
             color: Theme.text
             font.family: Theme.fontFamily

@@ -101,6 +101,15 @@ Rectangle {
                 source: viewModel.rowsSource
             }
 
+            // Enter in the last number does what the check button does.
+            Connections {
+                target: rowsEditor.viewModel
+                function onSubmitted() {
+                    if (checkButton.enabled)
+                        checkButton.clicked()
+                }
+            }
+
             Item { width: 1; height: 16 }
 
             Text {
@@ -208,6 +217,7 @@ Rectangle {
         color: Theme.background
 
         CommonButton {
+            id: checkButton
             objectName: "lotteryCheckNumbers"
             x: 16
             y: 12

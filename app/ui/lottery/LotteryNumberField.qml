@@ -35,6 +35,10 @@ Rectangle {
         font.pixelSize: 14
         font.weight: Font.Bold
         onTextEdited: root.rows.edit(root.row, root.field, text)
+        Keys.onTabPressed: root.rows.tab(root.row, root.field, true)
+        Keys.onBacktabPressed: root.rows.tab(root.row, root.field, false)
+        Keys.onReturnPressed: root.rows.enter(root.row, root.field)
+        Keys.onEnterPressed: root.rows.enter(root.row, root.field)
         onActiveFocusChanged: root.rows.setFocused(root.row, root.field, activeFocus)
     }
 

@@ -145,6 +145,25 @@ void LotteryRowsViewModel::setFocused(int row, int field, bool focused) {
     refresh();
 }
 
+void LotteryRowsViewModel::tab(int row, int field, bool forward) {
+    if (!valid(row, field))
+        return;
+    const qsizetype count = rows_.size() * fieldsPerRow;
+    const qsizetype next = (row * fieldsPerRow + field + (forward ? 1 : count - 1)) % count;
+    moveFocus(static_cast<int>(next / fieldsPerRow), static_cast<int>(next % fieldsPerRow));
+}
+
+void LotteryRowsViewModel::enter(int row, int field) {
+    if (!valid(row, field))
+        return;
+    if (field < fieldsPerRow - 1)
+        moveFocus(row, field + 1);
+    else if (row + 1 < rows_.size())
+        moveFocus(row + 1, 0);
+    else
+        Q_EMIT submitted();
+}
+
 void LotteryRowsViewModel::tapOutside() {
     focus_.reset();
     Q_EMIT focusRequested(-1, -1);

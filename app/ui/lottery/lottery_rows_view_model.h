@@ -58,6 +58,10 @@ public:
     // The user changed a field's text.
     Q_INVOKABLE void edit(int row, int field, const QString& text);
     Q_INVOKABLE void setFocused(int row, int field, bool focused);
+    // Tab and Shift+Tab: the focus goes to the next or the previous field, round the rows.
+    Q_INVOKABLE void tab(int row, int field, bool forward);
+    // Enter: the focus goes to the next field; from the last one the rows are submitted.
+    Q_INVOKABLE void enter(int row, int field);
     // A tap outside every field: focus goes and the rows are validated.
     Q_INVOKABLE void tapOutside();
     Q_INVOKABLE void removeRow(int row);
@@ -72,6 +76,8 @@ Q_SIGNALS:
     void changed();
     // Where the focus goes; (-1, -1) takes it from every field.
     void focusRequested(int row, int field);
+    // Enter in the last field.
+    void submitted();
 
 private:
     struct Field {

@@ -70,6 +70,7 @@ Rectangle {
                     placeholderText: S.current.mainScreenModalPlaceholder
                     placeholderTextColor: Theme.hint
                     inputMethodHints: Qt.ImhDigitsOnly
+                    maximumLength: root.viewModel.maximumLength
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 14

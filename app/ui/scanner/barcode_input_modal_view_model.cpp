@@ -4,6 +4,7 @@
 #include "domain/codes/barcode_check_digits.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 #include "resources/l10n/s.h"
+#include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <QClipboard>
@@ -55,10 +56,14 @@ void BarcodeInputModalViewModel::checkClipboard() {
     setHasClipboardText(data && data->hasText());
 }
 
+int BarcodeInputModalViewModel::maximumLength() {
+    return TextEntry::unitCapacity(0);
+}
+
 void BarcodeInputModalViewModel::paste() {
     if (!pasteEnabled())
         return;
-    setText(QGuiApplication::clipboard()->text());
+    setText(TextEntry::fit(QGuiApplication::clipboard()->text(), {}, 0, false));
 }
 
 void BarcodeInputModalViewModel::submit() {

@@ -59,9 +59,14 @@ Rectangle {
         height: childrenRect.height
     }
 
+    // Filled and outlined buttons take taps on at least 44 × 44 around their middle, however
+    // small they are drawn; the flat text button takes them on its label only.
     MouseArea {
         id: tapArea
-        anchors.fill: parent
+        objectName: "commonButtonTapArea"
+        anchors.centerIn: parent
+        width: Math.max(parent.width, button.flat ? 0 : 44)
+        height: Math.max(parent.height, button.flat ? 0 : 44)
         enabled: button.enabled
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()

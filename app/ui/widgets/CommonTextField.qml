@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
+import Tivora.Widgets
 
 // The app's text field: its border follows focus, obscured text shows "•", and with
 // `showCounter` the length and the maximum stand under it.
@@ -13,7 +14,7 @@ Column {
     property alias inputMethodHints: input.inputMethodHints
     property alias validator: input.validator
     property bool obscureText: false
-    // No maximum when 0 or less.
+    // When 0 or less, the input holds what any text input holds.
     property int maxLength: 0
     property bool showCounter: false
     property alias prefixIcon: prefixHolder.data
@@ -39,7 +40,7 @@ Column {
         placeholderTextColor: Theme.hint
         echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
-        maximumLength: root.maxLength > 0 ? root.maxLength : 32767
+        maximumLength: root.maxLength > 0 ? root.maxLength : TextEntry.unitCapacity(0)
         onTextEdited: root.edited(text)
         onAccepted: root.submitted(text)
 

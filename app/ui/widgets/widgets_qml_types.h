@@ -1,5 +1,5 @@
 #pragma once
 
 // Makes the widget kit's process-wide records known to QML, in the module "Tivora.Widgets":
-// LoadingOverlay, Toasts, CodeBoxTexts, ScreenDialogs, OverlayPopups and RecordImages.
+// LoadingOverlay, Toasts, CodeBoxTexts, ScreenDialogs, OverlayPopups, RecordImages and TextEntry.
 void exposeWidgetsToQml();

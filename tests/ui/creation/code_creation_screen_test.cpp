@@ -222,6 +222,16 @@ TEST_F(CodeCreationTest, EveryAdOutcomeGivesOneRecordAndOneResultAndASecondTapNo
     EXPECT_EQ(ads->sources.size(), 4);
 }
 
+TEST_F(CodeCreationTest, EnterInTheOnlyFieldCreatesTheCode) {
+    ASSERT_TRUE(openCreation(CodeObjectDataType::url));
+    harness.click(harness.need<QQuickItem>(QStringLiteral("url_url"))->property("input").value<QQuickItem*>());
+    harness.typeText(QStringLiteral("https://example.com/b"));
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    ASSERT_TRUE(resultShown());
+    ASSERT_EQ(created().size(), 1);
+    EXPECT_EQ(created().first()->message(), QStringLiteral("https://example.com/b"));
+}
+
 TEST_F(CodeCreationTest, ClosingTheResultGoesToTheHistoryOnce) {
     ASSERT_TRUE(openCreation(CodeObjectDataType::barcodeEan13));
     enter(QStringLiteral("text"), QStringLiteral("4006381333931"));

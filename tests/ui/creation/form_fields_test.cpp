@@ -19,8 +19,10 @@
 #include "support/wait_for.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"
+#include "ui/widgets/text_entry.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QWheelEvent>
@@ -74,19 +76,47 @@ protected:
     QString errorMessageOf(const char* field) const {
         return inside(item(field), "formFieldErrorMessage")->property("text").toString();
     }
-    QColor borderOf(const char* field) const {
-        QQuickItem* input = inputOf(field);
-        for (QQuickItem* sibling : input->parentItem()->childItems()) {
-            if (sibling->property("showingErrors").isValid())
-                return QQmlProperty::read(sibling, QStringLiteral("border.color")).value<QColor>();
+    // The outline drawn around a field's input.
+    QQuickItem* decorationOf(const char* field) const {
+        for (QQuickItem* up = inputOf(field)->parentItem(); up; up = up->parentItem()) {
+            for (QQuickItem* sibling : up->childItems()) {
+                if (sibling->property("showingErrors").isValid())
+                    return sibling;
+            }
         }
-        return {};
+        return nullptr;
+    }
+    QColor borderOf(const char* field) const {
+        QQuickItem* decoration = decorationOf(field);
+        return decoration ? QQmlProperty::read(decoration, QStringLiteral("border.color")).value<QColor>() : QColor();
     }
     QColor themeColor(const char* role) const {
         return QQmlProperty::read(harness.root(), QStringLiteral("themeColors.") + QString::fromLatin1(role))
             .value<QColor>();
     }
     void settle() const { QTest::qWait(50); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(harness.window(), key, modifiers);
+    }
+    // The field whose input has the focus, or the empty text.
+    QString focusedField() const {
+        for (const char* name : {"textField", "emailField", "phoneField", "dateField", "choiceField", "profileField",
+                                 "encryptionField", "artistField"}) {
+            if (inputOf(name)->hasActiveFocus())
+                return QString::fromLatin1(name);
+        }
+        return {};
+    }
+    void paste(const QString& clipboard) const {
+        QGuiApplication::clipboard()->setText(clipboard);
+        press(Qt::Key_V, Qt::ControlModifier);
+        settle();
+    }
+    // The outlined box of a field, in the window's coordinates.
+    QRectF boxOf(const char* field) const {
+        QQuickItem* box = decorationOf(field);
+        return box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    }
 
     void saveScreenshots(const QString& name) {
         test::saveThemedScreenshots(harness, [this](ThemeMode mode) { theme->setValue(mode); }, QStringLiteral("creation"), name,
@@ -105,6 +135,7 @@ Rectangle {
     width: 390; height: 844
     color: Theme.background
     readonly property QtObject themeColors: Theme
+    property int submits: 0
     Flickable {
         id: flick
         objectName: "formFlickable"
@@ -113,6 +144,7 @@ Rectangle {
         FocusCoordinatorScope {
             id: scope
             flickable: flick
+            onSubmitRequested: page.submits++
             width: page.width
             height: column.height + 32
             Column {
@@ -352,6 +384,127 @@ TEST_F(FormFieldsTest, HiddenFieldIsDisabledAndSwitchSaysYesOrNo) {
     harness.click(inside(item("switchField"), "switchToggle"));
     EXPECT_TRUE(wifi.hiddenControl().checked());
     EXPECT_EQ(answer->property("text").toString(), QStringLiteral("Yes"));
+}
+
+TEST_F(FormFieldsTest, TabAndShiftTabGoThroughTheShownFieldsInTheirOrderAndNeverTypeATab) {
+    harness.click(inputOf("artistField"));
+    harness.typeText(QStringLiteral("Jürgen"));
+    press(Qt::Key_Tab);
+    // From the last field round to the first; the hidden profile field is passed over.
+    const QStringList order = {"textField", "emailField", "phoneField", "dateField", "choiceField", "encryptionField",
+                               "artistField"};
+    for (const QString& expected : order) {
+        EXPECT_EQ(focusedField(), expected);
+        press(Qt::Key_Tab);
+    }
+    for (auto field = order.crbegin(); field != order.crend(); ++field) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedField(), *field);
+    }
+    EXPECT_EQ(spotify.artistControl().text(), QStringLiteral("Jürgen"));
+    EXPECT_EQ(text.textControl().text(), QString());
+    EXPECT_EQ(email.toControl().text(), QString());
+
+    // A pasted tab or line break becomes a space in a single line; more lines keep them.
+    harness.click(inputOf("artistField"));
+    paste(QStringLiteral("\tO'Neil\r\nSmith"));
+    EXPECT_EQ(spotify.artistControl().text(), QStringLiteral("Jürgen O'Neil Smith"));
+    harness.click(inputOf("textField"));
+    paste(QStringLiteral("a\tb\nc"));
+    EXPECT_EQ(text.textControl().text(), QStringLiteral("a\tb\nc"));
+}
+
+TEST_F(FormFieldsTest, EnterGoesToTheNextFieldAndSubmitsFromTheLast) {
+    harness.click(inputOf("phoneField"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(focusedField(), QStringLiteral("dateField"));
+    press(Qt::Key_Enter);
+    EXPECT_EQ(focusedField(), QStringLiteral("choiceField"));
+    EXPECT_EQ(harness.root()->property("submits").toInt(), 0);
+
+    harness.click(inputOf("artistField"));
+    harness.typeText(QStringLiteral("Nina"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(harness.root()->property("submits").toInt(), 1);
+    EXPECT_EQ(spotify.artistControl().text(), QStringLiteral("Nina"));
+
+    // In a field of several lines Enter breaks the line.
+    harness.click(inputOf("textField"));
+    harness.typeText(QStringLiteral("a"));
+    press(Qt::Key_Return);
+    harness.typeText(QStringLiteral("b"));
+    EXPECT_EQ(text.textControl().text(), QStringLiteral("a\nb"));
+    EXPECT_EQ(focusedField(), QStringLiteral("textField"));
+    EXPECT_EQ(harness.root()->property("submits").toInt(), 1);
+}
+
+// A huge paste stops at the field's limit plus a margin, after a whole character, and the
+// limit's message shows at once.
+TEST_F(FormFieldsTest, APasteStopsAtTheLimitAndAMarginAndShowsTheLimitMessage) {
+    const struct {
+        const char* field;
+        FormControl* control;
+        QString clipboard;
+    } cases[] = {
+        {"textField", &text.textControl(), QString(1'000'000, QLatin1Char('x'))},
+        {"artistField", &spotify.artistControl(), QStringLiteral("👍🇩🇪").repeated(200'000)},
+        // Last: it grows with its text and pushes the fields below it out of the window.
+        {"emailField", &email.toControl(), QString(1'000'000, QLatin1Char('y'))},
+    };
+    harness.click(inputOf("phoneField"));
+    paste(QString(1'000'000, QLatin1Char('7')));
+    EXPECT_GT(phone.phoneControl().phoneNumber().size(), 1000);
+    EXPECT_LE(phone.phoneControl().phoneNumber().size(), TextEntry::unitCapacity(phone.phoneControl().maxLength()));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        harness.click(inputOf(c.field));
+        harness.typeText(QStringLiteral("ab"));
+        paste(c.clipboard);
+        const QString held = c.control->text();
+        const int capacity = TextEntry::capacity(c.control->maxLength());
+        EXPECT_GT(c.control->maxLength(), 0);
+        EXPECT_LE(held.toUcs4().size(), capacity);
+        EXPECT_GT(held.toUcs4().size(), capacity - 3);
+        EXPECT_TRUE(held.startsWith(QStringLiteral("ab")));
+        EXPECT_EQ(inputOf(c.field)->property("text").toString(), held);
+        EXPECT_TRUE(c.control->showErrors());
+        EXPECT_TRUE(c.control->errorKeys().contains(QStringLiteral("maxLength")));
+        // Cut after a thumb (two units) or a whole flag (six with the thumb), never inside one.
+        if (c.clipboard.startsWith(QStringLiteral("👍"))) {
+            EXPECT_TRUE((held.size() - 2) % 6 == 0 || (held.size() - 2) % 6 == 2) << held.size();
+        }
+    }
+    EXPECT_EQ(errorMessageOf("textField"), QStringLiteral("Too long"));
+
+}
+
+// Past its box the text scrolls inside it, clipped there, and the caret stays in view.
+TEST_F(FormFieldsTest, ALongTextScrollsInsideItsBoxAndKeepsTheCaretInView) {
+    const struct {
+        const char* field;
+        QString typed;
+    } cases[] = {
+        {"artistField", QStringLiteral("Guest network of the Example Hotel - Floor 3 - Room 1234")},
+        {"textField", QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        harness.click(inputOf(c.field));
+        harness.typeText(c.typed);
+        settle();
+        QQuickItem* input = inputOf(c.field);
+        const QRectF box = boxOf(c.field);
+        const QRectF caret = input->mapRectToScene(input->property("cursorRectangle").toRectF());
+        EXPECT_TRUE(box.contains(caret)) << caret.x() << "," << caret.y() << " outside " << box.x() << "," << box.y()
+                                         << " " << box.width() << "×" << box.height();
+        QQuickItem* clipper = nullptr;
+        for (QQuickItem* up = input; up && !clipper; up = up->parentItem())
+            clipper = up->clip() ? up : nullptr;
+        ASSERT_NE(clipper, nullptr);
+        EXPECT_TRUE(box.contains(clipper->mapRectToScene(QRectF(0, 0, clipper->width(), clipper->height()))));
+    }
+    saveScreenshots(QStringLiteral("fields_long_text"));
 }
 
 TEST(CountryListModelTest, SearchFindsNamesAccentsCallingCodesAndIsoCodes) {

@@ -307,6 +307,49 @@ TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotte
     EXPECT_EQ(location(), QStringLiteral("/lottery-camera"));
 }
 
+TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTicket) {
+    container.lookup->answer = LotteryTicketRow({1, 2, 30, 40, 50}, 6);
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6), LotteryTicketRow({7, 8, 9, 10, 11}, 12)}),
+                         false));
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(harness->window(), key, modifiers);
+        test::settle();
+    };
+    click(QStringLiteral("lotteryField_0_4"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusedOn(0, 5));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusedOn(1, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(focusedOn(0, 5));
+    click(QStringLiteral("lotteryField_1_5"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusedOn(0, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(focusedOn(1, 5));
+    click(QStringLiteral("lotteryField_0_2"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(focusedOn(0, 3));
+    EXPECT_EQ(rows()->text(0, 2), QStringLiteral("03"));
+    EXPECT_EQ(location(), formLocation);
+
+    click(QStringLiteral("lotteryField_1_5"));
+    press(Qt::Key_Enter);
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QStringLiteral("lottery"));
+    ASSERT_TRUE(runUntil([&] { return location() != formLocation; }));
+    EXPECT_EQ(location(), QStringLiteral("/lottery-camera/lottery-result-screen"));
+}
+
+TEST_F(LotteryFormScreenTest, EnterInTheLastNumberChecksNothingWhileTheTicketIsIncomplete) {
+    ASSERT_TRUE(showForm(emptyRows(1), true));
+    click(QStringLiteral("lotteryField_0_5"));
+    QTest::keyClick(harness->window(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    EXPECT_EQ(location(), formLocation);
+}
+
 TEST_F(LotteryFormScreenTest, ErrorDialogsAndTheRetryOfTheNoConnectionDialog) {
     ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
                                        {LotteryTicketRow({1, 2, 3, 4, 5}, 6)}),

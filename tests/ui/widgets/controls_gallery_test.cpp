@@ -29,6 +29,36 @@ TEST_F(ControlsGalleryTest, ButtonsOfEveryTypeReactToTapsUnlessDisabled) {
     saveScreenshots(QStringLiteral("common_button"));
 }
 
+// A tap just beside a small filled or outlined button still reaches it; the flat text button
+// keeps no minimum tap area and answers on its label only.
+TEST_F(ControlsGalleryTest, FilledButtonsTakeTapsOnAtLeast44By44) {
+    ASSERT_TRUE(show(R"(
+        property var taps: ({})
+        function tapped(name) { const t = Object.assign({}, taps); t[name] = (t[name] || 0) + 1; taps = t }
+        Row {
+            x: 60; y: 100; spacing: 60
+            CommonButton { objectName: "primary"; label: "Tạo"; onClicked: page.tapped(objectName) }
+            CommonButton { objectName: "outlined"; label: "Tạo"; buttonType: "outlined"; onClicked: page.tapped(objectName) }
+            CommonButton { objectName: "error"; label: "Tạo"; buttonType: "error"; onClicked: page.tapped(objectName) }
+            CommonButton { objectName: "text"; label: "Tạo"; buttonType: "text"; onClicked: page.tapped(objectName) }
+        })"));
+    const struct {
+        const char* name;
+        int tapsBeside;
+    } cases[] = {{"primary", 2}, {"outlined", 2}, {"error", 2}, {"text", 0}};
+    for (const auto& c : cases) {
+        QQuickItem* button = item(c.name);
+        const QSizeF drawn = button->size();
+        EXPECT_LT(drawn.height(), 44) << c.name;
+        for (const QPointF beside : {QPointF(drawn.width() / 2, -2), QPointF(drawn.width() / 2, drawn.height() + 2)})
+            QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(beside).toPoint());
+        EXPECT_EQ(pageProperty("taps").toMap().value(QString::fromLatin1(c.name)).toInt(), c.tapsBeside) << c.name;
+        // What is drawn keeps its size.
+        EXPECT_EQ(button->size(), drawn) << c.name;
+    }
+    saveScreenshots(QStringLiteral("common_button_small"));
+}
+
 TEST_F(ControlsGalleryTest, TheAppBarCentresItsTitleAndSpacesItsActions) {
     ASSERT_TRUE(show(R"(
         property int actionTaps: 0

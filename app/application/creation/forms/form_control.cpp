@@ -50,6 +50,14 @@ void FormControl::adoptStartCountry(const QString& country) {
         setPhone(country, {});
 }
 
+int FormControl::maxLength() const {
+    for (const auto& validator : validators_) {
+        if (const auto limit = validator->maxLength())
+            return *limit;
+    }
+    return 0;
+}
+
 void FormControl::markAsTouched() {
     if (touched_)
         return;

@@ -29,6 +29,7 @@ class FormControl : public QObject {
     Q_PROPERTY(QStringList errorKeys READ errorKeys NOTIFY statusChanged)
     Q_PROPERTY(bool showErrors READ showErrors NOTIFY errorsShownChanged)
     Q_PROPERTY(QString shownErrorKey READ shownErrorKey NOTIFY errorsShownChanged)
+    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 
 public:
     using Validators = std::vector<std::shared_ptr<const FormValidator>>;
@@ -50,6 +51,9 @@ public:
     // The country an empty phone number starts in, taken once: later calls, and calls after the
     // user picked a country or typed a number, change nothing.
     Q_INVOKABLE void adoptStartCountry(const QString& country);
+
+    // The length limit of its validators in code points, 0 when none limits it.
+    int maxLength() const;
 
     bool touched() const { return touched_; }
     Q_INVOKABLE void markAsTouched();

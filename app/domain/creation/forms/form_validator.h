@@ -10,4 +10,6 @@ class FormValidator {
 public:
     virtual ~FormValidator() = default;
     virtual std::optional<ValueMap> validate(const FormValue& value) const = 0;
+    // The most code points a text may hold under this rule, when it limits the length.
+    virtual std::optional<int> maxLength() const { return std::nullopt; }
 };

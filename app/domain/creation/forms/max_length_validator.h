@@ -7,6 +7,7 @@ class MaxLengthValidator : public FormValidator {
 public:
     explicit MaxLengthValidator(int limit) : limit_(limit) {}
     std::optional<ValueMap> validate(const FormValue& value) const override;
+    std::optional<int> maxLength() const override { return limit_; }
 
 private:
     int limit_;

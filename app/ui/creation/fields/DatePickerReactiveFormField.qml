@@ -212,12 +212,21 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: Math.max(11, Math.min(16, Math.floor(16 * (width - leftPadding - rightPadding)
                                                                   / Math.max(1, measured.advanceWidth))))
+            Keys.onTabPressed: keys.tab(true)
+            Keys.onBacktabPressed: keys.tab(false)
+            Keys.onReturnPressed: keys.enter()
+            Keys.onEnterPressed: keys.enter()
             onActiveFocusChanged: {
                 if (!activeFocus && !popup.opened && root.control)
                     root.control.markAsTouched()
             }
             TapHandler { onTapped: root.openPicker() }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: input
     }
 
     ReactiveErrorValidation {

@@ -1,16 +1,70 @@
 import QtQuick
 
 // Keeps at most one creation field focused (Qt's own focus does) and takes the focus from the
-// fields when the user starts dragging the form; a wheel scroll keeps it.
+// fields when the user starts dragging the form; a wheel scroll keeps it. Tab and Enter in a
+// field move the focus through the fields in the order they are laid out.
 FocusScope {
     id: root
 
     property Flickable flickable
 
+    // Enter in the last field.
+    signal submitRequested()
+
     function unfocusAll() {
         const focused = root.Window.activeFocusItem
         if (focused)
             focused.focus = false
+    }
+
+    // The shown inputs of the fields, top to bottom and, in a row, from its start.
+    function fieldInputs() {
+        const found = []
+        const visit = item => {
+            if (!item.visible || !item.enabled)
+                return
+            if (item.objectName === "formFieldInput")
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(root)
+        return found
+    }
+
+    // Focuses the input after (or before) `from`, going round from the other end when `around`
+    // is set; false when there is none to go to.
+    function focusBeside(from, forward, around) {
+        const inputs = fieldInputs()
+        const at = inputs.indexOf(from)
+        if (at < 0)
+            return false
+        let next = at + (forward ? 1 : -1)
+        if (next < 0 || next >= inputs.length) {
+            if (!around)
+                return false
+            next = (next + inputs.length) % inputs.length
+        }
+        inputs[next].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        reveal(inputs[next])
+        return true
+    }
+
+    // Scrolls the form just enough to show the whole input, or the box that clips it.
+    function reveal(input) {
+        if (!flickable)
+            return
+        let item = input
+        for (let up = input.parent; up && up !== root; up = up.parent) {
+            if (up.clip)
+                item = up
+        }
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y
+        const furthest = Math.max(0, flickable.contentHeight - flickable.height)
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(0, top)
+        else if (top + item.height > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(furthest, top + item.height - flickable.height)
     }
 
     Connections {

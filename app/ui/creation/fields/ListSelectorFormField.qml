@@ -98,6 +98,10 @@ Column {
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 16
+            Keys.onTabPressed: keys.tab(true)
+            Keys.onBacktabPressed: keys.tab(false)
+            Keys.onReturnPressed: keys.enter()
+            Keys.onEnterPressed: keys.enter()
             onActiveFocusChanged: {
                 if (!activeFocus && !popup.opened && root.control)
                     root.control.markAsTouched()
@@ -116,6 +120,11 @@ Column {
             source: "image://icon/creation/e805/" + Theme.primary.toString().substring(1)
             TapHandler { onTapped: root.openPicker() }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: input
     }
 
     ReactiveErrorValidation {

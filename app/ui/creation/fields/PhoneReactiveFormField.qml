@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
 import Tivora.L10n
+import Tivora.Widgets
 
 // An international phone number: a country button (flag and calling code) opening the country
 // sheet, then the national number in digits. An empty number starts in the device's country once;
@@ -90,12 +91,17 @@ Column {
             font.pixelSize: 16
             inputMethodHints: Qt.ImhDialableCharactersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            maximumLength: TextEntry.unitCapacity(root.control ? root.control.maxLength : 0)
             selectByMouse: activeFocus
             cursorDelegate: Rectangle {
                 width: 1.5
                 color: Theme.surfaceDim
                 visible: number.activeFocus && number.cursorVisible
             }
+            Keys.onTabPressed: keys.tab(true)
+            Keys.onBacktabPressed: keys.tab(false)
+            Keys.onReturnPressed: keys.enter()
+            Keys.onEnterPressed: keys.enter()
             onTextEdited: {
                 if (root.control)
                     root.control.setPhone(root.control.phoneCountry, text)
@@ -105,6 +111,11 @@ Column {
                     root.control.markAsTouched()
             }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: number
     }
 
     ReactiveErrorValidation {

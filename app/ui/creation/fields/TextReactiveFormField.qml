@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
+import Tivora.Widgets
 
 // A text input bound to a form control: label, outlined input, error line with optional counter.
 // The identifier text is the field's objectName.
@@ -24,6 +25,37 @@ Column {
 
     readonly property bool hasFocus: input.activeFocus
     readonly property Item input: input
+    readonly property bool singleLine: maxLines === 1
+    readonly property int limit: control ? control.maxLength : 0
+
+    // Enter in a single line goes on to the next field; in more lines it breaks the line.
+    function enterPressed(event) {
+        event.accepted = singleLine
+        if (singleLine)
+            keys.enter()
+    }
+
+    // The clipboard's text in place of the selection, as much as the field holds; a paste that
+    // goes past the limit shows the limit's message at once.
+    function paste() {
+        const start = input.selectionStart
+        const end = input.selectionEnd
+        const kept = input.getText(0, start) + input.getText(end, input.length)
+        const fitted = TextEntry.fit(TextEntry.clipboardText(), kept, limit, singleLine)
+        input.remove(start, end)
+        input.insert(start, fitted)
+        input.cursorPosition = start + fitted.length
+        if (control && control.errorKeys.indexOf("maxLength") >= 0)
+            control.markAsTouched()
+    }
+
+    // Text that came in another way (a middle-button paste) and does not fit.
+    function replaceText(fitted) {
+        const at = Math.min(input.cursorPosition, fitted.length)
+        input.remove(0, input.length)
+        input.insert(0, fitted)
+        input.cursorPosition = at
+    }
 
     spacing: 0
     visible: !hiding.hidden
@@ -46,7 +78,7 @@ Column {
 
     Item {
         width: root.width
-        height: Math.max(48, input.implicitHeight)
+        height: scroller.height
 
         FieldDecoration {
             anchors.fill: parent
@@ -61,51 +93,91 @@ Column {
             sourceComponent: root.adornment
         }
 
-        TextArea {
-            id: input
-            objectName: "formFieldInput"
-            readonly property real lineHeight: fontMetrics.height
+        // The hint stands outside the scrolling text, where the text starts.
+        Text {
+            objectName: "formFieldHint"
+            x: scroller.x + input.leftPadding
+            y: input.topPadding
+            width: scroller.width - input.leftPadding - input.rightPadding
+            visible: input.length === 0 && input.preeditText.length === 0
+            text: root.hint
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.inverseSurface
+            font: input.font
+        }
+
+        // The text scrolls inside its box and keeps the caret in view.
+        Flickable {
+            id: scroller
+            objectName: "formFieldScroller"
+            readonly property int shownLines: Math.max(root.minLines, Math.min(root.maxLines > 0 ? root.maxLines : 1000,
+                                                                               input.lineCount))
             x: adornmentHolder.item ? adornmentHolder.x + adornmentHolder.width : 0
             width: parent.width - x
-            height: Math.max(48, implicitHeight)
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 14
-            bottomPadding: 14
-            background: null
-            text: root.control ? root.control.text : ""
-            placeholderText: root.hint
-            placeholderTextColor: Theme.inverseSurface
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            wrapMode: root.maxLines === 1 ? TextEdit.NoWrap : TextEdit.Wrap
-            inputMethodHints: root.inputMethodHints
-            selectByMouse: activeFocus
-            persistentSelection: false
-            cursorVisible: activeFocus
-            cursorDelegate: Rectangle {
-                width: 1.5
-                color: Theme.surfaceDim
-                visible: input.activeFocus && input.cursorVisible
-            }
-            implicitHeight: Math.max(root.minLines, Math.min(root.maxLines > 0 ? root.maxLines : 1000,
-                                                             lineCount)) * lineHeight + topPadding + bottomPadding
-            Keys.onReturnPressed: event => { event.accepted = root.maxLines === 1 }
-            onTextChanged: {
-                if (root.control && root.control.text !== text)
-                    root.control.setText(text)
-            }
-            onActiveFocusChanged: {
-                if (!activeFocus && root.control)
-                    root.control.markAsTouched()
-            }
+            height: Math.max(48, shownLines * input.lineHeight + input.topPadding + input.bottomPadding)
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
 
-            FontMetrics {
-                id: fontMetrics
-                font: input.font
+            TextArea.flickable: TextArea {
+                id: input
+                objectName: "formFieldInput"
+                readonly property real lineHeight: fontMetrics.height
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 14
+                bottomPadding: 14
+                background: null
+                text: root.control ? root.control.text : ""
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                wrapMode: root.singleLine ? TextEdit.NoWrap : TextEdit.Wrap
+                inputMethodHints: root.inputMethodHints
+                selectByMouse: activeFocus
+                persistentSelection: false
+                cursorVisible: activeFocus
+                cursorDelegate: Rectangle {
+                    width: 1.5
+                    color: Theme.surfaceDim
+                    visible: input.activeFocus && input.cursorVisible
+                }
+                Keys.onTabPressed: keys.tab(true)
+                Keys.onBacktabPressed: keys.tab(false)
+                Keys.onReturnPressed: event => root.enterPressed(event)
+                Keys.onEnterPressed: event => root.enterPressed(event)
+                Keys.onPressed: event => {
+                    if (event.matches(StandardKey.Paste)) {
+                        event.accepted = true
+                        root.paste()
+                    }
+                }
+                onTextChanged: {
+                    if (!root.control || root.control.text === text)
+                        return
+                    const fitted = TextEntry.fit(text, "", root.limit, root.singleLine)
+                    if (fitted !== text)
+                        root.replaceText(fitted)
+                    else
+                        root.control.setText(text)
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus && root.control)
+                        root.control.markAsTouched()
+                }
+
+                FontMetrics {
+                    id: fontMetrics
+                    font: input.font
+                }
             }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: input
     }
 
     ReactiveErrorValidation {

@@ -1,0 +1,27 @@
+import QtQuick
+
+// Tab, Shift+Tab and Enter in a creation input: the focus coordinator above it moves the focus
+// through the form's fields; Enter in the last field submits the form.
+QtObject {
+    required property Item input
+
+    function coordinator() {
+        for (let up = input.parent; up; up = up.parent) {
+            if (up instanceof FocusCoordinatorScope)
+                return up
+        }
+        return null
+    }
+
+    function tab(forward) {
+        const scope = coordinator()
+        if (scope)
+            scope.focusBeside(input, forward, true)
+    }
+
+    function enter() {
+        const scope = coordinator()
+        if (scope && !scope.focusBeside(input, true, false))
+            scope.submitRequested()
+    }
+}

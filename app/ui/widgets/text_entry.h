@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// How much a text input holds and what a paste puts into it. An input holds its limit plus a
+// margin, so that going past the limit still shows the limit's message while a huge paste cannot
+// stall the window; a single-line input takes tabs and line breaks as spaces.
+class TextEntry : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int margin = 100;
+    // Inputs without a limit of their own hold as much as the longest creation limit allows.
+    static constexpr int defaultLimit = 2700;
+
+    // The code points an input with that limit (0: none) holds.
+    Q_INVOKABLE static int capacity(int limit);
+    // The same in UTF-16 units, for inputs that count units: each code point may take two.
+    Q_INVOKABLE static int unitCapacity(int limit);
+    // What of `incoming` fits beside `kept` within the capacity, cut after a whole
+    // user-perceived character; for a single line with tabs and line breaks turned into spaces.
+    Q_INVOKABLE static QString fit(const QString& incoming, const QString& kept, int limit, bool singleLine);
+    Q_INVOKABLE static QString clipboardText();
+};
