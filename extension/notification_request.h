@@ -9,6 +9,9 @@
 
 // One arriving notification, as the system hands it to the extension.
 struct NotificationRequest {
+    // No real notification comes near this; a larger request is refused unread.
+    static constexpr qsizetype maxJsonBytes = 256 * 1024;
+
     QString identifier;
     NotificationContent content;
 

@@ -14,15 +14,32 @@
 
 namespace {
 
+// Reads at most one byte past the cap, so an endless input (a pipe, /dev/zero) is refused too.
 std::optional<QByteArray> readInput(const QString& path) {
     QFile input(path);
     const bool fromStdin = path == QLatin1String("-");
+    const QString name = fromStdin ? QStringLiteral("stdin") : path;
     if (!(fromStdin ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly))) {
-        std::fprintf(stderr, "pushlet: cannot read %s: %s\n", qPrintable(fromStdin ? QStringLiteral("stdin") : path),
-                     qPrintable(input.errorString()));
+        std::fprintf(stderr, "pushlet: cannot read %s: %s\n", qPrintable(name), qPrintable(input.errorString()));
         return std::nullopt;
     }
-    return input.readAll();
+    QByteArray json;
+    while (json.size() <= NotificationRequest::maxJsonBytes) {
+        const QByteArray chunk = input.read(NotificationRequest::maxJsonBytes + 1 - json.size());
+        if (chunk.isEmpty())
+            break;
+        json += chunk;
+    }
+    if (input.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "pushlet: cannot read %s: %s\n", qPrintable(name), qPrintable(input.errorString()));
+        return std::nullopt;
+    }
+    if (json.size() > NotificationRequest::maxJsonBytes) {
+        std::fprintf(stderr, "pushlet: refused %s: a notification request is at most %lld bytes, and this one is larger\n",
+                     qPrintable(name), static_cast<long long>(NotificationRequest::maxJsonBytes));
+        return std::nullopt;
+    }
+    return json;
 }
 
 }  // namespace

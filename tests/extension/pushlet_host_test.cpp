@@ -2,6 +2,7 @@
 #include "support/test_paths.h"
 
 #include "braze_notification_service.h"
+#include "notification_request.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -76,6 +77,54 @@ TEST_F(PushletHostTest, InputThatIsNotANotificationRequestIsRefused) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.isEmpty());
     EXPECT_TRUE(run.errors.contains("\"content\" object")) << run.errors.toStdString();
+}
+
+// A notification request padded with spaces to this many bytes.
+QByteArray requestOfSize(qsizetype bytes) {
+    QByteArray json = R"({"identifier": "n-1", "content": {"title": "New arrivals"}})";
+    return json + QByteArray(bytes - json.size(), ' ');
+}
+
+TEST_F(PushletHostTest, ARequestPastTheCapIsRefusedWithTheReason) {
+    const qsizetype cap = NotificationRequest::maxJsonBytes;
+    const struct {
+        const char* name;
+        qsizetype bytes;
+        bool fromFile;
+        bool accepted;
+    } cases[] = {
+        {"at the cap, from a file", cap, true, true},
+        {"at the cap, from standard input", cap, false, true},
+        {"a byte past the cap, from a file", cap + 1, true, false},
+        {"a byte past the cap, from standard input", cap + 1, false, false},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        const QByteArray request = requestOfSize(example.bytes);
+        const QString path = cache_.filePath(QStringLiteral("request.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(example.fromFile ? request : QByteArray()), example.fromFile ? request.size() : 0);
+        file.close();
+
+        const HostRun run = example.fromFile ? runHost({path}) : runHost({}, request);
+
+        if (example.accepted) {
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            EXPECT_EQ(QJsonDocument::fromJson(run.output)[QStringLiteral("title")].toString(), QStringLiteral("New arrivals"));
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.output.isEmpty());
+            EXPECT_TRUE(run.errors.contains("is at most " + QByteArray::number(cap) + " bytes")) << run.errors.toStdString();
+        }
+    }
+}
+
+TEST_F(PushletHostTest, AnEndlessInputIsRefused) {
+    const HostRun run = runHost({QStringLiteral("/dev/zero")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("is at most")) << run.errors.toStdString();
 }
 
 }  // namespace

@@ -2,49 +2,33 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace test {
 
-// Keeps the critical messages logged while it lives, from any thread, with their category, and
-// lets every other message through.
+// Keeps the messages logged while it lives, from any thread, the critical ones also by category,
+// and passes each on to the handler before it, which comes back at its end.
 class CapturedLog {
 public:
-    CapturedLog() {
-        instance() = this;
-        previous_ = qInstallMessageHandler(&CapturedLog::handle);
-    }
-    ~CapturedLog() {
-        qInstallMessageHandler(previous_);
-        instance() = nullptr;
-    }
+    CapturedLog();
+    ~CapturedLog();
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
 
+    QStringList messages() const;
+    // Whether one message holds the text.
+    bool contains(const QString& text) const;
     // The critical messages of `category`.
-    QStringList critical(const char* category) const {
-        const QMutexLocker lock(&mutex_);
-        return critical_.value(QString::fromLatin1(category));
-    }
+    QStringList critical(const char* category) const;
 
 private:
-    static CapturedLog*& instance() {
-        static CapturedLog* current = nullptr;
-        return current;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        CapturedLog* log = instance();
-        if (log && type == QtCriticalMsg) {
-            const QMutexLocker lock(&log->mutex_);
-            log->critical_[QString::fromLatin1(context.category ? context.category : "")].append(message);
-        }
-        if (log && log->previous_)
-            log->previous_(type, context, message);
-    }
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     QtMessageHandler previous_ = nullptr;
     mutable QMutex mutex_;
+    QStringList messages_;
     QHash<QString, QStringList> critical_;
 };
 

@@ -40,8 +40,8 @@ QCoro::Task<bool> SettingsScreenViewCompanion::launchTermsOfUse(QPointer<QObject
                                                 std::move(context));
 }
 
-void SettingsScreenViewCompanion::setPermissions() {
-    SystemPermissions::instance().openAppSettings();
+bool SettingsScreenViewCompanion::setPermissions() {
+    return SystemPermissions::instance().openAppSettings();
 }
 
 QUrl SettingsScreenViewCompanion::websitePage(const QString& path) {

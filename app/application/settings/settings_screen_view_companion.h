@@ -30,7 +30,8 @@ public:
     QCoro::Task<> shareApp(QPointer<QQuickItem> context, QString body, QString subject);
     QCoro::Task<bool> launchPrivacyPolicy(QPointer<QObject> context);
     QCoro::Task<bool> launchTermsOfUse(QPointer<QObject> context);
-    void setPermissions();
+    // Opens the app's page of the system settings; false where the desktop has none.
+    bool setPermissions();
 
     // The maker's page at the path, under the configured "website_url".
     static QUrl websitePage(const QString& path);

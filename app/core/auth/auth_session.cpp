@@ -3,6 +3,7 @@
 #include "core/auth/auth_exception.h"
 #include "core/network/http_client.h"
 #include "core/time/clock.h"
+#include "core/values/outside_number.h"
 #include "platform/files/private_file_writer.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ bool AuthSession::load() {
     localId_ = user.value(QStringLiteral("localId")).toString();
     idToken_ = user.value(QStringLiteral("idToken")).toString();
     refreshToken_ = user.value(QStringLiteral("refreshToken")).toString();
-    expiresAt_ = static_cast<qint64>(user.value(QStringLiteral("expiresAt")).toDouble());
+    expiresAt_ = OutsideNumber::wholeNumber(user.value(QStringLiteral("expiresAt")).toDouble()).value_or(0);
     return isSignedIn();
 }
 
@@ -68,7 +69,7 @@ QCoro::Task<> AuthSession::signUp() {
 QCoro::Task<std::optional<QString>> AuthSession::getIdToken() {
     if (!isSignedIn())
         co_return std::nullopt;
-    if (Clock::current().now().millisecondsSinceEpoch() >= expiresAt_ - expiryMarginMs)
+    if (Clock::current().now().millisecondsSinceEpoch() >= OutsideNumber::add(expiresAt_, -expiryMarginMs))
         co_await refresh(shared_from_this());
     // A copy: a member named in co_return would be handed over.
     std::optional<QString> token = idToken_;
@@ -95,7 +96,8 @@ void AuthSession::keep(const QString& idToken, const QString& refreshToken, cons
         throw AuthException(QStringLiteral("the identity service answered without tokens"));
     idToken_ = idToken;
     refreshToken_ = refreshToken;
-    expiresAt_ = Clock::current().now().millisecondsSinceEpoch() + expiresIn.toLongLong() * 1000;
+    expiresAt_ = OutsideNumber::add(Clock::current().now().millisecondsSinceEpoch(),
+                                    OutsideNumber::secondsToMilliseconds(expiresIn.toLongLong()));
     save();
 }
 

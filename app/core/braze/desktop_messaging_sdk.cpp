@@ -1,5 +1,7 @@
 #include "core/braze/desktop_messaging_sdk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -7,9 +9,35 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMessaging, "tivora.messaging")
+
+// Where the local server puts a socket of this name.
+QString socketPath(const QString& serverName) {
+    if (serverName.startsWith(QLatin1Char('/')))
+        return serverName;
+    return QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + serverName;
+}
+
+// What holds the socket's path. A socket nobody listens on was left by a run that ended abruptly
+// and may be replaced; a socket that answers belongs to another instance, and a file that is no
+// socket is not ours.
+enum class PathHolder { nobody, anotherInstance, otherFile };
+
+PathHolder holderOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return PathHolder::nobody;
+    if (!S_ISSOCK(status.st_mode))
+        return PathHolder::otherFile;
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    probe.waitForConnected(1000);
+    return probe.error() == QLocalSocket::ConnectionRefusedError ? PathHolder::nobody : PathHolder::anotherInstance;
+}
 
 }  // namespace
 
@@ -34,10 +62,20 @@ void DesktopMessagingSdk::initialise(const QString&, const QString&) {
 }
 
 void DesktopMessagingSdk::listen() {
+    // Listening puts the new socket in place of whatever the path holds, so it is looked at first.
+    const QString path = socketPath(serverName_);
+    switch (holderOf(path)) {
+    case PathHolder::nobody:
+        break;
+    case PathHolder::anotherInstance:
+        qCWarning(lcMessaging).noquote() << "another instance receives the opened pushes on" << path;
+        return;
+    case PathHolder::otherFile:
+        qCWarning(lcMessaging).noquote() << "opened pushes are not received:" << path << "is a file, not a socket";
+        return;
+    }
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left behind by an earlier run that ended abruptly.
-    QLocalServer::removeServer(serverName_);
     if (!server_->listen(serverName_)) {
         qCWarning(lcMessaging) << "cannot listen for opened pushes on" << serverName_ << ":" << server_->errorString();
         server_.reset();

@@ -17,7 +17,9 @@ class QLocalSocket;
 // The messaging SDK of this machine: it records what it is asked and sends nothing. Opened pushes
 // arrive, once started, from a local socket that only this user may reach (one JSON object per
 // line, {"type": "push_opened", "url": "…"}; a line over 8 KiB or malformed is dropped and logged)
-// and from "--push-opened <url>" on the command line (the push that launched the app). Events
+// and from "--push-opened <url>" on the command line (the push that launched the app). A socket
+// left at the name by a run that ended abruptly is replaced; one that another instance listens on,
+// or a file that is no socket, is left alone, and this instance gets no pushes (logged). Events
 // before the first subscription are replayed to it. A flood is read a bounded number of lines per
 // turn of the event loop into a bounded buffer, and of each turn's events only the latest of each
 // type is delivered: an older navigation would be replaced at once by the newer one.

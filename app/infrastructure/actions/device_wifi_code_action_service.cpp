@@ -2,6 +2,7 @@
 
 #include "domain/codes/wifi_code.h"
 #include "platform/wifi/wifi_join_failed_exception.h"
+#include "platform/wifi/wifi_unavailable_exception.h"
 
 #include <QLoggingCategory>
 
@@ -42,6 +43,13 @@ QCoro::Task<> DeviceWifiCodeActionService::execute(std::shared_ptr<const Bidimen
             joined = co_await joiner_->join(network);
         } catch (const WifiJoinFailedException& failure) {
             qCWarning(lcWifiAction) << "the network was not joined:" << failure.message();
+        } catch (const WifiUnavailableException& unavailable) {
+            // No catalog text says so: the reason goes to the log, the user gets the generic error.
+            qCWarning(lcWifiAction) << "joining Wi-Fi networks is not available on this system: it needs "
+                                       "NetworkManager (nmcli);"
+                                    << unavailable.message();
+            codeActionErrorCallback(std::nullopt);
+            co_return;
         }
         // A refused join is reported, so the user is never left without an answer.
         if (!joined)

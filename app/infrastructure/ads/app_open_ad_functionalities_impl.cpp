@@ -4,6 +4,7 @@
 #include "core/async/start_detached.h"
 #include "core/errors/stack_trace.h"
 #include "core/time/clock.h"
+#include "core/values/outside_number.h"
 #include "domain/ads/ad_load_service.h"
 #include "domain/ads/ad_trigger_service.h"
 #include "domain/ads/full_screen_ad.h"
@@ -107,9 +108,10 @@ QCoro::Task<> AppOpenAdFunctionalitiesImpl::resume(DateTime wentToBackgroundAt, 
         co_return;
     }
     const DateTime now = Clock::current().now();
-    const qint64 minTimeAway = std::max<qint64>(0, c_.appConfig->getInt(QStringLiteral("ad_app_open_min_time_away")));
-    const qint64 minTimeBetween =
-        std::max<qint64>(0, c_.appConfig->getInt(QStringLiteral("ad_app_open_min_time_between_ads")));
+    const qint64 minTimeAwayMs = OutsideNumber::secondsToMilliseconds(
+        std::max<qint64>(0, c_.appConfig->getInt(QStringLiteral("ad_app_open_min_time_away"))));
+    const qint64 minTimeBetweenMs = OutsideNumber::secondsToMilliseconds(
+        std::max<qint64>(0, c_.appConfig->getInt(QStringLiteral("ad_app_open_min_time_between_ads"))));
     const bool otherAdShowing = fullScreenAdWasShowing || c_.fullScreenState->showingAd().has_value();
     const qint64 timeAway = now.millisecondsSinceEpoch() - wentToBackgroundAt.millisecondsSinceEpoch();
     std::optional<qint64> sinceLastAd;
@@ -117,7 +119,7 @@ QCoro::Task<> AppOpenAdFunctionalitiesImpl::resume(DateTime wentToBackgroundAt, 
         sinceLastAd = now.millisecondsSinceEpoch() - lastShown->millisecondsSinceEpoch();
     const bool ready = co_await c_.adLoad->hasPreloadedAd(AdType::appOpen);
     const std::optional<AppOpenAdNotShownReason> reason =
-        getNotShownReason(otherAdShowing, timeAway, minTimeAway * 1000, sinceLastAd, minTimeBetween * 1000, ready);
+        getNotShownReason(otherAdShowing, timeAway, minTimeAwayMs, sinceLastAd, minTimeBetweenMs, ready);
     if (reason) {
         co_await logNotShown(*reason);
         if (*reason == AppOpenAdNotShownReason::noAdLoaded)

@@ -41,5 +41,14 @@ QCoro::Task<PermissionStatus> SystemPermissions::request(SystemPermission permis
 bool SystemPermissions::openAppSettings() {
     // GNOME's settings have a page per application; other desktops have none to open.
     const QString settings = QStandardPaths::findExecutable(QStringLiteral("gnome-control-center"));
-    return !settings.isEmpty() && QProcess::startDetached(settings, {QStringLiteral("applications")});
+    if (settings.isEmpty()) {
+        qCWarning(lcPermissions) << "the app's settings cannot be opened on this system: it needs GNOME's settings "
+                                    "(gnome-control-center), which are not installed";
+        return false;
+    }
+    if (!QProcess::startDetached(settings, {QStringLiteral("applications")})) {
+        qCWarning(lcPermissions) << "the app's settings cannot be opened:" << settings << "did not start";
+        return false;
+    }
+    return true;
 }

@@ -20,7 +20,8 @@ public:
     virtual QCoro::Task<PermissionStatus> status(SystemPermission permission);
     // Asks for the permission and answers the resulting state.
     virtual QCoro::Task<PermissionStatus> request(SystemPermission permission);
-    // Opens the app's page of the system settings; false where the desktop has none.
+    // Opens the app's page of the system settings; false, with the reason logged, where the
+    // desktop has none.
     bool openAppSettings();
 
     const QList<SystemPermission>& requests() const { return requests_; }

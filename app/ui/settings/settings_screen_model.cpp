@@ -13,6 +13,7 @@
 #include "platform/review/store_review.h"
 #include "resources/l10n/s.h"
 #include "ui/shell/app_router.h"
+#include "ui/widgets/toast_presenter.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ void SettingsScreenModel::openThemes() {
 }
 
 void SettingsScreenModel::setPermissions() {
-    companion_->setPermissions();
+    if (!companion_->setPermissions())
+        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), false, true);
 }
 
 void SettingsScreenModel::shareApp(QQuickItem* row) {

@@ -27,7 +27,10 @@ CommonAlertDialog {
             buttonType: "outlined"
             theme: dialog.theme
             label: S.current.mainScreenNoPermissionCta
-            onClicked: ScreenDialogs.openAppSettings()
+            onClicked: {
+                if (!ScreenDialogs.openAppSettings())
+                    dialog.close()
+            }
         }
     }
 }

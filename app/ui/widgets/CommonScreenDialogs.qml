@@ -66,10 +66,8 @@ Item {
             actions: [S.current.promptPrivacyLibraryAccessSettingsCancelButton,
                       S.current.promptPrivacyLibraryAccessSettingsSettingsButton]
             onTriggered: index => {
-                if (index === 0)
+                if (index === 0 || !ScreenDialogs.openAppSettings())
                     settingsDialog.close()
-                else
-                    ScreenDialogs.openAppSettings()
             }
         }
     }

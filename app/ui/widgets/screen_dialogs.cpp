@@ -2,6 +2,8 @@
 
 #include "core/lifetime/application_lifetime.h"
 #include "platform/permissions/system_permissions.h"
+#include "resources/l10n/s.h"
+#include "ui/widgets/toast_presenter.h"
 
 ScreenDialogs& ScreenDialogs::instance() {
     static ScreenDialogs& dialogs = ApplicationLifetime::keep(new ScreenDialogs);
@@ -9,5 +11,8 @@ ScreenDialogs& ScreenDialogs::instance() {
 }
 
 bool ScreenDialogs::openAppSettings() {
-    return SystemPermissions::instance().openAppSettings();
+    const bool opened = SystemPermissions::instance().openAppSettings();
+    if (!opened)
+        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), false, true);
+    return opened;
 }

@@ -12,7 +12,8 @@ public:
     static ScreenDialogs& instance();
 
     void show(const QString& kind) { Q_EMIT requested(kind); }
-    // Opens the app's page of the system settings, from the settings dialogs.
+    // Opens the app's page of the system settings, from the settings dialogs; where the desktop
+    // has none, says that something went wrong and answers false.
     Q_INVOKABLE bool openAppSettings();
 
 Q_SIGNALS:

@@ -14,6 +14,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using test::FakeResponse;
@@ -90,6 +93,46 @@ TEST_F(CoreFirebaseAuthTest, AnExpiredTokenIsRefreshedAndKept) {
     QFile stored(folder.filePath(QStringLiteral("auth-user.json")));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_TRUE(stored.readAll().contains("refresh-2"));
+}
+
+// Lifetimes of any size, answered or stored: the longest never runs out, the shortest already has.
+TEST_F(CoreFirebaseAuthTest, ExtremeTokenLifetimesHoldWithoutOverflow) {
+    const auto storedUser = [&](const QByteArray& expiresAt) {
+        QFile file(folder.filePath(QStringLiteral("auth-user.json")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_GT(file.write(R"({"localId": "user-1", "idToken": "id-1", "refreshToken": "refresh-1", "expiresAt": )" +
+                             expiresAt + "}"),
+                  0);
+    };
+    const auto answered = [&](const QByteArray& expiresIn) {
+        QFile::remove(folder.filePath(QStringLiteral("auth-user.json")));
+        signUpAnswer = FakeResponse::json(R"({"idToken": "id-1", "refreshToken": "refresh-1", "expiresIn": ")" + expiresIn +
+                                          R"(", "localId": "user-1"})");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool refreshed;
+    } cases[] = {
+        {"answered largest", [&] { answered("9223372036854775807"); }, false},
+        {"answered smallest", [&] { answered("-9223372036854775808"); }, true},
+        {"stored past the largest", [&] { storedUser("1e300"); }, false},
+        {"stored past the smallest", [&] { storedUser("-1e300"); }, true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        example.arrange();
+        const qsizetype before = server.requests().size();
+        auto adapter = auth();
+        test::waitFor(adapter->init());
+        test::waitFor(adapter->loginAnonymously());
+        clock->advance(std::chrono::hours(24 * 365 * 100));
+
+        EXPECT_EQ(idToken(*adapter), example.refreshed ? QStringLiteral("id-2") : QStringLiteral("id-1"));
+        const bool tokenAsked = std::any_of(server.requests().begin() + before, server.requests().end(),
+                                            [](const auto& request) { return request.url.path() == QLatin1String("/v1/token"); });
+        EXPECT_EQ(tokenAsked, example.refreshed);
+    }
 }
 
 TEST_F(CoreFirebaseAuthTest, ARefreshRedirectedToAnotherOriginNeverCarriesTheRefreshToken) {

@@ -4,13 +4,23 @@
 #include "core/crashlytics/core_crashlytics.h"
 #include "infrastructure/notifications/braze_remote_notifications_service.h"
 #include "platform/permissions/system_permissions.h"
+#include "support/captured_log.h"
 #include "support/scoped_configuration.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -168,6 +178,102 @@ TEST_F(CoreBrazeTest, AFloodOfPushLinesDeliversOnlyTheLatestOfEachTurn) {
 
     EXPECT_EQ(delivered.last(), QStringLiteral("tivora://main-screen/last"));
     EXPECT_LT(delivered.size(), lines / 10);
+}
+
+// What a push socket's name may already hold when an instance starts.
+struct HeldName {
+    const char* name;
+    std::function<void(const QString& path)> arrange;
+    bool listens;
+    const char* logged;
+};
+
+// A socket file nobody listens on, as a run that ended abruptly leaves it.
+void leaveStaleSocket(const QString& path) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(descriptor, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    EXPECT_EQ(::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(descriptor);
+}
+
+// Writes one push to the socket of that name; true once it was delivered.
+bool receivesPush(const QString& serverName, QStringList& delivered) {
+    const qsizetype before = delivered.size();
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write(R"({"type": "push_opened", "url": "tivora://main-screen"})" "\n");
+    socket.flush();
+    return test::waitUntil([&] { return delivered.size() > before; });
+}
+
+TEST(DesktopMessagingSdkTest, OnlyAStaleSocketAtTheNameIsReplaced) {
+    const HeldName cases[] = {
+        {"nothing", [](const QString&) {}, true, nullptr},
+        {"a stale socket", leaveStaleSocket, true, nullptr},
+        {"a file that is no socket",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(file.write("keep me"), 7);
+         },
+         false, "is a file, not a socket"},
+    };
+    for (const HeldName& held : cases) {
+        SCOPED_TRACE(held.name);
+        const QString serverName = QStringLiteral("tivora-push-held-%1").arg(QCoreApplication::applicationPid());
+        const QString path = QDir::tempPath() + QLatin1Char('/') + serverName;
+        QFile::remove(path);
+        held.arrange(path);
+        test::CapturedLog log;
+        {
+            DesktopMessagingSdk sdk(serverName, {});
+            QStringList delivered;
+            sdk.subscribeToPushEvents([&delivered](const QString&, const std::optional<QString>& url) {
+                delivered.append(url.value_or(QString()));
+            });
+            sdk.initialise({}, {});
+            EXPECT_EQ(sdk.isListening(), held.listens);
+            if (held.listens) {
+                EXPECT_TRUE(receivesPush(serverName, delivered));
+            }
+        }
+        if (held.logged) {
+            EXPECT_TRUE(log.contains(QString::fromLatin1(held.logged))) << log.messages().join('\n').toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "keep me");
+        }
+        QFile::remove(path);
+    }
+}
+
+TEST(DesktopMessagingSdkTest, ASecondInstanceLeavesTheSocketToTheFirst) {
+    const QString serverName = QStringLiteral("tivora-push-shared-%1").arg(QCoreApplication::applicationPid());
+    DesktopMessagingSdk first(serverName, {});
+    QStringList delivered;
+    first.subscribeToPushEvents([&delivered](const QString&, const std::optional<QString>& url) {
+        delivered.append(url.value_or(QString()));
+    });
+    first.initialise({}, {});
+    ASSERT_TRUE(first.isListening());
+
+    test::CapturedLog log;
+    {
+        DesktopMessagingSdk second(serverName, {});
+        second.initialise({}, {});
+        EXPECT_FALSE(second.isListening());
+        EXPECT_TRUE(receivesPush(serverName, delivered));
+    }
+
+    EXPECT_TRUE(log.contains(QStringLiteral("another instance receives the opened pushes")))
+        << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(receivesPush(serverName, delivered));
 }
 
 }  // namespace

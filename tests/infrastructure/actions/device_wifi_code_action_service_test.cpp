@@ -2,6 +2,7 @@
 #include "fakes/recording_code_action_callbacks.h"
 #include "fakes/recording_wifi_joiner.h"
 #include "infrastructure/actions/device_wifi_code_action_service.h"
+#include "support/captured_log.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -107,10 +108,17 @@ TEST_F(DeviceWifiCodeActionServiceTest, ARefusedJoinReportsAnError) {
     EXPECT_TRUE(callbacks.successes == 0 && callbacks.permissionDenials == 0);
 }
 
-TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItReportsAnErrorWithoutCode) {
+// No catalog text says that this system cannot join networks: the log says why, the user gets the
+// generic error, even for a WEP network on a phone.
+TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItLogsWhyAndReportsAnErrorWithoutCode) {
     joiner->unavailable = true;
+    test::CapturedLog log;
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")});
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt}));
+    join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, true);
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
+    EXPECT_EQ(log.messages().filter(QStringLiteral("joining Wi-Fi networks is not available on this system")).size(), 2)
+        << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("needs NetworkManager (nmcli)")));
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ protected:
                 logged.append(event.parameters->value(QStringLiteral("reason")).toText());
         return logged;
     }
+    int shows() const {
+        int count = 0;
+        for (const auto& ad : network->fullScreenAds)
+            count += ad->shows;
+        return count;
+    }
     bool logged(const QString& name) const {
         return std::any_of(analytics->events.begin(), analytics->events.end(),
                            [&](const auto& event) { return event.name == name; });
@@ -92,6 +98,39 @@ TEST_F(AppOpenAdFunctionalitiesImplTest, EachReasonForNotShowingIsLogged) {
         connectivity->connected = true;
         config->values.insert(QStringLiteral("ad_app_open_show"), QStringLiteral("true"));
         test::waitFor(preferences.storage->write(QStringLiteral("last_fullscreen_ad_shown_at"), Value(0)));
+    }
+}
+
+// Remote values of any size: the largest minimum is never reached, the smallest counts as none.
+TEST_F(AppOpenAdFunctionalitiesImplTest, ExtremeRemoteMinimumTimesHoldWithoutOverflow) {
+    const QString largest = QString::number(std::numeric_limits<qint64>::max());
+    const QString smallest = QString::number(std::numeric_limits<qint64>::min());
+    const struct {
+        QString minTimeAway;
+        QString minTimeBetween;
+        QStringList reasons;
+        int shows;
+    } cases[] = {
+        {largest, QStringLiteral("300"), {QStringLiteral("short_time_away")}, 0},
+        {QStringLiteral("30"), largest, {QStringLiteral("too_soon_since_last_ad")}, 0},
+        {largest, largest, {QStringLiteral("short_time_away")}, 0},
+        {smallest, smallest, {}, 1},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE((example.minTimeAway + " " + example.minTimeBetween).toStdString());
+        config->values.insert(QStringLiteral("ad_app_open_min_time_away"), example.minTimeAway);
+        config->values.insert(QStringLiteral("ad_app_open_min_time_between_ads"), example.minTimeBetween);
+        test::waitFor(preferences.storage->write(QStringLiteral("last_fullscreen_ad_shown_at"),
+                                                 Value(clock->now().millisecondsSinceEpoch() - 3'600'000)));
+        network->fillPreloader(AdType::appOpen, 1, Outcome::impressionThenDismissal);
+        ASSERT_TRUE(test::waitFor(appOpen.loadOpenAd()));
+        analytics->events.clear();
+        const int showsBefore = shows();
+
+        returnAfter(std::chrono::hours(24));
+
+        EXPECT_EQ(reasons(), example.reasons);
+        EXPECT_EQ(shows() - showsBefore, example.shows);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "fakes/fake_command_line_tool.h"
 #include "ui/widgets/screen_dialogs.h"
+#include "ui/widgets/toast_presenter.h"
 #include "widget_gallery.h"
 
 #include <QJSValue>
@@ -87,10 +89,24 @@ TEST_F(DialogsGalleryTest, DialogsAskedForByCodeShowTheirCatalogTexts) {
               QStringLiteral("“Tivora” Would Like to Access Your Contacts."));
     saveScreenshots(QStringLiteral("common_native_modal"));
     // "Settings" opens the system settings and leaves the dialog open; "Cancel" closes it.
-    harness.click(item("nativeModalAction1"));
-    EXPECT_TRUE(settings->property("visible").toBool());
+    {
+        const test::FakeCommandLineTool settingsProgram(QStringLiteral("gnome-control-center"));
+        harness.click(item("nativeModalAction1"));
+        EXPECT_TRUE(settings->property("visible").toBool());
+        EXPECT_TRUE(test::waitUntil([&] { return settingsProgram.calls().size() == 1; }));
+    }
     harness.click(item("nativeModalAction0"));
     EXPECT_TRUE(test::waitUntil([&] { return !settings->property("visible").toBool(); }));
+
+    // Without a settings program "Settings" closes the dialog and says that something went wrong.
+    const test::EmptyPath noPrograms;
+    ScreenDialogs::instance().show(QStringLiteral("calendarSettings"));
+    ASSERT_TRUE(test::waitUntil([&] { return settings->property("opened").toBool(); }));
+    harness.click(item("nativeModalAction1"));
+    EXPECT_TRUE(test::waitUntil([&] { return !settings->property("visible").toBool(); }));
+    EXPECT_TRUE(ToastPresenter::instance().shown() && ToastPresenter::instance().error());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened"));
+    ToastPresenter::instance().dismiss();
 }
 
 TEST_F(DialogsGalleryTest, TheCameraDialogAndTheRowActionSheetShowWhatTheyAreGiven) {
