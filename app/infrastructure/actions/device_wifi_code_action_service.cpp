@@ -44,11 +44,10 @@ QCoro::Task<> DeviceWifiCodeActionService::execute(std::shared_ptr<const Bidimen
         } catch (const WifiJoinFailedException& failure) {
             qCWarning(lcWifiAction) << "the network was not joined:" << failure.message();
         } catch (const WifiUnavailableException& unavailable) {
-            // No catalog text says so: the reason goes to the log, the user gets the generic error.
             qCWarning(lcWifiAction) << "joining Wi-Fi networks is not available on this system: it needs "
                                        "NetworkManager (nmcli);"
                                     << unavailable.message();
-            codeActionErrorCallback(std::nullopt);
+            codeActionErrorCallback(static_cast<int>(QrCodeWifiActionServiceErrors::joiningUnavailable));
             co_return;
         }
         // A refused join is reported, so the user is never left without an answer.

@@ -101,5 +101,7 @@ CodeActionReaction ViewWifiCode::codeActionErrorCallback(std::optional<int> erro
         text = s->passwordWifiErrorModal();
     else if (errorCode == static_cast<int>(QrCodeWifiActionServiceErrors::networkEncryptionWepNotSupported))
         text = s->qrWifiInsecureNetwork();
+    else if (errorCode == static_cast<int>(QrCodeWifiActionServiceErrors::joiningUnavailable))
+        text = s->featureNotAvailable();
     return CodeActionReaction::alertDialog(text, s->okButtonModal(), true);
 }

@@ -13,6 +13,6 @@ ScreenDialogs& ScreenDialogs::instance() {
 bool ScreenDialogs::openAppSettings() {
     const bool opened = SystemPermissions::instance().openAppSettings();
     if (!opened)
-        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), false, true);
+        ToastPresenter::instance().showToast(S::current()->featureNotAvailable(), false, true);
     return opened;
 }

@@ -96,7 +96,8 @@ TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndO
     callbacks.errors.clear();
     join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, false);
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")}, true);
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
+    const std::optional<int> unavailable = static_cast<int>(QrCodeWifiActionServiceErrors::joiningUnavailable);
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{unavailable, unavailable}));
 }
 
 // A join the system refuses (no such network, wrong password, a name too long) reaches the user.
@@ -110,7 +111,7 @@ TEST_F(DeviceWifiCodeActionServiceTest, ARefusedJoinReportsAnError) {
 
 // No catalog text says that this system cannot join networks: the log says why, the user gets the
 // generic error, even for a WEP network on a phone.
-TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItLogsWhyAndReportsAnErrorWithoutCode) {
+TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItLogsWhyAndReportsThatJoiningIsUnavailable) {
     joiner->unavailable = true;
     test::CapturedLog log;
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")});

@@ -52,6 +52,8 @@ TEST_F(ViewRecordsTest, WifiErrorsPickTheirAlertByCode) {
                                               ok, true));
     EXPECT_EQ(wifi->codeActionErrorCallback(1),
               CodeActionReaction::alertDialog(QStringLiteral("Insecure network"), ok, true));
+    EXPECT_EQ(wifi->codeActionErrorCallback(2),
+              CodeActionReaction::alertDialog(QStringLiteral("This feature is not available"), ok, true));
     EXPECT_EQ(wifi->codeActionErrorCallback(std::nullopt),
               CodeActionReaction::alertDialog(QStringLiteral("Something wrong happened"), ok, true));
     EXPECT_EQ(wifi->codeActionErrorCallback(0).icon(), TivoraIcons::error);

@@ -21,7 +21,7 @@ protected:
         return prompt && prompt->property("opened").toBool();
     }
 
-    // The error toast says that something went wrong, faded in, inside the window, over no barrier.
+    // The error toast says that the feature is not available, faded in, inside the window, over no barrier.
     ::testing::AssertionResult errorToastShown() const {
         QQuickItem* toast = item(QStringLiteral("toast"));
         const bool faded = test::waitUntil([&] {
@@ -33,7 +33,7 @@ protected:
         if (!QRectF(QPointF(0, 0), harness->window()->size()).contains(area))
             return ::testing::AssertionFailure() << "the toast lies outside the window";
         if (!ToastPresenter::instance().error() ||
-            toast->property("message").toString() != QStringLiteral("Something wrong happened"))
+            toast->property("message").toString() != QStringLiteral("This feature is not available"))
             return ::testing::AssertionFailure() << "the toast says " << toast->property("message").toString().toStdString();
         return ::testing::AssertionSuccess();
     }

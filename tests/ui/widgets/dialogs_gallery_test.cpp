@@ -98,14 +98,14 @@ TEST_F(DialogsGalleryTest, DialogsAskedForByCodeShowTheirCatalogTexts) {
     harness.click(item("nativeModalAction0"));
     EXPECT_TRUE(test::waitUntil([&] { return !settings->property("visible").toBool(); }));
 
-    // Without a settings program "Settings" closes the dialog and says that something went wrong.
+    // Without a settings program "Settings" closes the dialog and says that it is not available.
     const test::EmptyPath noPrograms;
     ScreenDialogs::instance().show(QStringLiteral("calendarSettings"));
     ASSERT_TRUE(test::waitUntil([&] { return settings->property("opened").toBool(); }));
     harness.click(item("nativeModalAction1"));
     EXPECT_TRUE(test::waitUntil([&] { return !settings->property("visible").toBool(); }));
     EXPECT_TRUE(ToastPresenter::instance().shown() && ToastPresenter::instance().error());
-    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("This feature is not available"));
     ToastPresenter::instance().dismiss();
 }
 
