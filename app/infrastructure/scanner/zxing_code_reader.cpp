@@ -77,9 +77,10 @@ LuminanceImage columnsFrom(const LuminanceImage& image, int from) {
     return {image.data + from, image.width - from, image.height, image.bytesPerRow};
 }
 
-// The scan lines that agree on a retail read lie side by side; where a slant or a curve squeezes
-// the bars, a few neighbouring lines can agree on another valid number that no line further along
-// the bars gives. A read counts once a line away from those, above or below them, gives it too.
+// Where a slant or a curve squeezes the bars, a few neighbouring scan lines can agree on another
+// valid number that no line further along the bars gives. A retail read counts once lines apart
+// from each other give it: its own lines, where the lines between them failed, or one above or
+// below them.
 bool readAwayFromItsLines(const LuminanceImage& image, const ZXing::Result& result,
                           const ZXing::DecodeHints& oneLine) {
     const auto position = result.position();
@@ -92,6 +93,8 @@ bool readAwayFromItsLines(const LuminanceImage& image, const ZXing::Result& resu
         first = std::min(first, upright ? corner.x : corner.y);
         last = std::max(last, upright ? corner.x : corner.y);
     }
+    if (last - first >= gap)
+        return true;
     const int before = first - gap;
     const int after = last + gap + 1;
     const auto same = [&](const LuminanceImage& part) {
