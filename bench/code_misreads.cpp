@@ -1,9 +1,9 @@
 // Readers of codes over every sample picture under the damage a camera does: blur, sensor noise,
 // strong JPEG compression, small rotations and perspective, something over part of the code, a
 // picture scaled down, and all of these a little at once; then the damage of real photos: a steep
-// slant, a curved surface, motion blur, a 240-pixel frame, glare, JPEG at quality 30, and all of
-// these at once. The pictures also hold a structured-append
-// set, each symbol showing its part of one text, and pictures of things that are not codes. For each
+// slant, a curved surface, motion blur, a frame 240 pixels on the long side, glare, JPEG at quality
+// 30, and all of these at once. The pictures also hold a structured-append set, each symbol
+// showing its part of one text, and pictures of things that are not codes. For each
 // reader and damage: how many pictures it reads right, how many it misreads (another text or
 // symbology, or a code where there is none) and on how many it reads nothing; after the table, the
 // totals and each misread of the app's detector. A misread retail code shows another product,
@@ -194,7 +194,8 @@ QImage occluded(const QImage& picture, QRandomGenerator& random) {
     return result;
 }
 
-// Seen at a steep slant: each corner moves inwards by up to a quarter of the picture.
+// Seen at a steep slant: the far side, left or right, shrinks, each of its corners moving in by a
+// tenth to a quarter of the height and by a third of that sideways.
 QImage steeplySlanted(const QImage& picture, QRandomGenerator& random) {
     const double width = picture.width();
     const double height = picture.height();
@@ -372,16 +373,12 @@ void readDamagedPictures(benchmark::State& state, const QString& reader, const R
             state.ResumeTiming();
             const auto hit = read(LuminanceImage::of(damaged));
             ++counts.pictures;
-            if (qEnvironmentVariableIsSet("TRACE_READS"))
-                std::printf("TRACE %s %s %s\n", damage.name, qPrintable(picture.name), hit && picture.expected.isMetBy(*hit) ? "right" : hit ? "wrong" : "none");
             if (!hit) {
                 ++counts.none;
             } else if (picture.expected.isMetBy(*hit)) {
                 ++counts.right;
             } else {
                 ++counts.misreads;
-                if (listMisreads)
-                    damaged.save(QStringLiteral("/tmp/misread-%1-%2.png").arg(QString::fromLatin1(damage.name)).arg(i));
                 if (listMisreads)
                     detectorMisreads()[reader].append({picture.name, QString::fromLatin1(damage.name), *hit});
             }

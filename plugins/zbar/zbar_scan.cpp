@@ -125,6 +125,7 @@ extern "C" Q_DECL_EXPORT std::optional<ZbarRead> tivora_zbar_read(const Luminanc
     if (!symbol)
         return std::nullopt;
     const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
-    return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))), zbar_symbol_get_quality(symbol)};
+    return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
+                    zbar_symbol_get_quality(symbol)};
 }
 static_assert(std::is_same_v<decltype(tivora_zbar_read), ZbarReadEntry>);

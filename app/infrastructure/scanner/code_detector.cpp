@@ -116,13 +116,15 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
     const QImage larger = isSmall ? enlarged(image) : QImage();
     if (isSmall) {
-        if (auto hit = zxingHit(zxing_.readCheckingLines(LuminanceImage::of(larger)), ReadSource::Larger, unconfirmed))
+        if (auto hit =
+                zxingHit(zxing_.readCheckingLines(LuminanceImage::of(larger)), ReadSource::Larger, unconfirmed))
             return hit;
     }
     if (auto hit = zbarHit(zbar_.readCountingLines(image), ReadSource::Zbar, unconfirmed))
         return hit;
     const QImage negative = inverted(image);
-    if (auto hit = zxingHit(zxing_.readCheckingLines(LuminanceImage::of(negative)), ReadSource::Negative, unconfirmed))
+    if (auto hit =
+            zxingHit(zxing_.readCheckingLines(LuminanceImage::of(negative)), ReadSource::Negative, unconfirmed))
         return hit;
     if (effort_ == DetectionEffort::Photo) {
         if (auto hit = zbarHit(zbar_.readCountingLines(LuminanceImage::of(negative)), ReadSource::ZbarOnNegative,
@@ -133,7 +135,8 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     // enlarged, its bars come apart.
     const QImage sharper = isSmall ? sharpenedAndEnlarged(image, 1, 1.0) : QImage();
     if (isSmall) {
-        if (auto hit = zxingHit(zxing_.readCheckingLines(LuminanceImage::of(sharper)), ReadSource::Sharper, unconfirmed))
+        if (auto hit =
+                zxingHit(zxing_.readCheckingLines(LuminanceImage::of(sharper)), ReadSource::Sharper, unconfirmed))
             return hit;
     }
     // A retail code that only single scan lines cross, here or on a more strongly sharpened copy,

@@ -68,11 +68,15 @@ std::optional<ReadCodeResponse> readWith(const LuminanceImage& image, const ZXin
 }
 
 // The rows (or, for a code standing upright, the columns) of a picture before `from`, or from `from` on.
-LuminanceImage rowsBefore(const LuminanceImage& image, int from) { return {image.data, image.width, from, image.bytesPerRow}; }
+LuminanceImage rowsBefore(const LuminanceImage& image, int from) {
+    return {image.data, image.width, from, image.bytesPerRow};
+}
 LuminanceImage rowsFrom(const LuminanceImage& image, int from) {
     return {image.data + std::ptrdiff_t(from) * image.bytesPerRow, image.width, image.height - from, image.bytesPerRow};
 }
-LuminanceImage columnsBefore(const LuminanceImage& image, int from) { return {image.data, from, image.height, image.bytesPerRow}; }
+LuminanceImage columnsBefore(const LuminanceImage& image, int from) {
+    return {image.data, from, image.height, image.bytesPerRow};
+}
 LuminanceImage columnsFrom(const LuminanceImage& image, int from) {
     return {image.data + from, image.width - from, image.height, image.bytesPerRow};
 }
@@ -89,7 +93,8 @@ bool readAwayFromItsLines(const LuminanceImage& image, const ZXing::Result& resu
     const int gap = std::max(3, extent / 80);
     int first = extent;
     int last = -1;
-    for (const auto& corner : {position.topLeft(), position.topRight(), position.bottomLeft(), position.bottomRight()}) {
+    for (const auto& corner :
+         {position.topLeft(), position.topRight(), position.bottomLeft(), position.bottomRight()}) {
         first = std::min(first, upright ? corner.x : corner.y);
         last = std::max(last, upright ? corner.x : corner.y);
     }
