@@ -1,7 +1,9 @@
 // Readers of codes over every sample picture under the damage a camera does: blur, sensor noise,
 // strong JPEG compression, small rotations and perspective, something over part of the code, a
-// picture scaled down, and all of these a little at once. The pictures also hold a structured-append
-// set, each symbol showing its part of one text, and pictures of things that are not codes. For each
+// picture scaled down, and all of these a little at once; then the damage of real photos: a steep
+// slant, a curved surface, motion blur, a frame 240 pixels on the long side, glare, JPEG at quality
+// 30, and all of these at once. The pictures also hold a structured-append set, each symbol
+// showing its part of one text, and pictures of things that are not codes. For each
 // reader and damage: how many pictures it reads right, how many it misreads (another text or
 // symbology, or a code where there is none) and on how many it reads nothing; after the table, the
 // totals and each misread of the app's detector. A misread retail code shows another product,
@@ -192,6 +194,100 @@ QImage occluded(const QImage& picture, QRandomGenerator& random) {
     return result;
 }
 
+// Seen at a steep slant: the far side, left or right, shrinks, each of its corners moving in by a
+// tenth to a quarter of the height and by a third of that sideways.
+QImage steeplySlanted(const QImage& picture, QRandomGenerator& random) {
+    const double width = picture.width();
+    const double height = picture.height();
+    const auto inwards = [&random](double side) { return side * (0.1 + 0.15 * random.generateDouble()); };
+    const QPolygonF from({{0, 0}, {width, 0}, {width, height}, {0, height}});
+    const bool leftFar = random.bounded(2);
+    const QPolygonF to({{leftFar ? inwards(width) * 0.3 : 0, leftFar ? inwards(height) : 0},
+                        {leftFar ? width : width - inwards(width) * 0.3, leftFar ? 0 : inwards(height)},
+                        {leftFar ? width : width - inwards(width) * 0.3, leftFar ? height : height - inwards(height)},
+                        {leftFar ? inwards(width) * 0.3 : 0, leftFar ? height - inwards(height) : height}});
+    QTransform transform;
+    QTransform::quadToQuad(from, to, transform);
+    return test::warpedPicture(picture, transform);
+}
+
+// Printed on a can or a bottle: the picture wraps around a cylinder seen from the front, so its
+// sides are squeezed and darker, as the surface turns away from the light.
+QImage onACurvedSurface(const QImage& picture, QRandomGenerator& random) {
+    const int width = picture.width();
+    const int height = picture.height();
+    // How much of the cylinder's half turn the picture covers: 60 to 120 degrees.
+    const double halfAngle = (30 + 30 * random.generateDouble()) * std::numbers::pi / 180;
+    const double radius = (width / 2.0) / std::sin(halfAngle);
+    const double arcHalf = radius * halfAngle;
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int x = 0; x < width; ++x) {
+        const double offset = std::clamp((x + 0.5 - width / 2.0) / radius, -1.0, 1.0);
+        const double angle = std::asin(offset);
+        const double source = (radius * angle + arcHalf) / (2 * arcHalf) * width;
+        const int left = std::clamp(int(std::floor(source - 0.5)), 0, width - 1);
+        const int right = std::min(left + 1, width - 1);
+        const double share = std::clamp(source - 0.5 - left, 0.0, 1.0);
+        const double shade = 0.55 + 0.45 * std::cos(angle);
+        for (int y = 0; y < height; ++y) {
+            const uchar* line = picture.constScanLine(y);
+            const double value = (1 - share) * line[left] + share * line[right];
+            result.scanLine(y)[x] = uchar(std::lround(std::clamp(value * shade, 0.0, 255.0)));
+        }
+    }
+    return result;
+}
+
+// A hand that moves while the shutter is open: the picture smeared along one direction over
+// 4 to 8 pixels per 320.
+QImage motionBlurred(const QImage& picture, QRandomGenerator& random) {
+    const double length = (4 + 4 * random.generateDouble()) * pixelScale(picture);
+    const double angle = random.generateDouble() * std::numbers::pi;
+    const int steps = std::max(2, int(std::ceil(length)));
+    const int width = picture.width();
+    const int height = picture.height();
+    std::vector<int> sums(std::size_t(width) * height, 0);
+    for (int step = 0; step < steps; ++step) {
+        const double along = length * (double(step) / (steps - 1) - 0.5);
+        const int dx = int(std::lround(along * std::cos(angle)));
+        const int dy = int(std::lround(along * std::sin(angle)));
+        for (int y = 0; y < height; ++y) {
+            const uchar* line = picture.constScanLine(std::clamp(y + dy, 0, height - 1));
+            for (int x = 0; x < width; ++x)
+                sums[std::size_t(y) * width + x] += line[std::clamp(x + dx, 0, width - 1)];
+        }
+    }
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.scanLine(y)[x] = uchar(sums[std::size_t(y) * width + x] / steps);
+    return result;
+}
+
+// A cheap camera's frame: 240 pixels on the long side.
+QImage lowResolution(const QImage& picture) {
+    const double factor = 240.0 / std::max(picture.width(), picture.height());
+    return factor < 1 ? scaledDown(picture, factor) : picture;
+}
+
+// A lamp reflected in glossy print: a bright spot a third to a half of the width across, washing
+// out what lies under it.
+QImage withGlare(const QImage& picture, QRandomGenerator& random) {
+    const double spot = std::max(picture.width(), picture.height()) * (0.33 + 0.17 * random.generateDouble()) / 2;
+    const double middleX = picture.width() * (0.25 + 0.5 * random.generateDouble());
+    const double middleY = picture.height() * (0.25 + 0.5 * random.generateDouble());
+    QImage result = picture.copy();
+    for (int y = 0; y < result.height(); ++y) {
+        uchar* line = result.scanLine(y);
+        for (int x = 0; x < result.width(); ++x) {
+            const double distance = std::hypot(x - middleX, y - middleY) / spot;
+            const double light = 230 * std::exp(-distance * distance * 1.5);
+            line[x] = uchar(std::lround(std::min(255.0, line[x] + light)));
+        }
+    }
+    return result;
+}
+
 struct Damage {
     const char* name;
     std::function<QImage(const QImage&, QRandomGenerator&)> apply;
@@ -214,6 +310,18 @@ const std::vector<Damage>& damages() {
          [](const QImage& picture, QRandomGenerator& random) {
              const QImage smaller = scaledDown(rotated(picture, random), 0.7);
              return jpegCompressed(noisy(blurred(smaller, 0.8 * pixelScale(smaller)), 8, random), 30);
+         }},
+        {"jpeg_30", [](const QImage& picture, QRandomGenerator&) { return jpegCompressed(picture, 30); }},
+        {"steep_slant",
+         [](const QImage& picture, QRandomGenerator& random) { return steeplySlanted(picture, random); }},
+        {"curved", [](const QImage& picture, QRandomGenerator& random) { return onACurvedSurface(picture, random); }},
+        {"motion_blur", [](const QImage& picture, QRandomGenerator& random) { return motionBlurred(picture, random); }},
+        {"low_res_240", [](const QImage& picture, QRandomGenerator&) { return lowResolution(picture); }},
+        {"glare", [](const QImage& picture, QRandomGenerator& random) { return withGlare(picture, random); }},
+        {"photo",
+         [](const QImage& picture, QRandomGenerator& random) {
+             const QImage seen = onACurvedSurface(steeplySlanted(picture, random), random);
+             return jpegCompressed(lowResolution(motionBlurred(withGlare(seen, random), random)), 30);
          }},
     };
     return all;

@@ -71,6 +71,21 @@ bool isTrusted(const zbar_symbol_t* symbol) {
     return type == ZBAR_QRCODE || seenFromBothEnds(symbol, type);
 }
 
+// The first symbol of the app's symbologies that ZBar trusts. A QR code of a structured-append set
+// whose other symbols are not in the picture comes as a partial result of no symbology holding it
+// as a component: the symbol itself is what is read, with its own part of the text.
+const zbar_symbol_t* firstTrusted(const zbar_symbol_t* symbol) {
+    for (; symbol; symbol = zbar_symbol_next(symbol)) {
+        if (const zbar_symbol_t* component = zbar_symbol_first_component(symbol)) {
+            if (const zbar_symbol_t* trusted = firstTrusted(component))
+                return trusted;
+        } else if (symbologyOf(zbar_symbol_get_type(symbol)) != CodeSymbologies::UNKNOWN && isTrusted(symbol)) {
+            return symbol;
+        }
+    }
+    return nullptr;
+}
+
 using ScannerPtr = std::unique_ptr<zbar_image_scanner_t, decltype(&zbar_image_scanner_destroy)>;
 
 ScannerPtr appScanner(int lineSpacing) {
@@ -106,14 +121,11 @@ extern "C" Q_DECL_EXPORT std::optional<ZbarRead> tivora_zbar_read(const Luminanc
     zbar_image_set_data(zbarImage.get(), rows, size, nullptr);
     if (zbar_scan_image(scanner.get(), zbarImage.get()) <= 0)
         return std::nullopt;
-    for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zbarImage.get()); symbol;
-         symbol = zbar_symbol_next(symbol)) {
-        if (!isTrusted(symbol))
-            continue;
-        const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
-        return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
-                        zbar_symbol_get_quality(symbol)};
-    }
-    return std::nullopt;
+    const zbar_symbol_t* symbol = firstTrusted(zbar_image_first_symbol(zbarImage.get()));
+    if (!symbol)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
+    return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
+                    zbar_symbol_get_quality(symbol)};
 }
 static_assert(std::is_same_v<decltype(tivora_zbar_read), ZbarReadEntry>);

@@ -36,6 +36,7 @@ QImage inverted(const LuminanceImage& image) {
 // read of another picture confirms one.
 enum class ReadSource {
     Picture,
+    Negative,
     Zbar,
     ZbarOnNegative,
     Sharper,
@@ -84,6 +85,17 @@ std::optional<ReadCodeResponse> zbarHit(const std::optional<ZbarRead>& read, Rea
     return unconfirmed.confirm(read->code, source);
 }
 
+// A zxing-cpp hit to return at once, or none, keeping a retail read that only neighbouring lines
+// give for confirmation.
+std::optional<ReadCodeResponse> zxingHit(const std::optional<ZxingRead>& read, ReadSource source,
+                                         UnconfirmedReads& unconfirmed) {
+    if (!read)
+        return std::nullopt;
+    if (read->seenAwayFromItsLines)
+        return read->code;
+    return unconfirmed.confirm(read->code, source);
+}
+
 }  // namespace
 
 // A camera frame's ZBar pass skips every other line: it costs half as much and, on the sample
@@ -94,7 +106,8 @@ CodeDetector::CodeDetector(DetectionEffort effort)
 std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image) const {
     if (image.isEmpty())
         return std::nullopt;
-    if (auto hit = zxing_.read(image))
+    UnconfirmedReads unconfirmed;
+    if (auto hit = zxingHit(zxing_.readCheckingLines(image), ReadSource::Picture, unconfirmed))
         return hit;
     // Most camera frames show no code; where no line crosses bars or modules, every retry
     // would find nothing too.
@@ -103,14 +116,15 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     const bool isSmall = std::max(image.width, image.height) <= smallPictureSide;
     const QImage larger = isSmall ? enlarged(image) : QImage();
     if (isSmall) {
-        if (auto hit = zxing_.read(LuminanceImage::of(larger)))
+        if (auto hit =
+                zxingHit(zxing_.readCheckingLines(LuminanceImage::of(larger)), ReadSource::Larger, unconfirmed))
             return hit;
     }
-    UnconfirmedReads unconfirmed;
     if (auto hit = zbarHit(zbar_.readCountingLines(image), ReadSource::Zbar, unconfirmed))
         return hit;
     const QImage negative = inverted(image);
-    if (auto hit = zxing_.read(LuminanceImage::of(negative)))
+    if (auto hit =
+            zxingHit(zxing_.readCheckingLines(LuminanceImage::of(negative)), ReadSource::Negative, unconfirmed))
         return hit;
     if (effort_ == DetectionEffort::Photo) {
         if (auto hit = zbarHit(zbar_.readCountingLines(LuminanceImage::of(negative)), ReadSource::ZbarOnNegative,
@@ -121,7 +135,8 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     // enlarged, its bars come apart.
     const QImage sharper = isSmall ? sharpenedAndEnlarged(image, 1, 1.0) : QImage();
     if (isSmall) {
-        if (auto hit = zxing_.read(LuminanceImage::of(sharper)))
+        if (auto hit =
+                zxingHit(zxing_.readCheckingLines(LuminanceImage::of(sharper)), ReadSource::Sharper, unconfirmed))
             return hit;
     }
     // A retail code that only single scan lines cross, here or on a more strongly sharpened copy,

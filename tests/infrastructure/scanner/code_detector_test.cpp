@@ -149,8 +149,9 @@ std::optional<ReadCodeResponse> readRetailOnTwoLines(const QImage& greyscale) {
 }
 
 // Damaged retail codes that read as another valid number, another product: two neighbouring scan
-// lines across a turned or slanted code agree on wrong bars, and one scan line across a code
-// scaled down finds another UPC-E. The detector gives the right number or none.
+// lines across a turned or slanted code agree on wrong bars, three do across a steeply slanted one,
+// and one scan line across a code scaled down finds another UPC-E. The detector gives the right
+// number or none.
 TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage turnedUpca = warpedSample("upca-2/14.png", turnedAboutTheMiddle(-6, 240));
     const QImage slantedEan = warpedSample("ean13-3/22.png", slanted(240, {QPointF(0.046159, 0.060335),
@@ -161,13 +162,16 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
                                                                             QPointF(0.0209, 0.0294),
                                                                             QPointF(0.0400, 0.0156),
                                                                             QPointF(0.0433, 0.0015)}));
+    const QImage steeplySlantedEan = warpedSample("ean13-3/22.png", slanted(240, {QPointF(0.0742362, 0.173557),
+                                                                                  QPointF(0, 0), QPointF(0, 0),
+                                                                                  QPointF(0.0684189, 0.222550)}));
     const QImage upce = sampleImage("upce-3/07.png");
     const QImage halvedUpce =
         upce.scaled(upce.width() / 2, upce.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     struct Case {
         const char* damage;
         const QImage& picture;
-        // The read of zxing-cpp on fewer scan lines, which the detector once took.
+        // The read of zxing-cpp on fewer scan lines or alone, which the detector once took.
         std::optional<ReadCodeResponse> weakRead;
         ReadCodeResponse misread;
         ReadCodeResponse right;
@@ -182,6 +186,9 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
         {"UPC-A slanted", slantedUpca, readRetailOnTwoLines(slantedUpca),
          {QStringLiteral("752040201137"), CodeSymbologies::UPCA},
          {QStringLiteral("752050200137"), CodeSymbologies::UPCA}},
+        {"EAN-13 steeply slanted", steeplySlantedEan, ZxingCodeReader().read(LuminanceImage::of(steeplySlantedEan)),
+         {QStringLiteral("714281310054"), CodeSymbologies::UPCA},
+         {QStringLiteral("9780201310054"), CodeSymbologies::EAN_13}},
         {"UPC-E halved", halvedUpce, ZxingCodeReader().readRetailOnOneLine(LuminanceImage::of(halvedUpce)),
          {QStringLiteral("02991100"), CodeSymbologies::UPCE},
          {QStringLiteral("04965802"), CodeSymbologies::UPCE}},
@@ -235,6 +242,18 @@ TEST(ZbarCodeReaderTest, TakesNoLinearCodeSeenFromOneEndOnly) {
     // The left half of this cut-off UPC-A decodes as a UPC-E from one side.
     EXPECT_EQ(read("upca-2/38.png"), std::nullopt);
     EXPECT_EQ(read("upce-3/08.png"), ReadCodeResponse(QStringLiteral("04965802"), CodeSymbologies::UPCE));
+}
+
+TEST(ZbarCodeReaderTest, ReadsAQrCodeOfAStructuredAppendSetAsAQrCode) {
+    // The first of four symbols that share one text; ZBar gives the set without the other three
+    // as a partial result of no symbology.
+    const QImage part = QImage(test::testdataDir() + QStringLiteral("/structured-append/part-1-of-4.png"))
+                            .convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(part.isNull());
+    const auto read = ZbarCodeReader().read(LuminanceImage::of(part));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->symbology(), CodeSymbologies::QR_CODE);
+    EXPECT_TRUE(read->text().startsWith(QStringLiteral("initrd vs initramfs"))) << qPrintable(read->text());
 }
 
 TEST(ZbarCodeReaderTest, ReadsAPictureAlikeWhateverWasReadBefore) {
