@@ -118,7 +118,7 @@ void SettingsScreenModel::openThemes() {
 
 void SettingsScreenModel::setPermissions() {
     if (!companion_->setPermissions())
-        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), false, true);
+        ToastPresenter::instance().showToast(S::current()->featureNotAvailable(), false, true);
 }
 
 void SettingsScreenModel::shareApp(QQuickItem* row) {

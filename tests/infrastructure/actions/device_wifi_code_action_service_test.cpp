@@ -96,8 +96,7 @@ TEST_F(DeviceWifiCodeActionServiceTest, AFailedWepJoinOnAPhoneReportsCodeOneAndO
     callbacks.errors.clear();
     join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, false);
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")}, true);
-    const std::optional<int> unavailable = static_cast<int>(QrCodeWifiActionServiceErrors::joiningUnavailable);
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{unavailable, unavailable}));
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
 }
 
 // A join the system refuses (no such network, wrong password, a name too long) reaches the user.
@@ -109,14 +108,15 @@ TEST_F(DeviceWifiCodeActionServiceTest, ARefusedJoinReportsAnError) {
     EXPECT_TRUE(callbacks.successes == 0 && callbacks.permissionDenials == 0);
 }
 
-// No catalog text says that this system cannot join networks: the log says why, the user gets the
-// generic error, even for a WEP network on a phone.
+// A system that cannot join networks: the log says why, and the user is told that joining is not
+// available, even for a WEP network on a phone.
 TEST_F(DeviceWifiCodeActionServiceTest, WithoutANetworkManagerItLogsWhyAndReportsThatJoiningIsUnavailable) {
     joiner->unavailable = true;
     test::CapturedLog log;
     join({QStringLiteral("Home"), QStringLiteral("WPA"), QStringLiteral("secret12")});
     join({QStringLiteral("Old"), QStringLiteral("WEP"), QStringLiteral("12345")}, true);
-    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{std::nullopt, std::nullopt}));
+    const std::optional<int> unavailable = static_cast<int>(QrCodeWifiActionServiceErrors::joiningUnavailable);
+    EXPECT_EQ(callbacks.errors, (QList<std::optional<int>>{unavailable, unavailable}));
     EXPECT_EQ(log.messages().filter(QStringLiteral("joining Wi-Fi networks is not available on this system")).size(), 2)
         << log.messages().join('\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("needs NetworkManager (nmcli)")));

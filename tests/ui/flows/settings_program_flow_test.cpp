@@ -40,8 +40,8 @@ protected:
 };
 
 // The desktop has no settings program: "Allow" on the camera prompt and "Set permissions" say that
-// something went wrong, and the log says why.
-TEST_P(SettingsProgramFlowTest, WithoutASettingsProgramTheSettingsButtonsSaySomethingWentWrong) {
+// it is not available, and the log says why.
+TEST_P(SettingsProgramFlowTest, WithoutASettingsProgramTheSettingsButtonsSayTheyAreNotAvailable) {
     ASSERT_TRUE(startAtThePrompt());
     test::EmptyPath noPrograms;
     test::CapturedLog log;

@@ -10,6 +10,7 @@
 #include "support/wait_for.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
+#include "ui/widgets/widgets_qml_types.h"
 
 #include <QFile>
 #include <QImage>
@@ -28,6 +29,7 @@ protected:
         ServiceLocator::instance().registerSingleton(std::make_shared<ThemeCubit>());
         Localizations::exposeToQml();
         ThemeObject::exposeToQml();
+        exposeWidgetsToQml();
         test::waitFor(Localizations::instance().loadPreferred());
         installImageProviders(harness.engine());
         crashlytics.init();
