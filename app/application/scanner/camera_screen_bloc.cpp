@@ -39,6 +39,14 @@
 
 #include <chrono>
 
+// The product lookup of a scanned code, which the user may call off before it ends.
+struct ScannedProductLookup {
+    std::shared_ptr<const CodeObject> found;
+    std::exception_ptr failure;
+    bool cancelled = false;
+    std::shared_ptr<Completer> done = std::make_shared<Completer>();
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -64,6 +72,16 @@ QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::sh
             startDetached(errorLog->logError(std::current_exception(), StackTrace::current()));
     }
     done->complete();
+}
+
+QCoro::Task<> lookUpScannedProduct(std::shared_ptr<const Barcode> barcode, std::shared_ptr<ScannedProductLookup> lookup,
+                                   std::shared_ptr<RetrieveProductFromBarcode> retrieveProduct) {
+    try {
+        lookup->found = co_await retrieveProduct->execute(barcode);
+    } catch (...) {
+        lookup->failure = std::current_exception();
+    }
+    lookup->done->complete();
 }
 
 QString importCodeType(const CodeObject& record) {
@@ -183,6 +201,15 @@ void CameraScreenBloc::dropPendingBatchLookups() {
     ++*batchGeneration_;
 }
 
+bool CameraScreenBloc::cancelProductLookup() {
+    if (!productLookup_)
+        return false;
+    const auto lookup = std::move(productLookup_);
+    lookup->cancelled = true;
+    lookup->done->complete();
+    return true;
+}
+
 void CameraScreenBloc::resetStatus() {
     status_ = status_.copyWith({.flash = false, .batchMode = false, .batchItemCount = 0});
     preventSleep_->allowSleep();
@@ -265,9 +292,15 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
                 emitReady();
             } else {
                 const auto record = co_await handleScan(currentCodeObject_);
-                const auto dataSource =
-                    userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
-                emit(CameraScreenState::readCode(status_, viewFactory_->execute(record, dataSource), dataSource));
+                if (record) {
+                    const auto dataSource =
+                        userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
+                    emit(CameraScreenState::readCode(status_, viewFactory_->execute(record, dataSource), dataSource));
+                } else {
+                    // Called off: nothing is stored or shown and the camera analyses again.
+                    cameraController_->startCameraAnalysis();
+                    emitReady();
+                }
                 currentCodeObject_ = nullptr;
             }
         } catch (...) {
@@ -288,11 +321,17 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::handleScan(std:
     if (const auto barcode = asBarcode(record)) {
         cameraController_->stopCameraAnalysis();
         emit(CameraScreenState::productLoading(status_, barcode->message(), false));
-        try {
-            record = co_await retrieveProduct_->execute(barcode);
-        } catch (...) {
-            logUnlessOffline(std::current_exception());
-        }
+        const auto lookup = std::make_shared<ScannedProductLookup>();
+        productLookup_ = lookup;
+        startDetached(lookUpScannedProduct(barcode, lookup, retrieveProduct_));
+        co_await Completer::future(lookup->done);
+        if (lookup->cancelled)
+            co_return std::shared_ptr<const CodeObject>();
+        productLookup_ = nullptr;
+        if (lookup->failure)
+            logUnlessOffline(lookup->failure);
+        else
+            record = lookup->found;
     }
     co_return co_await prepareAndSaveScanRecord(record);
 }

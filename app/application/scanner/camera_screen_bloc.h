@@ -32,6 +32,7 @@ class ReadCodeObjectFromImage;
 class ReaderCameraController;
 class RetrieveProductFromBarcode;
 class ScanRecordRepository;
+struct ScannedProductLookup;
 class ViewCodeObjectFactory;
 enum class AppLifecycleState;
 
@@ -68,6 +69,10 @@ public:
     void setPermissionPromptShown(bool shown) { isPermissionPromptShown_ = shown; }
     const AndroidCameraPermissionPoller& permissionPoller() const { return poller_; }
 
+    // Calls off the product lookup of a scanned code: the scan is dropped, whatever the server
+    // sends later is unseen, and the camera goes on. False when no such lookup runs.
+    bool cancelProductLookup();
+
     void didChangeAppLifecycleState(AppLifecycleState state);
     void close() override;
 
@@ -93,6 +98,7 @@ private:
     QCoro::Task<> on(CameraScreenReset);
     QCoro::Task<> on(CameraScreenTakePhotoFromGallery);
 
+    // Null when the user called the product lookup off.
     QCoro::Task<std::shared_ptr<const CodeObject>> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
     QCoro::Task<> handleBatchScan(std::shared_ptr<const CodeObject> record);
@@ -126,6 +132,7 @@ private:
     std::shared_ptr<const CodeObject> currentCodeObject_;
     std::function<void()> releaseFrameProcessed_;
     QList<std::shared_ptr<Completer>> pendingBatchLookups_;
+    std::shared_ptr<ScannedProductLookup> productLookup_;
     // Moves on each time the batch is emptied; a lookup of an older batch drops its result.
     std::shared_ptr<int> batchGeneration_ = std::make_shared<int>(0);
     bool isPermissionPromptShown_ = false;

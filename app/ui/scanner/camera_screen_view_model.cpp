@@ -40,6 +40,10 @@ CameraScreenViewModel::CameraScreenViewModel(QObject* parent)
       adTriggers_(ServiceLocator::instance().get<AdTriggerService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &CameraScreenViewModel::onState);
     connect(adTriggers_.get(), &AdTriggerService::adTriggeredNotifierChanged, this, &CameraScreenViewModel::adsOnChanged);
+    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
+        if (bloc_->cancelProductLookup())
+            CommonLoadingOverlay::instance().hide();
+    });
 }
 
 CameraScreenViewModel::~CameraScreenViewModel() {
@@ -143,7 +147,10 @@ void CameraScreenViewModel::onState() {
         Q_EMIT importErrorDialogRequested();
         break;
     case CameraScreenState::Kind::productLoading:
-        overlay.showProductLoad(state.barcodeText().value_or(QString()), state.multipleProducts());
+        if (state.multipleProducts())
+            overlay.showProductLoad(QString(), true);
+        else
+            overlay.showCancellableProductLoad(state.barcodeText().value_or(QString()));
         break;
     case CameraScreenState::Kind::readCode:
         startDetached(showResult(state));

@@ -23,6 +23,12 @@ void CommonLoadingOverlay::showProductLoad(const QString& barcode, bool multiple
                multipleProducts ? s->searchingForBatch() : s->searchingForBarcode(barcode.toHtmlEscaped()));
 }
 
+void CommonLoadingOverlay::showCancellableProductLoad(const QString& barcode) {
+    showProductLoad(barcode);
+    setCancellable(true);
+    Q_EMIT changed();
+}
+
 void CommonLoadingOverlay::showLotteryLoad() {
     showLoader(QStringLiteral("lottery"));
 }
@@ -67,9 +73,7 @@ void CommonLoadingOverlay::setCancellable(bool cancellable) {
 }
 
 QCoro::Task<> CommonLoadingOverlay::duringCancellableProductLoad(QCoro::Task<> operation, const QString& barcode) {
-    showProductLoad(barcode);
-    setCancellable(true);
-    Q_EMIT changed();
+    showCancellableProductLoad(barcode);
     // Settled by whichever comes first: the lookup's end or the user's cancel.
     const auto outcome = std::make_shared<Completer>();
     const QMetaObject::Connection cancel =

@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE void show();
     Q_INVOKABLE void showProductLoad(const QString& barcode, bool multipleProducts = false);
     Q_INVOKABLE void showLotteryLoad();
+    // The product loader over a lookup the user may call off: it counts as an open pop-up, so the
+    // back gesture asks for the cancel (cancelRequested) until it is hidden.
+    void showCancellableProductLoad(const QString& barcode);
     // An extra hide leaves the count at zero, so it cannot keep the next loader up for ever.
     Q_INVOKABLE void hide();
     Q_INVOKABLE void hideForced();

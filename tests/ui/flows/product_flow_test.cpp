@@ -1,6 +1,7 @@
 #include "support/fake_http_server.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/toast_presenter.h"
 
 #include <QQuickItem>
 
@@ -69,6 +70,36 @@ TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
     QTest::qWait(300);
     EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-result"));
+}
+
+// A scanned code whose server never answers: the back gesture calls the search off, the scanner
+// goes on, and the late answer opens nothing.
+TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
+    test::FakeHttpServer backend;
+    backend.setHandler([](const test::RecordedRequest&) {
+        test::FakeResponse food = test::FakeResponse::json(
+            R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
+        food.held = true;
+        return food;
+    });
+    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    ASSERT_TRUE(start());
+    showTheCamera(codePicture("ean13-3/01.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+
+    pressEscape();
+    EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
+
+    backend.releaseHeld();
+    QTest::qWait(300);
+    EXPECT_TRUE(CommonLoadingOverlay::instance().loader().isEmpty());
+    EXPECT_FALSE(ToastPresenter::instance().shown());
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/camera"));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
+    EXPECT_TRUE(scanAQrCode());
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(ProductFlowTest);
