@@ -62,6 +62,11 @@ protected:
 TEST_F(TabShellQmlTest, TheSplashLandsOnTheScannerAndEveryTabSwitchesBothWays) {
     ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
     ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
+    // The screens are laid out for a phone's portrait window: a desktop user cannot stretch it out of shape.
+    QQuickWindow* window = harness.window();
+    EXPECT_EQ(window->size(), QSize(390, 844));
+    EXPECT_EQ(window->minimumSize(), QSize(390, 844));
+    EXPECT_EQ(window->maximumSize(), QSize(390, 844));
     auto* bar = harness.find<QQuickItem>(QStringLiteral("bottomBar"));
     ASSERT_TRUE(bar && bar->isVisible());
     EXPECT_EQ(bar->height(), 62);
@@ -122,15 +127,6 @@ TEST_F(TabShellQmlTest, ClosingAResultOverATabShowsTheTabAgain) {
     ASSERT_TRUE(still());
     harness.click(harness.find<QQuickItem>(QStringLiteral("tabItem%1").arg(static_cast<int>(TabScreen::settings))));
     EXPECT_TRUE(onScreen(tabScreenPath(TabScreen::settings)));
-}
-
-// The screens are laid out for a phone's portrait window: a desktop user cannot stretch it out of shape.
-TEST_F(TabShellQmlTest, TheWindowKeepsItsPortraitSize) {
-    ASSERT_TRUE(loadAndLeaveTheSplash()) << harness.errors().join('\n').toStdString();
-    QQuickWindow* window = harness.window();
-    EXPECT_EQ(window->size(), QSize(390, 844));
-    EXPECT_EQ(window->minimumSize(), QSize(390, 844));
-    EXPECT_EQ(window->maximumSize(), QSize(390, 844));
 }
 
 // Saves the shell in both looks under the build folder, for a person to look at.
