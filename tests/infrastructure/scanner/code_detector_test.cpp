@@ -247,7 +247,7 @@ TEST(ZbarCodeReaderTest, TakesNoLinearCodeSeenFromOneEndOnly) {
 TEST(ZbarCodeReaderTest, ReadsAQrCodeOfAStructuredAppendSetAsAQrCode) {
     // The first of four symbols that share one text; ZBar gives the set without the other three
     // as a partial result of no symbology.
-    const QImage part = QImage(test::testdataDir() + QStringLiteral("/structured-append/part-1-of-4.png"))
+    const QImage part = QImage(test::testdataDir() + QStringLiteral("/structured-append/symbol-1-of-4.png"))
                             .convertToFormat(QImage::Format_Grayscale8);
     ASSERT_FALSE(part.isNull());
     const auto read = ZbarCodeReader().read(LuminanceImage::of(part));
