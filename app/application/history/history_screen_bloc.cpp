@@ -223,6 +223,7 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
         throw std::out_of_range("No listed record has this identifier");
     std::shared_ptr<const ViewCodeObject> view = *found;
     const auto* barcodeView = dynamic_cast<const ViewBarcode*>(view.get());
+    bool timedOut = false;
     if (barcodeView && !barcodeView->isProductRetrieved()) {
         emitStatus(HistoryScreenState::reloadBarcodeProduct(status_, view->subtitle()));
         try {
@@ -230,18 +231,22 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
             auto barcode = std::dynamic_pointer_cast<const Barcode>(code);
             if (!barcode)
                 throw std::runtime_error("CodeObject is not Barcode");
-            const auto answer = co_await c_.productLookup->execute(barcode);
+            const auto answer = co_await productLookup_.run(c_.productLookup->execute(barcode), c_.productLookup);
             co_await c_.scans->save(answer, true);
             co_await load(FilterData::defaults());
             view = c_.viewFactory->execute(answer, CodeObjectDataSource::scanned);
+        } catch (const LoadCancelled&) {
+            emitStatus(HistoryScreenState::recordsLoaded(status_));
+            co_return;
         } catch (const FirebaseFunctionsException& failure) {
+            timedOut = failure.timedOut();
             if (!failure.code().contains(FirebaseFunctionsException::networkFailureCode()))
                 startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
         } catch (...) {
             startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
         }
     }
-    emitStatus(HistoryScreenState::reloadedCompleteBarcodeProduct(view, status_));
+    emitStatus(HistoryScreenState::reloadedCompleteBarcodeProduct(view, status_, timedOut));
 }
 
 QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {

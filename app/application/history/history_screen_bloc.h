@@ -3,6 +3,7 @@
 #include "application/history/history_screen_event.h"
 #include "application/history/history_screen_state.h"
 #include "application/state/bloc.h"
+#include "core/async/cancellable_wait.h"
 
 #include <QCoro/QCoroTask>
 
@@ -40,6 +41,10 @@ public:
     explicit HistoryScreenBloc(Collaborators collaborators);
 
     const HistoryStatus& status() const { return status_; }
+
+    // Calls off a record's product refresh: the list stays as it was, and the late answer is
+    // neither stored nor opened. False when no refresh runs.
+    bool cancelProductLookup() { return productLookup_.cancel(); }
 
     // The search and the filter of the list.
     static bool applyFilters(const ViewCodeObject& record, const FilterData& filterData);
@@ -79,4 +84,5 @@ private:
     bool creationsReported_ = false;
     // A store failed for the first time during the running event.
     bool announceFailure_ = false;
+    CancellableWait productLookup_;
 };

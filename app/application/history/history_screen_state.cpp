@@ -11,7 +11,8 @@ bool HistoryScreenState::operator==(const HistoryScreenState& other) const {
     case Kind::reloadBarcodeProduct:
         return text_ == other.text_ && status_ == other.status_;
     case Kind::reloadedCompleteBarcodeProduct:
-        return (view_ == other.view_ || (view_ && other.view_ && *view_ == *other.view_)) && status_ == other.status_;
+        return (view_ == other.view_ || (view_ && other.view_ && *view_ == *other.view_)) && status_ == other.status_ &&
+               lookupTimedOut_ == other.lookupTimedOut_;
     default:
         return status_ == other.status_;
     }

@@ -16,7 +16,8 @@ public:
         favoritesUpdated,
         // A product refresh started; `text` is the record's display title.
         reloadBarcodeProduct,
-        // A product refresh ended; `view` is the record to open.
+        // A product refresh ended; `view` is the record to open, `lookupTimedOut` whether the
+        // server answered too slowly.
         reloadedCompleteBarcodeProduct,
         // The list as loaded, while a store could not be read for the first time: the list holds the
         // other store's records.
@@ -36,9 +37,10 @@ public:
         return state;
     }
     static HistoryScreenState reloadedCompleteBarcodeProduct(std::shared_ptr<const ViewCodeObject> view,
-                                                             HistoryStatus status) {
+                                                             HistoryStatus status, bool lookupTimedOut = false) {
         HistoryScreenState state(Kind::reloadedCompleteBarcodeProduct, std::move(status));
         state.view_ = std::move(view);
+        state.lookupTimedOut_ = lookupTimedOut;
         return state;
     }
     static HistoryScreenState storeUnavailable(HistoryStatus status) {
@@ -55,6 +57,7 @@ public:
     const HistoryStatus& status() const { return status_; }
     const QString& text() const { return text_; }
     const std::shared_ptr<const ViewCodeObject>& view() const { return view_; }
+    bool lookupTimedOut() const { return lookupTimedOut_; }
 
     bool operator==(const HistoryScreenState& other) const;
 
@@ -65,4 +68,5 @@ private:
     HistoryStatus status_;
     QString text_;
     std::shared_ptr<const ViewCodeObject> view_;
+    bool lookupTimedOut_ = false;
 };

@@ -96,13 +96,18 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
     }
     emitStatus(BatchScanScreenState::reloadBarcodeProduct(status_, item->subtitle()));
     std::shared_ptr<const ViewCodeObject> toShow = item;
+    bool timedOut = false;
     try {
         toShow = co_await refreshedProduct(event.id);
+    } catch (const LoadCancelled&) {
+        emitStatus(BatchScanScreenState::itemsLoaded(status_));
+        co_return;
     } catch (...) {
         if (!isOfflineFailure(std::current_exception()))
             startDetached(errorLog_->logError(std::current_exception(), StackTrace::current()));
+        timedOut = isTimedOutFailure(std::current_exception());
     }
-    emitStatus(BatchScanScreenState::reloadedCompleteBarcodeProduct(status_, toShow));
+    emitStatus(BatchScanScreenState::reloadedCompleteBarcodeProduct(status_, toShow, timedOut));
 }
 
 QCoro::Task<std::shared_ptr<const ViewCodeObject>> BatchScanScreenBloc::refreshedProduct(Uuid id) {
@@ -110,7 +115,7 @@ QCoro::Task<std::shared_ptr<const ViewCodeObject>> BatchScanScreenBloc::refreshe
     const auto barcode = std::dynamic_pointer_cast<const Barcode>(record);
     if (!barcode)
         throw AppException(QStringLiteral("CodeObject is not Barcode"));
-    const auto found = co_await retrieveProduct_->execute(barcode);
+    const auto found = co_await productLookup_.run(retrieveProduct_->execute(barcode), retrieveProduct_);
     co_await memoryRecords_->save(found, true);
     co_await loadBatchScans();
     // The record lives in the memory store: the result screen looks for it there.

@@ -3,6 +3,7 @@
 #include "application/scanner/batch_scan_screen_event.h"
 #include "application/scanner/batch_scan_screen_state.h"
 #include "application/state/bloc.h"
+#include "core/async/cancellable_wait.h"
 
 #include <QList>
 
@@ -23,6 +24,10 @@ class BatchScanScreenBloc : public Bloc<BatchScanScreenEvent, BatchScanScreenSta
 public:
     // Takes its collaborators from the container.
     BatchScanScreenBloc();
+
+    // Calls off a code's product lookup: the list stays as it was, and the late answer is neither
+    // kept nor opened. False when no lookup runs.
+    bool cancelProductLookup() { return productLookup_.cancel(); }
 
 protected:
     QCoro::Task<> onEvent(BatchScanScreenEvent event) override;
@@ -51,4 +56,5 @@ private:
     std::shared_ptr<ErrorLogService> errorLog_;
     std::shared_ptr<RetrieveProductFromBarcode> retrieveProduct_;
     BatchScanStatus status_;
+    CancellableWait productLookup_;
 };

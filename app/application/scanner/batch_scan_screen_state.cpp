@@ -9,9 +9,10 @@ BatchScanScreenState BatchScanScreenState::reloadBarcodeProduct(BatchScanStatus 
 }
 
 BatchScanScreenState BatchScanScreenState::reloadedCompleteBarcodeProduct(
-    BatchScanStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject) {
+    BatchScanStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject, bool lookupTimedOut) {
     BatchScanScreenState state(Kind::reloadedCompleteBarcodeProduct, std::move(status));
     state.viewCodeObject_ = std::move(viewCodeObject);
+    state.lookupTimedOut_ = lookupTimedOut;
     return state;
 }
 
@@ -20,6 +21,6 @@ bool BatchScanScreenState::operator==(const BatchScanScreenState& other) const {
         return false;
     if (kind_ != Kind::reloadedCompleteBarcodeProduct)
         return true;
-    return viewCodeObject_ == other.viewCodeObject_ ||
-           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
+    return lookupTimedOut_ == other.lookupTimedOut_ && (viewCodeObject_ == other.viewCodeObject_ ||
+           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_));
 }

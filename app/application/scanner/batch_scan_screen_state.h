@@ -18,13 +18,16 @@ public:
     static BatchScanScreenState itemsSaved(BatchScanStatus status) { return {Kind::itemsSaved, std::move(status)}; }
     static BatchScanScreenState reloadBarcodeProduct(BatchScanStatus status, QString barcodeText);
     static BatchScanScreenState reloadedCompleteBarcodeProduct(BatchScanStatus status,
-                                                               std::shared_ptr<const ViewCodeObject> viewCodeObject);
+                                                               std::shared_ptr<const ViewCodeObject> viewCodeObject,
+                                                               bool lookupTimedOut = false);
 
     Kind kind() const { return kind_; }
     const BatchScanStatus& status() const { return status_; }
     bool isNavigation() const { return kind_ != Kind::initial && kind_ != Kind::itemsLoaded; }
     const QString& barcodeText() const { return barcodeText_; }
     const std::shared_ptr<const ViewCodeObject>& viewCodeObject() const { return viewCodeObject_; }
+    // The product lookup ended because the server answered too slowly.
+    bool lookupTimedOut() const { return lookupTimedOut_; }
 
     // Same kind and status; the refreshed record also counts for its kind.
     bool operator==(const BatchScanScreenState& other) const;
@@ -36,4 +39,5 @@ private:
     BatchScanStatus status_;
     QString barcodeText_;
     std::shared_ptr<const ViewCodeObject> viewCodeObject_;
+    bool lookupTimedOut_ = false;
 };

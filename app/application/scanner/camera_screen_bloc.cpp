@@ -39,14 +39,6 @@
 
 #include <chrono>
 
-// The product lookup of a scanned code, which the user may call off before it ends.
-struct ScannedProductLookup {
-    std::shared_ptr<const CodeObject> found;
-    std::exception_ptr failure;
-    bool cancelled = false;
-    std::shared_ptr<Completer> done = std::make_shared<Completer>();
-};
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -74,14 +66,9 @@ QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::sh
     done->complete();
 }
 
-QCoro::Task<> lookUpScannedProduct(std::shared_ptr<const Barcode> barcode, std::shared_ptr<ScannedProductLookup> lookup,
-                                   std::shared_ptr<RetrieveProductFromBarcode> retrieveProduct) {
-    try {
-        lookup->found = co_await retrieveProduct->execute(barcode);
-    } catch (...) {
-        lookup->failure = std::current_exception();
-    }
-    lookup->done->complete();
+QCoro::Task<> allSettled(QList<std::shared_ptr<Completer>> lookups) {
+    for (const auto& lookup : lookups)
+        co_await Completer::future(lookup);
 }
 
 QString importCodeType(const CodeObject& record) {
@@ -202,12 +189,7 @@ void CameraScreenBloc::dropPendingBatchLookups() {
 }
 
 bool CameraScreenBloc::cancelProductLookup() {
-    if (!productLookup_)
-        return false;
-    const auto lookup = std::move(productLookup_);
-    lookup->cancelled = true;
-    lookup->done->complete();
-    return true;
+    return productLookup_.cancel();
 }
 
 void CameraScreenBloc::resetStatus() {
@@ -291,11 +273,12 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
                 status_ = status_.copyWith({.batchItemCount = static_cast<int>(batch.size())});
                 emitReady();
             } else {
-                const auto record = co_await handleScan(currentCodeObject_);
-                if (record) {
+                const auto handled = co_await handleScan(currentCodeObject_);
+                if (handled.record) {
                     const auto dataSource =
                         userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
-                    emit(CameraScreenState::readCode(status_, viewFactory_->execute(record, dataSource), dataSource));
+                    emit(CameraScreenState::readCode(status_, viewFactory_->execute(handled.record, dataSource),
+                                                     dataSource, handled.productLookupTimedOut));
                 } else {
                     // Called off: nothing is stored or shown and the camera analyses again.
                     cameraController_->startCameraAnalysis();
@@ -314,26 +297,25 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
     releaseFrame();
 }
 
-QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::handleScan(std::shared_ptr<const CodeObject> record) {
+QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::shared_ptr<const CodeObject> record) {
     dropPendingBatchLookups();
     co_await memoryRecords_->deleteAll();
     resetStatus();
+    bool timedOut = false;
     if (const auto barcode = asBarcode(record)) {
         cameraController_->stopCameraAnalysis();
         emit(CameraScreenState::productLoading(status_, barcode->message(), false));
-        const auto lookup = std::make_shared<ScannedProductLookup>();
-        productLookup_ = lookup;
-        startDetached(lookUpScannedProduct(barcode, lookup, retrieveProduct_));
-        co_await Completer::future(lookup->done);
-        if (lookup->cancelled)
-            co_return std::shared_ptr<const CodeObject>();
-        productLookup_ = nullptr;
-        if (lookup->failure)
-            logUnlessOffline(lookup->failure);
-        else
-            record = lookup->found;
+        try {
+            record = co_await productLookup_.run(retrieveProduct_->execute(barcode), retrieveProduct_);
+        } catch (const LoadCancelled&) {
+            co_return HandledScan{};
+        } catch (...) {
+            logUnlessOffline(std::current_exception());
+            timedOut = isTimedOutFailure(std::current_exception());
+        }
     }
-    co_return co_await prepareAndSaveScanRecord(record);
+    auto stored = co_await prepareAndSaveScanRecord(record);
+    co_return HandledScan{std::move(stored), timedOut};
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(
@@ -384,8 +366,15 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinue) {
     if (waiting) {
         cameraController_->stopCameraAnalysis();
         emit(CameraScreenState::productLoading(status_, std::nullopt, true));
-        for (const auto& lookup : pending)
-            co_await Completer::future(lookup);
+        try {
+            co_await productLookup_.run(allSettled(pending));
+        } catch (const LoadCancelled&) {
+            // The lookups go on and still reach the batch; the camera goes on collecting.
+            preventSleep_->preventSleep();
+            cameraController_->startCameraAnalysis();
+            emitReady();
+            co_return;
+        }
         cameraController_->startCameraAnalysis();
     }
     emit(CameraScreenState::batchContinue(status_));

@@ -4,6 +4,7 @@
 #include "application/scanner/camera_screen_event.h"
 #include "application/scanner/camera_screen_state.h"
 #include "application/state/cubit.h"
+#include "core/async/cancellable_wait.h"
 #include "core/values/value.h"
 #include "domain/scanner/scanner_hit_receiver.h"
 
@@ -32,7 +33,6 @@ class ReadCodeObjectFromImage;
 class ReaderCameraController;
 class RetrieveProductFromBarcode;
 class ScanRecordRepository;
-struct ScannedProductLookup;
 class ViewCodeObjectFactory;
 enum class AppLifecycleState;
 
@@ -70,7 +70,9 @@ public:
     const AndroidCameraPermissionPoller& permissionPoller() const { return poller_; }
 
     // Calls off the product lookup of a scanned code: the scan is dropped, whatever the server
-    // sends later is unseen, and the camera goes on. False when no such lookup runs.
+    // sends later is unseen, and the camera goes on. In batch mode it calls off the wait for the
+    // batch's lookups, which go on by themselves, and the camera goes on collecting. False when
+    // no such wait runs.
     bool cancelProductLookup();
 
     void didChangeAppLifecycleState(AppLifecycleState state);
@@ -98,8 +100,13 @@ private:
     QCoro::Task<> on(CameraScreenReset);
     QCoro::Task<> on(CameraScreenTakePhotoFromGallery);
 
-    // Null when the user called the product lookup off.
-    QCoro::Task<std::shared_ptr<const CodeObject>> handleScan(std::shared_ptr<const CodeObject> record);
+    // A single scan as stored, with how its product lookup went.
+    struct HandledScan {
+        // Null when the user called the product lookup off.
+        std::shared_ptr<const CodeObject> record;
+        bool productLookupTimedOut = false;
+    };
+    QCoro::Task<HandledScan> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
     QCoro::Task<> handleBatchScan(std::shared_ptr<const CodeObject> record);
     // Forgets the running batch lookups: whatever they find no longer reaches the batch.
@@ -132,7 +139,7 @@ private:
     std::shared_ptr<const CodeObject> currentCodeObject_;
     std::function<void()> releaseFrameProcessed_;
     QList<std::shared_ptr<Completer>> pendingBatchLookups_;
-    std::shared_ptr<ScannedProductLookup> productLookup_;
+    CancellableWait productLookup_;
     // Moves on each time the batch is emptied; a lookup of an older batch drops its result.
     std::shared_ptr<int> batchGeneration_ = std::make_shared<int>(0);
     bool isPermissionPromptShown_ = false;

@@ -49,10 +49,11 @@ CameraScreenState CameraScreenState::productLoading(ViewCameraStatus status, std
 // The same code read twice gives an equal view record; the fresh identifier still opens its result.
 CameraScreenState CameraScreenState::readCode(ViewCameraStatus status,
                                               std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                              CodeObjectDataSource dataSource) {
+                                              CodeObjectDataSource dataSource, bool productLookupTimedOut) {
     CameraScreenState state = fresh(Kind::readCode, status);
     state.viewCodeObject_ = std::move(viewCodeObject);
     state.dataSource_ = dataSource;
+    state.productLookupTimedOut_ = productLookupTimedOut;
     return state;
 }
 
@@ -73,5 +74,5 @@ bool CameraScreenState::operator==(const CameraScreenState& other) const {
                           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
     return kind_ == other.kind_ && status_ == other.status_ && freshId_ == other.freshId_ &&
            barcodeText_ == other.barcodeText_ && multipleProducts_ == other.multipleProducts_ && sameView &&
-           dataSource_ == other.dataSource_;
+           dataSource_ == other.dataSource_ && productLookupTimedOut_ == other.productLookupTimedOut_;
 }

@@ -35,7 +35,7 @@ public:
     static CameraScreenState productLoading(ViewCameraStatus status, std::optional<QString> barcodeText,
                                             bool multipleProducts);
     static CameraScreenState readCode(ViewCameraStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                      CodeObjectDataSource dataSource);
+                                      CodeObjectDataSource dataSource, bool productLookupTimedOut = false);
     static CameraScreenState batchContinue(ViewCameraStatus status) { return fresh(Kind::batchContinue, status); }
     static CameraScreenState errorImage(ViewCameraStatus status) { return fresh(Kind::errorImage, status); }
     static CameraScreenState errorImportImage(ViewCameraStatus status) { return {Kind::errorImportImage, status}; }
@@ -52,6 +52,8 @@ public:
     bool multipleProducts() const { return multipleProducts_; }
     const std::shared_ptr<const ViewCodeObject>& viewCodeObject() const { return viewCodeObject_; }
     CodeObjectDataSource dataSource() const { return dataSource_; }
+    // The product lookup of the code read ended because the server answered too slowly.
+    bool productLookupTimedOut() const { return productLookupTimedOut_; }
 
     QString toString() const;
     bool operator==(const CameraScreenState& other) const;
@@ -67,4 +69,5 @@ private:
     bool multipleProducts_ = false;
     std::shared_ptr<const ViewCodeObject> viewCodeObject_;
     CodeObjectDataSource dataSource_ = CodeObjectDataSource::scanned;
+    bool productLookupTimedOut_ = false;
 };

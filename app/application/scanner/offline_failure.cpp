@@ -11,3 +11,13 @@ bool isOfflineFailure(std::exception_ptr failure) {
         return false;
     }
 }
+
+bool isTimedOutFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FirebaseFunctionsException& error) {
+        return error.timedOut();
+    } catch (...) {
+        return false;
+    }
+}

@@ -60,6 +60,10 @@ HistoryScreenModel::HistoryScreenModel(QObject* parent)
 HistoryScreenModel::HistoryScreenModel(Collaborators collaborators, AppRouter& router, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)), router_(router) {
     connect(c_.bloc.get(), &StateHolder::stateChanged, this, &HistoryScreenModel::onState);
+    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
+        if (c_.bloc->cancelProductLookup())
+            CommonLoadingOverlay::instance().hide();
+    });
     // The state holder is new with the screen; its default load may have ended already.
     onState();
     add(HistoryScreenLoadRecords{HistoryScreenBloc::getSavedFilterData(*c_.storage)});
@@ -118,10 +122,10 @@ void HistoryScreenModel::onState() {
         leavingSelection_ = false;
     }
     if (state.kind() == HistoryScreenState::Kind::reloadBarcodeProduct) {
-        CommonLoadingOverlay::instance().showProductLoad(state.text());
+        CommonLoadingOverlay::instance().showCancellableProductLoad(state.text());
     } else if (state.kind() == HistoryScreenState::Kind::reloadedCompleteBarcodeProduct) {
         CommonLoadingOverlay::instance().hide();
-        startDetached(openResult(state.view(), InterstitialAdSource::scanned_history, false));
+        startDetached(openResult(state.view(), InterstitialAdSource::scanned_history, false, state.lookupTimedOut()));
     } else if (state.kind() == HistoryScreenState::Kind::storeUnavailable) {
         ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
     }
@@ -306,20 +310,23 @@ void HistoryScreenModel::tapCreate() {
 }
 
 QCoro::Task<> HistoryScreenModel::openResult(std::shared_ptr<const ViewCodeObject> view,
-                                             InterstitialAdSource placement, bool reloadOnReturn) {
+                                             InterstitialAdSource placement, bool reloadOnReturn,
+                                             bool lookupTimedOut) {
     QPointer<HistoryScreenModel> self(this);
-    const auto next = [self, view, reloadOnReturn] {
+    const auto next = [self, view, reloadOnReturn, lookupTimedOut] {
         if (self)
-            startDetached(self->pushResult(view, reloadOnReturn));
+            startDetached(self->pushResult(view, reloadOnReturn, lookupTimedOut));
     };
     co_await showInterstitialThen(c_.ads, placement, next);
 }
 
-QCoro::Task<> HistoryScreenModel::pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn) {
+QCoro::Task<> HistoryScreenModel::pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn,
+                                             bool lookupTimedOut) {
     QPointer<HistoryScreenModel> self(this);
     CodeResultParams params;
     params.codeObjectView = view;
     params.dataSource = view->dataSource();
+    params.productLookupTimedOut = lookupTimedOut;
     params.onScanAgain = [mainScreen = c_.mainScreen, router = &router_] {
         mainScreen->setScreen(TabScreen::camera);
         router->pop();

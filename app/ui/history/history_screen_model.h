@@ -99,9 +99,10 @@ private:
     void updateFilters(const FilterData::Changes& changes);
     void log(const QString& name, std::optional<ValueMap> parameters = std::nullopt) const;
     void onState();
+    // `lookupTimedOut`: the product refresh just before ended because the server answered too slowly.
     QCoro::Task<> openResult(std::shared_ptr<const ViewCodeObject> view, InterstitialAdSource placement,
-                             bool reloadOnReturn);
-    QCoro::Task<> pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn);
+                             bool reloadOnReturn, bool lookupTimedOut = false);
+    QCoro::Task<> pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn, bool lookupTimedOut);
 
     Collaborators c_;
     AppRouter& router_;

@@ -19,6 +19,9 @@ struct CodeResultParams {
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     // True only when the camera opens the screen right after a scan.
     std::optional<bool> fromScanner = std::nullopt;
+    // The product lookup just before ended because the server answered too slowly: the product
+    // card says so rather than "No connection".
+    bool productLookupTimedOut = false;
     Callback onScanAgain = nullptr;
     Callback onProductUpdated = nullptr;
     // Replaces the plain return to the previous screen.

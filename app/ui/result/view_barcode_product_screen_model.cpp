@@ -69,6 +69,7 @@ void ViewBarcodeProductScreenModel::setParams(const QVariant& params) {
         return;
     paramsValue_ = params;
     params_ = next;
+    lookupTimedOut_ = next.productLookupTimedOut;
     auto& locator = ServiceLocator::instance();
     cubit_ = locator.get<ViewProductBarcodeScreenCubit>();
     survey_ = new ResultSurveyViewModel(&cubit_->survey(), this);
@@ -82,6 +83,13 @@ void ViewBarcodeProductScreenModel::setParams(const QVariant& params) {
 
 std::shared_ptr<const ViewBarcode> ViewBarcodeProductScreenModel::view() const {
     return cubit_ ? cubit_->state().view : nullptr;
+}
+
+// A server that answers too slowly is no lost connection: the card says the search timed out.
+QVariantMap ViewBarcodeProductScreenModel::sectionOf(const ViewBarcode& view) const {
+    if (lookupTimedOut_ && !view.isProductRetrieved())
+        return ProductSectionContents::timedOut(view);
+    return ProductSectionContents::of(view, ProductNumberFormat());
 }
 
 void ViewBarcodeProductScreenModel::onStateChanged() {
@@ -101,7 +109,7 @@ void ViewBarcodeProductScreenModel::onStateChanged() {
     if (sectionView_ && sectionView_->equals(*shown))
         return;
     sectionView_ = shown;
-    section_ = ProductSectionContents::of(*shown, ProductNumberFormat());
+    section_ = sectionOf(*shown);
     productRows_.clear();
     const auto copied = [this] { logEvent(QStringLiteral("copy_code"), {}); };
     if (const auto* other = dynamic_cast<const ViewBarcodeUncategorizedProduct*>(shown.get())) {
@@ -368,10 +376,9 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     }
     if (cancelled || !self)
         co_return;
-    // A server that answers too slowly is no lost connection: the card says the search timed out.
+    self->lookupTimedOut_ = timedOut;
     if (const auto current = self->view()) {
-        self->section_ = timedOut ? ProductSectionContents::timedOut(*current)
-                                  : ProductSectionContents::of(*current, ProductNumberFormat());
+        self->section_ = self->sectionOf(*current);
         Q_EMIT self->sectionChanged();
     }
 }

@@ -115,6 +115,7 @@ private:
     QCoro::Task<> shareProductLink(QPointer<QQuickItem> context);
     QCoro::Task<> refresh();
     std::shared_ptr<const ViewBarcode> view() const;
+    QVariantMap sectionOf(const ViewBarcode& view) const;
 
     QVariant paramsValue_;
     CodeResultParams params_;
@@ -126,6 +127,8 @@ private:
     std::optional<ProductAllergenState> allergens_;
     std::shared_ptr<const ViewBarcode> sectionView_;
     QVariantMap section_;
+    // The last lookup of the shown record ended because the server answered too slowly.
+    bool lookupTimedOut_ = false;
     ResultBoxEntries productRows_;
     std::optional<ResultBox> barcodeNumber_;
     bool ratingChecked_ = false;

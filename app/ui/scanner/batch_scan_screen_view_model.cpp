@@ -21,6 +21,10 @@ BatchScanScreenViewModel::BatchScanScreenViewModel(QObject* parent)
       analytics_(ServiceLocator::instance().get<AnalyticsService>()),
       ads_(ServiceLocator::instance().get<AdLoadService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &BatchScanScreenViewModel::onState);
+    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
+        if (bloc_->cancelProductLookup())
+            CommonLoadingOverlay::instance().hide();
+    });
     bloc_->add(BatchScanScreenLoadBatchScans{});
 }
 
@@ -76,11 +80,11 @@ void BatchScanScreenViewModel::onState() {
         AppRouter::instance().pop(false);
         break;
     case BatchScanScreenState::Kind::reloadBarcodeProduct:
-        CommonLoadingOverlay::instance().showProductLoad(state.barcodeText());
+        CommonLoadingOverlay::instance().showCancellableProductLoad(state.barcodeText());
         break;
     case BatchScanScreenState::Kind::reloadedCompleteBarcodeProduct:
         CommonLoadingOverlay::instance().hideForced();
-        startDetached(navigateToResults(state.viewCodeObject()));
+        startDetached(navigateToResults(state.viewCodeObject(), state.lookupTimedOut()));
         break;
     }
 }
@@ -174,11 +178,13 @@ void BatchScanScreenViewModel::exportAll(QQuickItem* context) {
         std::move(keys), title, true, std::move(options));
 }
 
-QCoro::Task<> BatchScanScreenViewModel::navigateToResults(std::shared_ptr<const ViewCodeObject> view) {
+QCoro::Task<> BatchScanScreenViewModel::navigateToResults(std::shared_ptr<const ViewCodeObject> view,
+                                                          bool lookupTimedOut) {
     const std::weak_ptr<BatchScanScreenBloc> weak = bloc_;
     const auto analytics = analytics_;
     const CodeResultParams params{.codeObjectView = std::move(view),
                                   .dataSource = CodeObjectDataSource::memory,
+                                  .productLookupTimedOut = lookupTimedOut,
                                   .onScanAgain =
                                       [] {
                                           AppRouter::instance().pop();

@@ -57,7 +57,8 @@ Q_SIGNALS:
 private:
     void onState();
     QCoro::Task<> saveAfterInterstitial();
-    QCoro::Task<> navigateToResults(std::shared_ptr<const ViewCodeObject> view);
+    // `lookupTimedOut`: the product lookup just before ended because the server answered too slowly.
+    QCoro::Task<> navigateToResults(std::shared_ptr<const ViewCodeObject> view, bool lookupTimedOut = false);
 
     std::shared_ptr<BatchScanScreenBloc> bloc_;
     std::shared_ptr<AnalyticsService> analytics_;

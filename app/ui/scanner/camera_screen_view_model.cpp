@@ -147,10 +147,7 @@ void CameraScreenViewModel::onState() {
         Q_EMIT importErrorDialogRequested();
         break;
     case CameraScreenState::Kind::productLoading:
-        if (state.multipleProducts())
-            overlay.showProductLoad(QString(), true);
-        else
-            overlay.showCancellableProductLoad(state.barcodeText().value_or(QString()));
+        overlay.showCancellableProductLoad(state.barcodeText().value_or(QString()), state.multipleProducts());
         break;
     case CameraScreenState::Kind::readCode:
         startDetached(showResult(state));
@@ -369,6 +366,7 @@ QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
     const CodeResultParams params{.codeObjectView = state.viewCodeObject(),
                                   .dataSource = state.dataSource(),
                                   .fromScanner = true,
+                                  .productLookupTimedOut = state.productLookupTimedOut(),
                                   .onScanAgain = [] { AppRouter::instance().pop(); },
                                   .onProductUpdated = [] {}};
     QVariant extra = QVariant::fromValue(params);

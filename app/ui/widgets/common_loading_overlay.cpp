@@ -1,12 +1,8 @@
 #include "ui/widgets/common_loading_overlay.h"
 
-#include "core/async/completer.h"
-#include "core/async/start_detached.h"
 #include "core/lifetime/application_lifetime.h"
 #include "resources/l10n/s.h"
 #include "ui/widgets/overlay_popups.h"
-
-#include <memory>
 
 CommonLoadingOverlay& CommonLoadingOverlay::instance() {
     static CommonLoadingOverlay& overlay = ApplicationLifetime::keep(new CommonLoadingOverlay);
@@ -23,8 +19,8 @@ void CommonLoadingOverlay::showProductLoad(const QString& barcode, bool multiple
                multipleProducts ? s->searchingForBatch() : s->searchingForBarcode(barcode.toHtmlEscaped()));
 }
 
-void CommonLoadingOverlay::showCancellableProductLoad(const QString& barcode) {
-    showProductLoad(barcode);
+void CommonLoadingOverlay::showCancellableProductLoad(const QString& barcode, bool multipleProducts) {
+    showProductLoad(barcode, multipleProducts);
     setCancellable(true);
     Q_EMIT changed();
 }
@@ -74,26 +70,11 @@ void CommonLoadingOverlay::setCancellable(bool cancellable) {
 
 QCoro::Task<> CommonLoadingOverlay::duringCancellableProductLoad(QCoro::Task<> operation, const QString& barcode) {
     showCancellableProductLoad(barcode);
-    // Settled by whichever comes first: the lookup's end or the user's cancel.
-    const auto outcome = std::make_shared<Completer>();
     const QMetaObject::Connection cancel =
-        connect(this, &CommonLoadingOverlay::cancelRequested, outcome.get(),
-                [outcome] { outcome->fail(std::make_exception_ptr(LoadCancelled())); });
-    startDetached([](QCoro::Task<> lookup, std::shared_ptr<Completer> settled) -> QCoro::Task<> {
-        std::exception_ptr failure;
-        try {
-            co_await std::move(lookup);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure)
-            settled->fail(failure);
-        else
-            settled->complete();
-    }(std::move(operation), outcome));
+        connect(this, &CommonLoadingOverlay::cancelRequested, this, [this] { productLoad_.cancel(); });
     std::exception_ptr failure;
     try {
-        co_await Completer::future(outcome);
+        co_await productLoad_.run(std::move(operation));
     } catch (...) {
         failure = std::current_exception();
     }

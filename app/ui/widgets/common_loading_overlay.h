@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "core/async/cancellable_wait.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -9,12 +9,6 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
-
-// A wait that the user called off.
-class LoadCancelled : public AppException {
-public:
-    LoadCancelled() : AppException(QStringLiteral("The user cancelled the wait")) {}
-};
 
 // The process-wide record of the full-screen loader: which loader is up and how many callers
 // asked for it. Each show replaces the loader on screen and counts one; each hide takes one
@@ -42,7 +36,7 @@ public:
     Q_INVOKABLE void showLotteryLoad();
     // The product loader over a lookup the user may call off: it counts as an open pop-up, so the
     // back gesture asks for the cancel (cancelRequested) until it is hidden.
-    void showCancellableProductLoad(const QString& barcode);
+    void showCancellableProductLoad(const QString& barcode, bool multipleProducts = false);
     // An extra hide leaves the count at zero, so it cannot keep the next loader up for ever.
     Q_INVOKABLE void hide();
     Q_INVOKABLE void hideForced();
@@ -103,6 +97,7 @@ private:
 
     void setCancellable(bool cancellable);
 
+    CancellableWait productLoad_;
     QString loader_;
     QString productText_;
     int count_ = 0;

@@ -2,6 +2,7 @@
 
 #include "application/history/history_screen_bloc.h"
 #include "application/shell/main_screen_cubit.h"
+#include "core/async/completer.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/text_code.h"
@@ -21,14 +22,17 @@
 
 namespace test {
 
-// Answers product lookups with what the test gives it.
+// Answers product lookups with what the test gives it, once `held` is settled when one is set.
 class ScriptedProductLookup : public RetrieveProductFromBarcode {
 public:
     std::function<std::shared_ptr<const Barcode>(std::shared_ptr<const Barcode>)> answer;
+    std::shared_ptr<Completer> held;
     int calls = 0;
 
     QCoro::Task<std::shared_ptr<const Barcode>> execute(std::shared_ptr<const Barcode> barcode) override {
         ++calls;
+        if (held)
+            co_await Completer::future(held);
         co_return answer(std::move(barcode));
     }
 };

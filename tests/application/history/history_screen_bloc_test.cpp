@@ -1,4 +1,5 @@
 #include "application/history/empty_state_type.h"
+#include "core/async/completer.h"
 #include "domain/backend/rest_functions_exception.h"
 #include "domain/codes/url_code.h"
 #include "history_fixture.h"
@@ -294,25 +295,67 @@ TEST_F(HistoryScreenBlocTest, AFavouriteToggleOfAnotherSourceIsLoggedAndChangesN
     EXPECT_FALSE(bloc->status().records.first()->isFavorite());
 }
 
+// Offline or too slow: the old record opens, without a report; a time-out is said as one.
 TEST_F(HistoryScreenBlocTest, AProductRefreshWithoutNetworkEndsWithTheOldRecordAndNoReport) {
     fillStores();
     auto bloc = loadedBloc();
     query(*bloc, {.filterType = FilterTypes::scanned});
-    lookup->answer = [](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
-        throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"));
+    for (const bool timedOut : {false, true}) {
+        SCOPED_TRACE(timedOut ? "timed out" : "offline");
+        lookup->answer = [timedOut](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
+            throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"), {}, std::nullopt, timedOut);
+        };
+        std::vector<HistoryScreenState> states;
+        const auto collecting =
+            QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { states.push_back(bloc->state()); });
+        apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+        test::settle();
+        QObject::disconnect(collecting);
+        ASSERT_GE(states.size(), 2u);
+        EXPECT_EQ(states[0].kind(), HistoryScreenState::Kind::reloadBarcodeProduct);
+        EXPECT_EQ(states[0].text(), QStringLiteral("4006381333931"));
+        EXPECT_EQ(states[1].kind(), HistoryScreenState::Kind::reloadedCompleteBarcodeProduct);
+        EXPECT_EQ(states[1].view()->id().value(), QStringLiteral("s-bare"));
+        EXPECT_FALSE(dynamic_cast<const ViewBarcode&>(*states[1].view()).isProductRetrieved());
+        EXPECT_EQ(states[1].lookupTimedOut(), timedOut);
+        EXPECT_TRUE(errorLog->errors.isEmpty());
+        EXPECT_EQ(bloc->status().activeFilters->filterType, FilterTypes::scanned);
+    }
+}
+
+// A refresh the user calls off: the list stays as it was at once, and the late answer is neither
+// stored nor opened.
+TEST_F(HistoryScreenBlocTest, AProductRefreshCalledOffEndsAtOnceAndItsLateAnswerIsDropped) {
+    fillStores();
+    auto bloc = loadedBloc();
+    const int listed = static_cast<int>(bloc->status().records.size());
+    const auto answered = std::make_shared<Completer>();
+    lookup->held = answered;
+    lookup->answer = [](std::shared_ptr<const Barcode> barcode) {
+        return std::make_shared<Barcode>(
+            test::historyCommon(barcode->id().value(), barcode->creationDate(), false, EncodingType::barcode),
+            BarcodeType::ean13, barcode->message(), true, test::foodProduct(barcode->id().value()));
     };
-    std::vector<HistoryScreenState> states;
-    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { states.push_back(bloc->state()); });
-    apply(*bloc, HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+    QList<HistoryScreenState::Kind> kinds;
+    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
+    EXPECT_FALSE(bloc->cancelProductLookup());
+
+    bloc->add(HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+    ASSERT_TRUE(test::waitUntil([&] { return lookup->calls == 1; }));
+    EXPECT_TRUE(bloc->cancelProductLookup());
+    idle(*bloc);
+    EXPECT_EQ(kinds, (QList<HistoryScreenState::Kind>{HistoryScreenState::Kind::reloadBarcodeProduct,
+                                                       HistoryScreenState::Kind::recordsLoaded}));
+    EXPECT_EQ(bloc->status().records.size(), listed);
+    EXPECT_FALSE(bloc->cancelProductLookup());
+
+    answered->complete();
     test::settle();
-    ASSERT_GE(states.size(), 2u);
-    EXPECT_EQ(states[0].kind(), HistoryScreenState::Kind::reloadBarcodeProduct);
-    EXPECT_EQ(states[0].text(), QStringLiteral("4006381333931"));
-    EXPECT_EQ(states[1].kind(), HistoryScreenState::Kind::reloadedCompleteBarcodeProduct);
-    EXPECT_EQ(states[1].view()->id().value(), QStringLiteral("s-bare"));
-    EXPECT_FALSE(dynamic_cast<const ViewBarcode&>(*states[1].view()).isProductRetrieved());
+    EXPECT_EQ(kinds.size(), 2);
+    const auto stored = std::dynamic_pointer_cast<const Barcode>(test::waitFor(store.scans->read(Uuid(QStringLiteral("s-bare")))));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->isProductRetrieved());
     EXPECT_TRUE(errorLog->errors.isEmpty());
-    EXPECT_EQ(bloc->status().activeFilters->filterType, FilterTypes::scanned);
 }
 
 TEST_F(HistoryScreenBlocTest, AProductRefreshStoresTheAnswerAndResetsTheQuery) {

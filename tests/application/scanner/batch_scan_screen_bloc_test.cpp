@@ -6,6 +6,8 @@
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
 
+#include <QTest>
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@ const QString ean13 = QStringLiteral("4006381333931");
 
 class BatchScanScreenBlocTest : public ::testing::Test {
 protected:
+    explicit BatchScanScreenBlocTest(std::chrono::milliseconds lookupTimeLimit = 5s) : container(lookupTimeLimit) {}
+
     void SetUp() override {
         bloc = ServiceLocator::instance().get<BatchScanScreenBloc>();
         QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { states.append(bloc->state()); });
@@ -148,8 +152,49 @@ TEST_F(BatchScanScreenBlocTest, AFailedRefreshShowsTheItemUnchangedAndLogsUnless
         add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
         EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));
         EXPECT_EQ(*bloc->state().viewCodeObject(), *item);
+        EXPECT_FALSE(bloc->state().lookupTimedOut());
         EXPECT_EQ(container.errorLog->errors.size(), logged);
     }
+}
+
+class SlowBackendBatchScanScreenBlocTest : public BatchScanScreenBlocTest {
+protected:
+    SlowBackendBatchScanScreenBlocTest() : BatchScanScreenBlocTest(2s) {}
+    ~SlowBackendBatchScanScreenBlocTest() override { container.backend.releaseHeld(); }
+
+    bool retrieved() {
+        const auto kept = std::dynamic_pointer_cast<const Barcode>(container.batch().first());
+        return kept && kept->isProductRetrieved();
+    }
+};
+
+// A server that holds the answer: a lookup called off leaves the list as it was, and its late
+// answer is neither kept nor opened; one that runs out of time opens the item saying so.
+TEST_F(SlowBackendBatchScanScreenBlocTest, ARefreshCalledOffOrTimedOutLeavesTheItemAsItWas) {
+    const auto barcode = collect(ean13, CodeSymbologies::EAN_13);
+    add(BatchScanScreenLoadBatchScans{});
+    kinds();
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.answer.held = true;
+    EXPECT_FALSE(bloc->cancelProductLookup());
+
+    bloc->add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
+    ASSERT_TRUE(test::waitUntil([&] { return container.lookups() == 1; }));
+    EXPECT_TRUE(bloc->cancelProductLookup());
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->isIdle(); }));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::itemsLoaded}));
+    EXPECT_EQ(subtitles(), QStringList{ean13});
+    EXPECT_FALSE(bloc->cancelProductLookup());
+    container.backend.releaseHeld();
+    QTest::qWait(300);
+    EXPECT_TRUE(kinds().isEmpty());
+    EXPECT_FALSE(retrieved());
+
+    add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));
+    EXPECT_TRUE(bloc->state().lookupTimedOut());
+    EXPECT_FALSE(retrieved());
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
 }
 
 }  // namespace

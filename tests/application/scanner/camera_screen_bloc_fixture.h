@@ -15,6 +15,9 @@ class CameraScreenBlocTest : public ::testing::Test {
 protected:
     using Kind = CameraScreenState::Kind;
 
+    explicit CameraScreenBlocTest(std::chrono::milliseconds lookupTimeLimit = std::chrono::seconds(5))
+        : container(lookupTimeLimit) {}
+
     void open() {
         bloc = ServiceLocator::instance().get<CameraScreenBloc>();
         QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { states.append(bloc->state()); });

@@ -196,6 +196,61 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     EXPECT_EQ(container.stored().size(), 2);
 }
 
+class SlowBackendCameraScreenBlocTest : public test::CameraScreenBlocTest {
+protected:
+    SlowBackendCameraScreenBlocTest() : test::CameraScreenBlocTest(2s) {}
+    ~SlowBackendCameraScreenBlocTest() override { container.backend.releaseHeld(); }
+};
+
+// A server that answers too slowly is no lost connection: the code is stored and opens saying
+// the search timed out; a lookup that failed otherwise says nothing of the kind.
+TEST_F(SlowBackendCameraScreenBlocTest, ALookupThatTimesOutOpensTheCodeSayingSo) {
+    open();
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.answer.held = true;
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_TRUE(bloc->state().productLookupTimedOut());
+    EXPECT_EQ(container.stored().size(), 1);
+
+    container.answer = test::dropped(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 1);
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_FALSE(bloc->state().productLookupTimedOut());
+    EXPECT_TRUE(container.errorLog->errors.isEmpty()) << container.errorLog->errors.join('\n').toStdString();
+}
+
+// "Done" while a batch lookup runs: calling the wait off leaves the scanner collecting, awake,
+// with its batch; the lookup goes on and still brings its product to the batch.
+TEST_F(CameraScreenBlocTest, CallingOffTheWaitForTheBatchsLookupsKeepsCollecting) {
+    open();
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.answer.held = true;
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    ASSERT_TRUE(test::waitUntil([&] { return container.lookups() == 1; }));
+    kinds();
+
+    bloc->add(CameraScreenUserEvent{CameraScreenContinue{}});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::productLoading; }));
+    EXPECT_TRUE(bloc->state().multipleProducts());
+    EXPECT_TRUE(bloc->cancelProductLookup());
+    run();
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::ready}));
+    EXPECT_TRUE(bloc->state().status().batchMode);
+    EXPECT_EQ(bloc->state().status().batchItemCount, 1);
+    EXPECT_TRUE(KeepAwake::instance().isEnabled());
+    EXPECT_FALSE(bloc->cancelProductLookup());
+
+    container.backend.releaseHeld();
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto batch = container.batch();
+        const auto barcode = batch.isEmpty() ? nullptr : std::dynamic_pointer_cast<const Barcode>(batch.first());
+        return barcode && barcode->product();
+    }));
+    EXPECT_TRUE(kinds().isEmpty());
+}
+
 TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsForItsLookups) {
     open();
     kinds();

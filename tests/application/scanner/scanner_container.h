@@ -69,7 +69,7 @@ public:
         R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen","image":"R0lGODlh"}})");
     static inline const QString noProduct = QStringLiteral(R"({"result":{"type":"onlyBarcode"}})");
 
-    ScannerContainer() {
+    explicit ScannerContainer(std::chrono::milliseconds lookupTimeLimit = std::chrono::seconds(5)) {
         configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
         backend.setHandler([this](const RecordedRequest&) { return answer; });
         test::waitFor(core.init());
@@ -94,7 +94,7 @@ public:
         locator.registerFactory<GetUserConfigService>(
             [this] { return std::make_shared<LocalStorageGetUserConfigService>(storage); });
         locator.registerSingleton<RetrieveProductFromBarcode>(std::make_shared<FirebaseRetrieveProductFromBarcode>(
-            std::make_shared<FirebaseFunctionsService>(auth, std::chrono::seconds(5)), QStringLiteral("installation-1"),
+            std::make_shared<FirebaseFunctionsService>(auth, lookupTimeLimit), QStringLiteral("installation-1"),
             storage, analytics, store.io->cachedPath()));
         locator.registerSingleton<PreventDeviceSleepService>(
             std::make_shared<KeepAwakePreventDeviceSleepService>(KeepAwake::instance()));

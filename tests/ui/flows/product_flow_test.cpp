@@ -1,5 +1,6 @@
 #include "support/fake_http_server.h"
 #include "ui/flows/flow_fixture.h"
+#include "ui/scanner/camera_screen_view_model.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
@@ -17,7 +18,41 @@ protected:
         return found ? found->property("text").toString() : QString();
     }
 
+    // A backend whose answers fail until `holding`, and are then held until released.
+    void serveFailingThenHeldAnswers() {
+        backend.setHandler([this](const test::RecordedRequest&) {
+            test::FakeResponse food = test::FakeResponse::json(
+                R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
+            if (!holding)
+                food.dropAfterBodyBytes = 4;
+            food.held = holding;
+            return food;
+        });
+        configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    }
+
+    // Taps the named code, whose product was never found, and calls off the lookup it starts with
+    // the back gesture: the loader goes, the code is drawn again, and the late answer opens nothing.
+    void tapAndCallOffItsLookup(const QString& code, const QString& location) {
+        holding = true;
+        const qsizetype asked = backend.requests().size();
+        ASSERT_TRUE(tap(code));
+        ASSERT_TRUE(test::waitUntil([&] { return backend.requests().size() > asked; }));
+        ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
+        pressEscape();
+        EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+        EXPECT_TRUE(drawn(code));
+
+        backend.releaseHeld();
+        QTest::qWait(300);
+        EXPECT_TRUE(CommonLoadingOverlay::instance().loader().isEmpty());
+        EXPECT_EQ(AppRouter::instance().location(), location);
+        EXPECT_TRUE(drawn(code));
+    }
+
     test::FakeHttpServer probe;
+    test::FakeHttpServer backend;
+    bool holding = false;
 };
 
 // No backend is not a lost connection: the card says the code has nothing to show and offers
@@ -38,17 +73,7 @@ TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
 // A server that takes the request and never answers: the back gesture calls the search off, the
 // card stays, and what the server sends afterwards changes nothing.
 TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
-    test::FakeHttpServer backend;
-    bool answers = false;
-    backend.setHandler([&answers](const test::RecordedRequest&) {
-        test::FakeResponse food = test::FakeResponse::json(
-            R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
-        if (!answers)
-            food.dropAfterBodyBytes = 4;
-        food.held = answers;
-        return food;
-    });
-    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    serveFailingThenHeldAnswers();
     ASSERT_TRUE(start());
     showTheCamera(codePicture("ean13-3/01.png"));
     ASSERT_TRUE(at(QStringLiteral("/code-result")));
@@ -56,33 +81,15 @@ TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
     ASSERT_TRUE(drawn(QStringLiteral("emptyProductButton")));
     ASSERT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
 
-    answers = true;
-    const qsizetype asked = backend.requests().size();
-    ASSERT_TRUE(tap(QStringLiteral("emptyProductButton")));
-    ASSERT_TRUE(test::waitUntil([&] { return backend.requests().size() > asked; }));
-    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
-    pressEscape();
-    EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
-    EXPECT_TRUE(drawn(QStringLiteral("emptyProductButton")));
-    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-result"));
-
-    backend.releaseHeld();
-    QTest::qWait(300);
+    tapAndCallOffItsLookup(QStringLiteral("emptyProductButton"), QStringLiteral("/code-result"));
     EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
-    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-result"));
 }
 
 // A scanned code whose server never answers: the back gesture calls the search off, the scanner
 // goes on, and the late answer opens nothing.
 TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
-    test::FakeHttpServer backend;
-    backend.setHandler([](const test::RecordedRequest&) {
-        test::FakeResponse food = test::FakeResponse::json(
-            R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
-        food.held = true;
-        return food;
-    });
-    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    serveFailingThenHeldAnswers();
+    holding = true;
     ASSERT_TRUE(start());
     showTheCamera(codePicture("ean13-3/01.png"));
     ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
@@ -100,6 +107,37 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/camera"));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
     EXPECT_TRUE(scanAQrCode());
+}
+
+// A stored code whose product was never found is looked up again when opened from the history.
+TEST_P(ProductFlowTest, EscapeCallsOffTheHistorysLookupOfACodeWithoutProduct) {
+    serveFailingThenHeldAnswers();
+    ASSERT_TRUE(start());
+    showTheCamera(codePicture("ean13-3/01.png"));
+    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    ASSERT_TRUE(drawn(QStringLiteral("emptyProductButton")));
+    ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
+    ASSERT_TRUE(tap(QStringLiteral("tabItem1")));
+
+    tapAndCallOffItsLookup(QStringLiteral("historyRow0"), QStringLiteral("/history"));
+}
+
+// The same for a collected code opened from the batch list.
+TEST_P(ProductFlowTest, EscapeCallsOffTheBatchListsLookupOfACodeWithoutProduct) {
+    serveFailingThenHeldAnswers();
+    ASSERT_TRUE(start());
+    auto* camera = shown<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+    ASSERT_TRUE(camera);
+    camera->selectMulti();
+    showTheCamera(codePicture("ean13-3/01.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return camera->batchItemCount() >= 1; }, std::chrono::seconds(30)));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    camera->batchDone();
+    ASSERT_TRUE(at(QStringLiteral("/camera/batch-scan")));
+
+    tapAndCallOffItsLookup(QStringLiteral("batchItem0"), QStringLiteral("/camera/batch-scan"));
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(ProductFlowTest);

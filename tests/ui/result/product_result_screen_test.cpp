@@ -534,6 +534,19 @@ TEST_F(SlowBackendProductResultTest, ARetryThatTimesOutSaysSo) {
     ASSERT_TRUE(test::waitUntil([this] { return text("emptyProductTitle") == QStringLiteral("No connection"); }));
 }
 
+// Opened right after a lookup that timed out (the scanner's, the batch list's, the history's): the
+// card says so from the start; a retry that finds the product shows it.
+TEST_F(ProductResultScreenTest, OpenedAfterALookupThatTimedOutTheCardSaysSo) {
+    ASSERT_TRUE(openProduct(barcode(std::nullopt), {.fromScanner = true, .productLookupTimedOut = true}));
+    EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(text("emptyProductText"), QStringLiteral("The search timed out. Please try again."));
+    EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Try Again"));
+
+    answer = test::FakeResponse::json(foodAnswer);
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return sectionKind() == QStringLiteral("food"); }));
+}
+
 // No backend configured: a retry cannot succeed, so the card turns to the no-result one.
 TEST_F(ProductResultScreenTest, ARetryWithoutABackendShowsTheNoResultCard) {
     ASSERT_TRUE(openProduct(barcode(std::nullopt)));
