@@ -41,8 +41,16 @@ CameraScreenViewModel::CameraScreenViewModel(QObject* parent)
     connect(bloc_.get(), &StateHolder::stateChanged, this, &CameraScreenViewModel::onState);
     connect(adTriggers_.get(), &AdTriggerService::adTriggeredNotifierChanged, this, &CameraScreenViewModel::adsOnChanged);
     connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
-        if (bloc_->cancelProductLookup())
-            CommonLoadingOverlay::instance().hide();
+        const CameraScreenState& waiting = bloc_->state();
+        const bool batchDone = waiting.kind() == CameraScreenState::Kind::productLoading && waiting.multipleProducts();
+        if (!bloc_->cancelProductLookup())
+            return;
+        CommonLoadingOverlay::instance().hide();
+        // "Done" closed the camera for the batch list, which no longer opens.
+        if (batchDone) {
+            bloc_->resetReleaseFrameProcessed();
+            bloc_->cameraController()->openCamera();
+        }
     });
 }
 

@@ -140,6 +140,33 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheBatchListsLookupOfACodeWithoutProduct) 
     tapAndCallOffItsLookup(QStringLiteral("batchItem0"), QStringLiteral("/camera/batch-scan"));
 }
 
+// "Done" while a collected code's lookup is held: the back gesture calls off the wait, and the
+// scanner goes on collecting.
+TEST_P(ProductFlowTest, EscapeCallsOffTheWaitForTheBatchsLookups) {
+    serveFailingThenHeldAnswers();
+    holding = true;
+    ASSERT_TRUE(start());
+    auto* camera = shown<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+    ASSERT_TRUE(camera);
+    camera->selectMulti();
+    showTheCamera(codePicture("ean13-3/01.png"));
+    ASSERT_TRUE(test::waitUntil([&] { return camera->batchItemCount() >= 1; }, std::chrono::seconds(30)));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
+    QTest::qWait(1000);
+    const int collected = camera->batchItemCount();
+    camera->batchDone();
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
+
+    pressEscape();
+    EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/camera"));
+    showTheCamera(codePicture("qrcode-6/1.png"));
+    EXPECT_TRUE(test::waitUntil([&] { return camera->batchItemCount() > collected; }, std::chrono::seconds(30)));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+}
+
 TIVORA_FLOWS_IN_BOTH_THEMES(ProductFlowTest);
 
 }  // namespace
