@@ -31,6 +31,26 @@ protected:
         configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
     }
 
+    // Scans the retail code until its card is drawn.
+    ::testing::AssertionResult scanTheRetailCode() const {
+        showTheCamera(codePicture("ean13-3/01.png"));
+        ::testing::AssertionResult opened = at(QStringLiteral("/code-result"));
+        showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+        return opened ? drawn(QStringLiteral("emptyProductButton")) : opened;
+    }
+
+    // Switches the scanner to batch mode and holds the retail code before it until it is collected.
+    CameraScreenViewModel* collectTheRetailCode() const {
+        auto* camera = shown<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+        if (!camera)
+            return nullptr;
+        camera->selectMulti();
+        showTheCamera(codePicture("ean13-3/01.png"));
+        const bool collected = test::waitUntil([&] { return camera->batchItemCount() >= 1; }, std::chrono::seconds(30));
+        showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+        return collected ? camera : nullptr;
+    }
+
     // Taps the named code, whose product was never found, and calls off the lookup it starts with
     // the back gesture: the loader goes, the code is drawn again, and the late answer opens nothing.
     void tapAndCallOffItsLookup(const QString& code, const QString& location) {
@@ -59,11 +79,7 @@ protected:
 // another scan, never a "Try Again" that cannot succeed.
 TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
     ASSERT_TRUE(start());
-    showTheCamera(codePicture("ean13-3/01.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
-
-    ASSERT_TRUE(drawn(QStringLiteral("emptyProductButton")));
+    ASSERT_TRUE(scanTheRetailCode());
     EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("Try with a different code."));
     EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Scan now"));
     ASSERT_TRUE(tap(QStringLiteral("emptyProductButton")));
@@ -75,10 +91,7 @@ TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
 TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
     serveFailingThenHeldAnswers();
     ASSERT_TRUE(start());
-    showTheCamera(codePicture("ean13-3/01.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
-    ASSERT_TRUE(drawn(QStringLiteral("emptyProductButton")));
+    ASSERT_TRUE(scanTheRetailCode());
     ASSERT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
 
     tapAndCallOffItsLookup(QStringLiteral("emptyProductButton"), QStringLiteral("/code-result"));
@@ -113,10 +126,7 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
 TEST_P(ProductFlowTest, EscapeCallsOffTheHistorysLookupOfACodeWithoutProduct) {
     serveFailingThenHeldAnswers();
     ASSERT_TRUE(start());
-    showTheCamera(codePicture("ean13-3/01.png"));
-    ASSERT_TRUE(at(QStringLiteral("/code-result")));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
-    ASSERT_TRUE(drawn(QStringLiteral("emptyProductButton")));
+    ASSERT_TRUE(scanTheRetailCode());
     ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
     ASSERT_TRUE(at(QStringLiteral("/camera")));
     ASSERT_TRUE(tap(QStringLiteral("tabItem1")));
@@ -128,12 +138,8 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheHistorysLookupOfACodeWithoutProduct) {
 TEST_P(ProductFlowTest, EscapeCallsOffTheBatchListsLookupOfACodeWithoutProduct) {
     serveFailingThenHeldAnswers();
     ASSERT_TRUE(start());
-    auto* camera = shown<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+    auto* camera = collectTheRetailCode();
     ASSERT_TRUE(camera);
-    camera->selectMulti();
-    showTheCamera(codePicture("ean13-3/01.png"));
-    ASSERT_TRUE(test::waitUntil([&] { return camera->batchItemCount() >= 1; }, std::chrono::seconds(30)));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
     camera->batchDone();
     ASSERT_TRUE(at(QStringLiteral("/camera/batch-scan")));
 
@@ -146,12 +152,8 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheWaitForTheBatchsLookups) {
     serveFailingThenHeldAnswers();
     holding = true;
     ASSERT_TRUE(start());
-    auto* camera = shown<CameraScreenViewModel>(QStringLiteral("cameraScreenViewModel"));
+    auto* camera = collectTheRetailCode();
     ASSERT_TRUE(camera);
-    camera->selectMulti();
-    showTheCamera(codePicture("ean13-3/01.png"));
-    ASSERT_TRUE(test::waitUntil([&] { return camera->batchItemCount() >= 1; }, std::chrono::seconds(30)));
-    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
     ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
     QTest::qWait(1000);
     const int collected = camera->batchItemCount();
