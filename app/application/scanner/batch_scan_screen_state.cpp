@@ -21,6 +21,7 @@ bool BatchScanScreenState::operator==(const BatchScanScreenState& other) const {
         return false;
     if (kind_ != Kind::reloadedCompleteBarcodeProduct)
         return true;
-    return lookupTimedOut_ == other.lookupTimedOut_ && (viewCodeObject_ == other.viewCodeObject_ ||
-           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_));
+    const bool sameView = viewCodeObject_ == other.viewCodeObject_ ||
+                          (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
+    return sameView && lookupTimedOut_ == other.lookupTimedOut_;
 }

@@ -314,6 +314,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
             timedOut = isTimedOutFailure(std::current_exception());
         }
     }
+    // Awaited on its own: g++ 12 destroys a co_await result inside a braced initialiser twice.
     auto stored = co_await prepareAndSaveScanRecord(record);
     co_return HandledScan{std::move(stored), timedOut};
 }
@@ -369,7 +370,7 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinue) {
         try {
             co_await productLookup_.run(allSettled(pending));
         } catch (const LoadCancelled&) {
-            // The lookups go on and still reach the batch; the camera goes on collecting.
+            // The lookups go on and still reach the batch; the screen opens the camera again.
             preventSleep_->preventSleep();
             cameraController_->startCameraAnalysis();
             emitReady();
