@@ -33,11 +33,11 @@ QCoro::Task<> showRootWidget(QQmlApplicationEngine& engine) {
     if (!window)
         throw std::runtime_error("the root widget did not load");
     lifecycle->watchWindow(*window);
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
-        QObject::disconnect(*connection);
-        qCInfo(lcApp) << "window shown";
-    });
+    // Broken when the render thread first emits it, so that frames queued before the main thread
+    // runs the slot are not told as well.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [] { qCInfo(lcApp) << "window shown"; },
+        Qt::SingleShotConnection);
 }
 
 }  // namespace
