@@ -260,7 +260,6 @@ CommonAlertDialog {
                             onClicked: modal.screen.submit()
 
                             BusyIndicator {
-                                anchors.centerIn: parent
                                 width: 20
                                 height: 20
                                 visible: modal.screen.status === "sending"
