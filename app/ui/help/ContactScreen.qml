@@ -125,6 +125,7 @@ Rectangle {
                         if (kept !== newText)
                             commentField.text = kept
                     }
+                    onSubmitted: continueButton.press()
                 }
                 Item { width: 1; height: 32 }
             }

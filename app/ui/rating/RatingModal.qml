@@ -226,6 +226,7 @@ CommonAlertDialog {
                         hintText: S.current.tellUsYourOpinion
                         text: modal.screen.opinion
                         onEdited: newText => modal.screen.setOpinion(newText)
+                        onSubmitted: submitButton.press()
                     }
                     Rectangle {
                         x: 16

@@ -148,11 +148,13 @@ Popup {
                     hintText: S.current.resultsPageSurveyCommentsPlaceholder
                     maxLength: 200
                     onEdited: text => answer.comment = text
+                    onSubmitted: submitButton.press()
                 }
 
                 Item { Layout.preferredHeight: 24 }
 
                 CommonButton {
+                    id: submitButton
                     objectName: "surveySubmit"
                     Layout.fillWidth: true
                     enabled: answer.canSubmit

@@ -76,6 +76,7 @@ Rectangle {
                     font.pixelSize: 14
                     text: root.viewModel.text
                     onTextEdited: root.viewModel.text = text
+                    onAccepted: searchButton.press()
 
                     background: Rectangle {
                         radius: 8
@@ -124,6 +125,7 @@ Rectangle {
         Item { Layout.fillHeight: true }
 
         CommonButton {
+            id: searchButton
             objectName: "barcodeInputSearch"
             Layout.fillWidth: true
             label: S.current.mainScreenModalSearchButton

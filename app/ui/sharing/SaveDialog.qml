@@ -158,6 +158,7 @@ Dialog {
             Layout.fillWidth: true
             visible: dialog.fileName.length > 0
             text: dialog.fileName
+            onSubmitted: saveButton.press()
         }
         RowLayout {
             spacing: 16
@@ -172,6 +173,7 @@ Dialog {
                 onClicked: dialog.reject()
             }
             CommonButton {
+                id: saveButton
                 objectName: "saveDialogSave"
                 Layout.bottomMargin: 16
                 Layout.topMargin: 8

@@ -14,6 +14,12 @@ Rectangle {
     readonly property bool pressed: tapArea.pressed
     signal clicked()
 
+    // Does what a click does, unless the button is off: Enter in a form's one field calls it.
+    function press() {
+        if (enabled)
+            clicked()
+    }
+
     readonly property bool flat: buttonType === "text"
     readonly property color labelColor: buttonType === "primary" ? theme.onPrimary
                                       : buttonType === "error" ? theme.onError

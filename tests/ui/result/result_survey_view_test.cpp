@@ -1,6 +1,7 @@
 #include "application/result/result_survey_companion.h"
 #include "domain/result/send_result_survey_service.h"
 #include "result_screen_fixture.h"
+#include "support/key_clicks.h"
 #include "ui/result/result_survey_sheet_model.h"
 #include "ui/result/result_survey_view_model.h"
 
@@ -96,6 +97,30 @@ TEST_F(ResultSurveyViewTest, NoOpensTheSheetWhoseSubmitSendsTheDetailedAnswer) {
     saveScreenshots(QStringLiteral("survey_sheet"));
 
     tap(QStringLiteral("surveySubmit"));
+    EXPECT_TRUE(test::waitUntil([&] { return !sheet->property("opened").toBool(); }));
+    EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
+    EXPECT_TRUE(companion.state().showThanksCard);
+}
+
+// Enter in the comment does what "Submit" does, and nothing while "Submit" is off.
+TEST_F(ResultSurveyViewTest, EnterInTheCommentSubmitsOnlyWhenSubmitIsOn) {
+    ASSERT_TRUE(showSlot());
+    test::waitFor(companion.showSurveyCard());
+    settle();
+    tap(QStringLiteral("resultSurveyNo"));
+    settle(200);
+    auto* sheet = harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+    ASSERT_TRUE(sheet);
+    tap(QStringLiteral("surveyOption2"));
+    harness.click(item(QStringLiteral("surveyComment")));
+    QTest::keyClick(harness.window(), Qt::Key_Enter, Qt::KeypadModifier);
+    settle(200);
+    EXPECT_FALSE(item(QStringLiteral("surveySubmit"))->isEnabled());
+    EXPECT_TRUE(sheet->property("opened").toBool());
+    EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}}));
+
+    test::keyClicks(harness.window(), "Label is blurry");
+    QTest::keyClick(harness.window(), Qt::Key_Return);
     EXPECT_TRUE(test::waitUntil([&] { return !sheet->property("opened").toBool(); }));
     EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
     EXPECT_TRUE(companion.state().showThanksCard);

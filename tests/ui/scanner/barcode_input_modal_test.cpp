@@ -5,6 +5,7 @@
 #include "domain/codes/barcode.h"
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"
+#include "support/key_clicks.h"
 #include "support/qml_harness.h"
 #include "support/wait_for.h"
 #include "support/test_paths.h"
@@ -133,6 +134,33 @@ TEST_F(BarcodeInputModalTest, AnInvalidCodeShowsTheToastAndAValidOneGoesToTheSca
     EXPECT_EQ(scanner.inserted.first()->barcodeType(), BarcodeType::ean13);
     EXPECT_EQ(closing.count(), 0) << "the sheet stays open";
     EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// Enter in the field, from the main keys or the keypad, does what "Search" does.
+TEST_F(BarcodeInputModalTest, EnterInTheFieldSearchesAsTheButtonDoes) {
+    ASSERT_TRUE(load()) << harness.errors().join(QLatin1Char('\n')).toStdString();
+    QSignalSpy closing(harness.root(), SIGNAL(closeRequested()));
+    harness.click(harness.need(QStringLiteral("barcodeInputField")));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
+        scanner.inserted.clear();
+        viewModel.setText(QString());
+        test::keyClicks(harness.window(), "12345");
+        QTest::keyClick(harness.window(), key, modifiers);
+        EXPECT_TRUE(ToastPresenter::instance().shown() && ToastPresenter::instance().error());
+        EXPECT_TRUE(scanner.inserted.isEmpty());
+
+        ToastPresenter::instance().dismiss();
+        viewModel.setText(QString());
+        test::keyClicks(harness.window(), "4006381333931");
+        QTest::keyClick(harness.window(), key, modifiers);
+        EXPECT_FALSE(ToastPresenter::instance().shown());
+        ASSERT_EQ(scanner.inserted.size(), 1);
+        EXPECT_EQ(scanner.inserted.first()->message(), QStringLiteral("4006381333931"));
+        EXPECT_EQ(scanner.inserted.first()->barcodeType(), BarcodeType::ean13);
+    }
+    EXPECT_EQ(closing.count(), 0) << "the sheet stays open";
 }
 
 TEST_F(BarcodeInputModalTest, PastesTheClipboardOnlyIntoAnEmptyField) {

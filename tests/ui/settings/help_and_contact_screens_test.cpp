@@ -1,4 +1,5 @@
 #include "application/help/contact_screen_cubit.h"
+#include "support/key_clicks.h"
 #include "ui/help/contact_screen_model.h"
 #include "ui/help/help_screen_model.h"
 #include "ui/settings/settings_screens_fixture.h"
@@ -66,6 +67,19 @@ TEST_F(HelpAndContactScreensTest, TheMailCarriesTheCommentKeptAfterLeavingOtherA
     EXPECT_TRUE(link.endsWith(QStringLiteral("&body=two%20words"))) << link.toStdString();
     const QString subject = QUrlQuery(links->opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
     EXPECT_EQ(subject, QStringLiteral("Support for Tivora (iOS) - Advertise - UserID: install-42"));
+    EXPECT_EQ(router().location(), QStringLiteral("/settings"));
+}
+
+// Enter in the comment does what "Continue" does: the comment shows only once a reason, which
+// turns "Continue" on, is chosen.
+TEST_F(HelpAndContactScreensTest, EnterInTheCommentContinuesToTheMail) {
+    showContact();
+    tap(QStringLiteral("contactReason_3"));
+    harness.click(item(QStringLiteral("contactComment")));
+    test::keyClicks(harness.window(), "two words");
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    ASSERT_EQ(links->opened.size(), 1);
+    EXPECT_TRUE(links->opened[0].toString(QUrl::FullyEncoded).endsWith(QStringLiteral("&body=two%20words")));
     EXPECT_EQ(router().location(), QStringLiteral("/settings"));
 }
 

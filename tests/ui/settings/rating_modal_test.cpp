@@ -1,6 +1,7 @@
 #include "application/rating/rating_modal_bloc.h"
 #include "core/async/start_detached.h"
 #include "domain/rating/send_review_service.h"
+#include "support/key_clicks.h"
 #include "ui/rating/qml_rating_modal_presenter.h"
 #include "ui/settings/settings_screens_fixture.h"
 
@@ -91,6 +92,23 @@ TEST_F(RatingModalTest, ALostReviewShowsTheErrorAndKeepsTheFormForARetry) {
     tap(QStringLiteral("ratingSubmit"));
     EXPECT_TRUE(test::waitUntil([this] { return shown(QStringLiteral("ratingThanks")); }));
     EXPECT_EQ(sender->sent.size(), 2);
+}
+
+// Enter in the opinion does what "Submit" does, and nothing while "Submit" is off.
+TEST_F(RatingModalTest, EnterInTheOpinionSubmitsOnlyWhenSubmitIsOn) {
+    tap(QStringLiteral("ratingPicture_1"));
+    harness.click(item(QStringLiteral("commonTextFieldInput")));
+    QTest::keyClick(harness.window(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::qWait(200);
+    EXPECT_FALSE(item(QStringLiteral("ratingSubmit"))->isEnabled());
+    EXPECT_TRUE(shown(QStringLiteral("ratingForm")));
+    EXPECT_TRUE(sender->sent.isEmpty());
+
+    test::keyClicks(harness.window(), "Slow");
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([this] { return shown(QStringLiteral("ratingThanks")); }));
+    EXPECT_EQ(sender->sent, (QList<std::pair<int, QString>>{{2, QStringLiteral("Slow")}}));
+    EXPECT_EQ(*completed, 1);
 }
 
 TEST_F(RatingModalTest, CancelClosesTheModal) {

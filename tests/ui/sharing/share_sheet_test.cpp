@@ -2,6 +2,7 @@
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
 #include "support/fake_http_server.h"
+#include "support/key_clicks.h"
 #include "support/temp_folder.h"
 #include "support/temp_preferences.h"
 #include "ui/sharing/share_sheet_texts.h"
@@ -304,6 +305,32 @@ TEST_F(ShareSheetTest, TheSaveDialogOffersTheNameAndStartsWhereTheUserSavedLast)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(target.path()));
     EXPECT_FALSE(item("saveDialogName")->isVisible());
+}
+
+// Enter in the name does what "Save" does, and nothing while the name is empty and "Save" is off.
+TEST_F(ShareSheetTest, EnterInTheNameSavesOnlyWhenSaveIsOn) {
+    const QString path = writeFile(QStringLiteral("codes.txt"), "text");
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(target.path()));
+    click("saveDialogName");
+    QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(harness.window(), Qt::Key_Backspace);
+    EXPECT_FALSE(item("saveDialogSave")->isEnabled());
+    QTest::keyClick(harness.window(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::qWait(200);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList());
+
+    test::keyClicks(harness.window(), "mine.txt");
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("mine.txt"))), QByteArray("text"));
+    expectDrawn(item("shareSheetSaved"));
+    click("shareSheetClose");
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
 }
 
 // Escape (the app closes the top pop-up) over the save dialog closes the dialog only: the sheet
