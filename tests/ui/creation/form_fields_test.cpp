@@ -250,6 +250,8 @@ TEST_F(FormFieldsTest, CounterCountsUserPerceivedCharacters) {
 }
 
 TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
+    // The wheels' labels come with their items: none is ever missing its text.
+    test::CapturedLog log;
     harness.click(inputOf("dateField"));
     settle();
     auto* popup = item("dateField")->property("popup").value<QObject*>();
@@ -282,6 +284,7 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
         FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(inputOf("dateField")->hasActiveFocus());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("WheelColumn.qml")), QStringList());
 }
 
 // Every notch of a mouse wheel turns the wheel under it one item, either way; the looping wheels
@@ -349,6 +352,7 @@ TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {
     settle();
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(linkedin.profileTypeControl().hasValue());
+    EXPECT_EQ(focusedField(), QString());
 
     harness.click(inputOf("choiceField"));
     settle();
