@@ -9,13 +9,20 @@ Tumbler {
 
     property int first: 1
     property int values: 1
+    // The outline of the wheel that the pop-up's keys turn.
+    property bool marked: false
+
+    function turn(items) {
+        notches.turn(items)
+    }
 
     model: values
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount
 
-    WheelNotches { tumbler: wheel }
+    WheelNotches { id: notches; tumbler: wheel }
+    WheelMark { tumbler: wheel; visible: wheel.marked }
 
     delegate: Text {
         required property int index
