@@ -24,8 +24,10 @@ Tumbler {
     WheelNotches { id: notches; tumbler: wheel }
     WheelMark { tumbler: wheel; visible: wheel.marked }
 
+    // Items made while the wheel turns keep the row's height, as those made with it do.
     delegate: Text {
         required property int index
+        height: wheel.availableHeight / wheel.visibleItemCount
         text: String(wheel.first + index)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

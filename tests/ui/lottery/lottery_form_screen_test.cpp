@@ -321,6 +321,8 @@ TEST_F(LotteryFormScreenTest, TheKeysTurnTheDateWheelsAndConfirmOrDismiss) {
                 QQuickItem* wheel = item(QString::fromLatin1(c.markedWheel));
                 EXPECT_TRUE(shown(QString::fromLatin1(c.markedWheel)));
                 EXPECT_LE(wheel->mapToScene(QPointF(wheel->width(), wheel->height())).y(), harness->window()->height());
+                if (key == Qt::Key_Return)
+                    saveScreenshots(QStringLiteral("form_date_popup_keys"));
             }
             QTest::keyClick(harness->window(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             test::settle();
