@@ -20,6 +20,8 @@ Tumbler {
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount
+    // A click leaves the keys with the pop-up.
+    focusPolicy: Qt.NoFocus
 
     WheelNotches { id: notches; tumbler: wheel }
     WheelMark { tumbler: wheel; visible: wheel.marked }

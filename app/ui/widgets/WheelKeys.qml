@@ -17,12 +17,17 @@ Item {
     signal confirmed()
     signal dismissed()
 
-    // Called as the picker opens: the first wheel is the one the keys turn.
+    // Called as the picker opens: the first wheel is the one the keys turn. The focus is taken once
+    // the tap that opened the picker is over, as the tapped input takes it on its release.
     function start(byKey) {
         current = 0
         marking = byKey
         mark()
         forceActiveFocus()
+        Qt.callLater(() => {
+            if (visible)
+                forceActiveFocus()
+        })
     }
 
     function mark() {

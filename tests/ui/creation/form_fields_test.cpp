@@ -320,6 +320,26 @@ TEST_F(FormFieldsTest, AWheelNotchTurnsEachDateWheelOneItem) {
     }
 }
 
+// A picker opened by a tap takes the keys as well; its outline shows once a key is used.
+TEST_F(FormFieldsTest, APickerOpenedByATapTakesTheKeys) {
+    harness.click(inputOf("dateField"));
+    auto* popup = item("dateField")->property("popup").value<QObject*>();
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    auto* wheels = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* month = findIn(wheels, QStringLiteral("wheelMonth"));
+    EXPECT_FALSE(findIn(month, QStringLiteral("wheelMark"))->isVisible());
+    press(Qt::Key_Up);
+    EXPECT_EQ(month->property("currentIndex").toInt(), 10);
+    EXPECT_TRUE(findIn(month, QStringLiteral("wheelMark"))->isVisible());
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_EQ(
+        calendar.startDateControl().text(),
+        FormDateText::format(DateTime::local(2026, 11, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
+    EXPECT_EQ(focusedField(), QStringLiteral("dateField"));
+}
+
 TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {
     QQuickItem* flickable = item("formFlickable");
     QQuickItem* field = item("dateField");

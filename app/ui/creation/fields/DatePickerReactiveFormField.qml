@@ -230,7 +230,7 @@ Column {
                 }
             }
             onActiveFocusChanged: {
-                if (!activeFocus && !popup.opened && root.control)
+                if (!activeFocus && !popup.visible && root.control)
                     root.control.markAsTouched()
             }
             TapHandler { onTapped: root.openPicker(false) }

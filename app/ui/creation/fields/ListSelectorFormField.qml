@@ -115,7 +115,7 @@ Column {
                 }
             }
             onActiveFocusChanged: {
-                if (!activeFocus && !popup.opened && root.control)
+                if (!activeFocus && !popup.visible && root.control)
                     root.control.markAsTouched()
             }
             TapHandler { onTapped: root.openPicker(false) }
@@ -170,6 +170,7 @@ Column {
                         objectName: modelData.name
                         width: 32
                         height: 32
+                        focusPolicy: Qt.NoFocus
                         onClicked: root.step(modelData.delta)
                         contentItem: Image {
                             sourceSize: Qt.size(24, 24)

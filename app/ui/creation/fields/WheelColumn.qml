@@ -18,6 +18,8 @@ Tumbler {
     }
 
     visibleItemCount: 5
+    // A click leaves the keys with the picker.
+    focusPolicy: Qt.NoFocus
     // A turn asked for by a button glides for 200 ms.
     Component.onCompleted: {
         if (contentItem && contentItem.highlightMoveDuration !== undefined)
