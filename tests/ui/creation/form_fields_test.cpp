@@ -327,10 +327,12 @@ TEST_F(FormFieldsTest, APickerOpenedByATapTakesTheKeys) {
     ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
     auto* wheels = popup->property("contentItem").value<QQuickItem*>();
     QQuickItem* month = findIn(wheels, QStringLiteral("wheelMonth"));
-    EXPECT_FALSE(findIn(month, QStringLiteral("wheelMark"))->isVisible());
+    QQuickItem* mark = findIn(month, QStringLiteral("wheelMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
     press(Qt::Key_Up);
     EXPECT_EQ(month->property("currentIndex").toInt(), 10);
-    EXPECT_TRUE(findIn(month, QStringLiteral("wheelMark"))->isVisible());
+    EXPECT_TRUE(mark->isVisible());
     press(Qt::Key_Return);
     settle();
     EXPECT_FALSE(popup->property("visible").toBool());
