@@ -6,8 +6,8 @@ import Tivora.Widgets
 import "../widgets"
 
 // The drawing-date pop-up: day, month and year wheels from 1992 to this year, in the order of the
-// date's text in the locale; only "Ok" hands the picked day on, and the form holds it within
-// 1 January 1992 and today.
+// date's text in the locale; only "Ok" (or Enter) hands the picked day on, and the form holds it
+// within 1 January 1992 and today.
 Popup {
     id: popup
     objectName: "lotteryDatePopup"
@@ -37,13 +37,21 @@ Popup {
 
     function openAt(start) {
         wheelOrder = form.dateWheels()
+        const named = { day: day, month: month, year: year }
+        keys.wheels = wheelOrder.map(name => named[name])
         open()
+        keys.start(false)
         year.currentIndex = start.year - form.firstYear
         month.currentIndex = start.month - 1
         day.currentIndex = start.day - 1
         // The wheels stand at the day at once instead of gliding there from the first items.
         for (const wheel of [year, month, day])
             wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
+    }
+
+    function confirm() {
+        picked(pickedYear, pickedMonth, pickedDay)
+        close()
     }
 
     parent: Overlay.overlay
@@ -82,10 +90,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 buttonType: "text"
                 label: S.current.okButtonModal
-                onClicked: {
-                    popup.picked(popup.pickedYear, popup.pickedMonth, popup.pickedDay)
-                    popup.close()
-                }
+                onClicked: popup.confirm()
             }
         }
 
@@ -94,6 +99,12 @@ Popup {
             width: day.width + month.width + year.width + 2 * popup.wheelSpacing
             height: year.height
 
+            WheelKeys {
+                id: keys
+                ready: popup.opened
+                onConfirmed: popup.confirm()
+                onDismissed: popup.close()
+            }
             LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: popup.leftOf("day"); width: 56; values: 31; first: 1 }
             LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: popup.leftOf("month"); width: 56; values: 12; first: 1 }
             LotteryWheel { id: year; objectName: "lotteryWheelYear"; x: popup.leftOf("year"); width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }

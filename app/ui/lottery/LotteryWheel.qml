@@ -9,16 +9,27 @@ Tumbler {
 
     property int first: 1
     property int values: 1
+    // The outline of the wheel that the pop-up's keys turn.
+    property bool marked: false
+
+    function turn(items) {
+        notches.turn(items)
+    }
 
     model: values
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount
+    // A click leaves the keys with the pop-up.
+    focusPolicy: Qt.NoFocus
 
-    WheelNotches { tumbler: wheel }
+    WheelNotches { id: notches; tumbler: wheel }
+    WheelMark { tumbler: wheel; visible: wheel.marked }
 
+    // Items made while the wheel turns keep the row's height, as those made with it do.
     delegate: Text {
         required property int index
+        height: wheel.availableHeight / wheel.visibleItemCount
         text: String(wheel.first + index)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

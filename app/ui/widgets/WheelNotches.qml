@@ -14,18 +14,21 @@ MouseArea {
     z: 1
     acceptedButtons: Qt.NoButton
 
-    onWheel: wheel => {
+    // Turns the tumbler by `items`, forwards when positive.
+    function turn(items) {
         const count = tumbler.count
-        if (count <= 0)
+        if (count <= 0 || items === 0)
             return
+        const target = tumbler.currentIndex + items
+        tumbler.currentIndex = tumbler.wrap ? ((target % count) + count) % count
+                                            : Math.max(0, Math.min(count - 1, target))
+    }
+
+    onWheel: wheel => {
         pending += wheel.angleDelta.y
         const steps = Math.trunc(pending / 120)
         pending -= steps * 120
-        if (steps === 0)
-            return
         // A turn away from the user brings the earlier items, as in a list.
-        const target = tumbler.currentIndex - steps
-        tumbler.currentIndex = tumbler.wrap ? ((target % count) + count) % count
-                                            : Math.max(0, Math.min(count - 1, target))
+        turn(-steps)
     }
 }

@@ -190,15 +190,15 @@ TEST_F(CodeObjectFormViewsTest, WifiClearsItsHiddenFieldsAndReportsItsMethods) {
 
     // The encryption is picked on its wheel.
     auto* encryption = item(QStringLiteral("wifi_networkEncryption"));
-    QMetaObject::invokeMethod(encryption, "openPicker");
+    QMetaObject::invokeMethod(encryption, "openPicker", Q_ARG(QVariant, false));
     encryption->setProperty("position", 4);
-    QMetaObject::invokeMethod(encryption, "confirm");
+    QMetaObject::invokeMethod(encryption, "confirm", Q_ARG(QVariant, false));
     EXPECT_EQ(control(QStringLiteral("networkEncryption")).text(), QStringLiteral("WPA2-EAN"));
     settle();
     auto* eap = item(QStringLiteral("wifi_eapMethod"));
-    QMetaObject::invokeMethod(eap, "openPicker");
+    QMetaObject::invokeMethod(eap, "openPicker", Q_ARG(QVariant, false));
     eap->setProperty("position", 3);
-    QMetaObject::invokeMethod(eap, "confirm");
+    QMetaObject::invokeMethod(eap, "confirm", Q_ARG(QVariant, false));
     control(QStringLiteral("hidden")).setChecked(true);
     settle();
     EXPECT_TRUE(item(QStringLiteral("wifi_eapMethod"))->isVisible());

@@ -250,6 +250,8 @@ TEST_F(FormFieldsTest, CounterCountsUserPerceivedCharacters) {
 }
 
 TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
+    // The wheels' labels come with their items: none is ever missing its text.
+    test::CapturedLog log;
     harness.click(inputOf("dateField"));
     settle();
     auto* popup = item("dateField")->property("popup").value<QObject*>();
@@ -282,6 +284,7 @@ TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
         FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(inputOf("dateField")->hasActiveFocus());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("WheelColumn.qml")), QStringList());
 }
 
 // Every notch of a mouse wheel turns the wheel under it one item, either way; the looping wheels
@@ -317,6 +320,28 @@ TEST_F(FormFieldsTest, AWheelNotchTurnsEachDateWheelOneItem) {
     }
 }
 
+// A picker opened by a tap takes the keys as well; its outline shows once a key is used.
+TEST_F(FormFieldsTest, APickerOpenedByATapTakesTheKeys) {
+    harness.click(inputOf("dateField"));
+    auto* popup = item("dateField")->property("popup").value<QObject*>();
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    auto* wheels = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* month = findIn(wheels, QStringLiteral("wheelMonth"));
+    QQuickItem* mark = findIn(month, QStringLiteral("wheelMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    press(Qt::Key_Up);
+    EXPECT_EQ(month->property("currentIndex").toInt(), 10);
+    EXPECT_TRUE(mark->isVisible());
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_EQ(
+        calendar.startDateControl().text(),
+        FormDateText::format(DateTime::local(2026, 11, 14, 15, 5), DatePickerMode::dateAndTime, Intl::defaultLocale()));
+    EXPECT_EQ(focusedField(), QStringLiteral("dateField"));
+}
+
 TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {
     QQuickItem* flickable = item("formFlickable");
     QQuickItem* field = item("dateField");
@@ -349,6 +374,7 @@ TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {
     settle();
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_FALSE(linkedin.profileTypeControl().hasValue());
+    EXPECT_EQ(focusedField(), QString());
 
     harness.click(inputOf("choiceField"));
     settle();

@@ -1,9 +1,15 @@
 #include "application/creation/forms/form_control.h"
+#include "domain/creation/forms/form_date_text.h"
+#include "resources/l10n/intl.h"
 #include "ui/flows/flow_fixture.h"
+
+#include <QQmlEngine>
+#include <QQmlProperty>
 
 namespace {
 
-// The creation forms as a person with a keyboard uses them: Tab through the fields, long texts.
+// The creation forms as a person with a keyboard uses them: Tab through the fields, long texts,
+// the wheel pickers.
 class CreationKeyboardFlowTest : public test::FlowTest {
 protected:
     ::testing::AssertionResult openForm(const QString& kind) {
@@ -36,6 +42,19 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(harness->window(), key, modifiers);
         QTest::qWait(20);
+    }
+    QObject* popupOf(const QString& field) const {
+        QQuickItem* found = item(field);
+        return found ? found->property("popup").value<QObject*>() : nullptr;
+    }
+    // The wheels whose outline of the keys' wheel is shown.
+    QList<QQuickItem*> markedWheels() const {
+        QList<QQuickItem*> marked;
+        forEachShown(harness->window()->contentItem(), [&](QQuickItem* shown) {
+            if (shown->objectName() == QLatin1String("wheelMark") && shown->isVisible())
+                marked << shown->parentItem();
+        });
+        return marked;
     }
     // The field's caret lies inside its outlined box, and the box inside the window.
     ::testing::AssertionResult caretInside(const QString& field) const {
@@ -96,6 +115,108 @@ TEST_P(CreationKeyboardFlowTest, ALongNetworkNameKeepsTheCaretInsideItsField) {
     press(Qt::Key_Home);
     EXPECT_TRUE(caretInside(QStringLiteral("wifi_ssid")));
     EXPECT_TRUE(drawn(QStringLiteral("wifi_ssid")));
+}
+
+// The pickers' keys: the field opens its picker, Up and Down turn the outlined wheel (the looping
+// ones go round), Left, Right, Tab and Shift+Tab go to another wheel, Enter takes the wheels' value
+// and leaves the focus in the field, so that Tab goes on through the form.
+TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
+    const QString chosenDate = FormDateText::format(DateTime::local(2027, 2, 13, 3, 5), DatePickerMode::dateAndTime,
+                                                    Intl::defaultLocale());
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const struct {
+        const char* form;
+        const char* previous;
+        const char* field;
+        Step open;
+        QList<Step> keys;
+        const char* markedWheel;
+        QString value;
+        QString shown;
+        const char* next;
+    } cases[] = {
+        // From WPA2 two items on, past the last one round to the first.
+        {"createCode_wifi", "wifi_ssid", "wifi_networkEncryption", {Qt::Key_Space}, {{Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Down}},
+         "listSelectorWheel", QStringLiteral("none"), QStringLiteral("None"), "wifi_ssid"},
+        // From 14 December 2026, 3:05 PM: month, day, year, hour, minute and period in en_US.
+        {"createCode_calendar", "calendar_url", "calendar_startDate", {Qt::Key_Down, Qt::AltModifier},
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Up}, {Qt::Key_Tab}, {Qt::Key_Down},
+          {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Up}},
+         "wheelPeriod", chosenDate, chosenDate, "calendar_endDate"},
+    };
+    ASSERT_TRUE(start());
+    const QColor primary =
+        harness->engine().singletonInstance<QObject*>(qmlTypeId("Tivora.Theme", 1, 0, "Theme"))->property("primary").value<QColor>();
+    ASSERT_TRUE(tap(QStringLiteral("tabItem3")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_TRUE(tap(QString::fromLatin1(c.form)));
+        ASSERT_TRUE(at(QStringLiteral("/code-creation-menu/code-creation")));
+        const QString field = QString::fromLatin1(c.field);
+        FormControl* control = controlOf(field);
+        if (field == QLatin1String("calendar_startDate"))
+            control->setText(FormDateText::format(DateTime::local(2026, 12, 14, 15, 5), DatePickerMode::dateAndTime,
+                                                  Intl::defaultLocale()));
+        const QString previous = QString::fromLatin1(c.previous);
+        scrollTo(previous);
+        ASSERT_TRUE(drawn(previous));
+        harness->click(inputOf(previous));
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(inputOf(field)->hasActiveFocus());
+        QObject* popup = popupOf(field);
+
+        press(c.open.key, c.open.modifiers);
+        ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+        ASSERT_EQ(markedWheels().size(), 1);
+        EXPECT_TRUE(test::drawnAndUsable(harness->window(), markedWheels().first()));
+        for (const Step& step : c.keys)
+            press(step.key, step.modifiers);
+        QTest::qWait(300);
+        ASSERT_EQ(markedWheels().size(), 1);
+        QQuickItem* marked = markedWheels().first();
+        EXPECT_EQ(marked->objectName(), QString::fromLatin1(c.markedWheel));
+        QQuickItem* mark = nullptr;
+        for (QQuickItem* child : marked->childItems())
+            mark = child->objectName() == QLatin1String("wheelMark") ? child : mark;
+        EXPECT_TRUE(test::drawnAndUsable(harness->window(), mark));
+        EXPECT_EQ(QQmlProperty::read(mark, QStringLiteral("border.color")).value<QColor>(), primary);
+
+        press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitUntil([&] { return !popup->property("visible").toBool(); }));
+        EXPECT_EQ(control->text(), c.value);
+        EXPECT_EQ(inputOf(field)->property("text").toString(), c.shown);
+        EXPECT_TRUE(inputOf(field)->hasActiveFocus());
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(inputOf(QString::fromLatin1(c.next))->hasActiveFocus());
+        EXPECT_FALSE(popup->property("visible").toBool());
+        AppRouter::instance().pop();
+        ASSERT_TRUE(at(QStringLiteral("/code-creation-menu")));
+    }
+}
+
+// Escape closes the picker, as it closes any pop-up, and changes nothing; the field keeps the focus.
+TEST_P(CreationKeyboardFlowTest, EscapeClosesAWheelPickerWithoutAChange) {
+    ASSERT_TRUE(openForm(QStringLiteral("createCode_wifi")));
+    const QString field = QStringLiteral("wifi_networkEncryption");
+    ASSERT_TRUE(drawn(QStringLiteral("wifi_ssid")));
+    harness->click(inputOf(QStringLiteral("wifi_ssid")));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(inputOf(field)->hasActiveFocus());
+    press(Qt::Key_Space);
+    QObject* popup = popupOf(field);
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    press(Qt::Key_Down);
+    EXPECT_EQ(item(QStringLiteral("listSelectorWheel"))->property("currentIndex").toInt(), 4);
+    pressEscape();
+    EXPECT_TRUE(test::waitUntil([&] { return !popup->property("visible").toBool(); }));
+    EXPECT_EQ(controlOf(field)->text(), QStringLiteral("WPA2"));
+    EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-creation-menu/code-creation"));
+    EXPECT_TRUE(inputOf(field)->hasActiveFocus());
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(inputOf(QStringLiteral("wifi_password"))->hasActiveFocus());
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(CreationKeyboardFlowTest);

@@ -290,6 +290,49 @@ TEST_F(LotteryFormScreenTest, AWheelNotchTurnsEachDateWheelOneItem) {
     }
 }
 
+// The keys in the open pop-up: Up and Down turn the outlined wheel, Left, Right, Tab and Shift+Tab
+// go to another wheel (month, day, year in en_US), Enter hands the day on as "Ok" does and Escape
+// closes the pop-up without a change.
+TEST_F(LotteryFormScreenTest, TheKeysTurnTheDateWheelsAndConfirmOrDismiss) {
+    const struct {
+        QList<Qt::Key> keys;
+        const char* markedWheel;
+        QDate drawn;
+    } cases[] = {
+        {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Return}, "lotteryWheelYear", QDate(2019, 7, 14)},
+        {{Qt::Key_Down, Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Escape}, "lotteryWheelYear", QDate(2020, 6, 15)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2020, 6, 15), {LotteryTicketRow()}), true));
+        click(QStringLiteral("lotteryDateField"));
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryDatePopup")); }));
+        const auto marks = [&] {
+            QStringList marked;
+            for (QQuickItem* mark : harness->root()->findChildren<QQuickItem*>(QStringLiteral("wheelMark"))) {
+                if (mark->isVisible())
+                    marked << mark->parentItem()->objectName();
+            }
+            return marked;
+        };
+        EXPECT_EQ(marks(), QStringList());
+        for (Qt::Key key : c.keys) {
+            if (key == Qt::Key_Return || key == Qt::Key_Escape) {
+                EXPECT_EQ(marks(), QStringList{QString::fromLatin1(c.markedWheel)});
+                QQuickItem* wheel = item(QString::fromLatin1(c.markedWheel));
+                EXPECT_TRUE(shown(QString::fromLatin1(c.markedWheel)));
+                EXPECT_LE(wheel->mapToScene(QPointF(wheel->width(), wheel->height())).y(), harness->window()->height());
+                if (key == Qt::Key_Return)
+                    saveScreenshots(QStringLiteral("form_date_popup_keys"));
+            }
+            QTest::keyClick(harness->window(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            test::settle();
+        }
+        EXPECT_TRUE(test::waitUntil([&] { return !popup(QStringLiteral("lotteryDatePopup"))->property("visible").toBool(); }));
+        EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(c.drawn.year(), c.drawn.month(), c.drawn.day()));
+        EXPECT_EQ(textOf(QStringLiteral("lotteryDateFieldValue")), QLocale(QLocale::English, QLocale::UnitedStates).toString(c.drawn, QStringLiteral("M/d/yyyy")));
+    }
+}
+
 TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotteryLoader) {
     container.lookup->answer = LotteryTicketRow({1, 2, 30, 40, 50}, 6);
     container.lookup->answerAfter = 1s;

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
 import Tivora.L10n
+import "../../widgets"
 
-// A date, time or date-and-time input: read-only, a tap opens wheels from the bottom; "Ok"
-// writes the chosen date in the locale's form, any other close changes nothing.
+// A date, time or date-and-time input: read-only, a tap (or Space) opens wheels from the bottom;
+// "Ok" (or Enter) writes the chosen date in the locale's form, any other close changes nothing.
 Column {
     id: root
 
@@ -20,6 +21,9 @@ Column {
     readonly property bool hasFocus: input.activeFocus
     readonly property Item input: input
     readonly property alias popup: popup
+    // The picker holds the keys while open; closed by Enter or Escape, it hands the focus back to
+    // the field, so that Tab goes on through the form.
+    property bool closedByKey: false
 
     // The wheel's date since the popup opened; null while an empty field's wheel never moved.
     property var remembered: null
@@ -38,7 +42,7 @@ Column {
 
     spacing: 0
 
-    function openPicker() {
+    function openPicker(byKey) {
         const current = FieldTexts.dateFromText(control ? control.text : "", mode)
         const valid = current instanceof Date && !isNaN(current.getTime())
         wheelStart = valid ? current : FieldTexts.now()
@@ -49,8 +53,9 @@ Column {
         arrangeWheels()
         settingWheels = false
         remembered = valid ? current : null
+        closedByKey = false
         popup.open()
-        input.forceActiveFocus()
+        wheelKeys.start(byKey)
         Qt.callLater(reveal)
     }
 
@@ -64,6 +69,7 @@ Column {
                 timeGap.parent = wheelRow
             named[name].parent = wheelRow
         }
+        wheelKeys.wheels = wheelOrder.map(name => named[name])
     }
 
     // Scrolls the form so that the field shows at the end of the part of its viewport that the popup
@@ -151,11 +157,12 @@ Column {
             remembered = wheelDate()
     }
 
-    function confirm() {
+    // A tap takes the focus from the field, Enter leaves it there.
+    function confirm(byKey) {
         const chosen = remembered !== null ? remembered : FieldTexts.now()
         if (control)
             control.setText(FieldTexts.dateText(chosen, mode))
-        input.focus = false
+        closedByKey = byKey
         popup.close()
     }
 
@@ -216,11 +223,17 @@ Column {
             Keys.onBacktabPressed: keys.tab(false)
             Keys.onReturnPressed: keys.enter()
             Keys.onEnterPressed: keys.enter()
+            Keys.onPressed: event => {
+                if (!popup.visible && keys.opensPicker(event)) {
+                    event.accepted = true
+                    root.openPicker(true)
+                }
+            }
             onActiveFocusChanged: {
-                if (!activeFocus && !popup.opened && root.control)
+                if (!activeFocus && !popup.visible && root.control)
                     root.control.markAsTouched()
             }
-            TapHandler { onTapped: root.openPicker() }
+            TapHandler { onTapped: root.openPicker(false) }
         }
     }
 
@@ -242,7 +255,9 @@ Column {
         onOpened: root.turnWheelsToStart()
         onClosed: {
             root.unreveal()
-            if (input.activeFocus)
+            if (root.closedByKey)
+                Qt.callLater(() => input.forceActiveFocus())
+            else
                 input.focus = false
         }
         header: AbstractButton {
@@ -251,13 +266,22 @@ Column {
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             padding: 4
-            onClicked: root.confirm()
+            onClicked: root.confirm(false)
             contentItem: Text {
                 text: S.current.okButtonModal
                 color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
+            }
+        }
+        WheelKeys {
+            id: wheelKeys
+            ready: popup.opened
+            onConfirmed: root.confirm(true)
+            onDismissed: {
+                root.closedByKey = true
+                popup.close()
             }
         }
         Row {
@@ -277,13 +301,12 @@ Column {
                 objectName: "wheelHour"
                 width: 52
                 itemHeight: 45
-                model: root.twelveHours ? 12 : 24
-                labels: root.twelveHours ? root.numbers(12, 0, 12, root.hoursInTwoDigits ? 2 : 0)
-                                         : root.numbers(24, 0, 0, root.hoursInTwoDigits ? 2 : 0)
+                model: root.twelveHours ? root.numbers(12, 0, 12, root.hoursInTwoDigits ? 2 : 0)
+                                        : root.numbers(24, 0, 0, root.hoursInTwoDigits ? 2 : 0)
                 onCurrentIndexChanged: root.wheelMoved()
             }
-            WheelColumn { id: minute; objectName: "wheelMinute"; width: 52; itemHeight: 45; model: 60; labels: root.numbers(60, 0, 0, 2); onCurrentIndexChanged: root.wheelMoved() }
-            WheelColumn { id: period; objectName: "wheelPeriod"; wrap: false; width: 64; itemHeight: 45; model: root.periods.length; labels: root.periods; onCurrentIndexChanged: root.wheelMoved() }
+            WheelColumn { id: minute; objectName: "wheelMinute"; width: 52; itemHeight: 45; model: root.numbers(60, 0, 0, 2); onCurrentIndexChanged: root.wheelMoved() }
+            WheelColumn { id: period; objectName: "wheelPeriod"; wrap: false; width: 64; itemHeight: 45; model: root.periods; onCurrentIndexChanged: root.wheelMoved() }
         }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Tab, Shift+Tab and Enter in a creation input: the focus coordinator above it moves the focus
-// through the form's fields; Enter in the last field submits the form.
+// through the form's fields; Enter in the last field submits the form. Space and Alt+Down open the
+// picker of a date or choice field.
 QtObject {
     required property Item input
 
@@ -17,6 +18,10 @@ QtObject {
         const scope = coordinator()
         if (scope)
             scope.focusBeside(input, forward, true)
+    }
+
+    function opensPicker(event) {
+        return event.key === Qt.Key_Space || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
     }
 
     function enter() {

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
 import Tivora.L10n
+import "../../widgets"
 
-// A choice among options on a wheel: the input shows the chosen option's label; "Done" writes the
-// option at the wheel into the control, any other close changes nothing.
+// A choice among options on a wheel: the input shows the chosen option's label; "Done" (or Enter)
+// writes the option at the wheel into the control, any other close changes nothing.
 Column {
     id: root
 
@@ -23,6 +24,9 @@ Column {
     property string displayText: ""
     property int position: 0
     readonly property alias popup: popup
+    // The picker holds the keys while open; closed by Enter or Escape, it hands the focus back to
+    // the field, so that Tab goes on through the form.
+    property bool closedByKey: false
     readonly property Item input: input
 
     spacing: 0
@@ -37,11 +41,12 @@ Column {
         }
     }
 
-    function openPicker() {
+    function openPicker(byKey) {
         const index = control && control.hasValue ? values.indexOf(control.text) : -1
         position = Math.max(index, 0)
+        closedByKey = false
         popup.open()
-        input.forceActiveFocus()
+        wheelKeys.start(byKey)
     }
 
     function step(delta) {
@@ -50,12 +55,13 @@ Column {
         position = next
     }
 
-    function confirm() {
+    // A tap takes the focus from the field, Enter leaves it there.
+    function confirm(byKey) {
         if (control && values.length > 0) {
             control.setText(values[position])
             displayText = labels[position]
         }
-        input.focus = false
+        closedByKey = byKey
         popup.close()
     }
 
@@ -102,11 +108,17 @@ Column {
             Keys.onBacktabPressed: keys.tab(false)
             Keys.onReturnPressed: keys.enter()
             Keys.onEnterPressed: keys.enter()
+            Keys.onPressed: event => {
+                if (!popup.visible && keys.opensPicker(event)) {
+                    event.accepted = true
+                    root.openPicker(true)
+                }
+            }
             onActiveFocusChanged: {
-                if (!activeFocus && !popup.opened && root.control)
+                if (!activeFocus && !popup.visible && root.control)
                     root.control.markAsTouched()
             }
-            TapHandler { onTapped: root.openPicker() }
+            TapHandler { onTapped: root.openPicker(false) }
         }
 
         Image {
@@ -118,7 +130,7 @@ Column {
             height: 24
             sourceSize: Qt.size(24, 24)
             source: "image://icon/creation/e805/" + Theme.primary.toString().substring(1)
-            TapHandler { onTapped: root.openPicker() }
+            TapHandler { onTapped: root.openPicker(false) }
         }
     }
 
@@ -141,7 +153,9 @@ Column {
             wheel.positionViewAtIndex(root.position, Tumbler.Center)
         }
         onClosed: {
-            if (input.activeFocus)
+            if (root.closedByKey)
+                Qt.callLater(() => input.forceActiveFocus())
+            else
                 input.focus = false
         }
         header: [
@@ -156,6 +170,7 @@ Column {
                         objectName: modelData.name
                         width: 32
                         height: 32
+                        focusPolicy: Qt.NoFocus
                         onClicked: root.step(modelData.delta)
                         contentItem: Image {
                             sourceSize: Qt.size(24, 24)
@@ -172,7 +187,7 @@ Column {
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 padding: 4
-                onClicked: root.confirm()
+                onClicked: root.confirm(false)
                 contentItem: Text {
                     text: S.current.purchasesRestoredSuccessfullyButton
                     color: Theme.secondary
@@ -182,13 +197,22 @@ Column {
                 }
             }
         ]
+        WheelKeys {
+            id: wheelKeys
+            wheels: [wheel]
+            ready: popup.opened
+            onConfirmed: root.confirm(true)
+            onDismissed: {
+                root.closedByKey = true
+                popup.close()
+            }
+        }
         WheelColumn {
             id: wheel
             objectName: "listSelectorWheel"
             anchors.centerIn: parent
             width: parent.width
-            model: root.values.length
-            labels: root.labels
+            model: root.labels
             onCurrentIndexChanged: {
                 if (popup.opened)
                     root.position = currentIndex
