@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/settings/theme_cubit.h"
+#include "application/settings/theme_mode.h"
 #include "core/di/configure_dependencies.h"
 #include "domain/preferences/local_storage_service.h"
 #include "domain/storage/scan_record_repository.h"
@@ -42,6 +43,8 @@ protected:
         const auto storage = locator.get<LocalStorageService>();
         waitFor(storage->write(QStringLiteral("play_sounds"), false));
         waitFor(storage->write(QStringLiteral("lottery_help_presentation_overlay_shown"), true));
+        // Stored too: the splash restores the stored theme.
+        waitFor(storage->write(QStringLiteral("THEME_KEY"), themeModeName(GetParam())));
         waitFor(locator.get<ScanRecordRepository>()->deleteAll());
         locator.get<ThemeCubit>()->setValue(GetParam());
         Localizations::exposeToQml();
@@ -56,6 +59,7 @@ protected:
             router.pop();
         QCoreApplication::processEvents();
         waitFor(locator.get<ScanRecordRepository>()->deleteAll());
+        waitFor(locator.get<LocalStorageService>()->write(QStringLiteral("THEME_KEY"), themeModeName(ThemeMode::system)));
         locator.get<ThemeCubit>()->setValue(ThemeMode::system);
         locator.reset();
     }
