@@ -52,6 +52,17 @@ protected:
         return loaded;
     }
 
+    // The slot's survey card, answered "No": the detailed sheet that opens, or null.
+    QObject* openTheDetailedSheet(int width = 390) {
+        if (!showSlot(width))
+            return nullptr;
+        test::waitFor(companion.showSurveyCard());
+        settle();
+        tap(QStringLiteral("resultSurveyNo"));
+        settle(200);
+        return harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+    }
+
     std::shared_ptr<RecordingSurveySender> sender = std::make_shared<RecordingSurveySender>();
     ResultSurveyCompanion companion{sender, connectivity, locator.get<LocalStorageService>(), analytics};
     ResultSurveyViewModel viewModel{&companion};
@@ -75,12 +86,7 @@ TEST_F(ResultSurveyViewTest, YesReplacesTheCardByTheThanksCard) {
 }
 
 TEST_F(ResultSurveyViewTest, NoOpensTheSheetWhoseSubmitSendsTheDetailedAnswer) {
-    ASSERT_TRUE(showSlot(375));
-    test::waitFor(companion.showSurveyCard());
-    settle();
-    tap(QStringLiteral("resultSurveyNo"));
-    settle(200);
-    auto* sheet = harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+    auto* sheet = openTheDetailedSheet(375);
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->property("opened").toBool());
     EXPECT_TRUE(sheet->property("compact").toBool());
@@ -104,12 +110,7 @@ TEST_F(ResultSurveyViewTest, NoOpensTheSheetWhoseSubmitSendsTheDetailedAnswer) {
 
 // Enter in the comment does what "Submit" does, and nothing while "Submit" is off.
 TEST_F(ResultSurveyViewTest, EnterInTheCommentSubmitsOnlyWhenSubmitIsOn) {
-    ASSERT_TRUE(showSlot());
-    test::waitFor(companion.showSurveyCard());
-    settle();
-    tap(QStringLiteral("resultSurveyNo"));
-    settle(200);
-    auto* sheet = harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+    auto* sheet = openTheDetailedSheet();
     ASSERT_TRUE(sheet);
     tap(QStringLiteral("surveyOption2"));
     harness.click(item(QStringLiteral("surveyComment")));
