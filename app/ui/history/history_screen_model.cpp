@@ -60,10 +60,7 @@ HistoryScreenModel::HistoryScreenModel(QObject* parent)
 HistoryScreenModel::HistoryScreenModel(Collaborators collaborators, AppRouter& router, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)), router_(router) {
     connect(c_.bloc.get(), &StateHolder::stateChanged, this, &HistoryScreenModel::onState);
-    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
-        if (c_.bloc->cancelProductLookup())
-            CommonLoadingOverlay::instance().hide();
-    });
+    CommonLoadingOverlay::instance().callOffWith(this, [bloc = c_.bloc] { return bloc->cancelProductLookup(); });
     // The state holder is new with the screen; its default load may have ended already.
     onState();
     add(HistoryScreenLoadRecords{HistoryScreenBloc::getSavedFilterData(*c_.storage)});

@@ -21,10 +21,7 @@ BatchScanScreenViewModel::BatchScanScreenViewModel(QObject* parent)
       analytics_(ServiceLocator::instance().get<AnalyticsService>()),
       ads_(ServiceLocator::instance().get<AdLoadService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &BatchScanScreenViewModel::onState);
-    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
-        if (bloc_->cancelProductLookup())
-            CommonLoadingOverlay::instance().hide();
-    });
+    CommonLoadingOverlay::instance().callOffWith(this, [bloc = bloc_] { return bloc->cancelProductLookup(); });
     bloc_->add(BatchScanScreenLoadBatchScans{});
 }
 

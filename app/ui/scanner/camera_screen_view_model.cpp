@@ -40,17 +40,17 @@ CameraScreenViewModel::CameraScreenViewModel(QObject* parent)
       adTriggers_(ServiceLocator::instance().get<AdTriggerService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &CameraScreenViewModel::onState);
     connect(adTriggers_.get(), &AdTriggerService::adTriggeredNotifierChanged, this, &CameraScreenViewModel::adsOnChanged);
-    connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::cancelRequested, this, [this] {
+    CommonLoadingOverlay::instance().callOffWith(this, [this] {
         const CameraScreenState& waiting = bloc_->state();
         const bool batchDone = waiting.kind() == CameraScreenState::Kind::productLoading && waiting.multipleProducts();
         if (!bloc_->cancelProductLookup())
-            return;
-        CommonLoadingOverlay::instance().hide();
+            return false;
         // "Done" closed the camera for the batch list, which no longer opens.
         if (batchDone) {
             bloc_->resetReleaseFrameProcessed();
             bloc_->cameraController()->openCamera();
         }
+        return true;
     });
 }
 

@@ -58,6 +58,13 @@ void CommonLoadingOverlay::close() {
         Q_EMIT cancelRequested();
 }
 
+void CommonLoadingOverlay::callOffWith(QObject* context, std::function<bool()> callOff) {
+    connect(this, &CommonLoadingOverlay::cancelRequested, context, [this, callOff = std::move(callOff)] {
+        if (callOff())
+            hide();
+    });
+}
+
 void CommonLoadingOverlay::setCancellable(bool cancellable) {
     if (cancellable_ == cancellable)
         return;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -42,6 +43,9 @@ public:
     Q_INVOKABLE void hideForced();
     // The back gesture over a cancellable loader: the wait under it ends with LoadCancelled.
     Q_INVOKABLE void close();
+    // While `context` lives, the back gesture over a cancellable loader runs `callOff`; when that
+    // called a wait off, the loader goes.
+    void callOffWith(QObject* context, std::function<bool()> callOff);
 
     // Shows the generic loader while the operation runs and hides it when the operation ends,
     // however it ends; gives back the operation's result.
