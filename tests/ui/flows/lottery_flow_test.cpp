@@ -5,6 +5,8 @@
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_result_screen_params.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using LotteryFlowTest = test::FlowTest;
@@ -50,6 +52,45 @@ TEST_P(LotteryFlowTest, EveryLotteryScreenLeadsBackToTheLotteryCamera) {
     pressEscape();
     ASSERT_TRUE(at(cameraLocation));
     EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+}
+
+// A manual ticket is dated today, the last item of the year wheel: the date pop-up opened for the
+// first time in each form stands at today, in the locales that order the wheels differently, and
+// "Ok" unturned keeps the date.
+TEST_P(LotteryFlowTest, TheFirstDatePopUpOfTheFormStandsAtTheTicketsDay) {
+    const auto speakTheSystemLanguageAgain = qScopeGuard([] {
+        Localizations::instance().setPreferredLanguages(&Localizations::systemPreferredLanguages);
+        test::waitFor(Localizations::instance().loadPreferred());
+    });
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+    for (const char* language : {"en-US", "de-DE", "ja-JP"}) {
+        SCOPED_TRACE(language);
+        const QStringList languages{QString::fromLatin1(language)};
+        Localizations::instance().setPreferredLanguages([languages] { return languages; });
+        test::waitFor(Localizations::instance().loadPreferred());
+        camera->enterManually();
+        ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateFieldValue")));
+        const QString today = item(QStringLiteral("lotteryDateFieldValue"))->property("text").toString();
+        const QDate now = QDate::currentDate();
+        ASSERT_TRUE(tap(QStringLiteral("lotteryDateField")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateOk")));
+        for (const auto& [name, shownValue] : {std::pair{"lotteryWheelDay", now.day()}, std::pair{"lotteryWheelMonth", now.month()},
+                                               std::pair{"lotteryWheelYear", now.year()}}) {
+            QQuickItem* wheel = item(QString::fromLatin1(name));
+            ASSERT_TRUE(wheel) << name;
+            auto* middle = wheel->property("currentItem").value<QQuickItem*>();
+            EXPECT_EQ(middle ? middle->property("text").toString() : QString(), QString::number(shownValue)) << name;
+        }
+        ASSERT_TRUE(tap(QStringLiteral("lotteryDateOk")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateFieldValue")));
+        EXPECT_EQ(item(QStringLiteral("lotteryDateFieldValue"))->property("text").toString(), today);
+        ASSERT_TRUE(tap(QStringLiteral("lotteryFormClose")));
+        ASSERT_TRUE(at(cameraLocation));
+    }
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(LotteryFlowTest);

@@ -270,6 +270,36 @@ TEST_F(LotteryFormScreenTest, TheDateWheelsFollowTheLocalesDateOrder) {
     }
 }
 
+// The wheels offer no day after today: turned to this year, the month wheel ends at this month and
+// stands there, the day wheel at today; a year back they offer every month and day again.
+TEST_F(LotteryFormScreenTest, TheDateWheelsOfferNoDayAfterToday) {
+    container.clock->set(DateTime::local(2026, 3, 10, 18, 30));
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2025, 12, 20), {LotteryTicketRow()}), true));
+    click(QStringLiteral("lotteryDateField"));
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryDatePopup")); }));
+    QQuickItem* day = item(QStringLiteral("lotteryWheelDay"));
+    QQuickItem* month = item(QStringLiteral("lotteryWheelMonth"));
+    QQuickItem* year = item(QStringLiteral("lotteryWheelYear"));
+    const auto standing = [&](QQuickItem* wheel) {
+        return std::pair{wheel->property("count").toInt(), wheel->property("currentItem").value<QQuickItem*>()->property("text").toString()};
+    };
+    EXPECT_EQ(standing(day), std::pair(31, QStringLiteral("20")));
+    EXPECT_EQ(standing(month), std::pair(12, QStringLiteral("12")));
+    EXPECT_EQ(standing(year), std::pair(2026 - 1992 + 1, QStringLiteral("2025")));
+
+    turnWheel(year, -120);
+    EXPECT_EQ(standing(year).second, QStringLiteral("2026"));
+    EXPECT_EQ(standing(month), std::pair(3, QStringLiteral("3")));
+    EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
+    saveScreenshots(QStringLiteral("form_date_popup_today"));
+    turnWheel(month, 120);
+    EXPECT_EQ(standing(day), std::pair(31, QStringLiteral("10")));
+    turnWheel(month, -120);
+    EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
+    click(QStringLiteral("lotteryDateOk"));
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 3, 10));
+}
+
 // Every notch of a mouse wheel turns the wheel under it one item, either way.
 TEST_F(LotteryFormScreenTest, AWheelNotchTurnsEachDateWheelOneItem) {
     ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2020, 6, 15), {LotteryTicketRow()}), true));
