@@ -93,6 +93,46 @@ TEST_P(LotteryFlowTest, TheFirstDatePopUpOfTheFormStandsAtTheTicketsDay) {
     }
 }
 
+// The numbers as a person with a keyboard and a mouse types them: Tab into a full field and typing
+// replaces its digits; a click just beside the drawn "+" adds a row.
+TEST_P(LotteryFlowTest, TabSelectsAFullNumberAndTheRowButtonsTakeClicksBesideTheirCircle) {
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+    camera->enterManually();
+    ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryField_0_0")));
+    harness->typeText(QStringLiteral("12"));
+    QTest::keyClick(harness->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    harness->typeText(QStringLiteral("3"));
+    EXPECT_EQ(item(QStringLiteral("lotteryInput_0_0"))->property("text").toString(), QStringLiteral("3"));
+
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryAddRowButton")));
+    QQuickItem* add = item(QStringLiteral("lotteryAddRowButton"));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, add->mapToScene(QPointF(add->width() / 2, -3)).toPoint());
+    EXPECT_TRUE(drawn(QStringLiteral("lotteryRow_1")));
+    EXPECT_EQ(item(QStringLiteral("lotteryRowCount"))->property("text").toString(), QStringLiteral("2"));
+}
+
+// With no camera the lottery camera's black says so and its shutter takes nothing.
+TEST_P(LotteryFlowTest, WithoutACameraTheShutterStaysOnTheCamera) {
+    ASSERT_TRUE(start());
+    // The pictures that stand in for the camera are gone: the lottery camera opens none.
+    ASSERT_TRUE(QFile::remove(cameraPicture()));
+    AppRouter::instance().go(cameraLocation);
+    ASSERT_TRUE(drawn(QStringLiteral("noCameraFound")));
+    EXPECT_EQ(item(QStringLiteral("noCameraFound"))->property("text").toString(), QStringLiteral("No camera found"));
+    // Drawn off, beside the buttons that still work.
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryManualButton")));
+    QQuickItem* shutter = item(QStringLiteral("lotteryShutter"));
+    EXPECT_LT(shutter->opacity(), 1.0);
+    harness->click(shutter);
+    QTest::qWait(300);
+    EXPECT_EQ(AppRouter::instance().location(), cameraLocation);
+    EXPECT_TRUE(drawn(QStringLiteral("noCameraFound")));
+}
+
 TIVORA_FLOWS_IN_BOTH_THEMES(LotteryFlowTest);
 
 }  // namespace
