@@ -342,22 +342,33 @@ TEST_F(FormFieldsTest, APickerOpenedByATapTakesTheKeys) {
     EXPECT_EQ(focusedField(), QStringLiteral("dateField"));
 }
 
-TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {
+// A date or choice field low in the form rises above the wheels that open for it.
+TEST_F(FormFieldsTest, ThePickerPopupsScrollTheirFieldAboveThemselves) {
     QQuickItem* flickable = item("formFlickable");
-    QQuickItem* field = item("dateField");
-    // Space above the form brings the field down to the window's lower edge, where the popup rises.
-    const qreal space = harness.window()->height() - field->mapToScene({0, field->height()}).y() - 4;
-    flickable->setProperty("topMargin", space);
-    flickable->setProperty("contentY", -space);
-    settle();
-    ASSERT_GT(field->mapToScene({}).y(), harness.window()->height() - 270);
-    harness.click(inputOf("dateField"));
-    auto* popup = field->property("popup").value<QObject*>();
-    const qreal popupTop = harness.window()->height() - popup->property("height").toReal();
-    EXPECT_TRUE(test::waitUntil([&] {
-        return popup->property("opened").toBool() && field->mapToScene({0, field->height()}).y() <= popupTop + 1;
-    }, std::chrono::seconds(3)));
-    EXPECT_GE(field->mapToScene({}).y(), 0);
+    for (const char* name : {"dateField", "choiceField"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* field = item(name);
+        // Space above the form brings the field down to the window's lower edge, where the popup rises.
+        flickable->setProperty("topMargin", 0);
+        flickable->setProperty("contentY", 0);
+        settle();
+        const qreal space = harness.window()->height() - field->mapToScene({0, field->height()}).y() - 4;
+        flickable->setProperty("topMargin", space);
+        flickable->setProperty("contentY", -space);
+        settle();
+        ASSERT_GT(field->mapToScene({}).y(), harness.window()->height() - 270);
+        harness.click(inputOf(name));
+        auto* popup = field->property("popup").value<QObject*>();
+        const qreal popupTop = harness.window()->height() - popup->property("height").toReal();
+        EXPECT_TRUE(test::waitUntil([&] {
+            return popup->property("opened").toBool() && field->mapToScene({0, field->height()}).y() <= popupTop + 1;
+        }, std::chrono::seconds(3)));
+        EXPECT_GE(field->mapToScene({}).y(), 0);
+        if (QLatin1String(name) == QLatin1String("choiceField"))
+            saveScreenshots(QStringLiteral("fields_choice_popup_raised"));
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitUntil([&] { return !popup->property("visible").toBool(); }));
+    }
 }
 
 TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {

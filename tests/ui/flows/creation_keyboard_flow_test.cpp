@@ -43,6 +43,25 @@ protected:
         QTest::keyClick(harness->window(), key, modifiers);
         QTest::qWait(20);
     }
+    QQuickItem* labelOf(const QString& field) const {
+        QQuickItem* label = nullptr;
+        forEachShown(item(field), [&](QQuickItem* shown) {
+            label = shown->objectName() == QLatin1String("formFieldLabel") ? shown : label;
+        });
+        return label;
+    }
+    // The item lies wholly inside the part of the window that the form scrolls.
+    ::testing::AssertionResult inTheForm(QQuickItem* shown) const {
+        QQuickItem* form = item(QStringLiteral("creationScroll"));
+        if (!shown || !form)
+            return ::testing::AssertionFailure() << "no item or no form";
+        const QRectF formRect = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
+        const QRectF rect = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        if (formRect.contains(rect))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "from " << rect.top() << " to " << rect.bottom() << ", the form from "
+                                             << formRect.top() << " to " << formRect.bottom();
+    }
     QObject* popupOf(const QString& field) const {
         QQuickItem* found = item(field);
         return found ? found->property("popup").value<QObject*>() : nullptr;
@@ -96,6 +115,8 @@ TEST_P(CreationKeyboardFlowTest, TabGoesThroughTheVCardFieldsInTheirOrderAndShow
         press(Qt::Key_Tab);
     }
     EXPECT_EQ(focusedField(fields), fields.first());
+    // Gone round to the first field, the form shows its label too.
+    EXPECT_TRUE(inTheForm(labelOf(fields.first())));
     for (qsizetype at = fields.size() - 1; at >= 0; --at) {
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusedField(fields), fields[at]);
@@ -195,6 +216,22 @@ TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
         AppRouter::instance().pop();
         ASSERT_TRUE(at(QStringLiteral("/code-creation-menu")));
     }
+}
+
+// The EAP method lies where the choice picker rises: the form scrolls it above the wheels.
+TEST_P(CreationKeyboardFlowTest, TheChoicePickerKeepsItsFieldInSight) {
+    ASSERT_TRUE(openForm(QStringLiteral("createCode_wifi")));
+    controlOf(QStringLiteral("wifi_networkEncryption"))->setText(QStringLiteral("WPA2-EAN"));
+    const QString field = QStringLiteral("wifi_eapMethod");
+    ASSERT_TRUE(drawn(field));
+    QObject* popup = popupOf(field);
+    const qreal popupTop = harness->window()->height() - popup->property("height").toReal();
+    ASSERT_GT(item(field)->mapToScene(QPointF(0, item(field)->height())).y(), popupTop);
+    harness->click(inputOf(field));
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    QQuickItem* shown = item(field);
+    EXPECT_TRUE(test::waitUntil([&] { return shown->mapToScene(QPointF(0, shown->height())).y() <= popupTop + 1; }));
+    EXPECT_TRUE(inTheForm(labelOf(field)));
 }
 
 // Escape closes the picker, as it closes any pop-up, and changes nothing; the field keeps the focus.

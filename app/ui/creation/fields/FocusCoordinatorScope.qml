@@ -50,21 +50,26 @@ FocusScope {
         return true
     }
 
-    // Scrolls the form just enough to show the whole input, or the box that clips it.
+    // Scrolls the form just enough to show the whole input, or the box that clips it, with the
+    // label of its field above it.
     function reveal(input) {
         if (!flickable)
             return
         let item = input
+        let field = null
         for (let up = input.parent; up && up !== root; up = up.parent) {
             if (up.clip)
                 item = up
+            if (!field && up.input === input)
+                field = up
         }
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y
+        const bottom = item.mapToItem(flickable.contentItem, 0, item.height).y
+        const top = (field || item).mapToItem(flickable.contentItem, 0, 0).y
         const furthest = Math.max(0, flickable.contentHeight - flickable.height)
         if (top < flickable.contentY)
             flickable.contentY = Math.max(0, top)
-        else if (top + item.height > flickable.contentY + flickable.height)
-            flickable.contentY = Math.min(furthest, top + item.height - flickable.height)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(furthest, bottom - flickable.height)
     }
 
     Connections {
