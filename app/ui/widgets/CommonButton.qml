@@ -33,6 +33,15 @@ Rectangle {
     border.color: Qt.rgba(theme.primary.r, theme.primary.g, theme.primary.b, 0.2)
     opacity: enabled ? 1 : 0.4
 
+    // Reached with the keyboard, Enter or Space presses it.
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    Keys.onSpacePressed: press()
+
+    KeyFocusFrame {
+        objectName: "commonButtonFocus"
+    }
+
     // The pressed state: a wash of the label's colour over the button.
     Rectangle {
         objectName: "commonButtonPressed"

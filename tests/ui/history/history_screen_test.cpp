@@ -1,12 +1,16 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "domain/codes/url_code.h"
+#include "domain/creation/forms/form_validators.h"
 #include "history_screen_fixture.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
 #include "ui/flows/drawn_check.h"
+#include "ui/widgets/text_entry.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 
 namespace {
@@ -134,6 +138,28 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     HistoryScreenModel next;
     ASSERT_TRUE(test::waitUntil([&] { return next.loaded() && next.bloc().isIdle(); }));
     EXPECT_EQ(next.bloc().status().activeFilters->sortType, CodeObjectSortType::titleAsc);
+}
+
+// A paste into the search holds what any input without a limit of its own holds, in code points
+// and after a whole character, and the search is for what the field shows.
+TEST_F(HistoryScreenTest, APasteIntoTheSearchHoldsWhatAnInputWithoutALimitHolds) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historySearchAction"));
+    auto* field = item(QStringLiteral("historySearchField"));
+    field->forceActiveFocus();
+    const int capacity = TextEntry::capacity(0);
+    for (const QString& pasted : {QStringLiteral("apple ").repeated(1000), QStringLiteral("🇩🇪").repeated(2000)}) {
+        SCOPED_TRACE(pasted.left(2).toStdString());
+        QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(harness.window(), Qt::Key_V, Qt::ControlModifier);
+        idle();
+        const QString held = field->property("text").toString();
+        EXPECT_EQ(FormValidators::textLength(held), capacity);
+        EXPECT_EQ(held, pasted.left(held.size()));
+        EXPECT_EQ(model()->property("searchText").toString(), held);
+    }
 }
 
 TEST_F(HistoryScreenTest, TheFavouritesFilterWithoutFavouritesShowsItsEmptyScreenAndSortingDoesNothing) {
