@@ -2,8 +2,10 @@
 #include "domain/codes/url_code.h"
 #include "domain/creation/forms/form_validators.h"
 #include "history_screen_fixture.h"
+#include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "support/large_picture.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/widgets/text_entry.h"
 
@@ -389,14 +391,13 @@ TEST_F(HistoryScreenTest, TappingTheListClosesTheOpenSwipePane) {
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/history"));
 }
 
+// Each picture is decoded to the row's box, however large it is stored.
 TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCodeImage) {
     scan(test::barcode(QStringLiteral("s-pictured"), test::foodProduct(QStringLiteral("s-pictured"))));
     scan(test::barcode(QStringLiteral("s-unpictured"), test::foodProduct(QStringLiteral("s-unpictured"))));
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(0xE5, 0x39, 0x35));
-    const QString path = RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-pictured")));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    ASSERT_TRUE(picture.save(path, "PNG"));
+    const QColor productRed(0xE5, 0x39, 0x35);
+    PrivateFiles::write(RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-pictured"))),
+                        test::largePng({5600, 5600}, productRed));
     ASSERT_TRUE(showScreen());
 
     // The colour drawn in the middle of the record's picture box, once its picture has loaded.
@@ -416,11 +417,11 @@ TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCo
         }
         return std::nullopt;
     };
-    const QColor productRed(0xE5, 0x39, 0x35);
     EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; }));
     std::optional<QColor> codeImage;
     EXPECT_TRUE(test::waitUntil([&] { return (codeImage = drawnColour(QStringLiteral("s-unpictured"))).has_value(); }));
     EXPECT_NE(codeImage, productRed);
+    EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
     saveScreenshots(QStringLiteral("product_pictures"));
 }
 
