@@ -11,9 +11,7 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 
 namespace {
 
