@@ -7,11 +7,12 @@
 #include "core/network/http_error.h"
 #include "core/remote_config/remote_config_exception.h"
 #include "core/storage/json_values.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -139,10 +140,16 @@ void CoreRemoteConfig::keepActivated(const QJsonObject& fetched) const {
 }
 
 void CoreRemoteConfig::activateKept() {
-    QFile file(activatedFile_);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read;
+    try {
+        read = RegularFileReader::read(activatedFile_, maxKeptBytes + 1);
+    } catch (const FileReadException& error) {
+        qCWarning(lcRemoteConfig).noquote() << error.message() << "- the defaults serve";
         return;
-    const QByteArray text = file.read(maxKeptBytes + 1);
+    }
+    if (!read)
+        return;
+    const QByteArray& text = *read;
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (text.size() > maxKeptBytes || !document.isObject()) {
         qCWarning(lcRemoteConfig).noquote() << activatedFile_ << "does not hold the activated values; the defaults serve";

@@ -4,8 +4,10 @@
 #include "core/storage/aside_file_name.h"
 #include "core/storage/json_values.h"
 #include "core/storage/preference_save_exception.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,19 +76,19 @@ void CoreLocalStorage::ensureLoaded() {
 }
 
 QJsonObject CoreLocalStorage::loadFile() {
-    QFile file(filePath_);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> text;
+    try {
+        text = RegularFileReader::read(filePath_);
+    } catch (const FileReadException& error) {
         // Saving would replace the user's values with defaults: this run keeps its values in memory.
         unreadable_ = true;
-        qCWarning(lcPreferences) << "cannot read the preferences; this run keeps them in memory only:"
-                                 << file.errorString();
+        qCWarning(lcPreferences).noquote() << "this run keeps the preferences in memory only;" << error.message();
         return {};
     }
+    if (!text)
+        return {};
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
     if (document.isObject())
         return document.object();
     // Kept aside rather than overwritten by the next save, so nothing is lost.
@@ -103,13 +105,16 @@ QJsonObject CoreLocalStorage::loadFile() {
 }
 
 QJsonObject CoreLocalStorage::storedNow() const {
-    QFile file(filePath_);
-    if (!file.exists())
-        return {};
+    std::optional<QByteArray> text;
     // What cannot be read now is not replaced by this run's keys alone.
-    if (!file.open(QIODevice::ReadOnly))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    try {
+        text = RegularFileReader::read(filePath_);
+    } catch (const FileReadException& error) {
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+    }
+    if (!text)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*text);
     if (!document.isObject())
         throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is no longer a JSON object"));
     return document.object();
@@ -120,7 +125,14 @@ void CoreLocalStorage::save() {
         return;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     // Another instance of the app may save between our read and our write.
-    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    const QString lockPath = filePath_ + QStringLiteral(".lock");
+    try {
+        // QLockFile reads a lock file it finds, which for a pipe would wait for ever.
+        RegularFileReader::checkRegularOrAbsent(lockPath);
+    } catch (const FileReadException& error) {
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+    }
+    QLockFile lock(lockPath);
     if (!lock.tryLock(std::chrono::seconds(10)))
         throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is locked by another process"));
     QJsonObject merged = storedNow();

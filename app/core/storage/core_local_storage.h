@@ -13,7 +13,7 @@
 // user may read. A save writes only the keys this run changed over what the file holds now, so
 // another instance's changes stay; it holds a lock file while it reads and replaces the file
 // atomically, so a crash mid-save leaves the old one. A file that is not JSON is moved aside under
-// a dated name; one that cannot be read is left alone.
+// a dated name; one that cannot be read, or is not a regular file, is left alone.
 class CoreLocalStorage {
 public:
     // The process-wide store, in the app's data folder.
