@@ -21,6 +21,26 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
 
+// Why the lock could not be taken. QLockFile tells only whether another process holds it, so
+// when it does not, making a file beside it again learns what the system says (a full disk, a
+// folder that cannot be written).
+QString lockFailure(const QLockFile& lock, const QString& lockPath) {
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("the file is locked by another process");
+    const QFileInfo file(lockPath);
+    const QString probe = file.fileName() + QStringLiteral(".probe");
+    try {
+        // As long as what QLockFile writes: its process id, application and host names.
+        PrivateFileWriter::write(file.absolutePath(), probe, QByteArray(128, '\n'));
+    } catch (const FileWriteException& error) {
+        return QStringLiteral("the lock file cannot be made: %1").arg(error.message());
+    }
+    QFile::remove(QDir(file.absolutePath()).filePath(probe));
+    return QStringLiteral("the lock file cannot be made (%1)")
+        .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                        : QStringLiteral("reason unknown"));
+}
+
 }  // namespace
 
 CoreLocalStorage& CoreLocalStorage::instance() {
@@ -47,13 +67,22 @@ bool CoreLocalStorage::hasData(const QString& key) const {
 }
 
 QCoro::Task<> CoreLocalStorage::write(QString key, Value value) {
-    writeInMemory(key, value);
     // Saving before the file was loaded would replace it with this run's values alone.
     ensureLoaded();
+    const std::optional<QJsonValue> before = values_.contains(key) ? std::optional(values_.value(key)) : std::nullopt;
+    const bool wasPending = changed_.contains(key);
+    writeInMemory(key, value);
     try {
         save();
     } catch (const PreferenceSaveException& error) {
-        qCWarning(lcPreferences).noquote() << error.message() << "- the file keeps its earlier values";
+        // A value kept after its save failed would reach the file with a later save, unseen.
+        if (before)
+            values_.insert(key, *before);
+        else
+            values_.remove(key);
+        if (!wasPending)
+            changed_.remove(key);
+        qCWarning(lcPreferences).noquote() << error.message() << "- the file and the value keep their earlier state";
         throw;
     }
     co_return;
@@ -134,7 +163,7 @@ void CoreLocalStorage::save() {
     }
     QLockFile lock(lockPath);
     if (!lock.tryLock(std::chrono::seconds(10)))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is locked by another process"));
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(lockFailure(lock, lockPath)));
     QJsonObject merged = storedNow();
     for (const QString& key : std::as_const(changed_))
         merged.insert(key, values_.value(key));

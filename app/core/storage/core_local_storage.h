@@ -27,7 +27,7 @@ public:
     std::optional<Value> read(const QString& key) const;
     bool hasData(const QString& key) const;
     // Sets the value at once and completes when the file is saved; a failed save throws
-    // PreferenceSaveException and leaves the value set in memory.
+    // PreferenceSaveException and puts back the value the key held before.
     QCoro::Task<> write(QString key, Value value);
     // Sets the value in memory only; it reaches the file with the next save.
     void writeInMemory(const QString& key, const Value& value);

@@ -3,6 +3,8 @@
 #include "history_screen_fixture.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "support/file_size_limit.h"
+#include "support/shown_toasts.h"
 #include "ui/flows/drawn_check.h"
 
 #include <QDir>
@@ -134,6 +136,33 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     HistoryScreenModel next;
     ASSERT_TRUE(test::waitUntil([&] { return next.loaded() && next.bloc().isIdle(); }));
     EXPECT_EQ(next.bloc().status().activeFilters->sortType, CodeObjectSortType::titleAsc);
+}
+
+// On a full disk a filter or an order that cannot be remembered is not applied either.
+TEST_F(HistoryScreenTest, AFilterOrOrderThatCannotBeStoredLeavesTheListAsItWasAndSaysSo) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    test::ShownToasts toasts;
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        click(QStringLiteral("historyFilter1"));
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(model()->property("filterType").toInt(), 0);
+
+        click(QStringLiteral("historySortButton"));
+        auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
+        ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
+        click(QStringLiteral("historySort2"));
+        EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
+        idle();
+    }
+    EXPECT_EQ(rowTitle(0), QStringLiteral("Banana bread"));
+    EXPECT_EQ(model()->bloc().status().activeFilters->sortType, CodeObjectSortType::createdDesc);
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("historyFilter1"))));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("selected_history_filter")));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("selected_code_object_sort_type")));
+    EXPECT_EQ(toasts.texts(), QStringList(2, QStringLiteral("Something wrong happened")));
 }
 
 TEST_F(HistoryScreenTest, TheFavouritesFilterWithoutFavouritesShowsItsEmptyScreenAndSortingDoesNothing) {
