@@ -313,8 +313,8 @@ TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirm
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
 }
 
-// A folder where the scan store's file belongs keeps that store from opening.
-TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnce) {
+// A folder where the scan store's file belongs keeps that store from opening; the run says so once.
+TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnceARun) {
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("store/ScanRecord.sqlite"))));
     create(text(QStringLiteral("c-kept"), QStringLiteral("kept"), day1));
     ASSERT_TRUE(showScreen());
@@ -332,6 +332,15 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     click(QStringLiteral("historyFilter2"));
     EXPECT_EQ(rows(), 1);
     EXPECT_FALSE(ToastPresenter::instance().shown());
+
+    // Later visits of the history, each a new screen, neither say so nor report it again.
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(showScreen());
+        EXPECT_EQ(rows(), 1);
+        EXPECT_TRUE(row(0)->isVisible());
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("historyFilter2"))));
+        EXPECT_FALSE(ToastPresenter::instance().shown());
+    }
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
