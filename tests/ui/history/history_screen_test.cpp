@@ -45,6 +45,16 @@ protected:
         return loaders;
     }
 
+    // Opens the order sheet, taps one of its orders and waits until the sheet has closed.
+    void chooseSortFromTheSheet(const QString& order) {
+        click(QStringLiteral("historySortButton"));
+        auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
+        ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
+        click(order);
+        EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
+        idle();
+    }
+
     void answerDelete(bool yes) {
         auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
         ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
@@ -100,12 +110,7 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     EXPECT_EQ(storage->readString(QStringLiteral("selected_history_filter")), QStringLiteral("filter_scanned"));
     click(QStringLiteral("historyFilter0"));
 
-    click(QStringLiteral("historySortButton"));
-    auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
-    ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
-    click(QStringLiteral("historySort2"));
-    EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
-    idle();
+    chooseSortFromTheSheet(QStringLiteral("historySort2"));
     EXPECT_EQ(storage->readString(QStringLiteral("selected_code_object_sort_type")),
               QStringLiteral("code_object_sort_by_title_asc"));
     EXPECT_EQ(rowTitle(0), QStringLiteral("apple pie"));
@@ -150,12 +155,7 @@ TEST_F(HistoryScreenTest, AFilterOrOrderThatCannotBeStoredLeavesTheListAsItWasAn
         EXPECT_EQ(rows(), 3);
         EXPECT_EQ(model()->property("filterType").toInt(), 0);
 
-        click(QStringLiteral("historySortButton"));
-        auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
-        ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
-        click(QStringLiteral("historySort2"));
-        EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
-        idle();
+        chooseSortFromTheSheet(QStringLiteral("historySort2"));
     }
     EXPECT_EQ(rowTitle(0), QStringLiteral("Banana bread"));
     EXPECT_EQ(model()->bloc().status().activeFilters->sortType, CodeObjectSortType::createdDesc);
