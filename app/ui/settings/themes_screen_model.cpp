@@ -45,6 +45,8 @@ void ThemesScreenModel::changeTheme(const QString& name) {
 QCoro::Task<> ThemesScreenModel::storeThenApply(std::shared_ptr<LocalStorageService> storage,
                                                 std::shared_ptr<ThemeCubit> cubit, ThemeMode mode) {
     // A theme that was not stored would last only until the next start.
-    if (co_await PreferenceSaveNotice::saved(storage->write(QStringLiteral("THEME_KEY"), Value(themeModeName(mode)))))
+    const bool saved =
+        co_await PreferenceSaveNotice::saved(storage->write(QStringLiteral("THEME_KEY"), Value(themeModeName(mode))));
+    if (saved)
         cubit->setValue(mode);
 }
