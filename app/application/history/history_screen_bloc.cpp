@@ -1,5 +1,6 @@
 #include "application/history/history_screen_bloc.h"
 
+#include "application/history/history_store_failures.h"
 #include "application/shell/main_screen_cubit.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/backend/firebase_functions_exception.h"
@@ -154,8 +155,8 @@ void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
 }
 
 QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
-    const auto scanned = co_await readStore(c_.scans->readAll(), scansReported_);
-    const auto created = co_await readStore(c_.creations->readAll(), creationsReported_);
+    const auto scanned = co_await readStore(c_.scans->readAll(), c_.failures->scansReported);
+    const auto created = co_await readStore(c_.creations->readAll(), c_.failures->creationsReported);
     AllRecords all;
     all.complete = scanned && created;
     all.views.reserve((scanned ? scanned->size() : 0) + (created ? created->size() : 0));
