@@ -116,7 +116,7 @@ private:
     void releaseFrame();
     void logEvent(const QString& name, std::optional<ValueMap> parameters = std::nullopt);
     void logError(std::exception_ptr error);
-    void logUnlessOffline(std::exception_ptr error);
+    void logUnlessExpected(std::exception_ptr error);
 
     std::shared_ptr<ViewCodeObjectFactory> viewFactory_;
     std::shared_ptr<ScanRecordRepository> scanRecords_;
