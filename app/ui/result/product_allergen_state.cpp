@@ -37,8 +37,8 @@ QVariantList ProductAllergenState::columns() const {
     const auto s = S::current();
     QVariantList columns;
     if (present(allergens))
-        columns << column(s->ResultSubtitleAllergens(), QStringLiteral("glyphs/e802"), BidiControls::visible(*allergens),
-                          true);
+        columns << column(s->ResultSubtitleAllergens(), QStringLiteral("glyphs/e802"),
+                          BidiControls::visible(*allergens), true);
     if (present(vegan))
         columns << column(s->ResultSubtitleVegan(), QStringLiteral("glyphs/e84a"), vegTranslation(*vegan), true);
     if (present(vegetarian))
