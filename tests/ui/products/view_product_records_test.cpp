@@ -195,9 +195,9 @@ TEST_F(ViewRecordsTest, AnOffersOutsideNumbersStayWithinRange) {
         const auto product = std::make_shared<ECommerceProduct>(
             ProductCommon{.id = Uuid::generate(), .code = QStringLiteral("1")},
             ECommerceProductDetails{.rating = c.sent, .mainPriceDiscount = c.sent});
-        const auto& details = productView<ViewBarcodeECommerceProduct>(withProduct(product))->details();
-        EXPECT_EQ(details.discount, c.discount) << c.sent;
-        EXPECT_EQ(details.rating, c.rating) << c.sent;
+        const auto offer = productView<ViewBarcodeECommerceProduct>(withProduct(product));
+        EXPECT_EQ(offer->details().discount, c.discount) << c.sent;
+        EXPECT_EQ(offer->details().rating, c.rating) << c.sent;
     }
 }
 
