@@ -1,6 +1,7 @@
 #include "application/history/history_screen_bloc.h"
 
 #include "application/history/history_store_failures.h"
+#include "application/scanner/offline_failure.h"
 #include "application/shell/main_screen_cubit.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/backend/firebase_functions_exception.h"
@@ -241,7 +242,7 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
             co_return;
         } catch (const FirebaseFunctionsException& failure) {
             timedOut = failure.timedOut();
-            if (!failure.code().contains(FirebaseFunctionsException::networkFailureCode()))
+            if (!isExpectedLookupFailure(std::current_exception()))
                 startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
         } catch (...) {
             startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
