@@ -61,4 +61,14 @@ TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesTh
         EXPECT_THROW(test::waitFor(reader.execute(each.bytes)), MalformedImagePickerException) << each.name;
 }
 
+// A large photo is decoded and searched while the window goes on: the reader has not finished
+// when it hands its task back.
+TEST(MLKitReadCodeObjectFromImageTest, APictureIsDecodedAndSearchedOffTheCallersThread) {
+    const test::ScanningContainer container;
+    MLKitReadCodeObjectFromImage reader;
+    auto reading = reader.execute(test::largePng({6000, 4000}, Qt::white));
+    EXPECT_FALSE(reading.isReady());
+    EXPECT_EQ(test::waitFor(std::move(reading)), nullptr);
+}
+
 }  // namespace
