@@ -9,7 +9,8 @@ import "../widgets"
 
 // The photo library of a desktop, over the whole app window: the pictures of a folder (and its
 // sub-folders to go into), each with its size and date on a line of their own. A tapped picture
-// is chosen; "Open" gives it, "Cancel" gives nothing.
+// is chosen; "Open" gives it, "Cancel" gives nothing. It opens with the keys in the list: the
+// arrows go from row to row, and Enter or Space goes into a folder or gives the picture.
 Dialog {
     id: dialog
     objectName: "photoLibraryDialog"
@@ -28,6 +29,7 @@ Dialog {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
@@ -61,7 +63,7 @@ Dialog {
         }
     }
 
-    contentItem: ListView {
+    contentItem: CommonKeyList {
         id: list
         objectName: "photoLibraryList"
         clip: true
@@ -74,6 +76,7 @@ Dialog {
             showDotAndDotDot: false
             showHidden: false
         }
+        onRowTaken: list.currentItem.take()
 
         delegate: Rectangle {
             id: row
@@ -88,6 +91,21 @@ Dialog {
             width: ListView.view.width
             height: 64
             color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
+
+            function take() {
+                if (fileIsDir) {
+                    dialog.currentFolder = fileUrl
+                } else {
+                    dialog.selectedFile = fileUrl
+                    dialog.accept()
+                }
+            }
+
+            FocusFrame {
+                outset: -2
+                radius: 8
+                shown: row.ListView.isCurrentItem && list.activeFocus
+            }
 
             Rectangle {
                 id: thumbnail
@@ -148,16 +166,15 @@ Dialog {
 
             TapHandler {
                 onTapped: {
+                    list.currentIndex = row.index
                     if (row.fileIsDir)
                         dialog.currentFolder = row.fileUrl
                     else
                         dialog.selectedFile = row.fileUrl
                 }
                 onDoubleTapped: {
-                    if (!row.fileIsDir) {
-                        dialog.selectedFile = row.fileUrl
-                        dialog.accept()
-                    }
+                    if (!row.fileIsDir)
+                        row.take()
                 }
             }
         }
@@ -188,6 +205,11 @@ Dialog {
         }
     }
 
-    onOpened: OverlayPopups.opened(dialog)
+    onOpened: {
+        OverlayPopups.opened(dialog)
+        list.forceActiveFocus()
+    }
     onClosed: OverlayPopups.closed(dialog)
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: dialog }
 }

@@ -8,18 +8,26 @@ import "../widgets"
 
 // Where the share sheet saves, over the whole app window: the folder shown with its contents, its
 // sub-folders to go into and the way up, and the file's name when one file is saved. "Save"
-// saves into the folder shown.
+// saves into the folder shown; when nothing could be saved, the dialog says why and stays. It
+// opens with the name in the keys, so that Enter saves; with several files, the folder list
+// takes them.
 Dialog {
     id: dialog
     objectName: "shareSheetSaveDialog"
 
-    required property var texts
-    // Where each opening begins.
-    property url startFolder
+    required property QtObject viewModel
+    readonly property var texts: viewModel.texts
     property url currentFolder
     // Empty when several files are saved: they keep their names.
-    property string fileName
-    readonly property string chosenName: nameField.text
+    readonly property string fileName: viewModel.saveName
+    // Why the last "Save" saved nothing.
+    property string failure
+
+    function save() {
+        failure = viewModel.saveToFolder(currentFolder, nameField.text)
+        if (failure.length === 0)
+            accept()
+    }
 
     function parentOf(folder) {
         const path = folder.toString().replace(/\/+$/, "")
@@ -33,6 +41,7 @@ Dialog {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
@@ -83,7 +92,8 @@ Dialog {
     }
 
     // Files are shown so that a name already there can be seen; only folders are gone into.
-    contentItem: ListView {
+    contentItem: CommonKeyList {
+        id: list
         objectName: "saveDialogList"
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -94,6 +104,10 @@ Dialog {
             showDotAndDotDot: false
             showHidden: false
             sortCaseSensitive: false
+        }
+        onRowTaken: {
+            if (list.currentItem.fileIsDir)
+                dialog.currentFolder = list.currentItem.fileUrl
         }
 
         delegate: Item {
@@ -106,10 +120,16 @@ Dialog {
             objectName: "saveDialogItem_" + index
             width: ListView.view.width
             height: 52
-            opacity: fileIsDir ? 1 : 0.5
+
+            FocusFrame {
+                outset: -2
+                radius: 8
+                shown: row.ListView.isCurrentItem && list.activeFocus
+            }
 
             CommonIcon {
                 id: kind
+                opacity: row.fileIsDir ? 1 : 0.5
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 name: row.fileIsDir ? "chevron_right" : ""
@@ -121,6 +141,7 @@ Dialog {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                opacity: row.fileIsDir ? 1 : 0.5
                 text: row.fileName
                 elide: Text.ElideMiddle
                 color: Theme.text
@@ -129,7 +150,10 @@ Dialog {
             }
             TapHandler {
                 enabled: row.fileIsDir
-                onTapped: dialog.currentFolder = row.fileUrl
+                onTapped: {
+                    list.currentIndex = row.index
+                    dialog.currentFolder = row.fileUrl
+                }
             }
         }
     }
@@ -158,7 +182,21 @@ Dialog {
             Layout.fillWidth: true
             visible: dialog.fileName.length > 0
             text: dialog.fileName
+            onEdited: dialog.failure = ""
             onSubmitted: saveButton.press()
+        }
+        Text {
+            objectName: "saveDialogFailure"
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.fillWidth: true
+            visible: dialog.failure.length > 0
+            text: dialog.failure
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
         }
         RowLayout {
             spacing: 16
@@ -181,15 +219,25 @@ Dialog {
                 enabled: dialog.fileName.length === 0 || nameField.text.trim().length > 0
                 opacity: enabled ? 1 : 0.5
                 label: dialog.texts.save
-                onClicked: dialog.accept()
+                onClicked: dialog.save()
             }
         }
     }
 
+    onCurrentFolderChanged: failure = ""
     onAboutToShow: {
-        currentFolder = startFolder
+        currentFolder = viewModel.startFolder()
         nameField.text = fileName
+        failure = ""
     }
-    onOpened: OverlayPopups.opened(dialog)
+    onOpened: {
+        OverlayPopups.opened(dialog)
+        if (nameField.visible)
+            nameField.field.forceActiveFocus()
+        else
+            list.forceActiveFocus()
+    }
     onClosed: OverlayPopups.closed(dialog)
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: dialog }
 }

@@ -3,6 +3,7 @@ import Tivora.Theme
 
 // The app's button. buttonType: "primary", "outlined", "error" or "text" (a flat label with no
 // minimum tap area). Items given as children (a badge image) stand centred in place of the label.
+// Tab reaches it, and Enter or Space then presses it.
 Rectangle {
     id: button
 
@@ -32,6 +33,18 @@ Rectangle {
     border.width: buttonType === "outlined" ? 1 : 0
     border.color: Qt.rgba(theme.primary.r, theme.primary.g, theme.primary.b, 0.2)
     opacity: enabled ? 1 : 0.4
+    activeFocusOnTab: true
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            button.press()
+        }
+    }
+
+    FocusFrame {
+        radius: button.radius + outset
+    }
 
     // The pressed state: a wash of the label's colour over the button.
     Rectangle {

@@ -1,7 +1,8 @@
 import QtQuick
 import Tivora.Theme
 
-// One action of a row's bottom sheet: icon, label and a trailing chevron, 40 high.
+// One action of a row's bottom sheet: icon, label and a trailing chevron, 40 high. Tab and the
+// arrows reach it (the sheet moves between its actions), and Enter or Space then takes it.
 Item {
     id: button
 
@@ -13,6 +14,14 @@ Item {
 
     implicitWidth: 390
     implicitHeight: 40 + 4
+    activeFocusOnTab: true
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            button.tapped()
+        }
+    }
 
     Rectangle {
         x: 16
@@ -54,6 +63,12 @@ Item {
 
         TapHandler {
             onTapped: button.tapped()
+        }
+
+        FocusFrame {
+            outset: 0
+            radius: parent.radius
+            shown: button.activeFocus
         }
     }
 }
