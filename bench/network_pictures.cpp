@@ -2,13 +2,11 @@
 // carousel page of 390 × 156: the time until all are shown, and the longest stretch in which the
 // main thread (the window) did not run its event loop. Pictures are served from 127.0.0.1.
 #include "gui_benchmark_main.h"
+#include "picture_memory.h"
 #include "ui/result/network_picture_provider.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QImage>
 #include <QQuickImageResponse>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,16 +19,6 @@
 namespace {
 
 constexpr int pictureCount = 20;
-
-QByteArray largePng() {
-    QImage image(5600, 5600, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Answers every request with the picture and closes the connection.
 class PictureServer : public QTcpServer {
@@ -54,24 +42,6 @@ public:
 private:
     QByteArray picture_;
 };
-
-// The peak resident memory since the last reset, in MB (Linux: VmHWM, reset through clear_refs).
-double peakMemoryMB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void resetPeakMemory() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 void BM_CarouselOfLargePictures(benchmark::State& state) {
     PictureServer server(largePng());

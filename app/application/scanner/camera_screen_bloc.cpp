@@ -178,6 +178,11 @@ void CameraScreenBloc::logError(std::exception_ptr error) {
     startDetached(errorLog_->logError(error, StackTrace::current()));
 }
 
+void CameraScreenBloc::failImport(std::exception_ptr error) {
+    logError(std::move(error));
+    emit(CameraScreenState::errorImportImage(status_));
+}
+
 void CameraScreenBloc::logUnlessOffline(std::exception_ptr error) {
     if (!isOfflineFailure(error))
         logError(error);
@@ -432,8 +437,7 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
     try {
         bytes = co_await imagePicker_->execute();
     } catch (const MalformedImagePickerException&) {
-        logError(std::current_exception());
-        emit(CameraScreenState::errorImportImage(status_));
+        failImport(std::current_exception());
         co_return;
     }
     if (!bytes) {
@@ -448,8 +452,11 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
         cameraController_->startCameraAnalysis();
         emit(CameraScreenState::featureUnavailable(status_));
         co_return;
+    } catch (const MalformedImagePickerException&) {
+        failImport(std::current_exception());
+        co_return;
     } catch (...) {
-        // A picture that cannot be decoded ends the import as a cancelled one.
+        // Any other failure of the reader ends the import as a cancelled one.
         logError(std::current_exception());
         cameraController_->startCameraAnalysis();
         emit(CameraScreenState::cancelImportImage(status_));

@@ -118,6 +118,8 @@ private:
     void releaseFrame();
     void logEvent(const QString& name, std::optional<ValueMap> parameters = std::nullopt);
     void logError(std::exception_ptr error);
+    // A chosen picture that is empty, too large or cannot be decoded: logged, and the user told so.
+    void failImport(std::exception_ptr error);
     void logUnlessOffline(std::exception_ptr error);
 
     std::shared_ptr<ViewCodeObjectFactory> viewFactory_;

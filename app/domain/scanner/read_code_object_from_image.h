@@ -8,7 +8,7 @@
 class CodeObject;
 
 // The record of the first code in a picture given as the bytes of an image file; null when the
-// picture holds no code or cannot be decoded.
+// picture holds no code, MalformedImagePickerException when it cannot be decoded.
 class ReadCodeObjectFromImage {
 public:
     virtual ~ReadCodeObjectFromImage() = default;

@@ -1,6 +1,7 @@
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
 
 #include "core/di/service_locator.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/scanner/code_detector.h"
 
 #include <QBuffer>
@@ -20,9 +21,9 @@ QCoro::Task<std::shared_ptr<const CodeObject>> MLKitReadCodeObjectFromImage::exe
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
-    const std::shared_ptr<const CodeObject> noRecord;
     if (picture.isNull())
-        co_return noRecord;
+        throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") + reader.errorString());
+    const std::shared_ptr<const CodeObject> noRecord;
     const CodeDetector detector(DetectionEffort::Photo);
     const auto hit = detector.detect(picture);
     if (!hit)

@@ -6,7 +6,8 @@
 #include <memory>
 
 // Reads the first code in a picture with the app's code detector and makes its record. The
-// picture is decoded in memory, turned as its orientation tag says.
+// picture is decoded in memory, turned as its orientation tag says; one that cannot be decoded
+// (no picture, or beyond the decoder's size limit) is a MalformedImagePickerException.
 class MLKitReadCodeObjectFromImage : public ReadCodeObjectFromImage {
 public:
     MLKitReadCodeObjectFromImage();

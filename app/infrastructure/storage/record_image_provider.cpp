@@ -7,7 +7,9 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
+#include "ui/utilities/shown_picture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -21,14 +23,15 @@ Q_LOGGING_CATEGORY(lcRecordImages, "tivora.storage.images")
 // Loads one image on the thread pool and hands it, or the reason it failed, to QML.
 class RecordImageResponse : public QQuickImageResponse, public QRunnable {
 public:
-    RecordImageResponse(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io, Uuid id)
-        : provider_(provider), io_(std::move(io)), id_(std::move(id)) {
+    RecordImageResponse(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io, Uuid id,
+                        QSize shown)
+        : provider_(provider), io_(std::move(io)), id_(std::move(id)), shown_(shown) {
         setAutoDelete(false);
     }
 
     void run() override {
         try {
-            image_ = RecordImageProvider::load(provider_, *io_, id_);
+            image_ = RecordImageProvider::load(provider_, *io_, id_, shown_);
         } catch (...) {
             error_ = describeError(std::current_exception());
             qCWarning(lcRecordImages).noquote() << "Tag: " + id_.value() << error_;
@@ -45,6 +48,7 @@ private:
     RecordImageCache::Provider provider_;
     std::shared_ptr<PlatformIOProvider> io_;
     Uuid id_;
+    QSize shown_;
     QImage image_;
     QString error_;
 };
@@ -58,9 +62,10 @@ void RecordImageProvider::install(QQmlEngine& engine, const std::shared_ptr<Plat
             engine.addImageProvider(RecordImageCache::providerName(provider), new RecordImageProvider(provider, io));
 }
 
-QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id, const QSize&) {
+QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     // The source is "<identifier>/<revision>"; the revision only makes the source new.
-    auto* response = new RecordImageResponse(provider_, io_, Uuid(id.section(QLatin1Char('/'), 0, 0)));
+    auto* response =
+        new RecordImageResponse(provider_, io_, Uuid(id.section(QLatin1Char('/'), 0, 0)), requestedSize);
     QThreadPool::globalInstance()->start(response);
     return response;
 }
@@ -82,15 +87,19 @@ QString RecordImageProvider::getPath(RecordImageCache::Provider provider, Platfo
     return path;
 }
 
-QImage RecordImageProvider::load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id) {
+QImage RecordImageProvider::load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id,
+                                 QSize shown) {
     const QString path = getPath(provider, io, id);
-    const QByteArray bytes = PrivateFiles::read(path);
+    QByteArray bytes = PrivateFiles::read(path);
     if (bytes.isEmpty()) {
         RecordImageCache::instance().evict(provider, id);
         throw FileAccessException(QStringLiteral("File: '%1' is empty and cannot be loaded as an image.").arg(path));
     }
-    const QImage image = QImage::fromData(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    const QImage image = ShownPicture::decode(buffer, shown, ShownPicture::Fit::inside, &error);
     if (image.isNull())
-        throw FileAccessException(QStringLiteral("File: '%1' holds no image that can be decoded.").arg(path));
+        throw FileAccessException(QStringLiteral("File: '%1' cannot be shown: %2").arg(path, error));
     return image;
 }

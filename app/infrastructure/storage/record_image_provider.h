@@ -11,7 +11,8 @@
 class QQmlEngine;
 
 // Shows the image files of records to QML, one provider per kind of file, loading each file off
-// the UI thread and decoding it by its content. Sources come from RecordImageCache::source.
+// the UI thread and decoding it by its content, no larger than the size asked for (ShownPicture).
+// Sources come from RecordImageCache::source.
 class RecordImageProvider : public QQuickAsyncImageProvider {
 public:
     RecordImageProvider(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io)
@@ -26,9 +27,10 @@ public:
     // product pictures, the record's code image when the barcode has no picture. Throws when
     // neither exists.
     static QString getPath(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id);
-    // The decoded image; throws when the file is missing, empty or no image. An empty file is also
+    // The image decoded to fit inside `shown` (ShownPicture's bound when it is empty); throws when
+    // the file is missing, empty, no image or a picture of too many pixels. An empty file is also
     // evicted, so that a later display reads it again.
-    static QImage load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id);
+    static QImage load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id, QSize shown = {});
 
 private:
     RecordImageCache::Provider provider_;

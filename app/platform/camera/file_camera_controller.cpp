@@ -11,6 +11,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
+}
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
     : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
@@ -71,13 +77,20 @@ QCoro::Task<> FileCameraController::play(QPointer<FileCameraController> self, in
 }
 
 void FileCameraController::showNextImage() {
-    // Files that cannot be read are passed over; a round without any readable file shows nothing.
+    // A round without any readable file shows nothing. A file that failed is not read again: a
+    // damaged PNG would have the decoder complain on standard error at every frame.
     for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
         const QString& path = imagePaths_.at(nextImage_);
         nextImage_ = (nextImage_ + 1) % imagePaths_.size();
-        QImage image(path);
-        if (image.isNull())
+        if (unreadable_.contains(path))
             continue;
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            unreadable_.insert(path);
+            qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << reader.errorString();
+            continue;
+        }
         shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
         if (previewSink_)
             showOnPreview();

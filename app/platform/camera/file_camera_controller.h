@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <chrono>
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
-// greyscale frames. It has no torch. The multimedia library is opened only to show the preview.
+// greyscale frames; a file that cannot be read is logged once and passed over until the next
+// opening. It has no torch. The multimedia library is opened only to show the preview.
 class FileCameraController : public QObject, public CameraController {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
     qsizetype nextImage_ = 0;
+    QSet<QString> unreadable_;
     QImage shownImage_;
     QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;

@@ -93,11 +93,16 @@ Item {
             height: 40
             leftPadding: 40
             placeholderText: S.current.Historysearch
-            maximumLength: TextEntry.unitCapacity(0)
             placeholderTextColor: Theme.hint
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 16
+            // Typed or pasted, it holds what any input without a limit of its own holds.
+            onTextChanged: {
+                const held = TextEntry.fit(text, "", 0, false).length
+                if (held < length)
+                    remove(held, length)
+            }
             onTextEdited: bar.searchChanged(text)
             background: Rectangle {
                 radius: 8

@@ -111,7 +111,7 @@ Rectangle {
                     color: "transparent"
                     border.width: 2
                     border.color: Theme.text
-                    opacity: viewModel.cameraPermission ? 1 : 0.4
+                    opacity: viewModel.shutterActive ? 1 : 0.4
 
                     Rectangle {
                         anchors.centerIn: parent

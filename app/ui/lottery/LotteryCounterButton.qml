@@ -26,8 +26,13 @@ Rectangle {
         font.weight: Font.Bold
     }
 
-    TapHandler {
-        onTapped: {
+    // Clicks land on 44 × 44 around the middle, more than the circle that is drawn.
+    MouseArea {
+        anchors.centerIn: parent
+        width: 44
+        height: 44
+        cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
             if (button.active)
                 button.tapped()
         }

@@ -5,9 +5,9 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The drawing-date pop-up: day, month and year wheels from 1992 to this year, in the order of the
-// date's text in the locale; only "Ok" (or Enter) hands the picked day on, and the form holds it
-// within 1 January 1992 and today.
+// The drawing-date pop-up: day, month and year wheels from 1 January 1992 to today, in the order of
+// the date's text in the locale; only "Ok" (or Enter) hands the picked day on, and the form holds it
+// within those days.
 Popup {
     id: popup
     objectName: "lotteryDatePopup"
@@ -41,12 +41,10 @@ Popup {
         keys.wheels = wheelOrder.map(name => named[name])
         open()
         keys.start(false)
-        year.currentIndex = start.year - form.firstYear
-        month.currentIndex = start.month - 1
-        day.currentIndex = start.day - 1
-        // The wheels stand at the day at once instead of gliding there from the first items.
-        for (const wheel of [year, month, day])
-            wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
+        // The year first: it sets how many months there are, and the month how many days.
+        year.standAt(start.year - form.firstYear)
+        month.standAt(start.month - 1)
+        day.standAt(start.day - 1)
     }
 
     function confirm() {
@@ -105,8 +103,8 @@ Popup {
                 onConfirmed: popup.confirm()
                 onDismissed: popup.close()
             }
-            LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: popup.leftOf("day"); width: 56; values: 31; first: 1 }
-            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: popup.leftOf("month"); width: 56; values: 12; first: 1 }
+            LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: popup.leftOf("day"); width: 56; values: popup.form ? popup.form.daysIn(popup.pickedYear, popup.pickedMonth) : 31; first: 1 }
+            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: popup.leftOf("month"); width: 56; values: popup.form ? popup.form.monthsIn(popup.pickedYear) : 12; first: 1 }
             LotteryWheel { id: year; objectName: "lotteryWheelYear"; x: popup.leftOf("year"); width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
         }
     }

@@ -44,11 +44,14 @@ Rectangle {
 
     Connections {
         target: root.rows
-        function onFocusRequested(row, field) {
-            if (row === root.row && field === root.field)
+        function onFocusRequested(row, field, selectDigits) {
+            if (row === root.row && field === root.field) {
                 input.forceActiveFocus()
-            else if (row < 0 && input.activeFocus)
+                if (selectDigits)
+                    input.selectAll()
+            } else if (row < 0 && input.activeFocus) {
                 input.focus = false
+            }
         }
     }
 }

@@ -16,7 +16,27 @@ Tumbler {
         notches.turn(items)
     }
 
-    model: values
+    // Stands at the item at once instead of gliding there. A wheel never shown has not laid out its
+    // items yet and would stop two items short of its last ones, so its view lays them out first.
+    function standAt(index) {
+        currentIndex = index
+        for (let i = 0; i < contentItem.children.length; ++i) {
+            if (typeof contentItem.children[i].forceLayout === "function")
+                contentItem.children[i].forceLayout()
+        }
+        positionViewAtIndex(index, Tumbler.Center)
+    }
+
+    // A new count puts a wheel back on its first item: it keeps its item, or stands at its last one.
+    // A hidden wheel is stood at its item as the pop-up opens.
+    onValuesChanged: {
+        const kept = Math.max(0, Math.min(currentIndex, values - 1))
+        model = values
+        if (visible)
+            standAt(kept)
+    }
+    Component.onCompleted: model = values
+
     wrap: false
     visibleItemCount: 5
     height: 45 * visibleItemCount

@@ -42,6 +42,10 @@ bool LotteryCameraScreenViewModel::cameraPermission() const {
     return bloc_->state().status().cameraPermission;
 }
 
+bool LotteryCameraScreenViewModel::shutterActive() const {
+    return cameraPermission() && cameraWidget_ && cameraWidget_->previewReady();
+}
+
 bool LotteryCameraScreenViewModel::flash() const {
     return bloc_->state().status().flash;
 }
@@ -64,7 +68,7 @@ void LotteryCameraScreenViewModel::shown() {
 }
 
 void LotteryCameraScreenViewModel::shutter() {
-    if (!cameraPermission())
+    if (!shutterActive())
         return;
     logEvent(QStringLiteral("scan_lottery_ticket"));
     bloc_->add(LotteryCameraScreenCapturePhoto{});
@@ -156,10 +160,13 @@ void LotteryCameraScreenViewModel::updateCamera() {
                                                      .resolutionPreset = ResolutionPreset::high,
                                                      .scanner = nullptr},
                                                     this);
+        connect(cameraWidget_, &ReaderCameraWidgetState::previewReadyChanged, this,
+                &LotteryCameraScreenViewModel::shutterActiveChanged);
     } else {
         delete cameraWidget_.data();
     }
     Q_EMIT cameraWidgetStateChanged();
+    Q_EMIT shutterActiveChanged();
 }
 
 // Back on the camera from the form, the result or the exception screen: the camera opens again, and

@@ -18,6 +18,8 @@ class LotteryCameraScreenViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString pageLocation READ pageLocation WRITE setPageLocation NOTIFY pageLocationChanged)
     Q_PROPERTY(bool cameraPermission READ cameraPermission NOTIFY stateChanged)
+    // The shutter takes a photo only from an open camera: without one there is nothing to take.
+    Q_PROPERTY(bool shutterActive READ shutterActive NOTIFY shutterActiveChanged)
     Q_PROPERTY(bool flash READ flash NOTIFY stateChanged)
     Q_PROPERTY(bool torchShown READ torchShown NOTIFY stateChanged)
     Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
@@ -29,6 +31,7 @@ public:
     QString pageLocation() const { return pageLocation_; }
     void setPageLocation(const QString& location);
     bool cameraPermission() const;
+    bool shutterActive() const;
     bool flash() const;
     bool torchShown() const;
     QObject* cameraWidgetState() const;
@@ -50,6 +53,7 @@ Q_SIGNALS:
     void pageLocationChanged();
     void stateChanged();
     void cameraWidgetStateChanged();
+    void shutterActiveChanged();
     void helpOverlayRequested();
     void importErrorDialogRequested();
     void permissionPromptRequested();

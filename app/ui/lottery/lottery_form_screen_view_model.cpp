@@ -101,6 +101,14 @@ QStringList LotteryFormScreenViewModel::dateWheels() const {
     return LotteryTexts::drawDateWheels();
 }
 
+int LotteryFormScreenViewModel::monthsIn(int year) const {
+    return year >= today().year() ? today().month() : 12;
+}
+
+int LotteryFormScreenViewModel::daysIn(int year, int month) const {
+    return year >= today().year() && month >= today().month() ? today().day() : 31;
+}
+
 void LotteryFormScreenViewModel::chooseGame(int index) {
     if (!bloc_ || index < 0 || index > 1)
         return;

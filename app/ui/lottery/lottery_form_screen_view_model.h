@@ -57,6 +57,9 @@ public:
 
     // The date pop-up's wheels in the order of the drawing date's text: "month", "day", "year" in en_US.
     Q_INVOKABLE QStringList dateWheels() const;
+    // The wheels offer no day after today: this year's months up to this one, this month's days up to today.
+    Q_INVOKABLE int monthsIn(int year) const;
+    Q_INVOKABLE int daysIn(int year, int month) const;
     Q_INVOKABLE void chooseGame(int index);
     // "Ok" of the date pop-up: the day, moved into the month and within 1 January 1992 and today.
     Q_INVOKABLE void chooseDate(int year, int month, int day);

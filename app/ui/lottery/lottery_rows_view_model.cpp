@@ -120,17 +120,17 @@ void LotteryRowsViewModel::edit(int row, int field, const QString& text) {
             moveFocus(row + 1, 0);
     } else if (digits.isEmpty()) {
         if (field > 0)
-            moveFocus(row, field - 1);
+            moveFocus(row, field - 1, false);
         else if (row > 0)
-            moveFocus(row - 1, fieldsPerRow - 1);
+            moveFocus(row - 1, fieldsPerRow - 1, false);
     }
     report();
     refresh();
 }
 
-void LotteryRowsViewModel::moveFocus(int row, int field) {
+void LotteryRowsViewModel::moveFocus(int row, int field, bool selectDigits) {
     focus_ = std::pair(row, field);
-    Q_EMIT focusRequested(row, field);
+    Q_EMIT focusRequested(row, field, selectDigits);
 }
 
 void LotteryRowsViewModel::setFocused(int row, int field, bool focused) {
@@ -166,7 +166,7 @@ void LotteryRowsViewModel::enter(int row, int field) {
 
 void LotteryRowsViewModel::tapOutside() {
     focus_.reset();
-    Q_EMIT focusRequested(-1, -1);
+    Q_EMIT focusRequested(-1, -1, false);
     validate();
     refresh();
 }

@@ -74,8 +74,9 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void changed();
-    // Where the focus goes; (-1, -1) takes it from every field.
-    void focusRequested(int row, int field);
+    // Where the focus goes; (-1, -1) takes it from every field. A field reached going on has its
+    // digits selected, so that typing replaces them; one reached by deleting keeps its caret.
+    void focusRequested(int row, int field, bool selectDigits);
     // Enter in the last field.
     void submitted();
 
@@ -93,7 +94,7 @@ private:
     void validate();
     void report() const;
     void refresh();
-    void moveFocus(int row, int field);
+    void moveFocus(int row, int field, bool selectDigits = true);
 
     LotteryRowsSource source_;
     std::shared_ptr<AnalyticsService> analytics_;

@@ -114,6 +114,7 @@ Rectangle {
                         anchors.fill: parent
                         anchors.margins: 16
                         fillMode: Image.PreserveAspectFit
+                        sourceSize: Qt.size(width, height)
                         visible: detail.currentIndex === 0 && shownPicture.status === Image.Error
                         source: visible ? detail.fallbackPicture : ""
                     }

@@ -55,6 +55,7 @@ Column {
                 Image {
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(width, height)
                     visible: index === 0 && picture.status === Image.Error
                     source: visible ? header.fallbackPicture : ""
                 }

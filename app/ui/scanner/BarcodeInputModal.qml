@@ -15,6 +15,11 @@ Rectangle {
 
     color: Theme.background
 
+    function pasteIntoField() {
+        root.viewModel.paste()
+        codeField.cursorPosition = codeField.length
+    }
+
     // A tap outside the field takes its focus away.
     MouseArea {
         anchors.fill: parent
@@ -70,13 +75,15 @@ Rectangle {
                     placeholderText: S.current.mainScreenModalPlaceholder
                     placeholderTextColor: Theme.hint
                     inputMethodHints: Qt.ImhDigitsOnly
-                    maximumLength: root.viewModel.maximumLength
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     text: root.viewModel.text
                     onTextEdited: root.viewModel.text = text
                     onAccepted: searchButton.press()
+                    // Tab goes round the field, the paste control and "Search".
+                    KeyNavigation.tab: pasteControl
+                    KeyNavigation.backtab: searchButton
 
                     background: Rectangle {
                         radius: 8
@@ -95,6 +102,12 @@ Rectangle {
 
                         readonly property color tint: root.viewModel.pasteEnabled ? Theme.primary : Theme.hint
 
+                        KeyNavigation.tab: searchButton
+                        KeyNavigation.backtab: codeField
+                        Keys.onReturnPressed: root.pasteIntoField()
+                        Keys.onEnterPressed: root.pasteIntoField()
+                        Keys.onSpacePressed: root.pasteIntoField()
+
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: S.current.pasteWriteCode
@@ -112,11 +125,12 @@ Rectangle {
                         }
 
                         TapHandler {
-                            onTapped: {
-                                root.viewModel.paste()
-                                codeField.cursorPosition = codeField.length
-                            }
+                            onTapped: root.pasteIntoField()
                         }
+                    }
+                    KeyFocusFrame {
+                        objectName: "barcodeInputPasteFocus"
+                        control: pasteControl
                     }
                 }
             }
@@ -130,6 +144,8 @@ Rectangle {
             Layout.fillWidth: true
             label: S.current.mainScreenModalSearchButton
             onClicked: root.viewModel.submit()
+            KeyNavigation.tab: codeField
+            KeyNavigation.backtab: pasteControl
         }
     }
 

@@ -42,10 +42,12 @@ BarcodeInputModalViewModel::BarcodeInputModalViewModel(BarcodeInputModalParams p
     : QObject(parent), params_(params) {}
 
 void BarcodeInputModalViewModel::setText(const QString& text) {
-    if (text_ == text)
+    const QString held = TextEntry::fit(text, {}, 0, false);
+    if (text_ == held && held == text)
         return;
     const bool couldPaste = pasteEnabled();
-    text_ = text;
+    text_ = held;
+    // Also when only the field went past what it holds, so that it shows the held text again.
     Q_EMIT textChanged();
     if (pasteEnabled() != couldPaste)
         Q_EMIT pasteEnabledChanged();
@@ -56,14 +58,10 @@ void BarcodeInputModalViewModel::checkClipboard() {
     setHasClipboardText(data && data->hasText());
 }
 
-int BarcodeInputModalViewModel::maximumLength() {
-    return TextEntry::unitCapacity(0);
-}
-
 void BarcodeInputModalViewModel::paste() {
     if (!pasteEnabled())
         return;
-    setText(TextEntry::fit(QGuiApplication::clipboard()->text(), {}, 0, false));
+    setText(QGuiApplication::clipboard()->text());
 }
 
 void BarcodeInputModalViewModel::submit() {

@@ -12,16 +12,15 @@ class BarcodeInputModalViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool pasteEnabled READ pasteEnabled NOTIFY pasteEnabledChanged)
-    // The UTF-16 units the field holds.
-    Q_PROPERTY(int maximumLength READ maximumLength CONSTANT)
 public:
     explicit BarcodeInputModalViewModel(BarcodeInputModalParams params, QObject* parent = nullptr);
 
     const QString& text() const { return text_; }
+    // Keeps as much of the text as a text input without a limit of its own holds, however it
+    // came in: typed, pasted with the keys or with the paste control.
     void setText(const QString& text);
     // Pasting is offered while the clipboard holds text and the field is empty.
     bool pasteEnabled() const { return hasClipboardText_ && text_.isEmpty(); }
-    static int maximumLength();
 
     // Asks the clipboard whether it holds text; the sheet calls it when it is first shown.
     Q_INVOKABLE void checkClipboard();

@@ -19,6 +19,8 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
         asynchronous: true
+        // Decoded no larger than shown.
+        sourceSize: Qt.size(width, height)
         source: picture.identifier.length > 0 && RecordImages.generation >= 0
                 ? RecordImages.source(picture.inMemory ? RecordImages.TempBarcodeProduct : RecordImages.IOBarcodeProduct, picture.identifier) : ""
     }

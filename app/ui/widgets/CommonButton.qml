@@ -3,7 +3,6 @@ import Tivora.Theme
 
 // The app's button. buttonType: "primary", "outlined", "error" or "text" (a flat label with no
 // minimum tap area). Items given as children (a badge image) stand centred in place of the label.
-// Tab reaches it, and Enter or Space then presses it.
 Rectangle {
     id: button
 
@@ -33,17 +32,16 @@ Rectangle {
     border.width: buttonType === "outlined" ? 1 : 0
     border.color: Qt.rgba(theme.primary.r, theme.primary.g, theme.primary.b, 0.2)
     opacity: enabled ? 1 : 0.4
+    // Every control of a sheet or dialog is a stop of Tab.
     activeFocusOnTab: true
 
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            event.accepted = true
-            button.press()
-        }
-    }
+    // Reached with the keyboard, Enter or Space presses it.
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    Keys.onSpacePressed: press()
 
-    FocusFrame {
-        radius: button.radius + outset
+    KeyFocusFrame {
+        objectName: "commonButtonFocus"
     }
 
     // The pressed state: a wash of the label's colour over the button.

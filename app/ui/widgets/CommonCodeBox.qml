@@ -76,6 +76,8 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 asynchronous: true
+                // Decoded no larger than shown.
+                sourceSize: Qt.size(width, height)
             }
         }
 

@@ -13,6 +13,8 @@ Image {
     fillMode: Image.PreserveAspectFit
     smooth: true
     asynchronous: true
+    // Decoded no larger than shown.
+    sourceSize: Qt.size(width, height)
     source: identifier.length > 0 && RecordImages.generation >= 0
             ? RecordImages.source(inMemory ? RecordImages.TempCodeObject : RecordImages.IOCodeObject, identifier) : ""
 }

@@ -14,7 +14,7 @@ Column {
     property alias inputMethodHints: input.inputMethodHints
     property alias validator: input.validator
     property bool obscureText: false
-    // When 0 or less, the input holds what any text input holds.
+    // In UTF-16 units, as the counter counts; when 0 or less, none.
     property int maxLength: 0
     property bool showCounter: false
     property alias prefixIcon: prefixHolder.data
@@ -40,7 +40,16 @@ Column {
         placeholderTextColor: Theme.hint
         echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
-        maximumLength: root.maxLength > 0 ? root.maxLength : TextEntry.unitCapacity(0)
+        // Without a maximum it holds, typed or pasted, what any input without a limit of its own holds.
+        Binding on maximumLength {
+            when: root.maxLength > 0
+            value: root.maxLength
+        }
+        onTextChanged: {
+            const held = root.maxLength > 0 ? length : TextEntry.fit(text, "", 0, false).length
+            if (held < length)
+                remove(held, length)
+        }
         onTextEdited: root.edited(text)
         onAccepted: root.submitted(text)
 

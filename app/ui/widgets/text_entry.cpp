@@ -1,6 +1,7 @@
 #include "ui/widgets/text_entry.h"
 
 #include "core/text/graphemes.h"
+#include "domain/creation/forms/form_validators.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,16 +13,10 @@ int TextEntry::capacity(int limit) {
     return (limit > 0 ? limit : defaultLimit) + margin;
 }
 
-int TextEntry::unitCapacity(int limit) {
-    return 2 * capacity(limit);
-}
-
-QString TextEntry::fit(const QString& incoming, const QString& kept, int limit, bool singleLine) {
-    const qsizetype keptPoints = kept.size() - std::count_if(kept.begin(), kept.end(), [](QChar unit) {
-                                     return unit.isLowSurrogate();
-                                 });
-    QString fitted = Graphemes::leftWithin(incoming, std::max<qsizetype>(0, capacity(limit) - keptPoints));
-    if (singleLine) {
+QString TextEntry::fit(const QString& incoming, const QString& kept, int limit, bool oneValue) {
+    const qsizetype room = std::max<qsizetype>(0, capacity(limit) - FormValidators::textLength(kept));
+    QString fitted = Graphemes::leftWithin(incoming, room);
+    if (oneValue) {
         static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\t\\n\\r\\x{2028}\\x{2029}]"));
         fitted.replace(breaks, QStringLiteral(" "));
     }

@@ -5,7 +5,8 @@
 
 // How much a text input holds and what a paste puts into it. An input holds its limit plus a
 // margin, so that going past the limit still shows the limit's message while a huge paste cannot
-// stall the window; a single-line input takes tabs and line breaks as spaces.
+// stall the window; limits, and so what an input holds, count code points. An input of one value
+// takes tabs and line breaks as spaces.
 class TextEntry : public QObject {
     Q_OBJECT
 
@@ -16,10 +17,8 @@ public:
 
     // The code points an input with that limit (0: none) holds.
     Q_INVOKABLE static int capacity(int limit);
-    // The same in UTF-16 units, for inputs that count units: each code point may take two.
-    Q_INVOKABLE static int unitCapacity(int limit);
     // What of `incoming` fits beside `kept` within the capacity, cut after a whole
-    // user-perceived character; for a single line with tabs and line breaks turned into spaces.
-    Q_INVOKABLE static QString fit(const QString& incoming, const QString& kept, int limit, bool singleLine);
+    // user-perceived character; for one value with tabs and line breaks turned into spaces.
+    Q_INVOKABLE static QString fit(const QString& incoming, const QString& kept, int limit, bool oneValue);
     Q_INVOKABLE static QString clipboardText();
 };

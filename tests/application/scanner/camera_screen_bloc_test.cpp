@@ -5,6 +5,7 @@
 #include "infrastructure/storage/record_image_paths.h"
 #include "platform/haptics/desktop_haptic_feedback.h"
 #include "support/fake_http_server.h"
+#include "support/large_picture.h"
 #include "support/without_feature_library.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
@@ -325,12 +326,17 @@ TEST_F(CameraScreenBlocTest, ASingleHitEndsBatchModeAndEmptiesTheBatch) {
     EXPECT_FALSE(KeepAwake::instance().isEnabled());
 }
 
-TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) {
+TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAFileThatCannotBeReadAndACode) {
     open();
     test::TempFolder pictures;
     QFile empty(pictures.filePath(QStringLiteral("empty.png")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
+    // Beyond the decoder's limit.
+    QFile huge(pictures.filePath(QStringLiteral("huge.png")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(test::largePng({20000, 20000}, Qt::white));
+    huge.close();
     QImage blank(200, 200, QImage::Format_RGB32);
     blank.fill(Qt::white);
     ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("blank.png"))));
@@ -343,6 +349,7 @@ TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) 
         {pictures.filePath(QStringLiteral("blank.png")), {Kind::startLoading, Kind::errorImage},
          QStringLiteral("import_code_error")},
         {empty.fileName(), {Kind::startLoading, Kind::errorImportImage}, {}},
+        {huge.fileName(), {Kind::startLoading, Kind::errorImportImage}, {}},
         {test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), {Kind::startLoading, Kind::readCode},
          QStringLiteral("import_code_successfully")},
     };
@@ -361,7 +368,7 @@ TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAnEmptyFileAndACode) 
     const auto imported = container.parametersOf(QStringLiteral("import_code_successfully"));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->keys(), (QStringList{"code_type", "qr_category"}));
-    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_EQ(container.errorLog->errors.size(), 2);
 }
 
 TEST_F(CameraScreenBlocTest, CloseReleasesTheFrameLockAndEndsBatchMode) {

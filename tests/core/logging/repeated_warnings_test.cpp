@@ -68,7 +68,7 @@ TEST_F(RepeatedWarningsTest, AWarningRepeatedWithinTheWindowIsWrittenOnceAndThen
     EXPECT_EQ(lines.last(), QStringLiteral("tivora.test.flood: a malformed push line was dropped"));
 }
 
-TEST_F(RepeatedWarningsTest, AFloodOnThePushSocketAndACameraFileRejectedAtEveryFrameFillNoLog) {
+TEST_F(RepeatedWarningsTest, AFloodOnThePushSocketAndACameraFileOverTheDecodersLimitFillNoLog) {
     const QString serverName = QStringLiteral("tivora-push-junk-%1").arg(QCoreApplication::applicationPid());
     DesktopMessagingSdk messaging(serverName, {});
     messaging.initialise({}, {});
@@ -94,7 +94,7 @@ TEST_F(RepeatedWarningsTest, AFloodOnThePushSocketAndACameraFileRejectedAtEveryF
     QImageReader::setAllocationLimit(1);
     FileCameraController camera({picture}, std::chrono::milliseconds(800));
     test::waitFor(camera.initialize());
-    // Eight seconds of frames: within one window.
+    // Eight seconds of frames: within one window. The camera reads the file once and passes over it.
     for (int frame = 0; frame < 10; ++frame) {
         clock->advance(std::chrono::milliseconds(800));
         QCoreApplication::processEvents();
@@ -112,8 +112,8 @@ TEST_F(RepeatedWarningsTest, AFloodOnThePushSocketAndACameraFileRejectedAtEveryF
 
     filter.reset();
     EXPECT_EQ(containing(QStringLiteral("malformed push line")).size(), 2);
-    EXPECT_EQ(containing(QStringLiteral("Rejecting image")).size(), 2);
-    EXPECT_EQ(containing(QStringLiteral("more times")).size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(containing(QStringLiteral("Rejecting image")).size(), 1);
+    EXPECT_EQ(containing(QStringLiteral("more times")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "support/test_paths.h"
 
 #include "domain/codes/barcode.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/parsing/scanning_container.h"
 #include "support/code_pictures.h"
+#include "support/large_picture.h"
 #include "support/wait_for.h"
 
 #include <QBuffer>
@@ -39,14 +41,24 @@ TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     EXPECT_EQ(text->encodingType(), EncodingType::qr);
 }
 
-TEST(MLKitReadCodeObjectFromImageTest, BytesThatAreNoPictureOrHoldNoCodeGiveNothing) {
+TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesThatCannotBeDecodedAreMalformed) {
     const test::ScanningContainer container;
     MLKitReadCodeObjectFromImage reader;
     QImage blank(200, 200, QImage::Format_Grayscale8);
     blank.fill(255);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture"), encoded(blank, "PNG"),
-                                    encoded(blank, "PNG").left(40)})
-        EXPECT_EQ(test::waitFor(reader.execute(bytes)), nullptr);
+    EXPECT_EQ(test::waitFor(reader.execute(encoded(blank, "PNG"))), nullptr);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } undecodable[] = {
+        {"no bytes", QByteArray()},
+        {"no picture", QByteArray("not a picture")},
+        {"cut short", encoded(blank, "PNG").left(40)},
+        {"beyond the decoder's limit", test::largePng({20000, 20000}, Qt::white)},
+    };
+    for (const auto& each : undecodable)
+        EXPECT_THROW(test::waitFor(reader.execute(each.bytes)), MalformedImagePickerException) << each.name;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "record_store.h"
 #include "sample_records.h"
+#include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -116,6 +117,44 @@ TEST_F(RecordImageFilesTest, QmlShowsARecordImageThroughItsProvider) {
 
     image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::TempCodeObject, id.value()));
     EXPECT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 3; }));  // Image.Error
+}
+
+TEST_F(RecordImageFilesTest, StoredPicturesAreDecodedNoLargerThanShownAndHugeOnesAreRefused) {
+    const struct {
+        QSize picture;
+        // Unset when the image asks for no size.
+        QSize shown;
+        // Empty when the picture is refused.
+        QSize decoded;
+    } cases[] = {
+        {{5600, 5600}, {32, 32}, {32, 32}},
+        {{5600, 2800}, {390, 156}, {312, 156}},
+        {{300, 200}, {390, 156}, {234, 156}},
+        {{120, 80}, {390, 156}, {120, 80}},
+        // No shown size: the bound of any picture.
+        {{5600, 5600}, {}, {2048, 2048}},
+        // More pixels than any picture from outside may have: refused from the header.
+        {{9000, 9000}, {32, 32}, {0, 0}},
+    };
+    QQmlEngine engine;
+    RecordImageProvider::install(engine, store.io);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    for (const auto& each : cases) {
+        PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id),
+                            test::largePng(each.picture, Qt::darkCyan));
+        RecordImageCache::instance().evict(RecordImageCache::IOBarcodeProduct, id);
+        std::unique_ptr<QObject> image(component.create());
+        ASSERT_TRUE(image) << component.errorString().toStdString();
+        if (each.shown.isValid())
+            image->setProperty("sourceSize", each.shown);
+        image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()));
+        const int status = each.decoded.isEmpty() ? 3 : 1;  // Image.Error, Image.Ready
+        ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == status; }, std::chrono::seconds(20)))
+            << each.picture.width();
+        EXPECT_EQ(QSize(image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt()), each.decoded)
+            << each.picture.width() << " × " << each.picture.height();
+    }
 }
 
 TEST(PrivateFilesTest, WritesReplaceOwnerOnlyFilesAndSetTheirFolderUpAgainWhenItWasRemoved) {

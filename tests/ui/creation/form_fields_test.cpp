@@ -101,8 +101,8 @@ protected:
     // The field whose input has the focus, or the empty text.
     QString focusedField() const {
         for (const char* name : {"textField", "emailField", "phoneField", "dateField", "choiceField", "profileField",
-                                 "encryptionField", "artistField"}) {
-            if (inputOf(name)->hasActiveFocus())
+                                 "encryptionField", "switchField", "artistField"}) {
+            if (QQuickItem* input = inputOf(name); input && input->hasActiveFocus())
                 return QString::fromLatin1(name);
         }
         return {};
@@ -153,7 +153,7 @@ Rectangle {
                 TextReactiveFormField {
                     objectName: "textField"; width: parent.width
                     control: textForm.controlNamed("text"); label: "Text"; required: true; hint: "Write here"
-                    counterLimit: 500; maxLines: 3
+                    counterLimit: 2500; maxLines: 3
                     messages: ({ required: "Please fill in this field", maxLength: "Too long" })
                 }
                 EmailReactiveFormField {
@@ -241,12 +241,31 @@ TEST_F(FormFieldsTest, ErrorsShowOnlyOnceTouchedOrSubmitted) {
     saveScreenshots(QStringLiteral("fields_errors"));
 }
 
-TEST_F(FormFieldsTest, CounterCountsUserPerceivedCharacters) {
+// The counter counts what the limit counts, code points, so a count within the limit never stands
+// beside the limit's message, whatever the characters are made of.
+TEST_F(FormFieldsTest, TheCounterAndTheLimitMessageNeverContradictEachOther) {
+    const struct {
+        QString pasted;
+        int held;
+    } cases[] = {
+        {QString(3000, QLatin1Char('a')), 2600},
+        // A flag is two code points: 1,250 of them reach the limit, the margin holds 50 more.
+        {QStringLiteral("🇩🇪").repeated(2500), 2600},
+        {QStringLiteral("🇩🇪").repeated(1250), 2500},
+        // A letter with its combining accent is two code points too.
+        {QStringLiteral("e\u0301").repeated(1251), 2502},
+        {QStringLiteral("👍").repeated(2500), 2500},
+    };
     harness.click(inputOf("textField"));
-    QKeyEvent flag(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf16(u"\U0001F1EE\U0001F1F9"));
-    QGuiApplication::sendEvent(harness.window(), &flag);
-    EXPECT_EQ(text.textControl().text(), QString::fromUtf16(u"\U0001F1EE\U0001F1F9"));
-    EXPECT_EQ(inside(item("textField"), "formFieldCounter")->property("text").toString(), QStringLiteral("1/500"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.left(2).toStdString());
+        press(Qt::Key_A, Qt::ControlModifier);
+        paste(c.pasted);
+        const QString counter = inside(item("textField"), "formFieldCounter")->property("text").toString();
+        EXPECT_EQ(counter, QStringLiteral("%1/2500").arg(c.held));
+        EXPECT_EQ(text.textControl().errorKeys().contains(QStringLiteral("maxLength")), c.held > 2500);
+        EXPECT_EQ(errorMessageOf("textField") == QStringLiteral("Too long"), c.held > 2500);
+    }
 }
 
 TEST_F(FormFieldsTest, DateOkOnAnUnmovedWheelWritesNow) {
@@ -342,22 +361,33 @@ TEST_F(FormFieldsTest, APickerOpenedByATapTakesTheKeys) {
     EXPECT_EQ(focusedField(), QStringLiteral("dateField"));
 }
 
-TEST_F(FormFieldsTest, TheDatePopupScrollsItsFieldAboveItself) {
+// A date or choice field low in the form rises above the wheels that open for it.
+TEST_F(FormFieldsTest, ThePickerPopupsScrollTheirFieldAboveThemselves) {
     QQuickItem* flickable = item("formFlickable");
-    QQuickItem* field = item("dateField");
-    // Space above the form brings the field down to the window's lower edge, where the popup rises.
-    const qreal space = harness.window()->height() - field->mapToScene({0, field->height()}).y() - 4;
-    flickable->setProperty("topMargin", space);
-    flickable->setProperty("contentY", -space);
-    settle();
-    ASSERT_GT(field->mapToScene({}).y(), harness.window()->height() - 270);
-    harness.click(inputOf("dateField"));
-    auto* popup = field->property("popup").value<QObject*>();
-    const qreal popupTop = harness.window()->height() - popup->property("height").toReal();
-    EXPECT_TRUE(test::waitUntil([&] {
-        return popup->property("opened").toBool() && field->mapToScene({0, field->height()}).y() <= popupTop + 1;
-    }, std::chrono::seconds(3)));
-    EXPECT_GE(field->mapToScene({}).y(), 0);
+    for (const char* name : {"dateField", "choiceField"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* field = item(name);
+        // Space above the form brings the field down to the window's lower edge, where the popup rises.
+        flickable->setProperty("topMargin", 0);
+        flickable->setProperty("contentY", 0);
+        settle();
+        const qreal space = harness.window()->height() - field->mapToScene({0, field->height()}).y() - 4;
+        flickable->setProperty("topMargin", space);
+        flickable->setProperty("contentY", -space);
+        settle();
+        ASSERT_GT(field->mapToScene({}).y(), harness.window()->height() - 270);
+        harness.click(inputOf(name));
+        auto* popup = field->property("popup").value<QObject*>();
+        const qreal popupTop = harness.window()->height() - popup->property("height").toReal();
+        EXPECT_TRUE(test::waitUntil([&] {
+            return popup->property("opened").toBool() && field->mapToScene({0, field->height()}).y() <= popupTop + 1;
+        }, std::chrono::seconds(3)));
+        EXPECT_GE(field->mapToScene({}).y(), 0);
+        if (QLatin1String(name) == QLatin1String("choiceField"))
+            saveScreenshots(QStringLiteral("fields_choice_popup_raised"));
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitUntil([&] { return !popup->property("visible").toBool(); }));
+    }
 }
 
 TEST_F(FormFieldsTest, ChoiceWheelArrowsDoneAndDismiss) {
@@ -407,7 +437,7 @@ TEST_F(FormFieldsTest, HiddenFieldIsDisabledAndSwitchSaysYesOrNo) {
 
     QQuickItem* answer = inside(item("switchField"), "switchAnswer");
     EXPECT_EQ(answer->property("text").toString(), QStringLiteral("No"));
-    harness.click(inside(item("switchField"), "switchToggle"));
+    harness.click(inputOf("switchField"));
     EXPECT_TRUE(wifi.hiddenControl().checked());
     EXPECT_EQ(answer->property("text").toString(), QStringLiteral("Yes"));
 }
@@ -417,8 +447,8 @@ TEST_F(FormFieldsTest, TabAndShiftTabGoThroughTheShownFieldsInTheirOrderAndNever
     harness.typeText(QStringLiteral("Jürgen"));
     press(Qt::Key_Tab);
     // From the last field round to the first; the hidden profile field is passed over.
-    const QStringList order = {"textField", "emailField", "phoneField", "dateField", "choiceField", "encryptionField",
-                               "artistField"};
+    const QStringList order = {"textField",       "emailField",  "phoneField", "dateField", "choiceField",
+                               "encryptionField", "switchField", "artistField"};
     for (const QString& expected : order) {
         EXPECT_EQ(focusedField(), expected);
         press(Qt::Key_Tab);
@@ -431,10 +461,24 @@ TEST_F(FormFieldsTest, TabAndShiftTabGoThroughTheShownFieldsInTheirOrderAndNever
     EXPECT_EQ(text.textControl().text(), QString());
     EXPECT_EQ(email.toControl().text(), QString());
 
-    // A pasted tab or line break becomes a space in a single line; more lines keep them.
+    // Space turns the switch that Shift+Tab reached, round from the first field; the focus stays.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedField(), QStringLiteral("switchField"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(wifi.hiddenControl().checked());
+    press(Qt::Key_Space);
+    EXPECT_FALSE(wifi.hiddenControl().checked());
+    EXPECT_EQ(focusedField(), QStringLiteral("switchField"));
+
+    // A pasted tab or line break becomes a space in a field of one value, though it wraps to show a
+    // long one; a field of several lines keeps them.
     harness.click(inputOf("artistField"));
     paste(QStringLiteral("\tO'Neil\r\nSmith"));
     EXPECT_EQ(spotify.artistControl().text(), QStringLiteral("Jürgen O'Neil Smith"));
+    harness.click(inputOf("emailField"));
+    paste(QStringLiteral("a@example.com\nb@example.com\t"));
+    EXPECT_EQ(email.toControl().text(), QStringLiteral("a@example.com b@example.com "));
     harness.click(inputOf("textField"));
     paste(QStringLiteral("a\tb\nc"));
     EXPECT_EQ(text.textControl().text(), QStringLiteral("a\tb\nc"));
@@ -480,7 +524,7 @@ TEST_F(FormFieldsTest, APasteStopsAtTheLimitAndAMarginAndShowsTheLimitMessage) {
     harness.click(inputOf("phoneField"));
     paste(QString(1'000'000, QLatin1Char('7')));
     EXPECT_GT(phone.phoneControl().phoneNumber().size(), 1000);
-    EXPECT_LE(phone.phoneControl().phoneNumber().size(), TextEntry::unitCapacity(phone.phoneControl().maxLength()));
+    EXPECT_EQ(phone.phoneControl().phoneNumber().size(), TextEntry::capacity(phone.phoneControl().maxLength()));
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

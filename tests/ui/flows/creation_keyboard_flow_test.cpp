@@ -3,6 +3,8 @@
 #include "resources/l10n/intl.h"
 #include "ui/flows/flow_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlProperty>
 
@@ -12,16 +14,29 @@ namespace {
 // the wheel pickers.
 class CreationKeyboardFlowTest : public test::FlowTest {
 protected:
-    ::testing::AssertionResult openForm(const QString& kind) {
+    ::testing::AssertionResult openMenu() {
         if (auto opened = start(); !opened)
             return opened;
-        if (auto menu = tap(QStringLiteral("tabItem3")); !menu)
-            return menu;
+        return tap(QStringLiteral("tabItem3"));
+    }
+    ::testing::AssertionResult openFormFromMenu(const QString& kind) {
         if (auto form = tap(kind); !form)
             return form;
         if (auto there = at(QStringLiteral("/code-creation-menu/code-creation")); !there)
             return there;
         return drawn(QStringLiteral("creationCreateButton"));
+    }
+    ::testing::AssertionResult openForm(const QString& kind) {
+        if (auto menu = openMenu(); !menu)
+            return menu;
+        return openFormFromMenu(kind);
+    }
+    // Scrolls to the field and clicks into its input.
+    ::testing::AssertionResult clickInto(const QString& field) {
+        if (auto shown = tap(field); !shown)
+            return shown;
+        harness->click(inputOf(field));
+        return ::testing::AssertionSuccess();
     }
 
     QQuickItem* inputOf(const QString& field) const {
@@ -42,6 +57,25 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(harness->window(), key, modifiers);
         QTest::qWait(20);
+    }
+    QQuickItem* labelOf(const QString& field) const {
+        QQuickItem* label = nullptr;
+        forEachShown(item(field), [&](QQuickItem* shown) {
+            label = shown->objectName() == QLatin1String("formFieldLabel") ? shown : label;
+        });
+        return label;
+    }
+    // The item lies wholly inside the part of the window that the form scrolls.
+    ::testing::AssertionResult inTheForm(QQuickItem* shown) const {
+        QQuickItem* form = item(QStringLiteral("creationScroll"));
+        if (!shown || !form)
+            return ::testing::AssertionFailure() << "no item or no form";
+        const QRectF formRect = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
+        const QRectF rect = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        if (formRect.contains(rect))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "from " << rect.top() << " to " << rect.bottom() << ", the form from "
+                                             << formRect.top() << " to " << formRect.bottom();
     }
     QObject* popupOf(const QString& field) const {
         QQuickItem* found = item(field);
@@ -74,6 +108,60 @@ protected:
         return ::testing::AssertionFailure() << "caret at " << caret.x() << "," << caret.y() << ", box from "
                                              << boxRect.left() << " to " << boxRect.right();
     }
+    // Across the line, the last character of the field's text stands where the field draws its
+    // text, inside the box that clips it and within the input's own padding; the caret stands
+    // inside that box.
+    ::testing::AssertionResult lastCharacterDrawn(const QString& field) const {
+        QQuickItem* input = inputOf(field);
+        QQuickItem* clipper = nullptr;
+        for (QQuickItem* up = input ? input->parentItem() : nullptr; up && !clipper; up = up->parentItem())
+            clipper = up->clip() ? up : nullptr;
+        if (!clipper)
+            return ::testing::AssertionFailure() << field.toStdString() << " is not clipped";
+        const QRectF box = clipper->mapRectToScene(QRectF(0, 0, clipper->width(), clipper->height()));
+        const qreal left = box.left() + input->property("leftPadding").toReal();
+        const qreal right = box.right() - input->property("rightPadding").toReal();
+        const int length = input->property("length").toInt();
+        QRectF last;
+        QRectF end;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, last), Q_ARG(int, length - 1));
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, end), Q_ARG(int, length));
+        const QRectF character = input->mapRectToScene(QRectF(last.topLeft(), QPointF(end.left(), last.bottom())));
+        const QRectF caret = input->mapRectToScene(input->property("cursorRectangle").toRectF());
+        if (character.left() >= left && character.right() <= right && caret.left() >= box.left() &&
+            caret.right() <= box.right())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "last character from " << character.left() << " to " << character.right()
+                                             << ", caret at " << caret.left() << ", text drawn from " << left << " to "
+                                             << right;
+    }
+    // The rectangle, in the window, lies in the part of the form that the window shows.
+    ::testing::AssertionResult inTheForm(const QRectF& shown) const {
+        QQuickItem* form = item(QStringLiteral("creationScroll"));
+        const QRectF view = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
+        if (view.contains(shown))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "from " << shown.top() << " to " << shown.bottom() << ", the form shows "
+                                             << view.top() << " to " << view.bottom();
+    }
+    QRectF caretOf(const QString& field) const {
+        QQuickItem* input = inputOf(field);
+        return input->mapRectToScene(input->property("cursorRectangle").toRectF());
+    }
+    // Back to the creation menu from a form or from the result of a created code.
+    ::testing::AssertionResult backToTheMenu() {
+        if (AppRouter::instance().location() == QLatin1String("/code-result")) {
+            if (auto closed = tap(QStringLiteral("resultCloseButton")); !closed)
+                return closed;
+            if (auto menu = tap(QStringLiteral("tabItem3")); !menu)
+                return menu;
+        } else {
+            pressEscape();
+            if (auto leave = tap(QStringLiteral("leaveCreationLeave")); !leave)
+                return leave;
+        }
+        return at(QStringLiteral("/code-creation-menu"));
+    }
 };
 
 TEST_P(CreationKeyboardFlowTest, TabGoesThroughTheVCardFieldsInTheirOrderAndShowsEach) {
@@ -96,6 +184,8 @@ TEST_P(CreationKeyboardFlowTest, TabGoesThroughTheVCardFieldsInTheirOrderAndShow
         press(Qt::Key_Tab);
     }
     EXPECT_EQ(focusedField(fields), fields.first());
+    // Gone round to the first field, the form shows its label too.
+    EXPECT_TRUE(inTheForm(labelOf(fields.first())));
     for (qsizetype at = fields.size() - 1; at >= 0; --at) {
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusedField(fields), fields[at]);
@@ -104,17 +194,133 @@ TEST_P(CreationKeyboardFlowTest, TabGoesThroughTheVCardFieldsInTheirOrderAndShow
     EXPECT_EQ(controlOf(QStringLiteral("vcard_name"))->text(), QStringLiteral("Jürgen"));
 }
 
-TEST_P(CreationKeyboardFlowTest, ALongNetworkNameKeepsTheCaretInsideItsField) {
+// Typed one by one at the end of a name longer than its box, every character is drawn.
+TEST_P(CreationKeyboardFlowTest, ALongNameDrawsEveryCharacterTypedAtItsEndAndKeepsTheCaretInsideItsField) {
+    const struct {
+        const char* form;
+        const char* field;
+    } cases[] = {{"createCode_wifi", "wifi_ssid"}, {"createCode_vcard", "vcard_name"}};
+    ASSERT_TRUE(openMenu());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_TRUE(openFormFromMenu(QString::fromLatin1(c.form)));
+        const QString field = QString::fromLatin1(c.field);
+        ASSERT_TRUE(clickInto(field));
+        const QString name = QStringLiteral("Guest network of the Example Hotel - Floor 3 - Room 1234");
+        harness->typeText(name);
+        for (const QChar typed : QStringLiteral("abcdef")) {
+            harness->typeText(QString(typed));
+            QTest::qWait(20);
+            EXPECT_TRUE(lastCharacterDrawn(field)) << "after " << QString(typed).toStdString();
+        }
+        EXPECT_EQ(controlOf(field)->text(), name + QStringLiteral("abcdef"));
+        EXPECT_TRUE(caretInside(field));
+        press(Qt::Key_Home);
+        EXPECT_TRUE(caretInside(field));
+        EXPECT_TRUE(drawn(field));
+        ASSERT_TRUE(backToTheMenu());
+    }
+}
+
+// A text of more lines than the window shows: the form follows the caret as the field grows, and
+// shows the limit's message with it at the end of a paste past the limit.
+TEST_P(CreationKeyboardFlowTest, ATallTextKeepsItsCaretAndItsLimitMessageInView) {
+    ASSERT_TRUE(openForm(QStringLiteral("createCode_text")));
+    const QString field = QStringLiteral("text_text");
+    harness->click(inputOf(field));
+    for (int line = 1; line <= 40; ++line) {
+        harness->typeText(QStringLiteral("line %1").arg(line));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(inTheForm(caretOf(field))) << "on line " << line;
+    }
+    // The box shows every line: it never scrolls inside, so its first line is whole.
+    QQuickItem* box = item(field)->findChild<QQuickItem*>(QStringLiteral("formFieldScroller"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("contentY").toReal(), 0);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("lorem ipsum dolor sit amet\n").repeated(40'000));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QQuickItem* message = item(field)->findChild<QQuickItem*>(QStringLiteral("formFieldErrorMessage"));
+    ASSERT_TRUE(message);
+    const auto messageRect = [message] { return message->mapRectToScene(QRectF(0, 0, message->width(), message->height())); };
+    ASSERT_TRUE(test::waitUntil([&] { return !message->property("text").toString().isEmpty(); }));
+    EXPECT_TRUE(inTheForm(caretOf(field)));
+    EXPECT_TRUE(inTheForm(messageRect()));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(inTheForm(caretOf(field)));
+    press(Qt::Key_End, Qt::ControlModifier);
+    harness->typeText(QStringLiteral("x"));
+    QTest::qWait(50);
+    EXPECT_TRUE(inTheForm(caretOf(field)));
+    EXPECT_TRUE(inTheForm(messageRect()));
+    EXPECT_EQ(box->property("contentY").toReal(), 0);
+}
+
+// Enter in a field of one value (which may wrap to show a long one) goes to the next field, and in
+// the form's last field presses "Create"; it never breaks the line.
+TEST_P(CreationKeyboardFlowTest, EnterInAFieldOfOneValueGoesOnAndInTheLastOnePressesCreate) {
+    struct Step {
+        const char* field;
+        const char* typed;
+        // The field Enter goes to; none for the form's last one.
+        const char* next;
+    };
+    const struct {
+        const char* form;
+        QList<Step> steps;
+    } cases[] = {
+        {"createCode_phoneNumber", {{"phone_number", "5551234", nullptr}}},
+        {"createCode_sms", {{"sms_number", "5551234", "sms_body"}}},
+        {"createCode_contact", {{"contact_email", "ana@example.com", "contact_address"}}},
+        {"createCode_email",
+         {{"email_to", "ana@example.com", "email_subject"},
+          {"email_subject", "Hello", "email_body"},
+          {"email_cc", "bo@example.com", "email_bcc"},
+          {"email_bcc", "cy@example.com", nullptr}}},
+        {"createCode_spotify", {{"spotify_artist", "Nina Simone", "spotify_track"}, {"spotify_track", "Sinnerman", nullptr}}},
+    };
+    ASSERT_TRUE(openMenu());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_TRUE(openFormFromMenu(QString::fromLatin1(c.form)));
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.field);
+            const QString field = QString::fromLatin1(step.field);
+            ASSERT_TRUE(clickInto(field));
+            harness->typeText(QString::fromUtf8(step.typed));
+            FormControl* control = controlOf(field);
+            press(Qt::Key_Return);
+            EXPECT_EQ(control->text(), QString::fromUtf8(step.typed));
+            if (step.next)
+                EXPECT_TRUE(inputOf(QString::fromLatin1(step.next))->hasActiveFocus());
+            else
+                EXPECT_TRUE(at(QStringLiteral("/code-result")));
+        }
+        ASSERT_TRUE(backToTheMenu());
+    }
+}
+
+// The Wi-Fi form's "Hidden" switch, shown for WPA2-EAN: Tab reaches it, Space turns it, Tab goes on.
+TEST_P(CreationKeyboardFlowTest, TabReachesTheHiddenSwitchAndSpaceTurnsIt) {
     ASSERT_TRUE(openForm(QStringLiteral("createCode_wifi")));
-    ASSERT_TRUE(tap(QStringLiteral("wifi_ssid")));
-    harness->click(inputOf(QStringLiteral("wifi_ssid")));
-    const QString name = QStringLiteral("Guest network of the Example Hotel - Floor 3 - Room 1234");
-    harness->typeText(name);
-    EXPECT_EQ(controlOf(QStringLiteral("wifi_ssid"))->text(), name);
-    EXPECT_TRUE(caretInside(QStringLiteral("wifi_ssid")));
-    press(Qt::Key_Home);
-    EXPECT_TRUE(caretInside(QStringLiteral("wifi_ssid")));
-    EXPECT_TRUE(drawn(QStringLiteral("wifi_ssid")));
+    controlOf(QStringLiteral("wifi_networkEncryption"))->setText(QStringLiteral("WPA2-EAN"));
+    const QString field = QStringLiteral("wifi_hidden");
+    ASSERT_TRUE(clickInto(QStringLiteral("wifi_password")));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(inputOf(field)->hasActiveFocus());
+    EXPECT_TRUE(drawn(field));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(controlOf(field)->checked());
+    press(Qt::Key_Space);
+    EXPECT_FALSE(controlOf(field)->checked());
+    press(Qt::Key_Space);
+    EXPECT_TRUE(controlOf(field)->checked());
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(inputOf(QStringLiteral("wifi_eapMethod"))->hasActiveFocus());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(inputOf(field)->hasActiveFocus());
+    EXPECT_TRUE(controlOf(field)->checked());
 }
 
 // The pickers' keys: the field opens its picker, Up and Down turn the outlined wheel (the looping
@@ -195,6 +401,22 @@ TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
         AppRouter::instance().pop();
         ASSERT_TRUE(at(QStringLiteral("/code-creation-menu")));
     }
+}
+
+// The EAP method lies where the choice picker rises: the form scrolls it above the wheels.
+TEST_P(CreationKeyboardFlowTest, TheChoicePickerKeepsItsFieldInSight) {
+    ASSERT_TRUE(openForm(QStringLiteral("createCode_wifi")));
+    controlOf(QStringLiteral("wifi_networkEncryption"))->setText(QStringLiteral("WPA2-EAN"));
+    const QString field = QStringLiteral("wifi_eapMethod");
+    ASSERT_TRUE(drawn(field));
+    QObject* popup = popupOf(field);
+    const qreal popupTop = harness->window()->height() - popup->property("height").toReal();
+    ASSERT_GT(item(field)->mapToScene(QPointF(0, item(field)->height())).y(), popupTop);
+    harness->click(inputOf(field));
+    ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+    QQuickItem* shown = item(field);
+    EXPECT_TRUE(test::waitUntil([&] { return shown->mapToScene(QPointF(0, shown->height())).y() <= popupTop + 1; }));
+    EXPECT_TRUE(inTheForm(labelOf(field)));
 }
 
 // Escape closes the picker, as it closes any pop-up, and changes nothing; the field keeps the focus.

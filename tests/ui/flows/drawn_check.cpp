@@ -1,10 +1,13 @@
 #include "ui/flows/drawn_check.h"
 
+#include "infrastructure/storage/record_image_cache.h"
 #include "support/navigator_motion.h"
 
 #include <QImage>
+#include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace test {
 namespace {
@@ -69,7 +72,44 @@ bool showsMoreThanOneColour(QQuickWindow* window) {
     return false;
 }
 
+bool showsRecordPicture(const QQuickItem* item) {
+    if (!item->inherits("QQuickImage") || !item->isVisible() || item->property("status").toInt() != 1)  // Image.Ready
+        return false;
+    const QUrl source = item->property("source").toUrl();
+    if (source.scheme() != QLatin1String("image"))
+        return false;
+    for (const auto provider : {RecordImageCache::IOCodeObject, RecordImageCache::TempCodeObject,
+                                RecordImageCache::IOBarcodeProduct, RecordImageCache::TempBarcodeProduct}) {
+        if (source.host() == RecordImageCache::providerName(provider).toLower())
+            return true;
+    }
+    return false;
+}
+
+void collectRecordPictures(QQuickItem* item, QList<QQuickItem*>& pictures) {
+    if (showsRecordPicture(item))
+        pictures.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectRecordPictures(child, pictures);
+}
+
 }  // namespace
+
+::testing::AssertionResult recordPicturesDecodedToTheirSize(QQuickWindow* window) {
+    QList<QQuickItem*> pictures;
+    collectRecordPictures(window->contentItem(), pictures);
+    if (pictures.isEmpty())
+        return ::testing::AssertionFailure() << "no record picture is shown";
+    for (const QQuickItem* picture : pictures) {
+        const QSizeF decoded(picture->property("implicitWidth").toReal(), picture->property("implicitHeight").toReal());
+        if (decoded.width() > std::ceil(picture->width()) || decoded.height() > std::ceil(picture->height()))
+            return ::testing::AssertionFailure()
+                   << picture->property("source").toUrl().toString().toStdString() << " was decoded at "
+                   << decoded.width() << " × " << decoded.height() << " to be drawn at " << picture->width() << " × "
+                   << picture->height();
+    }
+    return ::testing::AssertionSuccess() << pictures.size() << " record pictures";
+}
 
 QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
     return takerIn(window->contentItem(), scenePoint);

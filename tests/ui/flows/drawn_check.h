@@ -15,6 +15,10 @@ namespace test {
 // takes a click belongs to the item's own page or pop-up, and the window shows more than one colour.
 ::testing::AssertionResult drawnAndUsable(QQuickWindow* window, QQuickItem* item);
 
+// Every stored record picture that the window shows was decoded no larger than the image item that
+// draws it; fails too when the window shows none.
+::testing::AssertionResult recordPicturesDecodedToTheirSize(QQuickWindow* window);
+
 // The top-most item under a point of the window that takes pointer input, as the window would
 // deliver a press there.
 QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint);

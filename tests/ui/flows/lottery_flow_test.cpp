@@ -5,6 +5,8 @@
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_result_screen_params.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using LotteryFlowTest = test::FlowTest;
@@ -50,6 +52,85 @@ TEST_P(LotteryFlowTest, EveryLotteryScreenLeadsBackToTheLotteryCamera) {
     pressEscape();
     ASSERT_TRUE(at(cameraLocation));
     EXPECT_TRUE(drawn(QStringLiteral("page:/lottery-camera")));
+}
+
+// A manual ticket is dated today, the last item of the year wheel: the date pop-up opened for the
+// first time in each form stands at today, in the locales that order the wheels differently, and
+// "Ok" unturned keeps the date.
+TEST_P(LotteryFlowTest, TheFirstDatePopUpOfTheFormStandsAtTheTicketsDay) {
+    const auto speakTheSystemLanguageAgain = qScopeGuard([] {
+        Localizations::instance().setPreferredLanguages(&Localizations::systemPreferredLanguages);
+        test::waitFor(Localizations::instance().loadPreferred());
+    });
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+    for (const char* language : {"en-US", "de-DE", "ja-JP"}) {
+        SCOPED_TRACE(language);
+        const QStringList languages{QString::fromLatin1(language)};
+        Localizations::instance().setPreferredLanguages([languages] { return languages; });
+        test::waitFor(Localizations::instance().loadPreferred());
+        camera->enterManually();
+        ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateFieldValue")));
+        const QString today = item(QStringLiteral("lotteryDateFieldValue"))->property("text").toString();
+        const QDate now = QDate::currentDate();
+        ASSERT_TRUE(tap(QStringLiteral("lotteryDateField")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateOk")));
+        for (const auto& [name, shownValue] : {std::pair{"lotteryWheelDay", now.day()}, std::pair{"lotteryWheelMonth", now.month()},
+                                               std::pair{"lotteryWheelYear", now.year()}}) {
+            QQuickItem* wheel = item(QString::fromLatin1(name));
+            ASSERT_TRUE(wheel) << name;
+            auto* middle = wheel->property("currentItem").value<QQuickItem*>();
+            EXPECT_EQ(middle ? middle->property("text").toString() : QString(), QString::number(shownValue)) << name;
+        }
+        ASSERT_TRUE(tap(QStringLiteral("lotteryDateOk")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryDateFieldValue")));
+        EXPECT_EQ(item(QStringLiteral("lotteryDateFieldValue"))->property("text").toString(), today);
+        ASSERT_TRUE(tap(QStringLiteral("lotteryFormClose")));
+        ASSERT_TRUE(at(cameraLocation));
+    }
+}
+
+// The numbers as a person with a keyboard and a mouse types them: Tab into a full field and typing
+// replaces its digits; a click just beside the drawn "+" adds a row.
+TEST_P(LotteryFlowTest, TabSelectsAFullNumberAndTheRowButtonsTakeClicksBesideTheirCircle) {
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+    camera->enterManually();
+    ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+    ASSERT_TRUE(tap(QStringLiteral("lotteryField_0_0")));
+    harness->typeText(QStringLiteral("12"));
+    QTest::keyClick(harness->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    harness->typeText(QStringLiteral("3"));
+    EXPECT_EQ(item(QStringLiteral("lotteryInput_0_0"))->property("text").toString(), QStringLiteral("3"));
+
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryAddRowButton")));
+    QQuickItem* add = item(QStringLiteral("lotteryAddRowButton"));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, add->mapToScene(QPointF(add->width() / 2, -3)).toPoint());
+    EXPECT_TRUE(drawn(QStringLiteral("lotteryRow_1")));
+    EXPECT_EQ(item(QStringLiteral("lotteryRowCount"))->property("text").toString(), QStringLiteral("2"));
+}
+
+// With no camera the lottery camera's black says so and its shutter takes nothing.
+TEST_P(LotteryFlowTest, WithoutACameraTheShutterStaysOnTheCamera) {
+    ASSERT_TRUE(start());
+    // The pictures that stand in for the camera are gone: the lottery camera opens none.
+    ASSERT_TRUE(QFile::remove(cameraPicture()));
+    AppRouter::instance().go(cameraLocation);
+    ASSERT_TRUE(drawn(QStringLiteral("noCameraFound")));
+    EXPECT_EQ(item(QStringLiteral("noCameraFound"))->property("text").toString(), QStringLiteral("No camera found"));
+    // Drawn off, beside the buttons that still work.
+    ASSERT_TRUE(drawn(QStringLiteral("lotteryManualButton")));
+    QQuickItem* shutter = item(QStringLiteral("lotteryShutter"));
+    EXPECT_LT(shutter->opacity(), 1.0);
+    harness->click(shutter);
+    QTest::qWait(300);
+    EXPECT_EQ(AppRouter::instance().location(), cameraLocation);
+    EXPECT_TRUE(drawn(QStringLiteral("noCameraFound")));
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(LotteryFlowTest);

@@ -1,13 +1,17 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "domain/codes/url_code.h"
+#include "domain/creation/forms/form_validators.h"
 #include "history_screen_fixture.h"
+#include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "support/large_picture.h"
 #include "ui/flows/drawn_check.h"
+#include "ui/widgets/text_entry.h"
 
+#include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
-#include <QImage>
+#include <QGuiApplication>
 
 namespace {
 
@@ -134,6 +138,28 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     HistoryScreenModel next;
     ASSERT_TRUE(test::waitUntil([&] { return next.loaded() && next.bloc().isIdle(); }));
     EXPECT_EQ(next.bloc().status().activeFilters->sortType, CodeObjectSortType::titleAsc);
+}
+
+// A paste into the search holds what any input without a limit of its own holds, in code points
+// and after a whole character, and the search is for what the field shows.
+TEST_F(HistoryScreenTest, APasteIntoTheSearchHoldsWhatAnInputWithoutALimitHolds) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historySearchAction"));
+    auto* field = item(QStringLiteral("historySearchField"));
+    field->forceActiveFocus();
+    const int capacity = TextEntry::capacity(0);
+    for (const QString& pasted : {QStringLiteral("apple ").repeated(1000), QStringLiteral("🇩🇪").repeated(2000)}) {
+        SCOPED_TRACE(pasted.left(2).toStdString());
+        QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(harness.window(), Qt::Key_V, Qt::ControlModifier);
+        idle();
+        const QString held = field->property("text").toString();
+        EXPECT_EQ(FormValidators::textLength(held), capacity);
+        EXPECT_EQ(held, pasted.left(held.size()));
+        EXPECT_EQ(model()->property("searchText").toString(), held);
+    }
 }
 
 TEST_F(HistoryScreenTest, TheFavouritesFilterWithoutFavouritesShowsItsEmptyScreenAndSortingDoesNothing) {
@@ -363,14 +389,13 @@ TEST_F(HistoryScreenTest, TappingTheListClosesTheOpenSwipePane) {
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/history"));
 }
 
+// Each picture is decoded to the row's box, however large it is stored.
 TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCodeImage) {
     scan(test::barcode(QStringLiteral("s-pictured"), test::foodProduct(QStringLiteral("s-pictured"))));
     scan(test::barcode(QStringLiteral("s-unpictured"), test::foodProduct(QStringLiteral("s-unpictured"))));
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(0xE5, 0x39, 0x35));
-    const QString path = RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-pictured")));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    ASSERT_TRUE(picture.save(path, "PNG"));
+    const QColor productRed(0xE5, 0x39, 0x35);
+    PrivateFiles::write(RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-pictured"))),
+                        test::largePng({5600, 5600}, productRed));
     ASSERT_TRUE(showScreen());
 
     // The colour drawn in the middle of the record's picture box, once its picture has loaded.
@@ -390,11 +415,11 @@ TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCo
         }
         return std::nullopt;
     };
-    const QColor productRed(0xE5, 0x39, 0x35);
     EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; }));
     std::optional<QColor> codeImage;
     EXPECT_TRUE(test::waitUntil([&] { return (codeImage = drawnColour(QStringLiteral("s-unpictured"))).has_value(); }));
     EXPECT_NE(codeImage, productRed);
+    EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
     saveScreenshots(QStringLiteral("product_pictures"));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_form_screen_params.h"
 #include "ui/widgets/toast_presenter.h"
+#include "platform/camera/qt_camera_provider.h"
 #include "support/captured_log.h"
 #include "support/without_feature_library.h"
 
@@ -37,6 +38,21 @@ protected:
         return harness->find<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
     }
     bool cameraOpen() const { return !ServiceLocator::instance().get<CameraManagerService>()->isDisposed(); }
+    // The black of the camera says why it shows nothing.
+    QString cameraSays() const {
+        QQuickItem* line = item(QStringLiteral("noCameraFound"));
+        return line && line->isVisible() ? line->property("text").toString() : QString();
+    }
+    // Without a camera to take a photo the shutter is drawn off and a click on it does nothing.
+    void expectTheShutterOff() {
+        EXPECT_FALSE(camera()->shutterActive());
+        EXPECT_LT(item(QStringLiteral("lotteryShutter"))->opacity(), 1.0);
+        click(QStringLiteral("lotteryShutter"));
+        test::settle();
+        EXPECT_FALSE(container.eventNames().contains(QStringLiteral("scan_lottery_ticket")));
+        EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+        EXPECT_EQ(location(), cameraLocation);
+    }
 
     const QString blankPicture = container.folder.filePath(QStringLiteral("blank.png"));
 };
@@ -54,6 +70,28 @@ TEST_F(LotteryCameraScreenTest, WithoutCameraAccessTheLotteryPromptShowsAndTheSh
     click(QStringLiteral("lotteryShutter"));
     EXPECT_FALSE(container.eventNames().contains(QStringLiteral("scan_lottery_ticket")));
     EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+}
+
+// With no camera at all there is no photo to take: the shutter says nothing of tickets.
+TEST_F(LotteryCameraScreenTest, WithoutACameraTheBlackSaysSoAndTheShutterIsOff) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    container.cameras = std::make_shared<FileCameraProvider>(QStringList{});
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return !cameraSays().isEmpty(); }));
+    EXPECT_EQ(cameraSays(), QStringLiteral("No camera found"));
+    saveScreenshots(QStringLiteral("camera_none"));
+    expectTheShutterOff();
+}
+
+// A camera's photo that is no ticket opens "Ticket not found".
+TEST_F(LotteryCameraScreenTest, TheShutterOfAnOpenCameraTakesAPhoto) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return camera()->shutterActive(); }));
+    EXPECT_DOUBLE_EQ(item(QStringLiteral("lotteryShutter"))->opacity(), 1.0);
+    click(QStringLiteral("lotteryShutter"));
+    ASSERT_TRUE(test::waitUntil([&] { return location() == cameraLocation + QStringLiteral("/lottery-exception-screen"); }, 30s));
+    EXPECT_TRUE(container.eventNames().contains(QStringLiteral("scan_lottery_ticket")));
 }
 
 TEST_F(LotteryCameraScreenTest, TheSideButtonLabelsShowWholeInEveryLanguage) {
@@ -146,7 +184,7 @@ TEST_F(LotteryCameraScreenTest, DISABLED_ChildWithoutTheTextRecognitionLibrary) 
     test::CapturedLog log;
     test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
     ASSERT_TRUE(showCamera());
-    ASSERT_TRUE(test::waitUntil([&] { return cameraOpen(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return camera()->shutterActive(); }));
     container.picker->path = blankPicture;
     for (const char* button : {"lotteryImportButton", "lotteryShutter"}) {
         ToastPresenter::instance().dismiss();
@@ -162,6 +200,23 @@ TEST_F(LotteryCameraScreenTest, DISABLED_ChildWithoutTheTextRecognitionLibrary) 
     const QStringList logged = log.critical("tivora.plugins");
     ASSERT_EQ(logged.size(), 1) << logged.join(u'\n').toStdString();
     EXPECT_TRUE(logged.first().contains(QStringLiteral("libTivoraTextRecognition.so")));
+}
+
+// Run by the test below in a process that cannot open the multimedia library: the black of the
+// camera says the feature is not available and the shutter is off.
+TEST_F(LotteryCameraScreenTest, DISABLED_ChildWithoutTheMultimediaLibrary) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraMultimedia.so")));
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    container.cameras = std::make_shared<QtCameraProvider>();
+    ASSERT_TRUE(showCamera());
+    ASSERT_TRUE(test::waitUntil([&] { return !cameraSays().isEmpty(); }));
+    EXPECT_EQ(cameraSays(), QStringLiteral("This feature is not available"));
+    expectTheShutterOff();
+}
+
+TEST(LotteryCameraWithoutLibraryTest, WithoutTheMultimediaLibraryTheShutterIsOff) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraMultimedia.so"),
+                                    QStringLiteral("LotteryCameraScreenTest.DISABLED_ChildWithoutTheMultimediaLibrary")));
 }
 
 TEST(LotteryCameraWithoutLibraryTest, WithoutTheTextRecognitionLibraryTheCameraSaysSo) {

@@ -165,6 +165,20 @@ TEST_F(LotteryFormScreenTest, RowLimitsAndTheCheckButtonFollowTheTicket) {
     EXPECT_FALSE(check->isEnabled());
 }
 
+// A click beside the drawn circle of "+" or "−", within 44 × 44 around its middle, counts.
+TEST_F(LotteryFormScreenTest, TheRowButtonsTakeClicksAroundTheirCircle) {
+    ASSERT_TRUE(showForm(emptyRows(1), true));
+    for (const auto& [name, rowsAfter] : {std::pair{"lotteryAddRowButton", 5}, std::pair{"lotteryRemoveRowButton", 1}}) {
+        QQuickItem* button = item(QString::fromLatin1(name));
+        ASSERT_EQ(button->size(), QSizeF(36, 36)) << name;
+        for (const QPointF beside : {QPointF(18, -3), QPointF(18, 39), QPointF(-3, 18), QPointF(39, 18)}) {
+            QTest::mouseClick(harness->window(), Qt::LeftButton, {}, button->mapToScene(beside).toPoint());
+            test::settle();
+        }
+        EXPECT_EQ(rows()->rowCount(), rowsAfter) << name;
+    }
+}
+
 TEST_F(LotteryFormScreenTest, RowLettersFollowThePositionsAfterARemoval) {
     ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
                                        {LotteryTicketRow({1, 2, 3, 4, 5}, 6), LotteryTicketRow({11, 12, 13, 14, 15}, 16),
@@ -270,6 +284,36 @@ TEST_F(LotteryFormScreenTest, TheDateWheelsFollowTheLocalesDateOrder) {
     }
 }
 
+// The wheels offer no day after today: turned to this year, the month wheel ends at this month and
+// stands there, the day wheel at today; a year back they offer every month and day again.
+TEST_F(LotteryFormScreenTest, TheDateWheelsOfferNoDayAfterToday) {
+    container.clock->set(DateTime::local(2026, 3, 10, 18, 30));
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2025, 12, 20), {LotteryTicketRow()}), true));
+    click(QStringLiteral("lotteryDateField"));
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryDatePopup")); }));
+    QQuickItem* day = item(QStringLiteral("lotteryWheelDay"));
+    QQuickItem* month = item(QStringLiteral("lotteryWheelMonth"));
+    QQuickItem* year = item(QStringLiteral("lotteryWheelYear"));
+    const auto standing = [&](QQuickItem* wheel) {
+        return std::pair{wheel->property("count").toInt(), wheel->property("currentItem").value<QQuickItem*>()->property("text").toString()};
+    };
+    EXPECT_EQ(standing(day), std::pair(31, QStringLiteral("20")));
+    EXPECT_EQ(standing(month), std::pair(12, QStringLiteral("12")));
+    EXPECT_EQ(standing(year), std::pair(2026 - 1992 + 1, QStringLiteral("2025")));
+
+    turnWheel(year, -120);
+    EXPECT_EQ(standing(year).second, QStringLiteral("2026"));
+    EXPECT_EQ(standing(month), std::pair(3, QStringLiteral("3")));
+    EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
+    saveScreenshots(QStringLiteral("form_date_popup_today"));
+    turnWheel(month, 120);
+    EXPECT_EQ(standing(day), std::pair(31, QStringLiteral("10")));
+    turnWheel(month, -120);
+    EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
+    click(QStringLiteral("lotteryDateOk"));
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 3, 10));
+}
+
 // Every notch of a mouse wheel turns the wheel under it one item, either way.
 TEST_F(LotteryFormScreenTest, AWheelNotchTurnsEachDateWheelOneItem) {
     ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2020, 6, 15), {LotteryTicketRow()}), true));
@@ -371,6 +415,20 @@ TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTi
     EXPECT_TRUE(focusedOn(0, 0));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(focusedOn(1, 5));
+    // A full field reached by Tab, Shift+Tab or two typed digits has its digits selected: typing
+    // replaces them.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    type(QStringLiteral("2"));
+    EXPECT_EQ(rows()->text(1, 4), QStringLiteral("2"));
+    type(QStringLiteral("1"));
+    EXPECT_TRUE(focusedOn(1, 5));
+    type(QStringLiteral("3"));
+    EXPECT_EQ(rows()->text(1, 5), QStringLiteral("3"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("4"));
+    EXPECT_EQ(rows()->text(0, 0), QStringLiteral("4"));
+    EXPECT_EQ(form()->bloc()->ticket().rows(),
+              (QList<LotteryTicketRow>{LotteryTicketRow({4, 2, 3, 4, 5}, 6), LotteryTicketRow({7, 8, 9, 10, 21}, 3)}));
     click(QStringLiteral("lotteryField_0_2"));
     press(Qt::Key_Return);
     EXPECT_TRUE(focusedOn(0, 3));

@@ -1,5 +1,10 @@
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/large_picture.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/result/double_tap_zoom.h"
 #include "ui/result/image_detail_params.h"
 #include "ui/result/image_detail_screen_model.h"
@@ -55,6 +60,8 @@ TEST_F(ImageDetailScreenTest, TheCodeImageBoxIsSmallerOnShortScreens) {
     EXPECT_EQ(box->height(), 292);
     EXPECT_EQ(image->y(), 40);
     EXPECT_EQ(image->height(), 292 - 80);
+    ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 1; }));
+    EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
 
     tap(QStringLiteral("imageDetailAction"));
     EXPECT_EQ(actions, 1);
@@ -156,6 +163,17 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
 
     tap(QStringLiteral("marketplaceButton"));
     EXPECT_EQ(marketplace, 1);
+}
+
+// A stored picture beyond the pixel cap is refused; the code image stands in, decoded to the box.
+TEST_F(ImageDetailScreenTest, AStoredPictureTooLargeToDecodeGivesWayToTheCodeImage) {
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    PrivateFiles::write(RecordImagePaths::productImage(locator.get<PlatformIOProvider>()->path(), barcode->id()),
+                        test::largePng({9000, 9000}, Qt::darkCyan));
+    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, {}, {}, {}, true}}));
+    auto* fallback = item(QStringLiteral("fallbackPicture"));
+    ASSERT_TRUE(test::waitUntil([&] { return fallback->isVisible() && fallback->property("status").toInt() == 1; }));
+    EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
 }
 
 TEST_F(ImageDetailScreenTest, ABarcodeWithoutPicturesShowsItsCodeAndIgnoresZoom) {

@@ -2,9 +2,14 @@
 #include "domain/codes/barcode.h"
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "fakes/fake_clock.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/large_picture.h"
 #include "support/scoped_configuration.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/products/view_barcode.h"
 #include "ui/result/image_detail_params.h"
 #include "ui/result/view_barcode_product_screen_model.h"
@@ -501,6 +506,28 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferOfHugePicturesDecodesThemToTheP
         EXPECT_GT(picture->property("implicitWidth").toReal(), 0) << page;
         EXPECT_LE(picture->property("implicitWidth").toReal(), picture->width()) << page;
         EXPECT_LE(picture->property("implicitHeight").toReal(), picture->height()) << page;
+    }
+}
+
+// A stored product picture of any size comes in decoded to the card; one beyond the pixel cap gives
+// way to the code image, decoded to the carousel's page.
+TEST_F(ProductResultScreenTest, StoredPicturesAreDecodedToTheCard) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        QSize stored;
+    } cases[] = {
+        {"food", foodAnswer, {5600, 5600}},
+        {"marketplace", marketplaceAnswer(QString()), {9000, 9000}},
+    };
+    for (const auto& each : cases) {
+        const auto shown = barcode(each.answer);
+        PrivateFiles::write(RecordImagePaths::productImage(locator.get<PlatformIOProvider>()->path(), shown->id()),
+                            test::largePng(each.stored, Qt::darkCyan));
+        ASSERT_TRUE(openProduct(shown)) << each.name;
+        EXPECT_TRUE(test::waitUntil([&] { return test::recordPicturesDecodedToTheirSize(harness.window()); }, 20s))
+            << each.name;
+        EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window())) << each.name;
     }
 }
 

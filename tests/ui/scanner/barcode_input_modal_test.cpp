@@ -3,6 +3,7 @@
 #include "application/settings/theme_cubit.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/barcode.h"
+#include "domain/creation/forms/form_validators.h"
 #include "fakes/recording_scanner.h"
 #include "resources/l10n/localizations.h"
 #include "support/key_clicks.h"
@@ -11,6 +12,7 @@
 #include "support/test_paths.h"
 #include "support/themed_screenshots.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
@@ -20,6 +22,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,79 @@ TEST_F(BarcodeInputModalTest, PastesTheClipboardOnlyIntoAnEmptyField) {
     QGuiApplication::clipboard()->setText(QStringLiteral("123"));
     harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
     EXPECT_EQ(viewModel.text(), QStringLiteral("96385074"));
+}
+
+// Ctrl+V and the paste control keep the same text: what any input without a limit of its own
+// holds, in code points and after a whole character.
+TEST_F(BarcodeInputModalTest, BothWaysOfPastingKeepTheSameText) {
+    ASSERT_TRUE(load());
+    auto* field = harness.find(QStringLiteral("barcodeInputField"));
+    for (const QString& pasted : {QString(10'000, QLatin1Char('7')), QStringLiteral("4🇩🇪").repeated(2000)}) {
+        SCOPED_TRACE(pasted.left(3).toStdString());
+        QGuiApplication::clipboard()->setText(pasted);
+        viewModel.setText(QString());
+        viewModel.checkClipboard();
+        harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+        const QString byControl = viewModel.text();
+
+        viewModel.setText(QString());
+        harness.click(field);
+        QTest::keyClick(harness.window(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(viewModel.text(), byControl);
+        EXPECT_EQ(field->property("text").toString(), byControl);
+        EXPECT_LE(FormValidators::textLength(byControl), TextEntry::capacity(0));
+        EXPECT_GT(FormValidators::textLength(byControl), TextEntry::capacity(0) - 3);
+        EXPECT_EQ(byControl, pasted.left(byControl.size()));
+    }
+}
+
+// Tab goes round the field, the paste control and "Search", each outlined in the theme's primary
+// colour while it has the focus; Enter or Space on a control does what a click does.
+TEST_F(BarcodeInputModalTest, TabGoesRoundTheFieldThePasteControlAndSearch) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("4006381333931"));
+    ASSERT_TRUE(load());
+    auto* field = harness.find(QStringLiteral("barcodeInputField"));
+    auto* paste = harness.find(QStringLiteral("barcodeInputPaste"));
+    auto* search = harness.find(QStringLiteral("barcodeInputSearch"));
+    auto* pasteFrame = harness.find(QStringLiteral("barcodeInputPasteFocus"));
+    auto* searchFrame = search->findChild<QQuickItem*>(QStringLiteral("commonButtonFocus"));
+    ASSERT_TRUE(pasteFrame && searchFrame);
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(harness.window(), key, modifiers);
+    };
+    const auto theme = ServiceLocator::instance().get<ThemeCubit>();
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        SCOPED_TRACE(mode == ThemeMode::dark ? "dark" : "light");
+        theme->setValue(mode);
+        QCoreApplication::processEvents();
+        const QColor primary = (mode == ThemeMode::dark ? AppTheme::darkTheme() : AppTheme::lightTheme()).colors.primary;
+        scanner.inserted.clear();
+        viewModel.setText(QString());
+        harness.click(field);
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(paste->hasActiveFocus());
+        EXPECT_TRUE(pasteFrame->isVisible());
+        EXPECT_EQ(QQmlProperty::read(pasteFrame, QStringLiteral("border.color")).value<QColor>(), primary);
+        press(Qt::Key_Space);
+        EXPECT_EQ(viewModel.text(), QStringLiteral("4006381333931"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(search->hasActiveFocus());
+        EXPECT_FALSE(pasteFrame->isVisible());
+        EXPECT_TRUE(searchFrame->isVisible());
+        EXPECT_EQ(QQmlProperty::read(searchFrame, QStringLiteral("border.color")).value<QColor>(), primary);
+        press(Qt::Key_Return);
+        EXPECT_EQ(scanner.inserted.size(), 1);
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(field->hasActiveFocus());
+        EXPECT_FALSE(searchFrame->isVisible());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(search->hasActiveFocus());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(paste->hasActiveFocus());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(field->hasActiveFocus());
+    }
+    theme->setValue(ThemeMode::light);
 }
 
 TEST_F(BarcodeInputModalTest, WithAnEmptyClipboardPastingDoesNothing) {

@@ -18,7 +18,9 @@
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
 #include "support/captured_log.h"
+#include "support/large_picture.h"
 #include "support/without_feature_library.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/codes/view_calendar_code.h"
 #include "ui/widgets/toast_presenter.h"
 
@@ -218,6 +220,38 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     ASSERT_TRUE(test::waitUntil([&] { return !status().batchMode; }));
     EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));
     EXPECT_TRUE(container.eventNames().contains(QStringLiteral("cancel_batch_scan"))) << container.eventNames().join(QLatin1Char(' ')).toStdString();
+}
+
+// A chosen picture that cannot be decoded says so, where a picture without code would only say
+// "Code not found"; "Upload again" asks for another, a tap outside the dialog goes back to scanning.
+TEST_F(CameraScreenTest, APictureThatCannotBeDecodedSaysSoAndOffersAnotherUpload) {
+    test::TempFolder library;
+    QFile huge(library.filePath(QStringLiteral("huge.png")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(test::largePng({20000, 20000}, Qt::white));
+    huge.close();
+    container.picker->path = huge.fileName();
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->cameraWidgetState() != nullptr; }));
+
+    for (const QString& step : {QStringLiteral("photoImportButton"), QStringLiteral("uploadAgainButton")}) {
+        click(step);
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("importErrorDialog")); })) << step.toStdString();
+        auto* box = popup(QStringLiteral("importErrorDialog"))->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->findChild<QQuickItem*>(QStringLiteral("dialogTitle"))->property("text").toString(),
+                  QStringLiteral("Uh-oh! Your image upload didn't quite make it"));
+        EXPECT_TRUE(test::waitUntil(
+            [&] { return test::drawnAndUsable(harness->window(), item(QStringLiteral("uploadAgainButton"))); }));
+    }
+    EXPECT_EQ(container.eventNames().count(QStringLiteral("tap_import_code")), 2);
+    EXPECT_FALSE(container.eventNames().contains(QStringLiteral("import_code_error")));
+
+    const auto cameraManager = ServiceLocator::instance().get<CameraManagerService>();
+    EXPECT_FALSE(cameraManager->controller()->isStreamingImages());
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return cameraManager->controller()->isStreamingImages(); }));
 }
 
 TEST_F(CameraScreenTest, TheBannerSlotAndTheBottomGapFollowTheAdSwitch) {

@@ -23,15 +23,6 @@ FV::ErrorMap patternRule(const FormValue& value,
         {key, ValueMap{{QStringLiteral("requiredPattern"), pattern}, {QStringLiteral("actualValue"), text}}}};
 }
 
-qsizetype codePoints(const QString& text) {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
-            ++count;
-    }
-    return count;
-}
-
 FV::ErrorMap lengthError(const QString& key, int limit, qsizetype actual) {
     return ValueMap{{key, ValueMap{{QStringLiteral("requiredLength"), limit},
                                    {QStringLiteral("actualLength"), static_cast<qint64>(actual)}}}};
@@ -154,17 +145,26 @@ FV::ErrorMap FV::requiresOneOf(const GroupValues& values, const QStringList& nam
     return flag(QStringLiteral("requires_one_of"));
 }
 
+qsizetype FV::textLength(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
+            ++count;
+    }
+    return count;
+}
+
 FV::ErrorMap FV::maxLength(const FormValue& value, int limit) {
     if (!value.isText())
         return std::nullopt;
-    const qsizetype count = codePoints(value.text());
+    const qsizetype count = textLength(value.text());
     return count > limit ? lengthError(QStringLiteral("maxLength"), limit, count) : std::nullopt;
 }
 
 FV::ErrorMap FV::minLength(const FormValue& value, int limit) {
     if (!value.isText())
         return std::nullopt;
-    const qsizetype count = codePoints(value.text());
+    const qsizetype count = textLength(value.text());
     return count < limit ? lengthError(QStringLiteral("minLength"), limit, count) : std::nullopt;
 }
 

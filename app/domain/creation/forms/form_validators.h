@@ -48,6 +48,8 @@ ErrorMap urlFieldValidator(const FormValue& value);
 ErrorMap endDateAfterStartDate(const GroupValues& values, const QString& localeName);
 ErrorMap requiresOneOf(const GroupValues& values, const QStringList& names);
 
+// The length the form layer's length rules count: code points.
+qsizetype textLength(const QString& text);
 // The form layer's rules: lengths in code points, digits only with its reason text.
 ErrorMap maxLength(const FormValue& value, int limit);
 ErrorMap minLength(const FormValue& value, int limit);

@@ -56,7 +56,6 @@ Column {
         closedByKey = false
         popup.open()
         wheelKeys.start(byKey)
-        Qt.callLater(reveal)
     }
 
     // Lays the wheels out in the order of the field's text, a gap between the date and the time.
@@ -70,52 +69,6 @@ Column {
             named[name].parent = wheelRow
         }
         wheelKeys.wheels = wheelOrder.map(name => named[name])
-    }
-
-    // Scrolls the form so that the field shows at the end of the part of its viewport that the popup
-    // leaves uncovered.
-    function reveal() {
-        let view = root.parent
-        while (view && !(view instanceof Flickable))
-            view = view.parent
-        if (!view)
-            return
-        const viewBottom = view.mapToItem(null, 0, view.height).y
-        const covered = Math.max(0, viewBottom - (popup.parent.height - popup.height))
-        const visibleHeight = view.height - covered
-        // Room below the form while the popup is up, so that the last fields can rise above it.
-        if (revealedView !== view) {
-            unreveal()
-            revealedView = view
-            marginBefore = view.bottomMargin
-        }
-        view.bottomMargin = Math.max(view.bottomMargin, covered)
-        const bottom = root.mapToItem(view.contentItem, 0, root.height).y
-        const top = bottom - root.height
-        let target = view.contentY
-        if (bottom > view.contentY + visibleHeight)
-            target = bottom - visibleHeight
-        else if (top < view.contentY)
-            target = top
-        revealAnimation.target = view
-        revealAnimation.to = Math.max(-view.topMargin, target)
-        revealAnimation.restart()
-    }
-
-    property Flickable revealedView: null
-    property real marginBefore: 0
-
-    function unreveal() {
-        if (revealedView)
-            revealedView.bottomMargin = marginBefore
-        revealedView = null
-    }
-
-    NumberAnimation {
-        id: revealAnimation
-        property: "contentY"
-        duration: 250
-        easing.type: Easing.InOutQuad
     }
 
     // The wheels are turned once they are shown: a hidden wheel forgets its position.
@@ -251,10 +204,10 @@ Column {
     BottomPickerPopup {
         id: popup
         objectName: "datePickerPopup"
+        field: root
         headerHeight: 45
         onOpened: root.turnWheelsToStart()
         onClosed: {
-            root.unreveal()
             if (root.closedByKey)
                 Qt.callLater(() => input.forceActiveFocus())
             else

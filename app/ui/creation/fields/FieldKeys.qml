@@ -24,6 +24,13 @@ QtObject {
         return event.key === Qt.Key_Space || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
     }
 
+    // Keeps the input's caret in view, and `below` with it when both fit.
+    function follow(below) {
+        const scope = coordinator()
+        if (scope)
+            scope.followCaret(input, below)
+    }
+
     function enter() {
         const scope = coordinator()
         if (scope && !scope.focusBeside(input, true, false))

@@ -2,11 +2,16 @@ import QtQuick
 
 // Keeps at most one creation field focused (Qt's own focus does) and takes the focus from the
 // fields when the user starts dragging the form; a wheel scroll keeps it. Tab and Enter in a
-// field move the focus through the fields in the order they are laid out.
+// field move the focus through the fields in the order they are laid out; the form follows the
+// caret of the field typed in.
 FocusScope {
     id: root
 
     property Flickable flickable
+    // The input whose caret the form follows, again when the form's height changes under it (a
+    // growing field lays out after its caret moved).
+    property Item followed: null
+    property Item followedBelow: null
 
     // Enter in the last field.
     signal submitRequested()
@@ -50,25 +55,52 @@ FocusScope {
         return true
     }
 
-    // Scrolls the form just enough to show the whole input, or the box that clips it.
+    // Scrolls the form just enough to show the whole input, or the box that clips it, with the
+    // label of its field above it.
     function reveal(input) {
         if (!flickable)
             return
         let item = input
+        let field = null
         for (let up = input.parent; up && up !== root; up = up.parent) {
             if (up.clip)
                 item = up
+            if (!field && up.input === input)
+                field = up
         }
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y
+        const bottom = item.mapToItem(flickable.contentItem, 0, item.height).y
+        const top = (field || item).mapToItem(flickable.contentItem, 0, 0).y
         const furthest = Math.max(0, flickable.contentHeight - flickable.height)
         if (top < flickable.contentY)
             flickable.contentY = Math.max(0, top)
-        else if (top + item.height > flickable.contentY + flickable.height)
-            flickable.contentY = Math.min(furthest, top + item.height - flickable.height)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(furthest, bottom - flickable.height)
+    }
+
+    // Scrolls the form just enough to show the caret of `input`, and the item `below` it too when
+    // both fit in the form's height.
+    function followCaret(input, below) {
+        followed = input
+        followedBelow = below
+        if (!flickable)
+            return
+        const content = flickable.contentItem
+        const caret = input.mapToItem(content, input.cursorRectangle)
+        const end = below.mapToItem(content, 0, below.height).y
+        const bottom = end - caret.y <= flickable.height ? end : caret.y + caret.height
+        const furthest = Math.max(0, flickable.contentHeight - flickable.height)
+        if (caret.y < flickable.contentY)
+            flickable.contentY = Math.max(0, caret.y)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(furthest, bottom - flickable.height)
     }
 
     Connections {
         target: root.flickable
+        function onContentHeightChanged() {
+            if (root.followed && root.followed.activeFocus)
+                root.followCaret(root.followed, root.followedBelow)
+        }
         function onDraggingChanged() {
             if (root.flickable.dragging)
                 root.unfocusAll()

@@ -148,6 +148,7 @@ Column {
     BottomPickerPopup {
         id: popup
         objectName: "listSelectorPopup"
+        field: root
         onOpened: {
             wheel.currentIndex = root.position
             wheel.positionViewAtIndex(root.position, Tumbler.Center)

@@ -91,7 +91,8 @@ Column {
             font.pixelSize: 16
             inputMethodHints: Qt.ImhDialableCharactersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            maximumLength: TextEntry.unitCapacity(root.control ? root.control.maxLength : 0)
+            // Digits only: each takes one UTF-16 unit, as the input counts.
+            maximumLength: TextEntry.capacity(root.control ? root.control.maxLength : 0)
             selectByMouse: activeFocus
             cursorDelegate: Rectangle {
                 width: 1.5

@@ -15,6 +15,7 @@ Column {
     property var hideRule
 
     readonly property bool checked: control !== null && control.checked
+    readonly property Item input: toggle
 
     spacing: 0
     visible: !hiding.hidden
@@ -32,8 +33,9 @@ Column {
         height: row.implicitHeight + 32
         radius: 8
         color: "transparent"
-        border.width: 1
-        border.color: Theme.scrim
+        // Focused, it is outlined as a focused input is.
+        border.width: toggle.activeFocus ? 2 : 1
+        border.color: toggle.activeFocus ? Theme.primary : Theme.scrim
 
         Row {
             id: row
@@ -66,7 +68,10 @@ Column {
 
             Switch {
                 id: toggle
-                objectName: "switchToggle"
+                // Tab reaches it among the form's inputs, Space toggles it, Enter goes on; a click
+                // leaves the focus where it was.
+                objectName: "formFieldInput"
+                focusPolicy: Qt.TabFocus
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52
                 height: 32
@@ -76,6 +81,10 @@ Column {
                     if (root.control)
                         root.control.setChecked(checked)
                 }
+                Keys.onTabPressed: keys.tab(true)
+                Keys.onBacktabPressed: keys.tab(false)
+                Keys.onReturnPressed: keys.enter()
+                Keys.onEnterPressed: keys.enter()
                 indicator: Rectangle {
                     width: 52
                     height: 32
@@ -93,6 +102,11 @@ Column {
                 }
             }
         }
+    }
+
+    FieldKeys {
+        id: keys
+        input: toggle
     }
 
     ReactiveErrorValidation {

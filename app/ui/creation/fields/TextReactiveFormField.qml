@@ -26,12 +26,15 @@ Column {
     readonly property bool hasFocus: input.activeFocus
     readonly property Item input: input
     readonly property bool singleLine: maxLines === 1
+    // A field asked to show several lines holds text of several lines, where Enter breaks the
+    // line. Any other field holds one value, though it may wrap to show a long one: Enter goes on
+    // and a tab or line break that comes in becomes a space.
+    readonly property bool oneValue: minLines <= 1 && maxLines <= 1
     readonly property int limit: control ? control.maxLength : 0
 
-    // Enter in a single line goes on to the next field; in more lines it breaks the line.
     function enterPressed(event) {
-        event.accepted = singleLine
-        if (singleLine)
+        event.accepted = oneValue
+        if (oneValue)
             keys.enter()
     }
 
@@ -41,7 +44,7 @@ Column {
         const start = input.selectionStart
         const end = input.selectionEnd
         const kept = input.getText(0, start) + input.getText(end, input.length)
-        const fitted = TextEntry.fit(TextEntry.clipboardText(), kept, limit, singleLine)
+        const fitted = TextEntry.fit(TextEntry.clipboardText(), kept, limit, oneValue)
         input.remove(start, end)
         input.insert(start, fitted)
         input.cursorPosition = start + fitted.length
@@ -78,7 +81,7 @@ Column {
 
     Item {
         width: root.width
-        height: scroller.height
+        height: scroller.height + scroller.y * 2
 
         FieldDecoration {
             anchors.fill: parent
@@ -93,12 +96,22 @@ Column {
             sourceComponent: root.adornment
         }
 
+        // A press on the box's margin goes to the text at the nearest place.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => {
+                const at = mapToItem(input, mouse.x, mouse.y)
+                input.forceActiveFocus(Qt.MouseFocusReason)
+                input.cursorPosition = input.positionAt(at.x, at.y)
+            }
+        }
+
         // The hint stands outside the scrolling text, where the text starts.
         Text {
             objectName: "formFieldHint"
-            x: scroller.x + input.leftPadding
-            y: input.topPadding
-            width: scroller.width - input.leftPadding - input.rightPadding
+            x: scroller.x
+            y: scroller.y
+            width: scroller.width - input.rightPadding
             visible: input.length === 0 && input.preeditText.length === 0
             text: root.hint
             textFormat: Text.PlainText
@@ -107,15 +120,22 @@ Column {
             font: input.font
         }
 
-        // The text scrolls inside its box and keeps the caret in view.
+        // The text scrolls inside the box's margins and keeps the caret in view. The margins are
+        // the box's, not the text area's: the text area draws its text only inside its padding,
+        // but scrolls to its caret only once the caret passes the right padding, so a typed
+        // character could stand there unseen. Its one padding is the caret's room at a line's end.
         Flickable {
             id: scroller
             objectName: "formFieldScroller"
-            readonly property int shownLines: Math.max(root.minLines, Math.min(root.maxLines > 0 ? root.maxLines : 1000,
-                                                                               input.lineCount))
-            x: adornmentHolder.item ? adornmentHolder.x + adornmentHolder.width : 0
-            width: parent.width - x
-            height: Math.max(48, shownLines * input.lineHeight + input.topPadding + input.bottomPadding)
+            // Lines as the text lays them out, so that a box of all its lines never scrolls.
+            readonly property real lineHeight: input.lineCount > 0 ? input.contentHeight / input.lineCount
+                                                                  : fontMetrics.height
+            readonly property real fewest: Math.max(1, root.minLines) * lineHeight
+            readonly property real most: root.maxLines > 0 ? root.maxLines * lineHeight : Infinity
+            x: (adornmentHolder.item ? adornmentHolder.x + adornmentHolder.width : 0) + 12
+            y: 14
+            width: parent.width - x - 10
+            height: Math.max(48 - 2 * y, Math.min(most, Math.max(fewest, input.contentHeight)))
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
@@ -123,11 +143,10 @@ Column {
             TextArea.flickable: TextArea {
                 id: input
                 objectName: "formFieldInput"
-                readonly property real lineHeight: fontMetrics.height
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 14
-                bottomPadding: 14
+                leftPadding: 0
+                rightPadding: 2
+                topPadding: 0
+                bottomPadding: 0
                 background: null
                 text: root.control ? root.control.text : ""
                 color: Theme.text
@@ -156,7 +175,7 @@ Column {
                 onTextChanged: {
                     if (!root.control || root.control.text === text)
                         return
-                    const fitted = TextEntry.fit(text, "", root.limit, root.singleLine)
+                    const fitted = TextEntry.fit(text, "", root.limit, root.oneValue)
                     if (fitted !== text)
                         root.replaceText(fitted)
                     else
@@ -165,6 +184,11 @@ Column {
                 onActiveFocusChanged: {
                     if (!activeFocus && root.control)
                         root.control.markAsTouched()
+                }
+                // The form follows the caret, and the line under the field when both fit.
+                onCursorRectangleChanged: {
+                    if (activeFocus)
+                        keys.follow(errorLine)
                 }
 
                 FontMetrics {
@@ -181,6 +205,7 @@ Column {
     }
 
     ReactiveErrorValidation {
+        id: errorLine
         width: root.width
         control: root.control
         counterLimit: root.counterLimit

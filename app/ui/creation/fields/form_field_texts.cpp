@@ -1,8 +1,8 @@
 #include "ui/creation/fields/form_field_texts.h"
 
-#include "core/text/graphemes.h"
 #include "core/time/clock.h"
 #include "domain/creation/forms/form_date_text.h"
+#include "domain/creation/forms/form_validators.h"
 #include "resources/l10n/intl.h"
 #include "ui/creation/fields/country_list_model.h"
 
@@ -27,7 +27,7 @@ FormFieldTexts::FormFieldTexts(DeviceCountry deviceCountry, QObject* parent)
     : QObject(parent), deviceCountry_(std::move(deviceCountry)) {}
 
 QString FormFieldTexts::counter(const QString& text, int limit) const {
-    return QStringLiteral("%1/%2").arg(Graphemes::count(text)).arg(limit);
+    return QStringLiteral("%1/%2").arg(FormValidators::textLength(text)).arg(limit);
 }
 
 QString FormFieldTexts::dateText(const QDateTime& value, int mode) const {

@@ -18,7 +18,8 @@ public:
 
     explicit FormFieldTexts(DeviceCountry deviceCountry, QObject* parent = nullptr);
 
-    // User-perceived characters of the text, "/", the limit.
+    // The length of the text as its limit counts it (code points, so that a count within the limit
+    // never stands beside the limit's message), "/", the limit.
     Q_INVOKABLE QString counter(const QString& text, int limit) const;
     // The date as the field writes it into its control, in the current locale.
     Q_INVOKABLE QString dateText(const QDateTime& value, int mode) const;

@@ -1,0 +1,101 @@
+#include "platform/camera/file_camera_controller.h"
+
+#include "fakes/fake_clock.h"
+#include "support/captured_log.h"
+#include "support/code_pictures.h"
+#include "support/settle.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the process writes to its standard error meanwhile: image decoders such as libpng write
+// there themselves, past the app's log.
+class CapturedStandardError {
+public:
+    explicit CapturedStandardError(const QString& path) : file_(path) {
+        file_.open(QIODevice::ReadWrite | QIODevice::Truncate);
+        std::fflush(stderr);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~CapturedStandardError() { restore(); }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    QByteArray text() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+
+    int saved_ = dup(STDERR_FILENO);
+    QFile file_;
+};
+
+TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFromThenOn) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    const QString good = test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {320, 240}, {160, 120}),
+                                           folder.path(), QStringLiteral("good"));
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray png = goodFile.readAll();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } unreadable[] = {
+        {"damaged.png", png.left(png.size() / 2)},
+        {"empty.png", QByteArray()},
+        {"text.png", QByteArray("no picture")},
+    };
+    QStringList paths;
+    for (const auto& each : unreadable) {
+        QFile file(folder.filePath(QString::fromLatin1(each.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(each.bytes);
+        paths << file.fileName();
+    }
+    paths << good;
+
+    FileCameraController camera(paths, 100ms);
+    test::CapturedLog log;
+    int frames = 0;
+    QByteArray standardError;
+    {
+        CapturedStandardError captured(folder.filePath(QStringLiteral("stderr.txt")));
+        test::waitFor(camera.initialize());
+        test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++frames; }));
+        for (int frame = 0; frame < 10; ++frame)
+            test::advance(*clock, 100ms);
+        standardError = captured.text();
+    }
+    test::waitFor(camera.dispose());
+
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(standardError.count("libpng error"), 1) << standardError.toStdString();
+    for (const auto& each : unreadable) {
+        const QStringList messages = log.messages().filter(QString::fromLatin1(each.name));
+        EXPECT_EQ(messages.size(), 1) << each.name;
+    }
+}
+
+}  // namespace
