@@ -19,12 +19,6 @@ Dialog {
     property url currentFolder
     property url selectedFile
 
-    function parentOf(folder) {
-        const path = folder.toString().replace(/\/+$/, "")
-        const cut = path.lastIndexOf("/")
-        return cut > "file://".length ? path.substring(0, cut) : "file:///"
-    }
-
     parent: parentWindow ? parentWindow.contentItem : null
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
@@ -35,146 +29,132 @@ Dialog {
 
     background: Rectangle { color: Theme.background }
 
-    header: RowLayout {
-        spacing: 8
+    contentItem: ColumnLayout {
+        spacing: 0
 
-        CommonHeaderActionButton {
-            objectName: "photoLibraryUp"
-            Layout.leftMargin: 8
-            Layout.topMargin: 4
-            enabled: dialog.currentFolder.toString() !== "file:///"
-            opacity: enabled ? 1 : 0.4
-            icon: "back"
-            onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
-        }
-        Text {
-            objectName: "photoLibraryFolder"
+        FolderPathBar {
             Layout.fillWidth: true
-            Layout.rightMargin: 16
-            Layout.preferredHeight: 56
-            verticalAlignment: Text.AlignVCenter
-            text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
-            textFormat: Text.PlainText
-            elide: Text.ElideLeft
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            font.weight: Font.Bold
-        }
-    }
-
-    contentItem: CommonKeyList {
-        id: list
-        objectName: "photoLibraryList"
-        clip: true
-        model: FolderListModel {
-            id: folders
+            namePrefix: "photoLibrary"
             folder: dialog.currentFolder
-            nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
-            caseSensitive: false
-            showDirsFirst: true
-            showDotAndDotDot: false
-            showHidden: false
+            onFolderChosen: folder => dialog.currentFolder = folder
         }
-        onRowTaken: list.currentItem.take()
 
-        delegate: Rectangle {
-            id: row
-            required property string fileName
-            required property url fileUrl
-            required property int fileSize
-            required property date fileModified
-            required property bool fileIsDir
-            required property int index
-
-            objectName: "photoLibraryItem_" + index
-            width: ListView.view.width
-            height: 64
-            color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
-
-            function take() {
-                if (fileIsDir) {
-                    dialog.currentFolder = fileUrl
-                } else {
-                    dialog.selectedFile = fileUrl
-                    dialog.accept()
-                }
+        CommonKeyList {
+            id: list
+            objectName: "photoLibraryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: FolderListModel {
+                id: folders
+                folder: dialog.currentFolder
+                nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
+                caseSensitive: false
+                showDirsFirst: true
+                showDotAndDotDot: false
+                showHidden: false
             }
+            onRowTaken: list.currentItem.take()
 
-            FocusFrame {
-                outset: -2
-                radius: 8
-                shown: row.ListView.isCurrentItem && list.activeFocus
-            }
+            delegate: Rectangle {
+                id: row
+                required property string fileName
+                required property url fileUrl
+                required property int fileSize
+                required property date fileModified
+                required property bool fileIsDir
+                required property int index
 
-            Rectangle {
-                id: thumbnail
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                radius: 4
-                color: Theme.surfaceContainer
+                objectName: "photoLibraryItem_" + index
+                width: ListView.view.width
+                height: 64
+                color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
 
-                Image {
-                    objectName: "photoLibraryThumbnail_" + row.index
-                    anchors.fill: parent
-                    visible: !row.fileIsDir
-                    source: row.fileIsDir ? "" : "image://photothumbnail/" + Theme.onSurfaceVariant.toString().substring(1)
-                                                 + "/" + encodeURIComponent(row.fileUrl.toString())
-                    sourceSize: Qt.size(96, 96)
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
+                function take() {
+                    if (fileIsDir) {
+                        dialog.currentFolder = fileUrl
+                    } else {
+                        dialog.selectedFile = fileUrl
+                        dialog.accept()
+                    }
                 }
-                CommonIcon {
-                    anchors.centerIn: parent
-                    visible: row.fileIsDir
-                    name: "chevron_right"
-                    tint: Theme.onSurfaceVariant
-                }
-            }
 
-            Column {
-                anchors.left: thumbnail.right
-                anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
+                    radius: 8
+                    visible: row.ListView.isCurrentItem && list.activeFocus
+                }
 
-                PlainLabel {
-                    width: parent.width
-                    text: row.fileName
-                    elide: Text.ElideMiddle
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                }
-                Text {
-                    objectName: "photoLibraryDetails_" + row.index
-                    width: parent.width
-                    visible: !row.fileIsDir
-                    text: Qt.locale().formattedDataSize(row.fileSize) + "  ·  "
-                          + row.fileModified.toLocaleString(Qt.locale(), Locale.ShortFormat)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.onSurfaceVariant
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-            }
+                Rectangle {
+                    id: thumbnail
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 48
+                    height: 48
+                    radius: 4
+                    color: Theme.surfaceContainer
 
-            TapHandler {
-                onTapped: {
-                    list.currentIndex = row.index
-                    if (row.fileIsDir)
-                        dialog.currentFolder = row.fileUrl
-                    else
-                        dialog.selectedFile = row.fileUrl
+                    Image {
+                        objectName: "photoLibraryThumbnail_" + row.index
+                        anchors.fill: parent
+                        visible: !row.fileIsDir
+                        source: row.fileIsDir ? "" : "image://photothumbnail/" + Theme.onSurfaceVariant.toString().substring(1)
+                                                     + "/" + encodeURIComponent(row.fileUrl.toString())
+                        sourceSize: Qt.size(96, 96)
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    CommonIcon {
+                        anchors.centerIn: parent
+                        visible: row.fileIsDir
+                        name: "chevron_right"
+                        tint: Theme.onSurfaceVariant
+                    }
                 }
-                onDoubleTapped: {
-                    if (!row.fileIsDir)
-                        row.take()
+
+                Column {
+                    anchors.left: thumbnail.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    PlainLabel {
+                        width: parent.width
+                        text: row.fileName
+                        elide: Text.ElideMiddle
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        objectName: "photoLibraryDetails_" + row.index
+                        width: parent.width
+                        visible: !row.fileIsDir
+                        text: Qt.locale().formattedDataSize(row.fileSize) + "  ·  "
+                              + row.fileModified.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.onSurfaceVariant
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+
+                TapHandler {
+                    onTapped: {
+                        list.currentIndex = row.index
+                        if (row.fileIsDir)
+                            dialog.currentFolder = row.fileUrl
+                        else
+                            dialog.selectedFile = row.fileUrl
+                    }
+                    onDoubleTapped: {
+                        if (!row.fileIsDir)
+                            row.take()
+                    }
                 }
             }
         }

@@ -29,12 +29,6 @@ Dialog {
             accept()
     }
 
-    function parentOf(folder) {
-        const path = folder.toString().replace(/\/+$/, "")
-        const cut = path.lastIndexOf("/")
-        return cut > "file://".length ? path.substring(0, cut) : "file:///"
-    }
-
     parent: Overlay.overlay
     x: 0
     y: 0
@@ -61,98 +55,84 @@ Dialog {
             font.pixelSize: 20
             font.weight: Font.Bold
         }
-        RowLayout {
-            width: parent.width
-            spacing: 8
-
-            CommonHeaderActionButton {
-                objectName: "saveDialogUp"
-                Layout.leftMargin: 8
-                Layout.topMargin: 4
-                enabled: dialog.currentFolder.toString() !== "file:///"
-                opacity: enabled ? 1 : 0.4
-                icon: "back"
-                onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
-            }
-            Text {
-                objectName: "saveDialogFolder"
-                Layout.fillWidth: true
-                Layout.rightMargin: 16
-                Layout.preferredHeight: 56
-                verticalAlignment: Text.AlignVCenter
-                text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
-                textFormat: Text.PlainText
-                elide: Text.ElideLeft
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.Bold
-            }
-        }
     }
 
     // Files are shown so that a name already there can be seen; only folders are gone into.
-    contentItem: CommonKeyList {
-        id: list
-        objectName: "saveDialogList"
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
-        model: FolderListModel {
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        FolderPathBar {
+            Layout.fillWidth: true
+            namePrefix: "saveDialog"
             folder: dialog.currentFolder
-            showDirsFirst: true
-            showDotAndDotDot: false
-            showHidden: false
-            sortCaseSensitive: false
-        }
-        onRowTaken: {
-            if (list.currentItem.fileIsDir)
-                dialog.currentFolder = list.currentItem.fileUrl
+            onFolderChosen: folder => dialog.currentFolder = folder
         }
 
-        delegate: Item {
-            id: row
-            required property string fileName
-            required property url fileUrl
-            required property bool fileIsDir
-            required property int index
-
-            objectName: "saveDialogItem_" + index
-            width: ListView.view.width
-            height: 52
-
-            FocusFrame {
-                outset: -2
-                radius: 8
-                shown: row.ListView.isCurrentItem && list.activeFocus
+        CommonKeyList {
+            id: list
+            objectName: "saveDialogList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            model: FolderListModel {
+                folder: dialog.currentFolder
+                showDirsFirst: true
+                showDotAndDotDot: false
+                showHidden: false
+                sortCaseSensitive: false
+            }
+            onRowTaken: {
+                if (list.currentItem.fileIsDir)
+                    dialog.currentFolder = list.currentItem.fileUrl
             }
 
-            CommonIcon {
-                id: kind
-                opacity: row.fileIsDir ? 1 : 0.5
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                name: row.fileIsDir ? "chevron_right" : ""
-                tint: Theme.onSurfaceVariant
-            }
-            PlainLabel {
-                anchors.left: kind.right
-                anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                opacity: row.fileIsDir ? 1 : 0.5
-                text: row.fileName
-                elide: Text.ElideMiddle
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-            }
-            TapHandler {
-                enabled: row.fileIsDir
-                onTapped: {
-                    list.currentIndex = row.index
-                    dialog.currentFolder = row.fileUrl
+            delegate: Item {
+                id: row
+                required property string fileName
+                required property url fileUrl
+                required property bool fileIsDir
+                required property int index
+
+                objectName: "saveDialogItem_" + index
+                width: ListView.view.width
+                height: 52
+
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
+                    radius: 8
+                    visible: row.ListView.isCurrentItem && list.activeFocus
+                }
+
+                CommonIcon {
+                    id: kind
+                    opacity: row.fileIsDir ? 1 : 0.5
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.fileIsDir ? "chevron_right" : ""
+                    tint: Theme.onSurfaceVariant
+                }
+                PlainLabel {
+                    anchors.left: kind.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    opacity: row.fileIsDir ? 1 : 0.5
+                    text: row.fileName
+                    elide: Text.ElideMiddle
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
+                TapHandler {
+                    enabled: row.fileIsDir
+                    onTapped: {
+                        list.currentIndex = row.index
+                        dialog.currentFolder = row.fileUrl
+                    }
                 }
             }
         }

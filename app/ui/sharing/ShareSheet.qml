@@ -72,10 +72,11 @@ Item {
                 width: ListView.view.width
                 height: fileList.rowHeight
 
-                FocusFrame {
-                    outset: -2
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
                     radius: 8
-                    shown: parent.ListView.isCurrentItem && fileList.activeFocus
+                    visible: parent.ListView.isCurrentItem && fileList.activeFocus
                 }
 
                 PlainLabel {

@@ -15,15 +15,13 @@ Rectangle {
     color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.5)
     activeFocusOnTab: true
 
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            event.accepted = true
-            button.tapped()
-        }
-    }
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Keys.onSpacePressed: tapped()
 
-    FocusFrame {
-        outset: 0
+    KeyFocusFrame {
+        objectName: "headerActionFocus"
+        anchors.margins: 0
         radius: button.radius
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 
 // A list the keys walk through: Tab stops on it once, Up and Down go from row to row (the view
 // follows), and Enter or Space takes the current row. A row shows that it is the one the keys act
-// on with `FocusFrame { shown: ListView.isCurrentItem && ListView.view.activeFocus }`.
+// on with a `KeyFocusFrame` named "keyListRowFocus", visible while it is the current item of the
+// list that has the focus.
 ListView {
     id: list
 
@@ -19,11 +20,12 @@ ListView {
     onCountChanged: keepARowCurrent()
     onCurrentIndexChanged: Qt.callLater(keepARowCurrent)
 
-    Keys.onPressed: event => {
-        const taking = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
-        if (taking && list.currentIndex >= 0) {
-            event.accepted = true
-            list.rowTaken(list.currentIndex)
-        }
+    function take() {
+        if (currentIndex >= 0)
+            rowTaken(currentIndex)
     }
+
+    Keys.onReturnPressed: take()
+    Keys.onEnterPressed: take()
+    Keys.onSpacePressed: take()
 }

@@ -16,12 +16,9 @@ Item {
     implicitHeight: 40 + 4
     activeFocusOnTab: true
 
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            event.accepted = true
-            button.tapped()
-        }
-    }
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Keys.onSpacePressed: tapped()
 
     Rectangle {
         x: 16
@@ -65,10 +62,12 @@ Item {
             onTapped: button.tapped()
         }
 
-        FocusFrame {
-            outset: 0
+        KeyFocusFrame {
+            objectName: "rowActionsButtonFocus"
+            control: button
+            anchors.fill: parent
+            anchors.margins: 0
             radius: parent.radius
-            shown: button.activeFocus
         }
     }
 }

@@ -126,7 +126,7 @@ TEST_F(FileDialogPhotoLibraryPickerTest, TheKeysGoIntoAFolderAndGiveThePicture) 
     const auto current = [&] {
         QQuickItem* framed = nullptr;
         for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
-            const auto* frame = row->findChild<QQuickItem*>(QStringLiteral("focusFrame"));
+            const auto* frame = row->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
             if (row->isVisible() && frame && frame->isVisible())
                 framed = row;
         }

@@ -63,7 +63,7 @@ TEST_P(SharingFlowTest, ThePhotoPickerGivesThePictureTheKeysChose) {
     ASSERT_TRUE(drawn(QStringLiteral("photoLibraryItem_0")));
     QQuickItem* frame = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
-        frame = item(QStringLiteral("photoLibraryItem_0"))->findChild<QQuickItem*>(QStringLiteral("focusFrame"));
+        frame = item(QStringLiteral("photoLibraryItem_0"))->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
         return frame && frame->isVisible();
     }));
     EXPECT_TRUE(drawn(QStringLiteral("photoLibraryItem_0")));

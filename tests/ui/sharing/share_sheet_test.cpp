@@ -448,7 +448,14 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
     share({std::nullopt, std::nullopt, {path}, std::nullopt});
     QQuickWindow* window = harness.window();
-    const auto framed = [&](const char* name) { return item(name)->findChild<QQuickItem*>(QStringLiteral("focusFrame")); };
+    // The outline a control draws while it has the keys.
+    const auto framed = [&](const char* name) -> QQuickItem* {
+        for (QQuickItem* part : item(name)->findChildren<QQuickItem*>()) {
+            if (part->objectName().endsWith(QLatin1String("Focus")))
+                return part;
+        }
+        return nullptr;
+    };
 
     const struct {
         Qt::Key key;
