@@ -25,6 +25,16 @@ ListView {
             rowTaken(currentIndex)
     }
 
+    // With no row to stand on, the list itself shows that it has the keys.
+    KeyFocusFrame {
+        objectName: "keyListFocus"
+        parent: list
+        control: list
+        anchors.margins: 2
+        radius: 8
+        visible: list.activeFocus && list.count === 0
+    }
+
     Keys.onReturnPressed: take()
     Keys.onEnterPressed: take()
     Keys.onSpacePressed: take()

@@ -440,8 +440,9 @@ TEST_F(ShareSheetTest, EnterInTheNameSavesOnlyWhenSaveIsOn) {
 }
 
 // From the keys alone: Tab and the arrows go round the sheet's controls, the one they act on
-// framed in both themes; Enter on Save opens the dialog with the name in the keys, so typing and
-// Enter save; the keys come back to Save, and Space on Close closes the sheet.
+// framed in both themes; Enter on Save opens the dialog with the name in the keys, Tab goes round
+// the dialog's controls, and typing and Enter save; the keys come back to Save, and Space on
+// Close closes the sheet.
 TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     const QString path = writeFile(QStringLiteral("codes.txt"), "text");
     test::TempFolder target;
@@ -482,9 +483,24 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     QTest::keyClick(window, Qt::Key_Return);
     auto* dialog = window->contentItem()->findChild<QObject*>(QStringLiteral("shareSheetSaveDialog"));
     ASSERT_TRUE(dialog && test::waitUntil([&] { return dialog->property("opened").toBool(); }));
-    ASSERT_TRUE(test::waitUntil([&] {
-        return window->activeFocusItem() && window->activeFocusItem()->objectName() == QLatin1String("commonTextFieldInput");
-    }));
+    auto* name = item("saveDialogName")->property("field").value<QQuickItem*>();
+    ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == name; }));
+    // Tab goes round the dialog from top to bottom.
+    const struct {
+        Qt::Key key;
+        QQuickItem* focused;
+    } rounds[] = {{Qt::Key_Backtab, item("saveDialogList")}, {Qt::Key_Backtab, item("saveDialogUp")},
+                  {Qt::Key_Tab, item("saveDialogList")},     {Qt::Key_Tab, name},
+                  {Qt::Key_Tab, item("saveDialogCancel")},   {Qt::Key_Tab, item("saveDialogSave")},
+                  {Qt::Key_Tab, item("saveDialogUp")},       {Qt::Key_Backtab, item("saveDialogSave")},
+                  {Qt::Key_Backtab, item("saveDialogCancel")}, {Qt::Key_Backtab, name}};
+    for (const auto& step : rounds) {
+        QTest::keyClick(window, step.key);
+        EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == step.focused; }))
+            << step.focused->objectName().toStdString() << " after key " << step.key;
+        if (step.focused != name)
+            expectDrawn(framed(step.focused->objectName().toLatin1().constData()));
+    }
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     test::keyClicks(window, "mine.txt");
     QTest::keyClick(window, Qt::Key_Return);
