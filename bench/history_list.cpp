@@ -2,6 +2,7 @@
 // and order, every one of which reads both stores in full, builds the view records, filters and sorts.
 #include "box_filling.h"
 #include "application/history/history_screen_bloc.h"
+#include "application/history/history_store_failures.h"
 #include "application/shell/main_screen_cubit.h"
 #include "core/di/service_locator.h"
 #include "domain/codes/url_code.h"
@@ -81,7 +82,8 @@ struct History {
             std::make_shared<ViewCodeObjectFactory>(),
             std::make_shared<NoLookup>(),
             std::make_shared<test::RecordingErrorLog>(),
-            std::make_shared<MainScreenCubit>()};
+            std::make_shared<MainScreenCubit>(),
+            std::make_shared<HistoryStoreFailures>()};
         fill(path, provider);
     }
 

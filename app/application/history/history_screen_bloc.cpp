@@ -1,5 +1,7 @@
 #include "application/history/history_screen_bloc.h"
 
+#include "application/history/history_store_failures.h"
+#include "application/scanner/offline_failure.h"
 #include "application/shell/main_screen_cubit.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/backend/firebase_functions_exception.h"
@@ -154,8 +156,8 @@ void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
 }
 
 QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
-    const auto scanned = co_await readStore(c_.scans->readAll(), scansReported_);
-    const auto created = co_await readStore(c_.creations->readAll(), creationsReported_);
+    const auto scanned = co_await readStore(c_.scans->readAll(), c_.failures->scansReported);
+    const auto created = co_await readStore(c_.creations->readAll(), c_.failures->creationsReported);
     AllRecords all;
     all.complete = scanned && created;
     all.views.reserve((scanned ? scanned->size() : 0) + (created ? created->size() : 0));
@@ -240,7 +242,7 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
             co_return;
         } catch (const FirebaseFunctionsException& failure) {
             timedOut = failure.timedOut();
-            if (!failure.code().contains(FirebaseFunctionsException::networkFailureCode()))
+            if (!isExpectedLookupFailure(std::current_exception()))
                 startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
         } catch (...) {
             startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));

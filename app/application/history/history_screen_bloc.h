@@ -13,6 +13,7 @@
 class CodeObject;
 class CreateRecordRepository;
 class ErrorLogService;
+struct HistoryStoreFailures;
 class LocalStorageService;
 class MainScreenCubit;
 class RetrieveProductFromBarcode;
@@ -21,8 +22,8 @@ class ViewCodeObjectFactory;
 
 // The history's rules: reads both stores, keeps the records that pass the query in its order,
 // and holds the selection and search modes. Each load reads the stores in full; nothing is cached.
-// A store that cannot be read leaves the list with the other store's records; its first failure is
-// logged and announced once.
+// A store that cannot be read leaves the list with the other store's records; its first failure in
+// the run is logged and announced once.
 class HistoryScreenBloc : public Bloc<HistoryScreenEvent, HistoryScreenState> {
 public:
     static inline const QString filterKey = QStringLiteral("selected_history_filter");
@@ -35,6 +36,7 @@ public:
         std::shared_ptr<RetrieveProductFromBarcode> productLookup;
         std::shared_ptr<ErrorLogService> errorLog;
         std::shared_ptr<MainScreenCubit> mainScreen;
+        std::shared_ptr<HistoryStoreFailures> failures;
     };
 
     // Starts loading with the default query at once.
@@ -65,7 +67,7 @@ private:
 
     QCoro::Task<AllRecords> readAll();
     // The store's records, or none when it cannot be read; `reported` keeps a failure from being
-    // logged and announced again.
+    // logged and announced again in this run.
     QCoro::Task<std::optional<CodeObjectList>> readStore(QCoro::Task<CodeObjectList> reading, bool& reported);
     QCoro::Task<> load(FilterDataPtr query);
     QCoro::Task<> toggleFavorite(HistoryToggleFavorite event);
@@ -80,8 +82,6 @@ private:
 
     Collaborators c_;
     HistoryStatus status_;
-    bool scansReported_ = false;
-    bool creationsReported_ = false;
     // A store failed for the first time during the running event.
     bool announceFailure_ = false;
     CancellableWait productLookup_;

@@ -1,7 +1,6 @@
 #include "application/rating/rating_modal_bloc.h"
 
 #include "application/rating/rating_service.h"
-#include "core/errors/app_exception.h"
 #include "core/errors/stack_trace.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
@@ -13,15 +12,6 @@
 #include <exception>
 
 namespace {
-
-class ReviewNotSentException : public AppException {
-public:
-    using AppException::AppException;
-};
-
-QString notSentMessage() {
-    return QStringLiteral("The review did not reach the backend");
-}
 
 QString ratingScoreKey() {
     return QStringLiteral("rating_score");
@@ -76,26 +66,29 @@ QCoro::Task<> RatingModalBloc::send(RatingModalSendRating event) {
         co_return;
     }
     emit(RatingModalIsSending{});
+    bool sent = false;
     std::exception_ptr failure;
     try {
-        co_await sendAndFinish(std::move(event));
+        sent = co_await sendAndFinish(std::move(event));
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure) {
+    if (sent) {
         emit(RatingModalIsSendingSuccess{});
         co_return;
     }
-    co_await c_.errorLog->logError(failure, StackTrace::current());
+    // One failure, one report: a review that did not reach the backend the sender has reported.
+    if (failure)
+        co_await c_.errorLog->logError(failure, StackTrace::current());
     emit(RatingModalIsSendingFailed{});
 }
 
-QCoro::Task<> RatingModalBloc::sendAndFinish(RatingModalSendRating event) {
+QCoro::Task<bool> RatingModalBloc::sendAndFinish(RatingModalSendRating event) {
     const int score = rating_ + 1;
     const bool sent = co_await c_.sender->execute(score, opinion_);
     // A lost review is not reported as sent: no flag, no completion, and the form keeps its values.
     if (!sent)
-        throw ReviewNotSentException(notSentMessage());
+        co_return false;
     ValueMap parameters{{ratingScoreKey(), score}};
     co_await c_.analytics->logEvent(sendRatingEvent(), std::move(parameters));
     if (score >= 4) {
@@ -108,4 +101,5 @@ QCoro::Task<> RatingModalBloc::sendAndFinish(RatingModalSendRating event) {
     }
     if (event.completion)
         co_await event.completion();
+    co_return true;
 }

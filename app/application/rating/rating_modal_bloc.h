@@ -49,7 +49,8 @@ protected:
 private:
     void select(int index);
     QCoro::Task<> send(RatingModalSendRating event);
-    QCoro::Task<> sendAndFinish(RatingModalSendRating event);
+    // False when the review did not reach the backend; the sender has reported why.
+    QCoro::Task<bool> sendAndFinish(RatingModalSendRating event);
 
     Collaborators c_;
     int rating_ = -1;

@@ -103,7 +103,7 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
         emitStatus(BatchScanScreenState::itemsLoaded(status_));
         co_return;
     } catch (...) {
-        if (!isOfflineFailure(std::current_exception()))
+        if (!isExpectedLookupFailure(std::current_exception()))
             startDetached(errorLog_->logError(std::current_exception(), StackTrace::current()));
         timedOut = isTimedOutFailure(std::current_exception());
     }

@@ -60,7 +60,7 @@ QCoro::Task<> lookUpBatchProduct(std::shared_ptr<const Barcode> barcode, std::sh
         if (*generation == startedIn)
             co_await memoryRecords->save(found);
     } catch (...) {
-        if (!isOfflineFailure(std::current_exception()))
+        if (!isExpectedLookupFailure(std::current_exception()))
             startDetached(errorLog->logError(std::current_exception(), StackTrace::current()));
     }
     done->complete();
@@ -183,8 +183,8 @@ void CameraScreenBloc::failImport(std::exception_ptr error) {
     emit(CameraScreenState::errorImportImage(status_));
 }
 
-void CameraScreenBloc::logUnlessOffline(std::exception_ptr error) {
-    if (!isOfflineFailure(error))
+void CameraScreenBloc::logUnlessExpected(std::exception_ptr error) {
+    if (!isExpectedLookupFailure(error))
         logError(error);
 }
 
@@ -324,7 +324,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
         } catch (const LoadCancelled&) {
             co_return HandledScan{};
         } catch (...) {
-            logUnlessOffline(std::current_exception());
+            logUnlessExpected(std::current_exception());
             timedOut = isTimedOutFailure(std::current_exception());
         }
     }

@@ -120,7 +120,7 @@ private:
     void logError(std::exception_ptr error);
     // A chosen picture that is empty, too large or cannot be decoded: logged, and the user told so.
     void failImport(std::exception_ptr error);
-    void logUnlessOffline(std::exception_ptr error);
+    void logUnlessExpected(std::exception_ptr error);
 
     std::shared_ptr<ViewCodeObjectFactory> viewFactory_;
     std::shared_ptr<ScanRecordRepository> scanRecords_;

@@ -1,10 +1,12 @@
 #include "application/scanner/offline_failure.h"
 
-#include "domain/backend/firebase_functions_exception.h"
+#include "domain/backend/functions_not_configured_exception.h"
 
-bool isOfflineFailure(std::exception_ptr failure) {
+bool isExpectedLookupFailure(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
+    } catch (const FunctionsNotConfiguredException&) {
+        return true;
     } catch (const FirebaseFunctionsException& error) {
         return error.code() == FirebaseFunctionsException::networkFailureCode();
     } catch (...) {

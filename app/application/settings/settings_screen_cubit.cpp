@@ -2,6 +2,8 @@
 
 #include "domain/preferences/local_storage_service.h"
 
+#include <exception>
+
 namespace {
 
 const QString vibrationKey = QStringLiteral("play_vibrations");
@@ -56,7 +58,17 @@ QCoro::Task<> SettingsScreenCubit::toggle(bool SettingsScreenState::*flag, QStri
     // The field turns at once, so a second tap before the write completes turns it back.
     values_.*flag = !(values_.*flag);
     const bool value = values_.*flag;
-    co_await storage_->write(std::move(key), Value(value));
+    std::exception_ptr failure;
+    try {
+        co_await storage_->write(std::move(key), Value(value));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Not stored, so not shown: the switch stays as the store holds it.
+        values_.*flag = !value;
+        std::rethrow_exception(failure);
+    }
     emit(values_);
 }
 

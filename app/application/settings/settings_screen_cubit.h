@@ -10,7 +10,8 @@
 class LocalStorageService;
 
 // The scan preferences and the default code colours: read from the store when built, each switch
-// inverting its flag and storing it before the new state is shown.
+// inverting its flag and storing it before the new state is shown. A flag that could not be
+// stored turns back, and the toggle fails with the store's error.
 class SettingsScreenCubit : public Cubit<SettingsScreenState> {
 public:
     explicit SettingsScreenCubit(std::shared_ptr<LocalStorageService> storage);

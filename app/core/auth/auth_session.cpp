@@ -4,15 +4,19 @@
 #include "core/network/http_client.h"
 #include "core/time/clock.h"
 #include "core/values/outside_number.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "platform/files/regular_file_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAuth, "tivora.auth")
 
 // A token this close to its end is refreshed before use.
 constexpr qint64 expiryMarginMs = 60 * 1000;
@@ -42,10 +46,16 @@ AuthSession::AuthSession(Endpoints endpoints, QString userFile)
 AuthSession::~AuthSession() = default;
 
 bool AuthSession::load() {
-    QFile file(userFile_);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> text;
+    try {
+        text = RegularFileReader::read(userFile_);
+    } catch (const FileReadException& error) {
+        qCWarning(lcAuth).noquote() << error.message() << "- the user signs in anew";
         return false;
-    const QJsonObject user = QJsonDocument::fromJson(file.readAll()).object();
+    }
+    if (!text)
+        return false;
+    const QJsonObject user = QJsonDocument::fromJson(*text).object();
     localId_ = user.value(QStringLiteral("localId")).toString();
     idToken_ = user.value(QStringLiteral("idToken")).toString();
     refreshToken_ = user.value(QStringLiteral("refreshToken")).toString();

@@ -1,6 +1,8 @@
 #include "core/config/service_configuration.h"
 
 #include "core/lifetime/application_lifetime.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,16 @@ QString notAnObject(const QByteArray& text, const QJsonDocument& document, const
     if (wrapped.isArray() && wrapped.array().size() == 1)
         return QStringLiteral("it is ") + kindOf(wrapped.array().first());
     return error.errorString();
+}
+
+// The bundled defaults are a resource; the user's file is read only when it is a regular file.
+std::optional<QByteArray> readAtMost(const QString& path, qint64 maxBytes) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return RegularFileReader::read(path, maxBytes);
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return resource.read(maxBytes);
 }
 }
 
@@ -71,15 +83,17 @@ void ServiceConfiguration::reload() {
 }
 
 void ServiceConfiguration::readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfig) << path << "cannot be read:" << file.errorString();
+    std::optional<QByteArray> read;
+    try {
+        // A settings file is a few hundred bytes; a huge one would slow every start and fill memory.
+        read = readAtMost(path, maxFileBytes + 1);
+    } catch (const FileReadException& error) {
+        qCWarning(lcConfig).noquote() << error.message();
         return;
     }
-    // A settings file is a few hundred bytes; a huge one would slow every start and fill memory.
-    const QByteArray text = file.read(maxFileBytes + 1);
+    if (!read)
+        return;
+    const QByteArray& text = *read;
     if (text.size() > maxFileBytes) {
         qCWarning(lcConfig).noquote() << path << "is over" << maxFileBytes << "bytes; it is ignored";
         return;

@@ -1,17 +1,22 @@
 #include "core/remote_config/core_remote_config.h"
 
+#include "core/async/completer.h"
+#include "core/async/start_detached.h"
 #include "core/config/config.h"
 #include "core/config/service_configuration.h"
+#include "core/errors/error_description.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/remote_config/remote_config_exception.h"
 #include "core/storage/json_values.h"
+#include "core/time/clock.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,61 +61,16 @@ bool isIgnorable(const std::exception_ptr& failure) {
     }
 }
 
-QString textOf(const Value& value) {
-    switch (value.kind()) {
-    case Value::Kind::boolean:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case Value::Kind::integer:
-        return QString::number(value.toInt());
-    case Value::Kind::decimal:
-        return QString::number(value.toDouble());
-    case Value::Kind::text:
-        return value.toText();
-    default:
-        return {};
-    }
-}
-
-}  // namespace
-
-CoreRemoteConfig& CoreRemoteConfig::instance() {
-    static CoreRemoteConfig& remoteConfig = ApplicationLifetime::keep(new CoreRemoteConfig(
-        CoreCrashlytics::instance(), QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                         .filePath(QStringLiteral("remote-config.json"))));
-    return remoteConfig;
-}
-
-CoreRemoteConfig::CoreRemoteConfig(CoreCrashlytics& crashlytics, QString activatedFile)
-    : crashlytics_(crashlytics), activatedFile_(std::move(activatedFile)), client_(std::make_unique<HttpClient>()),
-      values_(Config::defaults()) {}
-
-CoreRemoteConfig::~CoreRemoteConfig() = default;
-
-QCoro::Task<> CoreRemoteConfig::init() {
-    std::exception_ptr failure;
-    try {
-        co_await fetchAndActivate();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return;
-    activateKept();
-    if (!isIgnorable(failure))
-        co_await crashlytics_.logError(failure, StackTrace::current());
-}
-
-QCoro::Task<> CoreRemoteConfig::fetchAndActivate() {
-    const QString endpoint = ServiceConfiguration::instance().value(QStringLiteral("remote_config_url"));
-    if (endpoint.isEmpty())
-        co_return;
+// One fetch of the values; throws RemoteConfigException.
+QCoro::Task<QJsonObject> requestEntries(QString endpoint) {
     HttpRequest request;
     request.url = QUrl(endpoint);
     request.headers = {{"Accept", "application/json"}};
     request.timeout = std::chrono::seconds(60);
+    HttpClient client;
     HttpResponse response;
     try {
-        response = co_await client_->send(request);
+        response = co_await client.send(request);
     } catch (const HttpError& error) {
         throw RemoteConfigException(codeOf(error.kind()), error.message());
     }
@@ -122,14 +82,85 @@ QCoro::Task<> CoreRemoteConfig::fetchAndActivate() {
     const QJsonValue entries = document.object().value(QStringLiteral("entries"));
     if (!entries.isObject())
         throw RemoteConfigException(QStringLiteral("invalid-response"), QStringLiteral("the answer has no entries"));
-    const QJsonObject fetched = entries.toObject();
-    for (auto it = fetched.begin(); it != fetched.end(); ++it)
-        values_.insert(it.key(), valueFromJson(it.value()));
-    keepActivated(fetched);
+    co_return entries.toObject();
 }
 
-void CoreRemoteConfig::keepActivated(const QJsonObject& fetched) const {
-    const QFileInfo file(activatedFile_);
+}  // namespace
+
+CoreRemoteConfig& CoreRemoteConfig::instance() {
+    static CoreRemoteConfig& remoteConfig = ApplicationLifetime::keep(new CoreRemoteConfig(
+        CoreCrashlytics::instance(), QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                         .filePath(QStringLiteral("remote-config.json"))));
+    return remoteConfig;
+}
+
+// The fetch of one start. Whichever comes first settles `done`: the answer, or the end of the wait.
+struct CoreRemoteConfig::Fetch {
+    std::shared_ptr<Completer> done = std::make_shared<Completer>();
+    std::optional<QJsonObject> entries;
+    std::exception_ptr failure;
+    // The start stopped waiting: what comes later is kept for the next run only.
+    bool late = false;
+};
+
+CoreRemoteConfig::CoreRemoteConfig(CoreCrashlytics& crashlytics, QString activatedFile)
+    : crashlytics_(crashlytics), activatedFile_(std::move(activatedFile)), values_(Config::defaults()) {}
+
+QCoro::Task<> CoreRemoteConfig::init() {
+    const QString endpoint = ServiceConfiguration::instance().value(QStringLiteral("remote_config_url"));
+    if (endpoint.isEmpty())
+        co_return;
+    auto state = std::make_shared<Fetch>();
+    // The fetch keeps only what it needs, as it may end after this adapter has gone.
+    startDetached(fetch(endpoint, activatedFile_, state));
+    if (!state->done->isCompleted())
+        startDetached(stopWaiting(state));
+    co_await Completer::future(state->done);
+    if (state->entries) {
+        activate(*state->entries);
+        co_return;
+    }
+    activateKept();
+    if (state->late)
+        qCInfo(lcRemoteConfig) << "the remote values did not arrive within" << activationWait.count()
+                               << "s; the last kept values serve this run";
+    else if (!isIgnorable(state->failure))
+        co_await crashlytics_.logError(state->failure, StackTrace::current());
+}
+
+QCoro::Task<> CoreRemoteConfig::fetch(QString endpoint, QString activatedFile, std::shared_ptr<Fetch> state) {
+    std::optional<QJsonObject> entries;
+    std::exception_ptr failure;
+    try {
+        entries = co_await requestEntries(std::move(endpoint));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (entries)
+        keepActivated(activatedFile, *entries);
+    if (state->late) {
+        // Values activated at the start serve the whole run.
+        if (entries)
+            qCInfo(lcRemoteConfig) << "the remote values arrived late; they serve from the next run";
+        else
+            qCWarning(lcRemoteConfig).noquote() << "the late fetch of the remote values failed:" << describeError(failure);
+        co_return;
+    }
+    state->entries = std::move(entries);
+    state->failure = failure;
+    state->done->complete();
+}
+
+QCoro::Task<> CoreRemoteConfig::stopWaiting(std::shared_ptr<Fetch> state) {
+    co_await Clock::current().delay(activationWait);
+    if (state->done->isCompleted())
+        co_return;
+    state->late = true;
+    state->done->complete();
+}
+
+void CoreRemoteConfig::keepActivated(const QString& activatedFile, const QJsonObject& fetched) {
+    const QFileInfo file(activatedFile);
     try {
         PrivateFileWriter::write(file.absolutePath(), file.fileName(), QJsonDocument(fetched).toJson(QJsonDocument::Compact));
     } catch (const FileWriteException& error) {
@@ -138,34 +169,51 @@ void CoreRemoteConfig::keepActivated(const QJsonObject& fetched) const {
     }
 }
 
+void CoreRemoteConfig::activate(const QJsonObject& values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        values_.insert(it.key(), valueFromJson(it.value()));
+}
+
 void CoreRemoteConfig::activateKept() {
-    QFile file(activatedFile_);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read;
+    try {
+        read = RegularFileReader::read(activatedFile_, maxKeptBytes + 1);
+    } catch (const FileReadException& error) {
+        qCWarning(lcRemoteConfig).noquote() << error.message() << "- the defaults serve";
         return;
-    const QByteArray text = file.read(maxKeptBytes + 1);
+    }
+    if (!read)
+        return;
+    const QByteArray& text = *read;
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (text.size() > maxKeptBytes || !document.isObject()) {
         qCWarning(lcRemoteConfig).noquote() << activatedFile_ << "does not hold the activated values; the defaults serve";
         return;
     }
-    const QJsonObject kept = document.object();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        values_.insert(it.key(), valueFromJson(it.value()));
+    activate(document.object());
 }
 
-QString CoreRemoteConfig::text(const QString& key) const {
-    return textOf(values_.value(key));
+std::optional<Value> CoreRemoteConfig::valueAs(const QString& key, RemoteValueType type) const {
+    const Value* active = values_.find(key);
+    if (active && RemoteValueTypes::readsAs(*active, type))
+        return *active;
+    if (active && !wronglyTyped_.contains(key)) {
+        wronglyTyped_.insert(key);
+        qCWarning(lcRemoteConfig).noquote() << QStringLiteral("the remote value of %1 (%2) cannot be read as %3; the default serves")
+                                                   .arg(key, active->describe(), RemoteValueTypes::name(type));
+    }
+    const Value* fallback = Config::defaults().find(key);
+    if (fallback && RemoteValueTypes::readsAs(*fallback, type))
+        return *fallback;
+    return std::nullopt;
 }
 
 bool CoreRemoteConfig::getBool(const QString& key) const {
-    const QString value = text(key).trimmed();
-    return value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return RemoteValueTypes::toBool(valueAs(key, RemoteValueType::truth).value_or(Value()));
 }
 
 qint64 CoreRemoteConfig::getInt(const QString& key) const {
-    bool ok = false;
-    const qint64 value = text(key).trimmed().toLongLong(&ok);
-    return ok ? value : 0;
+    return RemoteValueTypes::toInt(valueAs(key, RemoteValueType::wholeNumber).value_or(Value()));
 }
 
 QString CoreRemoteConfig::getString(const QString& key) const {
@@ -178,4 +226,8 @@ QString CoreRemoteConfig::getCurrentTestABId() const {
 
 QString CoreRemoteConfig::getCurrentTestABVariant() const {
     return text(QStringLiteral("ab_test_variant"));
+}
+
+QString CoreRemoteConfig::text(const QString& key) const {
+    return RemoteValueTypes::toText(valueAs(key, RemoteValueType::text).value_or(Value()));
 }

@@ -4,8 +4,10 @@
 #include "core/storage/aside_file_name.h"
 #include "core/storage/json_values.h"
 #include "core/storage/preference_save_exception.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,26 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
+
+// Why the lock could not be taken. QLockFile tells only whether another process holds it, so
+// when it does not, making a file beside it again learns what the system says (a full disk, a
+// folder that cannot be written).
+QString lockFailure(const QLockFile& lock, const QString& lockPath) {
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("the file is locked by another process");
+    const QFileInfo file(lockPath);
+    const QString probe = file.fileName() + QStringLiteral(".probe");
+    try {
+        // As long as what QLockFile writes: its process id, application and host names.
+        PrivateFileWriter::write(file.absolutePath(), probe, QByteArray(128, '\n'));
+    } catch (const FileWriteException& error) {
+        return QStringLiteral("the lock file cannot be made: %1").arg(error.message());
+    }
+    QFile::remove(QDir(file.absolutePath()).filePath(probe));
+    return QStringLiteral("the lock file cannot be made (%1)")
+        .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                        : QStringLiteral("reason unknown"));
+}
 
 }  // namespace
 
@@ -45,13 +67,22 @@ bool CoreLocalStorage::hasData(const QString& key) const {
 }
 
 QCoro::Task<> CoreLocalStorage::write(QString key, Value value) {
-    writeInMemory(key, value);
     // Saving before the file was loaded would replace it with this run's values alone.
     ensureLoaded();
+    const std::optional<QJsonValue> before = values_.contains(key) ? std::optional(values_.value(key)) : std::nullopt;
+    const bool wasPending = changed_.contains(key);
+    writeInMemory(key, value);
     try {
         save();
     } catch (const PreferenceSaveException& error) {
-        qCWarning(lcPreferences).noquote() << error.message() << "- the file keeps its earlier values";
+        // A value kept after its save failed would reach the file with a later save, unseen.
+        if (before)
+            values_.insert(key, *before);
+        else
+            values_.remove(key);
+        if (!wasPending)
+            changed_.remove(key);
+        qCWarning(lcPreferences).noquote() << error.message() << "- the file and the value keep their earlier state";
         throw;
     }
     co_return;
@@ -74,19 +105,19 @@ void CoreLocalStorage::ensureLoaded() {
 }
 
 QJsonObject CoreLocalStorage::loadFile() {
-    QFile file(filePath_);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> text;
+    try {
+        text = RegularFileReader::read(filePath_);
+    } catch (const FileReadException& error) {
         // Saving would replace the user's values with defaults: this run keeps its values in memory.
         unreadable_ = true;
-        qCWarning(lcPreferences) << "cannot read the preferences; this run keeps them in memory only:"
-                                 << file.errorString();
+        qCWarning(lcPreferences).noquote() << "this run keeps the preferences in memory only;" << error.message();
         return {};
     }
+    if (!text)
+        return {};
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
     if (document.isObject())
         return document.object();
     // Kept aside rather than overwritten by the next save, so nothing is lost.
@@ -103,13 +134,16 @@ QJsonObject CoreLocalStorage::loadFile() {
 }
 
 QJsonObject CoreLocalStorage::storedNow() const {
-    QFile file(filePath_);
-    if (!file.exists())
-        return {};
+    std::optional<QByteArray> text;
     // What cannot be read now is not replaced by this run's keys alone.
-    if (!file.open(QIODevice::ReadOnly))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(file.errorString()));
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    try {
+        text = RegularFileReader::read(filePath_);
+    } catch (const FileReadException& error) {
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+    }
+    if (!text)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*text);
     if (!document.isObject())
         throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is no longer a JSON object"));
     return document.object();
@@ -120,9 +154,16 @@ void CoreLocalStorage::save() {
         return;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     // Another instance of the app may save between our read and our write.
-    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    const QString lockPath = filePath_ + QStringLiteral(".lock");
+    try {
+        // QLockFile reads a lock file it finds, which for a pipe would wait for ever.
+        RegularFileReader::checkRegularOrAbsent(lockPath);
+    } catch (const FileReadException& error) {
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+    }
+    QLockFile lock(lockPath);
     if (!lock.tryLock(std::chrono::seconds(10)))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is locked by another process"));
+        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(lockFailure(lock, lockPath)));
     QJsonObject merged = storedNow();
     for (const QString& key : std::as_const(changed_))
         merged.insert(key, values_.value(key));

@@ -13,7 +13,7 @@
 // user may read. A save writes only the keys this run changed over what the file holds now, so
 // another instance's changes stay; it holds a lock file while it reads and replaces the file
 // atomically, so a crash mid-save leaves the old one. A file that is not JSON is moved aside under
-// a dated name; one that cannot be read is left alone.
+// a dated name; one that cannot be read, or is not a regular file, is left alone.
 class CoreLocalStorage {
 public:
     // The process-wide store, in the app's data folder.
@@ -27,7 +27,7 @@ public:
     std::optional<Value> read(const QString& key) const;
     bool hasData(const QString& key) const;
     // Sets the value at once and completes when the file is saved; a failed save throws
-    // PreferenceSaveException and leaves the value set in memory.
+    // PreferenceSaveException and puts back the value the key held before.
     QCoro::Task<> write(QString key, Value value);
     // Sets the value in memory only; it reaches the file with the next save.
     void writeInMemory(const QString& key, const Value& value);

@@ -12,4 +12,6 @@ public:
     virtual ~FunctionService() = default;
 
     virtual QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) = 0;
+    // Whether there is a backend address to call; without one no call can succeed.
+    virtual bool isConfigured() = 0;
 };

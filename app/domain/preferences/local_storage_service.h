@@ -16,7 +16,8 @@ public:
     // The stored value, or none when the key is absent.
     virtual std::optional<Value> read(const QString& key) const = 0;
     virtual bool hasData(const QString& key) const = 0;
-    // Sets the value at once; completes when the store has saved it, and fails when it could not.
+    // Sets the value at once; completes when the store has saved it, and fails when it could not,
+    // the key then holding its earlier value again.
     virtual QCoro::Task<> write(QString key, Value value) = 0;
     // Sets the value in memory only; it reaches the store with the next write of any key.
     virtual void writeInMemory(const QString& key, const Value& value) = 0;

@@ -24,6 +24,10 @@ FirebaseFunctionsException networkFailure(const HttpError& error) {
             StackTrace::current(), error.kind() == HttpError::Kind::timeout};
 }
 
+QString configuredBase() {
+    return ServiceConfiguration::instance().value(QStringLiteral("functions_base_url")).trimmed();
+}
+
 // Said once: every later call would only repeat it.
 void warnNotConfigured() {
     static std::atomic_bool warned = false;
@@ -42,8 +46,12 @@ QCoro::Task<> FirebaseFunctionsService::signIn() {
     co_await auth_.loginAnonymously();
 }
 
+bool FirebaseFunctionsService::isConfigured() {
+    return !configuredBase().isEmpty();
+}
+
 QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction function, ValueMap payload) {
-    QString base = ServiceConfiguration::instance().value(QStringLiteral("functions_base_url")).trimmed();
+    QString base = configuredBase();
     if (base.isEmpty()) {
         warnNotConfigured();
         throw FunctionsNotConfiguredException(QStringLiteral("The cloud functions address is not configured"));

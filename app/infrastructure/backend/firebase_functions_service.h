@@ -19,6 +19,7 @@ public:
     ~FirebaseFunctionsService() override;
 
     QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override;
+    bool isConfigured() override;
     QCoro::Task<> signIn();
 
 private:

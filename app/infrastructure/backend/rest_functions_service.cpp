@@ -43,6 +43,10 @@ RestFunctionsService::RestFunctionsService(std::shared_ptr<AppConfigService> con
 
 RestFunctionsService::~RestFunctionsService() = default;
 
+bool RestFunctionsService::isConfigured() {
+    return resolveRestBaseUrl(*config_).has_value();
+}
+
 QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, ValueMap payload) {
     const std::optional<QString> base = resolveRestBaseUrl(*config_);
     if (!base)

@@ -18,6 +18,7 @@ public:
     ~RestFunctionsService() override;
 
     QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override;
+    bool isConfigured() override;
 
 private:
     static Value decodeAnswer(const HttpResponse& response);

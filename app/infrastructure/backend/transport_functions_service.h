@@ -13,6 +13,7 @@ public:
         : callable_(std::move(callable)), rest_(std::move(rest)), config_(std::move(config)) {}
 
     QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override;
+    bool isConfigured() override { return rest_->isConfigured() || callable_->isConfigured(); }
 
 private:
     std::shared_ptr<FunctionService> callable_;

@@ -3,7 +3,6 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/time/clock.h"
-#include "domain/backend/functions_not_configured_exception.h"
 #include "domain/products/invalid_format_api_product_response_error.h"
 #include "infrastructure/products/amazon_product_mapping.h"
 #include "infrastructure/products/classic_product_mapping.h"
@@ -89,17 +88,7 @@ QCoro::Task<ValueMap> FirebaseRetrieveProductFromBarcode::payload(const Barcode&
 QCoro::Task<std::shared_ptr<const Barcode>> FirebaseRetrieveProductFromBarcode::execute(
     std::shared_ptr<const Barcode> barcode) {
     const ValueMap request = co_await payload(*barcode);
-    Value answer;
-    bool configured = true;
-    try {
-        answer = co_await functions_->callFunction(RemoteFunction::barcodeLookupV3, request);
-    } catch (const FunctionsNotConfiguredException&) {
-        configured = false;
-    }
-    // Without a backend there is nothing to ask and nothing to try again: no product, as when
-    // the backend knows none. The transport has said why.
-    if (!configured)
-        co_return barcode->copyWith({.isProductRetrieved = true});
+    const Value answer = co_await functions_->callFunction(RemoteFunction::barcodeLookupV3, request);
 
     std::shared_ptr<const Product> product;
     if (answer.isMap() && answer.toMap().contains(QStringLiteral("type"))) {

@@ -1,8 +1,7 @@
 #include "infrastructure/products/product_answer_reader.h"
 
+#include "core/values/outside_number.h"
 #include "domain/codes/malformed_map_exception.h"
-
-#include <cmath>
 
 std::optional<double> ProductAnswerReader::optionalNumber(const QString& key) const {
     const Value* value = fields_.find(key);
@@ -17,11 +16,12 @@ std::optional<double> ProductAnswerReader::optionalNumber(const QString& key) co
 
 std::optional<qint64> ProductAnswerReader::optionalWholeNumber(const QString& key) const {
     const Value* value = fields_.find(key);
-    if (value && value->isDouble() && std::isfinite(value->toDouble()) && std::abs(value->toDouble()) < 9.0e18)
-        return static_cast<qint64>(value->toDouble());
-    if (value && value->isDouble())
+    if (!value || !value->isDouble())
+        return optionalInt(key);
+    const std::optional<qint64> whole = OutsideNumber::wholeNumber(value->toDouble());
+    if (!whole)
         throw MalformedMapException(QStringLiteral("\"%1\" is not a whole number").arg(key));
-    return optionalInt(key);
+    return whole;
 }
 
 std::optional<ValueList> ProductAnswerReader::optionalList(const QString& key) const {

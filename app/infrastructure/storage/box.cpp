@@ -1,13 +1,24 @@
 #include "infrastructure/storage/box.h"
 
 #include "core/async/start_detached.h"
+#include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/private_files.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/regular_file_reader.h"
 
 namespace {
 
 QString preparedFile(const QString& directory, const QString& name) {
     // SQLite gives its journal files the permissions of the database file.
     const QString path = directory + QLatin1Char('/') + name + QStringLiteral(".sqlite");
+    // SQLite would wait for ever on a pipe in the place of the database or a journal.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        try {
+            RegularFileReader::checkRegularOrAbsent(path + suffix);
+        } catch (const FileReadException& error) {
+            throw BoxStoreException(error.message());
+        }
+    }
     PrivateFiles::makeFile(path);
     return path;
 }

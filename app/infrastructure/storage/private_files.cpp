@@ -1,6 +1,8 @@
 #include "infrastructure/storage/private_files.h"
 
 #include "infrastructure/storage/file_access_exception.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,10 +121,15 @@ bool exists(const QString& path) {
 }
 
 QByteArray read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("read"), path, file.errorString());
-    return file.readAll();
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = RegularFileReader::read(path);
+    } catch (const FileReadException& error) {
+        throw FileAccessException(error.message());
+    }
+    if (!bytes)
+        fail(QStringLiteral("read"), path, systemError(ENOENT));
+    return *bytes;
 }
 
 void write(const QString& path, const QByteArray& bytes) {

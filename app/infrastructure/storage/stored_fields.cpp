@@ -1,5 +1,6 @@
 #include "infrastructure/storage/stored_fields.h"
 
+#include "core/values/outside_number.h"
 #include "infrastructure/storage/box_read_exception.h"
 
 StoredFields::StoredFields(BinaryReader& reader, QString recordName, int knownFields)
@@ -32,8 +33,12 @@ DateTime StoredFields::requiredDateTime(int number) const {
 
 qint64 StoredFields::requiredNumber(int number) const {
     const StoredValue& stored = required(number);
-    if (stored.value().isDouble())
-        return static_cast<qint64>(stored.value().toDouble());
+    if (stored.value().isDouble()) {
+        const std::optional<qint64> whole = OutsideNumber::wholeNumber(stored.value().toDouble());
+        if (!whole)
+            fail(number, QStringLiteral("is not a number"));
+        return *whole;
+    }
     return required(number, Value::Kind::integer).toInt();
 }
 

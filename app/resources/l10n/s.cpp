@@ -74,7 +74,7 @@ QString S::qrUnsupportedCharacterError(const QString& character) const {
     return message(QStringLiteral("qrUnsupportedCharacterError"), {character});
 }
 
-QString S::resultMonths(int months) const {
+QString S::resultMonths(qint64 months) const {
     return message(QStringLiteral("resultMonths"), {QString::number(months)});
 }
 

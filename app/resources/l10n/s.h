@@ -517,7 +517,7 @@ public:
     Q_INVOKABLE QString exportMultipleCodes(int count) const;
     Q_INVOKABLE QString formContactSubject(const QString& reason, const QString& userId) const;
     Q_INVOKABLE QString qrUnsupportedCharacterError(const QString& character) const;
-    Q_INVOKABLE QString resultMonths(int months) const;
+    Q_INVOKABLE QString resultMonths(qint64 months) const;
     Q_INVOKABLE QString searchingForBarcode(const QString& code) const;
 
     // Holds links to the terms-of-use and privacy-policy pages of the app's website.

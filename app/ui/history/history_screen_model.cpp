@@ -15,6 +15,7 @@
 #include "ui/products/view_barcode.h"
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
+#include "ui/utilities/preference_save_notice.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
@@ -133,19 +134,27 @@ void HistoryScreenModel::chooseFilter(int filter) {
     if (filter < 0 || filter >= static_cast<int>(FilterTypesNames::values.size()))
         return;
     const auto type = static_cast<FilterTypes>(filter);
-    startDetached(c_.storage->write(HistoryScreenBloc::filterKey, FilterTypesNames::storedText(type)));
     static const QString origins[] = {QStringLiteral("All"), QStringLiteral("Scanned"), QStringLiteral("Created"),
                                       QStringLiteral("Favorite")};
     log(QStringLiteral("tap_origin"), ValueMap{{QStringLiteral("origin_filter"), origins[filter]}});
-    updateFilters({.filterType = type});
+    startDetached(storeThenApply(this, HistoryScreenBloc::filterKey, FilterTypesNames::storedText(type),
+                                 {.filterType = type}));
 }
 
 void HistoryScreenModel::chooseSort(int sort) {
     if (sort < 0 || sort >= static_cast<int>(CodeObjectSortTypes::values.size()))
         return;
     const auto type = static_cast<CodeObjectSortType>(sort);
-    startDetached(c_.storage->write(HistoryScreenBloc::sortKey, CodeObjectSortTypes::storedText(type)));
-    updateFilters({.sortType = type});
+    startDetached(storeThenApply(this, HistoryScreenBloc::sortKey, CodeObjectSortTypes::storedText(type),
+                                 {.sortType = type}));
+}
+
+QCoro::Task<> HistoryScreenModel::storeThenApply(QPointer<HistoryScreenModel> self, QString key, QString storedText,
+                                                 FilterData::Changes changes) {
+    // A choice that was not stored would come back changed at the next visit.
+    const bool saved = co_await PreferenceSaveNotice::saved(self->c_.storage->write(std::move(key), storedText));
+    if (saved && self)
+        self->updateFilters(changes);
 }
 
 void HistoryScreenModel::toggleSearch() {

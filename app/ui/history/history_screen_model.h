@@ -97,6 +97,9 @@ private:
     std::shared_ptr<const ViewCodeObject> recordAt(int row) const;
     void add(HistoryScreenEvent event) { c_.bloc->add(std::move(event)); }
     void updateFilters(const FilterData::Changes& changes);
+    // Stores the chosen filter or order and, once it is stored, applies it.
+    static QCoro::Task<> storeThenApply(QPointer<HistoryScreenModel> self, QString key, QString storedText,
+                                        FilterData::Changes changes);
     void log(const QString& name, std::optional<ValueMap> parameters = std::nullopt) const;
     void onState();
     // `lookupTimedOut`: the product refresh just before ended because the server answered too slowly.

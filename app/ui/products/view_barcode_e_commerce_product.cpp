@@ -1,5 +1,6 @@
 #include "ui/products/view_barcode_e_commerce_product.h"
 
+#include "core/values/outside_number.h"
 #include "domain/codes/barcode.h"
 #include "domain/products/e_commerce_product.h"
 #include "ui/codes/view_messages.h"
@@ -28,10 +29,15 @@ QStringList imageUrls(const std::optional<std::vector<ImageVariant>>& variants) 
     return urls;
 }
 
+// A number that is not one (as a damaged store may give back) is none.
+std::optional<double> finite(std::optional<double> value) {
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::optional<qint64> roundedUp(std::optional<double> value) {
-    if (!value || !std::isfinite(*value))
+    if (!finite(value))
         return std::nullopt;
-    return static_cast<qint64>(std::ceil(*value));
+    return OutsideNumber::wholeNumber(std::ceil(*value));
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ std::shared_ptr<const ViewBarcodeECommerceProduct> ViewBarcodeECommerceProduct::
                                     .secondHandPrice = product.secondaryPrice(),
                                     .secondHandCurrencySymbol = product.secondaryPriceCurrency(),
                                     .sellers = firstSellers(product.moreSellersNew()),
-                                    .rating = product.rating(),
+                                    .rating = finite(product.rating()),
                                     .countryField = std::move(countryField),
                                     .description = product.description()});
 }

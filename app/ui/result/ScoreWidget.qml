@@ -15,6 +15,7 @@ ResultDropdown {
     title: S.current.barcodeResultPageUserReviews
 
     Item {
+        id: scoreBody
         objectName: "scoreBody"
         width: parent.width
         height: 24
@@ -23,6 +24,7 @@ ResultDropdown {
             spacing: 12
 
             Row {
+                id: stars
                 objectName: "stars"
                 Repeater {
                     model: widget.stars
@@ -37,9 +39,12 @@ ResultDropdown {
                 }
             }
 
+            // However long the rating, it stops short of the link glyph.
             Text {
                 objectName: "ratingText"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, scoreBody.width - stars.width - 12 - linkGlyph.width - 8)
+                elide: Text.ElideRight
                 text: widget.rating
                 textFormat: Text.PlainText
                 color: Theme.text
@@ -50,6 +55,8 @@ ResultDropdown {
         }
 
         CommonIcon {
+            id: linkGlyph
+            objectName: "scoreLinkGlyph"
             anchors.right: parent.right
             anchors.top: parent.top
             name: "glyphs/e837"

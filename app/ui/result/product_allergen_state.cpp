@@ -1,5 +1,6 @@
 #include "ui/result/product_allergen_state.h"
 
+#include "core/text/bidi_controls.h"
 #include "resources/l10n/s.h"
 #include "ui/products/view_barcode_cosmetic_product.h"
 #include "ui/products/view_barcode_food_product.h"
@@ -36,7 +37,8 @@ QVariantList ProductAllergenState::columns() const {
     const auto s = S::current();
     QVariantList columns;
     if (present(allergens))
-        columns << column(s->ResultSubtitleAllergens(), QStringLiteral("glyphs/e802"), *allergens, true);
+        columns << column(s->ResultSubtitleAllergens(), QStringLiteral("glyphs/e802"),
+                          BidiControls::visible(*allergens), true);
     if (present(vegan))
         columns << column(s->ResultSubtitleVegan(), QStringLiteral("glyphs/e84a"), vegTranslation(*vegan), true);
     if (present(vegetarian))

@@ -1,5 +1,6 @@
 #include "ui/result/product_header_state.h"
 
+#include "core/text/bidi_controls.h"
 #include "resources/l10n/s.h"
 #include "ui/codes/tivora_icons.h"
 #include "ui/products/view_barcode_e_commerce_product.h"
@@ -9,8 +10,12 @@
 
 namespace {
 
+std::optional<QString> shown(const std::optional<QString>& text) {
+    return text ? std::optional(BidiControls::visible(*text)) : std::nullopt;
+}
+
 std::optional<QString> valueOf(const std::optional<ViewBarcodeField>& field) {
-    return field ? std::optional<QString>(field->value) : std::nullopt;
+    return field ? shown(field->value) : std::nullopt;
 }
 
 }  // namespace
@@ -26,12 +31,12 @@ ProductHeaderState ProductHeaderState::from(const ViewBarcode& view) {
     ProductHeaderState header{.id = view.id(),
                               .isProduct = true,
                               .images = product->images(),
-                              .name = product->productName().value_or(product->subtitle())};
+                              .name = shown(product->productName()).value_or(product->subtitle())};
     // The header lines show the values of the category and country rows; their captions are in
-    // the section below.
+    // the section below. The backend's texts show their reordering controls, as scanned text does.
     if (const auto* offer = dynamic_cast<const ViewBarcodeECommerceProduct*>(product)) {
         header.isEcommerce = true;
-        header.bottomText = offer->brand();
+        header.bottomText = shown(offer->brand());
         header.topText = valueOf(offer->details().countryField);
         header.rating = offer->details().rating;
     } else if (const auto* other = dynamic_cast<const ViewBarcodeUncategorizedProduct*>(product)) {
@@ -39,7 +44,7 @@ ProductHeaderState ProductHeaderState::from(const ViewBarcode& view) {
         header.topText = valueOf(other->categoryField());
         header.bottomText = valueOf(other->countryField());
     } else {
-        header.topText = product->brand();
+        header.topText = shown(product->brand());
         if (const auto* food = dynamic_cast<const ViewBarcodeFoodProduct*>(product); food && food->details().nutriScore)
             header.scoreImageAsset =
                 QStringLiteral("assets/images/nutriScore") + food->details().nutriScore->toUpper() + QStringLiteral(".png");

@@ -1,5 +1,7 @@
 #include "ui/result/product_number_format.h"
 
+#include "core/text/bidi_controls.h"
+#include "core/values/outside_number.h"
 #include "resources/l10n/intl.h"
 
 #include <unicode/decimfmt.h>
@@ -61,7 +63,7 @@ QString ProductNumberFormat::price(double amount, const std::optional<QString>& 
     QString positive = pattern.section(QLatin1Char(';'), 0, 0);
     if (!symbol || symbol->isEmpty())
         return formatted(amount, positive.remove(QChar(0x00A4)).trimmed(), localeName_).trimmed();
-    QString quoted = *symbol;
+    QString quoted = BidiControls::visible(*symbol);
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     positive.replace(QChar(0x00A4), QLatin1Char('\'') + quoted + QLatin1Char('\''));
     return formatted(amount, positive, localeName_);
@@ -72,8 +74,9 @@ QString ProductNumberFormat::discount(qint64 percent) {
 }
 
 QString ProductNumberFormat::rating(double rating) {
-    if (rating == std::floor(rating))
-        return QString::number(static_cast<qint64>(rating));
+    const std::optional<qint64> whole = OutsideNumber::wholeNumber(rating);
+    if (whole && rating == std::floor(rating))
+        return QString::number(*whole);
     return QString::number(rating, 'f', 1);
 }
 

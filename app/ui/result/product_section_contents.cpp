@@ -1,5 +1,6 @@
 #include "ui/result/product_section_contents.h"
 
+#include "core/text/bidi_controls.h"
 #include "resources/l10n/intl.h"
 #include "resources/l10n/s.h"
 #include "ui/products/view_barcode_cosmetic_product.h"
@@ -100,6 +101,20 @@ QVariantMap priceBox(const QString& caption, const QString& price, const QString
             {QStringLiteral("origin"), origin}};
 }
 
+// The card of a code without product: found nothing when `retrieved`, else not looked up.
+QVariantMap emptyCard(bool retrieved) {
+    const auto s = S::current();
+    return {
+        {QStringLiteral("kind"), QStringLiteral("empty")},
+        {QStringLiteral("retrieved"), retrieved},
+        {QStringLiteral("glyph"), retrieved ? QStringLiteral("glyphs/e824") : QStringLiteral("glyphs/e84e")},
+        {QStringLiteral("title"), retrieved ? s->tryWithDifferentCodeHeader() : s->barcodeResultPageNoConnectionTitle()},
+        {QStringLiteral("text"),
+         retrieved ? s->tryWithDifferentCodeDescription() : s->barcodeResultPageNoConnectionBody()},
+        {QStringLiteral("button"), retrieved ? s->scanNow() : s->barcodeResultPageNoConnectionButton()},
+    };
+}
+
 }  // namespace
 
 QVariantMap of(const ViewBarcode& view, const ProductNumberFormat& format) {
@@ -174,8 +189,7 @@ QVariantMap cosmetic(const ViewBarcodeCosmeticProduct& cosmetic) {
         {QStringLiteral("kind"), QStringLiteral("cosmetic")},
         {QStringLiteral("ingredients"), ingredients(details.ingredients, details.ingredientsMarkup)},
         {QStringLiteral("period"),
-         details.periodAfterOpening ? S::current()->resultMonths(static_cast<int>(*details.periodAfterOpening))
-                                    : QString()},
+         details.periodAfterOpening ? S::current()->resultMonths(*details.periodAfterOpening) : QString()},
     };
 }
 
@@ -198,7 +212,7 @@ QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNum
     for (const ViewSeller& seller : details.sellers.value_or(std::vector<ViewSeller>{})) {
         if (sellers.size() == 3)
             break;
-        sellers << QVariantMap{{QStringLiteral("name"), seller.name},
+        sellers << QVariantMap{{QStringLiteral("name"), BidiControls::visible(seller.name)},
                                {QStringLiteral("price"), format.price(seller.price, seller.currencySymbol)},
                                {QStringLiteral("origin"), QStringLiteral("seller%1").arg(sellers.size() + 1)}};
     }
@@ -206,7 +220,8 @@ QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNum
                            (details.secondHandPrice && details.secondHandCurrencySymbol);
     return {
         {QStringLiteral("kind"), QStringLiteral("ecommerce")},
-        {QStringLiteral("description"), details.description.value_or(QStringList()).join(QLatin1Char('\n'))},
+        {QStringLiteral("description"),
+         BidiControls::visible(details.description.value_or(QStringList()).join(QLatin1Char('\n')))},
         {QStringLiteral("hasRating"), details.rating.has_value()},
         {QStringLiteral("stars"), details.rating ? ProductNumberFormat::stars(*details.rating) : QStringList()},
         {QStringLiteral("rating"), details.rating ? ProductNumberFormat::rating(*details.rating) : QString()},
@@ -217,17 +232,11 @@ QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNum
 }
 
 QVariantMap empty(const ViewBarcode& view) {
-    const auto s = S::current();
-    const bool retrieved = view.isProductRetrieved();
-    return {
-        {QStringLiteral("kind"), QStringLiteral("empty")},
-        {QStringLiteral("retrieved"), retrieved},
-        {QStringLiteral("glyph"), retrieved ? QStringLiteral("glyphs/e824") : QStringLiteral("glyphs/e84e")},
-        {QStringLiteral("title"), retrieved ? s->tryWithDifferentCodeHeader() : s->barcodeResultPageNoConnectionTitle()},
-        {QStringLiteral("text"),
-         retrieved ? s->tryWithDifferentCodeDescription() : s->barcodeResultPageNoConnectionBody()},
-        {QStringLiteral("button"), retrieved ? s->scanNow() : s->barcodeResultPageNoConnectionButton()},
-    };
+    return emptyCard(view.isProductRetrieved());
+}
+
+QVariantMap withoutBackend() {
+    return emptyCard(true);
 }
 
 QVariantMap timedOut(const ViewBarcode& view) {

@@ -23,6 +23,8 @@ QVariantMap food(const ViewBarcodeFoodProduct& food, const ProductNumberFormat& 
 QVariantMap cosmetic(const ViewBarcodeCosmeticProduct& cosmetic);
 QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNumberFormat& format);
 QVariantMap empty(const ViewBarcode& view);
+// The empty section of a code that no backend can look up: the card of one that found nothing.
+QVariantMap withoutBackend();
 // The empty section after a retry whose lookup timed out: the server was slow, not unreachable.
 QVariantMap timedOut(const ViewBarcode& view);
 

@@ -11,6 +11,7 @@
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/backend/firebase_functions_exception.h"
+#include "domain/backend/function_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 #include "infrastructure/storage/record_image_cache.h"
 #include "platform/haptics/haptic_feedback.h"
@@ -71,6 +72,7 @@ void ViewBarcodeProductScreenModel::setParams(const QVariant& params) {
     params_ = next;
     lookupTimedOut_ = next.productLookupTimedOut;
     auto& locator = ServiceLocator::instance();
+    functions_ = locator.get<FunctionService>();
     cubit_ = locator.get<ViewProductBarcodeScreenCubit>();
     survey_ = new ResultSurveyViewModel(&cubit_->survey(), this);
     connect(cubit_.get(), &StateHolder::stateChanged, this, &ViewBarcodeProductScreenModel::onStateChanged);
@@ -86,9 +88,13 @@ std::shared_ptr<const ViewBarcode> ViewBarcodeProductScreenModel::view() const {
 }
 
 // A server that answers too slowly is no lost connection: the card says the search timed out.
+// Without a backend no lookup can be made: the card is that of a code with nothing to show, and
+// offers no retry.
 QVariantMap ViewBarcodeProductScreenModel::sectionOf(const ViewBarcode& view) const {
-    if (lookupTimedOut_ && !view.isProductRetrieved())
+    if (!view.isProductRetrieved() && lookupTimedOut_)
         return ProductSectionContents::timedOut(view);
+    if (!view.isProductRetrieved() && !functions_->isConfigured())
+        return ProductSectionContents::withoutBackend();
     return ProductSectionContents::of(view, ProductNumberFormat());
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 
 class AnalyticsService;
+class FunctionService;
 class ResultScreenCubit;
 class ResultSurveyViewModel;
 class ValueMap;
@@ -120,6 +121,7 @@ private:
     QVariant paramsValue_;
     CodeResultParams params_;
     std::shared_ptr<AnalyticsService> analytics_;
+    std::shared_ptr<FunctionService> functions_;
     std::shared_ptr<ViewProductBarcodeScreenCubit> cubit_;
     std::shared_ptr<ResultScreenCubit> favorite_;
     ResultSurveyViewModel* survey_ = nullptr;

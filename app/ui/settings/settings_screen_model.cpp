@@ -13,6 +13,7 @@
 #include "platform/review/store_review.h"
 #include "resources/l10n/s.h"
 #include "ui/shell/app_router.h"
+#include "ui/utilities/preference_save_notice.h"
 #include "ui/widgets/toast_presenter.h"
 
 namespace {
@@ -21,7 +22,7 @@ using Toggle = QCoro::Task<> (SettingsScreenCubit::*)();
 
 // Keeps the cubit while its write runs, though the screen may go meanwhile.
 QCoro::Task<> runToggle(std::shared_ptr<SettingsScreenCubit> cubit, Toggle toggle) {
-    co_await ((*cubit).*toggle)();
+    co_await PreferenceSaveNotice::saved(((*cubit).*toggle)());
 }
 
 QCoro::Task<> decide(QPointer<SettingsScreenModel> model, std::shared_ptr<AppConfigService> config,

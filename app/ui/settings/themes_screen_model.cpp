@@ -5,6 +5,7 @@
 #include "core/di/service_locator.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/preferences/local_storage_service.h"
+#include "ui/utilities/preference_save_notice.h"
 
 namespace {
 
@@ -36,8 +37,16 @@ QString ThemesScreenModel::mode() const {
 
 void ThemesScreenModel::changeTheme(const QString& name) {
     const ThemeMode mode = themeModeFromName(name);
-    startDetached(storage_->write(QStringLiteral("THEME_KEY"), Value(themeModeName(mode))));
-    cubit_->setValue(mode);
+    startDetached(storeThenApply(storage_, cubit_, mode));
     startDetached(analytics_->logEvent(QStringLiteral("select_theme"),
                                        ValueMap{{QStringLiteral("theme_options"), analyticsName(mode)}}));
+}
+
+QCoro::Task<> ThemesScreenModel::storeThenApply(std::shared_ptr<LocalStorageService> storage,
+                                                std::shared_ptr<ThemeCubit> cubit, ThemeMode mode) {
+    // A theme that was not stored would last only until the next start.
+    const bool saved =
+        co_await PreferenceSaveNotice::saved(storage->write(QStringLiteral("THEME_KEY"), Value(themeModeName(mode))));
+    if (saved)
+        cubit->setValue(mode);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "application/settings/theme_mode.h"
+
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
@@ -20,13 +23,16 @@ public:
 
     QString mode() const;
 
-    // Stores the choice (not awaited), applies it and logs it; the selected tile too.
+    // Stores the choice and, once it is stored, applies it (the selected tile too); logs it.
     Q_INVOKABLE void changeTheme(const QString& mode);
 
 Q_SIGNALS:
     void modeChanged();
 
 private:
+    static QCoro::Task<> storeThenApply(std::shared_ptr<LocalStorageService> storage, std::shared_ptr<ThemeCubit> cubit,
+                                        ThemeMode mode);
+
     std::shared_ptr<ThemeCubit> cubit_;
     std::shared_ptr<AnalyticsService> analytics_;
     std::shared_ptr<LocalStorageService> storage_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/history/history_screen_bloc.h"
+#include "application/history/history_store_failures.h"
 #include "application/shell/main_screen_cubit.h"
 #include "core/async/completer.h"
 #include "core/di/service_locator.h"
@@ -69,7 +70,7 @@ protected:
 
     HistoryScreenBloc::Collaborators collaborators() {
         return {store.scans, store.creations, std::make_shared<ViewCodeObjectFactory>(), lookup, errorLog,
-                mainScreen};
+                mainScreen, std::make_shared<HistoryStoreFailures>()};
     }
 
     TempFolder folder;

@@ -134,8 +134,9 @@ TEST_F(HistoryScreenBlocTest, ASearchWithASlashFindsLinkTitles) {
 }
 
 // A folder where a store's file belongs keeps that store from opening: the list holds the other
-// store's records, and the failure is logged and announced once however often the list loads.
-TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecordsAndIsAnnouncedOnce) {
+// store's records, and the failure is logged and announced once in the run, however often the list
+// loads and however many history screens (each with its own state holder) read it.
+TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecordsAndIsAnnouncedOnceARun) {
     const struct {
         const char* blocked;
         bool otherHasRecords;
@@ -151,21 +152,25 @@ TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecord
         if (c.otherHasRecords && blocked == QStringLiteral("CreateRecord"))
             test::waitFor(stores.scans->save(text(QStringLiteral("kept"), QStringLiteral("kept"), day1)));
         const auto log = std::make_shared<test::RecordingErrorLog>();
-        HistoryScreenBloc bloc({stores.scans, stores.creations, std::make_shared<ViewCodeObjectFactory>(), lookup, log,
-                                mainScreen});
-        // A first load that never had to wait has ended before anyone listens.
-        int announced = bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
-        QObject::connect(&bloc, &StateHolder::stateChanged, [&] {
+        const auto failures = std::make_shared<HistoryStoreFailures>();
+        int announced = 0;
+        for (int visit = 0; visit < 3; ++visit) {
+            HistoryScreenBloc bloc({stores.scans, stores.creations, std::make_shared<ViewCodeObjectFactory>(), lookup,
+                                    log, mainScreen, failures});
+            // A first load that never had to wait has ended before anyone listens.
             announced += bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
-        });
-        idle(bloc);
-        query(bloc, {.searchText = QStringLiteral("KEP")});
-        query(bloc, {.searchText = QString()});
+            QObject::connect(&bloc, &StateHolder::stateChanged, [&] {
+                announced += bloc.state().kind() == HistoryScreenState::Kind::storeUnavailable ? 1 : 0;
+            });
+            idle(bloc);
+            query(bloc, {.searchText = QStringLiteral("KEP")});
+            query(bloc, {.searchText = QString()});
 
-        EXPECT_EQ(ids(bloc), c.otherHasRecords ? QStringList{QStringLiteral("kept")} : QStringList());
-        EXPECT_EQ(bloc.state().kind(), HistoryScreenState::Kind::recordsLoaded);
-        // An unread store is not known to be empty: the controls stay.
-        EXPECT_FALSE(bloc.status().dbIsEmpty);
+            EXPECT_EQ(ids(bloc), c.otherHasRecords ? QStringList{QStringLiteral("kept")} : QStringList());
+            EXPECT_EQ(bloc.state().kind(), HistoryScreenState::Kind::recordsLoaded);
+            // An unread store is not known to be empty: the controls stay.
+            EXPECT_FALSE(bloc.status().dbIsEmpty);
+        }
         EXPECT_EQ(announced, 1);
         ASSERT_EQ(log->errors.size(), 1);
         EXPECT_TRUE(log->errors.first().contains(blocked + QStringLiteral(".sqlite"))) << log->errors.first().toStdString();

@@ -174,7 +174,9 @@ TEST_F(RatingModalBlocTest, AReviewTheBackendRefusedIsNotReportedAsSent) {
     EXPECT_EQ(bloc.state(), RatingModalState(RatingModalIsSendingFailed{}));
     EXPECT_FALSE(formSubmitted());
     EXPECT_EQ(*completions, 0);
-    EXPECT_EQ(errorLog->errors.size(), 2);
+    // One failure, one report: the backend's, not a second one for the review it lost.
+    ASSERT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("down"))) << errorLog->errors.first().toStdString();
     EXPECT_TRUE(analytics->events.isEmpty());
 
     bloc.add(RatingModalBackToForm{});

@@ -197,6 +197,17 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
     EXPECT_EQ(container.errorLog->errors.size(), 1);
     EXPECT_EQ(container.stored().size(), 2);
+
+    // No backend: nothing to report beyond the transport's one warning, and the code is kept as
+    // not looked up, for a backend configured later.
+    container.configuration.set(QStringLiteral("functions_base_url"), {});
+    EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
+    EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    const auto stored = container.stored();
+    ASSERT_EQ(stored.size(), 3);
+    for (const auto& record : stored)
+        EXPECT_FALSE(std::dynamic_pointer_cast<const Barcode>(record)->isProductRetrieved());
 }
 
 class SlowBackendCameraScreenBlocTest : public test::CameraScreenBlocTest {

@@ -1,12 +1,17 @@
 #include "core/remote_config/core_remote_config.h"
+#include "fakes/fake_clock.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -129,6 +134,74 @@ TEST_F(CoreRemoteConfigTest, AFailedFetchServesTheValuesActivatedOnTheLastGoodRu
     test::waitFor(offlineRun.init());
     EXPECT_FALSE(offlineRun.getBool(QStringLiteral("lottery_tabbar_access")));
     EXPECT_EQ(offlineRun.getInt(QStringLiteral("ad_app_open_min_time_away")), 60);
+}
+
+// A value of another type than the one its reader asks for is logged once, and its default serves
+// (or the empty value of a key without one).
+TEST_F(CoreRemoteConfigTest, AValueOfTheWrongTypeIsLoggedOnceAndItsDefaultServes) {
+    serve(FakeResponse::json(R"({"entries": {
+        "rest_base_url": 12, "lottery_tabbar_access": "yes", "review_prompt_enabled": 2,
+        "ad_app_open_min_time_away": "soon", "ad_trigger_start_session": 2.5, "ab_test_id": ["exp-1"],
+        "new_version_dialog_enabled": null, "no_default": true}})"));
+    test::CapturedLog log;
+    test::waitFor(remoteConfig.init());
+
+    const struct {
+        const char* key;
+        std::function<Value(const CoreRemoteConfig&, const QString&)> read;
+        Value expected;
+    } cases[] = {
+        {"rest_base_url", &CoreRemoteConfig::getString, QString()},
+        {"lottery_tabbar_access", &CoreRemoteConfig::getBool, false},
+        {"review_prompt_enabled", &CoreRemoteConfig::getBool, true},
+        {"ad_app_open_min_time_away", &CoreRemoteConfig::getInt, 30},
+        {"ad_trigger_start_session", &CoreRemoteConfig::getInt, -1},
+        {"ab_test_id", [](const CoreRemoteConfig& config, const QString&) { return config.getCurrentTestABId(); },
+         QString()},
+        {"new_version_dialog_enabled", &CoreRemoteConfig::getString, QStringLiteral("disabled")},
+        {"no_default", &CoreRemoteConfig::getString, QString()},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(c.read(remoteConfig, key), c.expected) << c.key;
+        const QStringList said = log.messages().filter(QStringLiteral("remote value of %1 ").arg(key));
+        EXPECT_EQ(said.size(), 1) << c.key << ": " << log.messages().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(crashlytics.reports().isEmpty());
+}
+
+// A fetch slower than the start's wait is no failure: the start goes on with the values kept
+// from the last good fetch, and the late values are kept for the next run, not activated.
+TEST_F(CoreRemoteConfigTest, ValuesArrivingAfterTheStartServeFromTheNextRun) {
+    serve(FakeResponse::json(R"({"entries": {"ad_app_open_min_time_away": "45"}})"));
+    test::waitFor(remoteConfig.init());
+
+    test::ScopedFakeClock clock;
+    FakeResponse slow = FakeResponse::json(R"({"entries": {"lottery_tabbar_access": "true"}})");
+    slow.held = true;
+    serve(slow);
+    CoreCrashlytics reports;
+    CoreRemoteConfig slowRun(reports, activatedFile());
+    auto starting = slowRun.init();
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == 2 && clock->pendingDelays() == 1; }));
+    clock->advance(CoreRemoteConfig::activationWait);
+    test::waitFor(std::move(starting));
+    EXPECT_EQ(slowRun.getInt(QStringLiteral("ad_app_open_min_time_away")), 45);
+    EXPECT_FALSE(slowRun.getBool(QStringLiteral("lottery_tabbar_access")));
+
+    server.releaseHeld();
+    ASSERT_TRUE(test::waitUntil([&] {
+        QFile kept(activatedFile());
+        return kept.open(QIODevice::ReadOnly) && kept.readAll().contains("lottery_tabbar_access");
+    }));
+    EXPECT_FALSE(slowRun.getBool(QStringLiteral("lottery_tabbar_access")));
+    EXPECT_TRUE(reports.reports().isEmpty());
+
+    serve(FakeResponse::json("{}", 503));
+    CoreRemoteConfig nextRun(crashlytics, activatedFile());
+    test::waitFor(nextRun.init());
+    EXPECT_TRUE(nextRun.getBool(QStringLiteral("lottery_tabbar_access")));
 }
 
 }  // namespace

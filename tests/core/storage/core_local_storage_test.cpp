@@ -1,5 +1,7 @@
 #include "core/storage/core_local_storage.h"
 #include "core/storage/preference_save_exception.h"
+#include "support/captured_log.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,14 +166,50 @@ TEST_F(CoreLocalStorageTest, AWriterKilledMidSaveLeavesTheFileIntact) {
         << "a torn value of " << text.size() << " characters";
 }
 
-TEST_F(CoreLocalStorageTest, AFailedSaveFailsTheWriteAndKeepsTheValueInMemory) {
-    QFile blocker(folder.filePath(QStringLiteral("blocker")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    CoreLocalStorage storage(folder.filePath(QStringLiteral("blocker/preferences.json")));
-    test::waitFor(storage.init());
-    EXPECT_THROW(test::waitFor(storage.write(QStringLiteral("play_sounds"), false)), PreferenceSaveException);
-    EXPECT_EQ(storage.read(QStringLiteral("play_sounds")), Value(false));
+// On a full disk a write fails, the key keeps its earlier value in memory as in the file, and a
+// later save after space was freed writes nothing the user never saw; the log says why.
+TEST_F(CoreLocalStorageTest, AWriteThatCannotBeSavedKeepsTheEarlierValueAndTheLogNamesTheCause) {
+    const struct {
+        const char* name;
+        // What the file holds before: a large note makes the next save too large to fit.
+        QString note;
+        rlim_t limit;
+    } cases[] = {
+        {"the lock file cannot be made", QStringLiteral("short"), 16},
+        {"the file does not fit", QString(2000, QLatin1Char('x')), 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        {
+            CoreLocalStorage storage(path());
+            test::waitFor(storage.write(QStringLiteral("play_sounds"), true));
+            test::waitFor(storage.write(QStringLiteral("note"), c.note));
+        }
+        const auto storage = restarted();
+        storage->writeInMemory(QStringLiteral("last_fullscreen_ad_shown_at"), 1000);
+        test::CapturedLog log;
+        {
+            const test::FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.isActive());
+            EXPECT_THROW(test::waitFor(storage->write(QStringLiteral("play_sounds"), false)), PreferenceSaveException);
+            EXPECT_THROW(test::waitFor(storage->write(QStringLiteral("play_vibrations"), false)), PreferenceSaveException);
+        }
+        EXPECT_EQ(storage->read(QStringLiteral("play_sounds")), Value(true));
+        EXPECT_FALSE(storage->hasData(QStringLiteral("play_vibrations")));
+        EXPECT_EQ(storage->read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(1000));
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        EXPECT_TRUE(log.contains(tooLarge)) << log.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("locked by another process")));
+
+        test::waitFor(storage->write(QStringLiteral("theme"), QStringLiteral("dark")));
+        const auto later = restarted();
+        EXPECT_EQ(later->read(QStringLiteral("play_sounds")), Value(true));
+        EXPECT_FALSE(later->hasData(QStringLiteral("play_vibrations")));
+        EXPECT_EQ(later->read(QStringLiteral("theme")), Value(QStringLiteral("dark")));
+        // Written in memory only before the failures, it goes with the next save as it always did.
+        EXPECT_EQ(later->read(QStringLiteral("last_fullscreen_ad_shown_at")), Value(1000));
+    }
 }
 
 TEST_F(CoreLocalStorageTest, EveryFileThatIsNotJsonIsKeptAsideUnderItsOwnNameAndTheStoreStartsEmpty) {

@@ -22,11 +22,12 @@ TEST(OutsideNumberTest, ArithmeticStopsAtTheEndsOfTheRange) {
 }
 
 TEST(OutsideNumberTest, JsonNumbersBecomeWholeNumbersWithinTheRange) {
-    EXPECT_EQ(OutsideNumber::wholeNumber(1e300), highest);
+    EXPECT_EQ(OutsideNumber::wholeNumber(1e308), highest);
     EXPECT_EQ(OutsideNumber::wholeNumber(0x1p63), highest);
     EXPECT_EQ(OutsideNumber::wholeNumber(-0x1p63), lowest);
-    EXPECT_EQ(OutsideNumber::wholeNumber(-1e300), lowest);
+    EXPECT_EQ(OutsideNumber::wholeNumber(-1e308), lowest);
     EXPECT_EQ(OutsideNumber::wholeNumber(std::numeric_limits<double>::infinity()), highest);
+    EXPECT_EQ(OutsideNumber::wholeNumber(-std::numeric_limits<double>::infinity()), lowest);
     EXPECT_EQ(OutsideNumber::wholeNumber(1768471200000.9), 1768471200000);
     EXPECT_EQ(OutsideNumber::wholeNumber(std::nan("")), std::nullopt);
 }

@@ -11,6 +11,7 @@ class NamedTransport : public FunctionService {
 public:
     explicit NamedTransport(QString name) : name_(std::move(name)) {}
     QCoro::Task<Value> callFunction(RemoteFunction, ValueMap) override { co_return Value(name_); }
+    bool isConfigured() override { return true; }
 
 private:
     QString name_;

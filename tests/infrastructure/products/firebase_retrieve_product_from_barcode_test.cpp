@@ -1,5 +1,6 @@
 #include "core/storage/core_local_storage.h"
 #include "core/storage/json_values.h"
+#include "domain/backend/functions_not_configured_exception.h"
 #include "domain/codes/malformed_map_exception.h"
 #include "domain/products/cosmetic_product.h"
 #include "domain/products/e_commerce_product.h"
@@ -22,20 +23,26 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace std::chrono_literals;
 
-// Answers every call with the JSON it is given and keeps the payloads.
+// Answers every call with the JSON it is given, or fails with `failure`, and keeps the payloads.
 class CannedFunctions : public FunctionService {
 public:
     QCoro::Task<Value> callFunction(RemoteFunction function, ValueMap payload) override {
         functions.append(function);
         payloads.append(std::move(payload));
+        if (failure)
+            std::rethrow_exception(failure);
         co_return answer;
     }
+    bool isConfigured() override { return true; }
 
     Value answer;
+    std::exception_ptr failure;
     QList<RemoteFunction> functions;
     QList<ValueMap> payloads;
 };
@@ -174,6 +181,43 @@ TEST_F(FirebaseRetrieveProductFromBarcodeTest, FoodValuesAreKeptOnlyWithinTheirS
     const auto grouped = lookUp(
         R"({"type":"classic","ean":"1","fromApi":"OpenFood","openFoodFactsInformation":{"novaGroup":4.0,"nutrientInformation":{}}})");
     EXPECT_EQ(dynamic_cast<const FoodProduct&>(*grouped->product()).novaGroup(), 4);
+}
+
+// A whole number drops its fraction and is held within the whole numbers, however large it is sent.
+TEST_F(FirebaseRetrieveProductFromBarcodeTest, WholeNumbersOfAnySizeAreHeldWithinRange) {
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    const struct {
+        const char* sent;
+        qint64 months;
+    } cases[] = {
+        {"1e308", highest},
+        {"-1e308", lowest},
+        {"9223372036854775807", highest},
+        {"-9223372036854775808", lowest},
+        {"9223372036854775808", highest},
+        {"-9.3e18", lowest},
+        {"12.9", 12},
+    };
+    for (const auto& c : cases) {
+        const QByteArray sent(c.sent);
+        const auto cosmetic = lookUp(
+            R"({"type":"classic","ean":"1","fromApi":"OpenBeauty","openBeautyFactsInformation":{"paoInMonths":)" + sent + "}}");
+        EXPECT_EQ(dynamic_cast<const CosmeticProduct&>(*cosmetic->product()).periodAfterOpeningMonths(), c.months)
+            << c.sent;
+        // No NOVA group is so large: absent, and the lookup goes on.
+        const auto food = lookUp(R"({"type":"classic","ean":"1","fromApi":"OpenFood","openFoodFactsInformation":{"novaGroup":)" +
+                                 sent + R"(,"nutrientInformation":{}}})");
+        EXPECT_EQ(dynamic_cast<const FoodProduct&>(*food->product()).novaGroup(), std::nullopt) << c.sent;
+    }
+}
+
+// Without a backend nothing is looked up: the caller keeps the barcode as it was, not looked up,
+// so that a backend configured later is asked; the transport has said why, no event is logged.
+TEST_F(FirebaseRetrieveProductFromBarcodeTest, WithoutABackendTheBarcodeIsNotLookedUp) {
+    functions->failure = std::make_exception_ptr(FunctionsNotConfiguredException(QStringLiteral("no address")));
+    EXPECT_THROW(test::waitFor(service.execute(barcode())), FunctionsNotConfiguredException);
+    EXPECT_TRUE(analytics->events.isEmpty());
 }
 
 TEST_F(FirebaseRetrieveProductFromBarcodeTest, CosmeticsWithoutIngredientsGetAnEmptyText) {

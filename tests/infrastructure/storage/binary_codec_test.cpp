@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -147,6 +148,28 @@ TEST_F(BinaryCodecTest, MissingOptionalFieldsReadAsAbsentAndMissingRequiredOnesF
     EXPECT_FALSE(withoutName.productName);
     EXPECT_EQ(withoutName.code, QStringLiteral("text 2"));
     EXPECT_THROW(decode<BoxProduct>(handWrittenProduct({0, 1, 2, 3, 9, 10})), BoxReadException);
+}
+
+// Stored decimal colours of any size are held within the whole numbers; one that is no number at
+// all is a damaged record.
+TEST_F(BinaryCodecTest, StoredDecimalColoursOfAnySizeAreReadWithinRange) {
+    const auto withColour = [this](double colour) {
+        return handWrittenCode(10, 10, [colour](BinaryWriter& writer) {
+            writer.writeByte(75);
+            writer.writeByte(2);
+            writer.writeField(0, colour);
+            writer.writeField(1, 4294967295.0);
+        });
+    };
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double stored;
+        quint32 read;
+    } cases[] = {{1e308, 0xFFFFFFFF}, {infinity, 0xFFFFFFFF}, {0x1p63, 0xFFFFFFFF},
+                 {-1e308, 0}, {-infinity, 0}, {-0x1p63, 0}, {4278190080.9, 0xFF000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(decode<BoxCodeObject>(withColour(c.stored)).style.foreground, c.read) << c.stored;
+    EXPECT_THROW(decode<BoxCodeObject>(withColour(std::nan(""))), BoxReadException);
 }
 
 TEST_F(BinaryCodecTest, ALaterPairReplacesAnEarlierOneAndUnknownNumbersAreIgnored) {

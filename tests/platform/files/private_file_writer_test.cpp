@@ -58,7 +58,7 @@ TEST(PrivateFileWriterTest, ASaveThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) 
              test::waitFor(storage.init());
              EXPECT_THROW(test::waitFor(storage.write(QStringLiteral("note"), QString::fromLatin1(longText))),
                           PreferenceSaveException);
-             EXPECT_EQ(storage.read(QStringLiteral("note")), Value(QString::fromLatin1(longText)));
+             EXPECT_FALSE(storage.hasData(QStringLiteral("note")));
          }},
         {"a private file",
          [](const QString& folder) {
@@ -99,7 +99,7 @@ TEST(PrivateFileWriterTest, ASaveThatDoesNotFitLeavesEveryFileAsItWasAndSaysSo) 
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
         if (QByteArray(c.name) == "preferences") {
             ASSERT_EQ(collected.size(), 1) << collected.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(collected.first().contains(QStringLiteral("keeps its earlier values")));
+            EXPECT_TRUE(collected.first().contains(QStringLiteral("keep their earlier state")));
         }
     }
 }

@@ -76,7 +76,8 @@ protected:
 };
 
 // No backend is not a lost connection: the card says the code has nothing to show and offers
-// another scan, never a "Try Again" that cannot succeed.
+// another scan, never a "Try Again" that cannot succeed. The code is kept as not looked up: once
+// a backend is configured, opening it from the history asks it.
 TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(scanTheRetailCode());
@@ -84,6 +85,18 @@ TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
     EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Scan now"));
     ASSERT_TRUE(tap(QStringLiteral("emptyProductButton")));
     EXPECT_TRUE(at(QStringLiteral("/camera")));
+
+    backend.setHandler([](const test::RecordedRequest&) {
+        return test::FakeResponse::json(
+            R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
+    });
+    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    ASSERT_TRUE(tap(QStringLiteral("tabItem1")));
+    ASSERT_TRUE(tap(QStringLiteral("historyRow0")));
+    ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
+    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    EXPECT_TRUE(item(QStringLiteral("barcodeName"))->isVisible());
+    EXPECT_EQ(text(QStringLiteral("barcodeName")), QStringLiteral("Pen"));
 }
 
 // A server that takes the request and never answers: the back gesture calls the search off, the

@@ -5,7 +5,9 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
+#include "support/file_size_limit.h"
 #include "support/large_picture.h"
+#include "support/shown_toasts.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/widgets/text_entry.h"
 
@@ -45,6 +47,16 @@ protected:
         EXPECT_TRUE(test::waitUntil([] { return AppRouter::instance().location() == QStringLiteral("/code-result"); }));
         QObject::disconnect(watching);
         return loaders;
+    }
+
+    // Opens the order sheet, taps one of its orders and waits until the sheet has closed.
+    void chooseSortFromTheSheet(const QString& order) {
+        click(QStringLiteral("historySortButton"));
+        auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
+        ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
+        click(order);
+        EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
+        idle();
     }
 
     void answerDelete(bool yes) {
@@ -102,12 +114,7 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     EXPECT_EQ(storage->readString(QStringLiteral("selected_history_filter")), QStringLiteral("filter_scanned"));
     click(QStringLiteral("historyFilter0"));
 
-    click(QStringLiteral("historySortButton"));
-    auto* sortSheet = harness.find<QObject>(QStringLiteral("historySortSheet"));
-    ASSERT_TRUE(test::waitUntil([&] { return sortSheet->property("opened").toBool(); }));
-    click(QStringLiteral("historySort2"));
-    EXPECT_TRUE(test::waitUntil([&] { return !sortSheet->property("visible").toBool(); }));
-    idle();
+    chooseSortFromTheSheet(QStringLiteral("historySort2"));
     EXPECT_EQ(storage->readString(QStringLiteral("selected_code_object_sort_type")),
               QStringLiteral("code_object_sort_by_title_asc"));
     EXPECT_EQ(rowTitle(0), QStringLiteral("apple pie"));
@@ -160,6 +167,28 @@ TEST_F(HistoryScreenTest, APasteIntoTheSearchHoldsWhatAnInputWithoutALimitHolds)
         EXPECT_EQ(held, pasted.left(held.size()));
         EXPECT_EQ(model()->property("searchText").toString(), held);
     }
+}
+
+// On a full disk a filter or an order that cannot be remembered is not applied either.
+TEST_F(HistoryScreenTest, AFilterOrOrderThatCannotBeStoredLeavesTheListAsItWasAndSaysSo) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    test::ShownToasts toasts;
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        click(QStringLiteral("historyFilter1"));
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(model()->property("filterType").toInt(), 0);
+
+        chooseSortFromTheSheet(QStringLiteral("historySort2"));
+    }
+    EXPECT_EQ(rowTitle(0), QStringLiteral("Banana bread"));
+    EXPECT_EQ(model()->bloc().status().activeFilters->sortType, CodeObjectSortType::createdDesc);
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("historyFilter1"))));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("selected_history_filter")));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("selected_code_object_sort_type")));
+    EXPECT_EQ(toasts.texts(), QStringList(2, QStringLiteral("Something wrong happened")));
 }
 
 TEST_F(HistoryScreenTest, TheFavouritesFilterWithoutFavouritesShowsItsEmptyScreenAndSortingDoesNothing) {
@@ -310,8 +339,8 @@ TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirm
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
 }
 
-// A folder where the scan store's file belongs keeps that store from opening.
-TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnce) {
+// A folder where the scan store's file belongs keeps that store from opening; the run says so once.
+TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStoresRecordsAndSaysSoOnceARun) {
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("store/ScanRecord.sqlite"))));
     create(text(QStringLiteral("c-kept"), QStringLiteral("kept"), day1));
     ASSERT_TRUE(showScreen());
@@ -329,6 +358,15 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     click(QStringLiteral("historyFilter2"));
     EXPECT_EQ(rows(), 1);
     EXPECT_FALSE(ToastPresenter::instance().shown());
+
+    // Later visits of the history, each a new screen, neither say so nor report it again.
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(showScreen());
+        EXPECT_EQ(rows(), 1);
+        EXPECT_TRUE(row(0)->isVisible());
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("historyFilter2"))));
+        EXPECT_FALSE(ToastPresenter::instance().shown());
+    }
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
 

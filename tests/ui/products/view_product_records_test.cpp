@@ -14,6 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using test::ViewRecordsTest;
@@ -166,6 +169,36 @@ TEST_F(ViewRecordsTest, AMarketplaceOfferShowsThreeSellersAndTheDiscountRoundedU
     EXPECT_FALSE(bare->details().discount);
     EXPECT_FALSE(bare->details().sellers);
     EXPECT_FALSE(bare->details().countryField);
+}
+
+// A discount rounds up within the whole numbers; a rating or discount that is no number at all
+// (as a damaged store may give back) is absent.
+TEST_F(ViewRecordsTest, AnOffersOutsideNumbersStayWithinRange) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    const struct {
+        double sent;
+        std::optional<qint64> discount;
+        std::optional<double> rating;
+    } cases[] = {
+        {1e308, highest, 1e308},
+        {-1e308, lowest, -1e308},
+        {0x1p63, highest, 0x1p63},
+        {-0x1p63, lowest, -0x1p63},
+        {9.2e18, 9'200'000'000'000'000'000, 9.2e18},
+        {std::nan(""), std::nullopt, std::nullopt},
+        {infinity, std::nullopt, std::nullopt},
+        {-infinity, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto product = std::make_shared<ECommerceProduct>(
+            ProductCommon{.id = Uuid::generate(), .code = QStringLiteral("1")},
+            ECommerceProductDetails{.rating = c.sent, .mainPriceDiscount = c.sent});
+        const auto offer = productView<ViewBarcodeECommerceProduct>(withProduct(product));
+        EXPECT_EQ(offer->details().discount, c.discount) << c.sent;
+        EXPECT_EQ(offer->details().rating, c.rating) << c.sent;
+    }
 }
 
 TEST_F(ViewRecordsTest, MarketplaceLinksForTheWebAndTheShoppingApp) {

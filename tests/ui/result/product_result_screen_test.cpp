@@ -359,6 +359,25 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurv
     EXPECT_EQ(model()->headerPictures().size(), 1);
 }
 
+// An offer as an attacker may send it: a rating past every whole number and a currency symbol
+// and a name that hold a right-to-left override. The rating is held within range, the override
+// shows as its code point, and nothing leaves its card.
+TEST_F(ProductResultScreenTest, AnOfferOfOutsizedNumbersAndBidiControlsShowsThemPlainly) {
+    ASSERT_TRUE(openProduct(barcode(R"({"result":{"type":"amazon","ean":"4006381333931","name":"Mug\u202Efdp.exe",
+        "rating":1e308,"mainPrice":0,"mainPriceDiscount":1e308,"mainPriceSymbol":"\u202E$"}})")));
+    EXPECT_EQ(text("productName"), QStringLiteral("Mug<U+202E>fdp.exe"));
+    EXPECT_EQ(text("headerRating"), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(text("ratingText"), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(text("priceText"), QStringLiteral("<U+202E>$0.00"));
+    const auto sceneRect = [this](const QString& name) {
+        QQuickItem* found = item(name);
+        return found ? found->mapRectToScene(QRectF(QPointF(), found->size())) : QRectF();
+    };
+    EXPECT_LT(sceneRect(QStringLiteral("ratingText")).right(), sceneRect(QStringLiteral("scoreLinkGlyph")).left());
+    EXPECT_LE(sceneRect(QStringLiteral("priceText")).right(), sceneRect(QStringLiteral("priceBox0")).right());
+    saveScreenshots(QStringLiteral("product_outsized_offer"));
+}
+
 TEST_F(ProductResultScreenTest, ShareSendsTheProductLinkOrOpensTheExportSheet) {
     ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
     tap(QStringLiteral("resultShareButton"));

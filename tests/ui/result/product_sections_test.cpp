@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QString full = QStringLiteral("glyphs/e844");
@@ -135,22 +137,30 @@ TEST_F(ProductSectionsTest, APriceWithoutCurrencyIsAPlainNumberNotTheLocalesCurr
 }
 
 TEST_F(ProductSectionsTest, StarsAndRatingTexts) {
+    const QStringList fiveFull{full, full, full, full, full};
+    const QStringList fiveEmpty{none, none, none, none, none};
     const struct {
         double rating;
         QStringList stars;
-        const char* text;
+        QString text;
     } cases[] = {
         {3.7, {full, full, full, half, none}, "3.7"},
         {3.75, {full, full, full, full, none}, "3.8"},
-        {0, {none, none, none, none, none}, "0"},
-        {4.8, {full, full, full, full, full}, "4.8"},
+        {0, fiveEmpty, "0"},
+        {-0.0, fiveEmpty, "0"},
+        {4.8, fiveFull, "4.8"},
         {4.0, {full, full, full, full, none}, "4"},
         {4.5, {full, full, full, full, half}, "4.5"},
-        {7, {full, full, full, full, full}, "7"},
+        {7, fiveFull, "7"},
+        // A whole rating is held within the whole numbers.
+        {1e308, fiveFull, "9223372036854775807"},
+        {0x1p63, fiveFull, "9223372036854775807"},
+        {-1e308, fiveEmpty, "-9223372036854775808"},
+        {-0x1p63, fiveEmpty, "-9223372036854775808"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProductNumberFormat::stars(c.rating), c.stars) << c.rating;
-        EXPECT_EQ(ProductNumberFormat::rating(c.rating), QString::fromUtf8(c.text)) << c.rating;
+        EXPECT_EQ(ProductNumberFormat::rating(c.rating), c.text) << c.rating;
     }
 }
 
@@ -229,6 +239,45 @@ TEST_F(ProductSectionsTest, AllergenColumnsAndCosmeticPeriod) {
     const auto section = ProductSectionContents::cosmetic(cosmetic);
     EXPECT_EQ(section.value("ingredients"), QStringLiteral("Aqua"));
     EXPECT_EQ(section.value("period"), QStringLiteral("12 Months"));
+    for (const qint64 months : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        const ViewBarcodeCosmeticProduct extreme(header(), barcodeContent(), {},
+                                                 {.ingredients = QStringLiteral("Aqua"), .periodAfterOpening = months});
+        EXPECT_EQ(ProductSectionContents::cosmetic(extreme).value("period"), QString::number(months) + " Months");
+    }
+}
+
+// The backend's texts are outside text: a control that reorders what follows shows as its code
+// point, so "$0.00" never reads "00.0$" and a name never hides its end.
+TEST_F(ProductSectionsTest, BidiControlsInProductTextsShowAsCodePoints) {
+    const QString override(QChar(0x202E));
+    const QString shown = QStringLiteral("<U+202E>");
+    const auto offerView = offer({.price = 0,
+                                  .currencySymbol = override + "$",
+                                  .secondHandPrice = 1,
+                                  .secondHandCurrencySymbol = "$" + override,
+                                  .sellers = std::vector<ViewSeller>{{"Shop" + override + "A", 2, override + "€"}},
+                                  .countryField = ViewBarcodeField{"Country", "U" + override + "S", false},
+                                  .description = QStringList{"Line" + override + "one", "two"}},
+                                 {.productName = "Mug" + override + "fdp.exe", .brand = override + "Cups"});
+    const auto section = ProductSectionContents::ecommerce(offerView, enUS);
+    const auto prices = section.value("prices").toList();
+    ASSERT_EQ(prices.size(), 2);
+    EXPECT_EQ(prices[0].toMap().value("price"), shown + "$0.00");
+    EXPECT_EQ(prices[1].toMap().value("price"), "$" + shown + "1.00");
+    EXPECT_EQ(first(section.value("sellers")).value("name"), "Shop" + shown + "A");
+    EXPECT_EQ(first(section.value("sellers")).value("price"), shown + "€2.00");
+    EXPECT_EQ(section.value("description"), "Line" + shown + "one\ntwo");
+    const auto header = ProductHeaderState::from(offerView).toVariant();
+    EXPECT_EQ(header.value("name"), "Mug" + shown + "fdp.exe");
+    EXPECT_EQ(header.value("topText"), "U" + shown + "S");
+    EXPECT_EQ(header.value("bottomText"), shown + "Cups");
+
+    const auto foodView = food({.ingredientsMarkup = "Oats, <span>mi" + override + "lk</span>",
+                                .allergens = "Milk" + override + "Nuts"});
+    EXPECT_EQ(ProductSectionContents::food(foodView, enUS).value("ingredients"),
+              QStringLiteral("Oats, <b>mi&lt;U+202E&gt;lk</b>"));
+    EXPECT_EQ(ProductAllergenState::from(foodView)->columns().value(0).toMap().value("value"),
+              "Milk" + shown + "Nuts");
 }
 
 TEST_F(ProductSectionsTest, HeaderLinesPerKind) {

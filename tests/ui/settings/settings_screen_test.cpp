@@ -1,5 +1,8 @@
 #include "application/settings/settings_screen_cubit.h"
 #include "ui/settings/settings_screen_model.h"
+#include "support/file_size_limit.h"
+#include "support/shown_toasts.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/settings/settings_screens_fixture.h"
 
 namespace {
@@ -40,6 +43,38 @@ TEST_F(SettingsScreenTest, TheSwitchesStoreTheirFlagsAndTheHistoryAndDuplicateOn
     EXPECT_EQ(storage->readBool(QStringLiteral("play_sounds")), false);
     EXPECT_EQ(storage->readBool(QStringLiteral("save_duplicated_scans")), true);
     EXPECT_EQ(eventNames().size(), 4);
+}
+
+// On a full disk each switch stays drawn as stored and each failed tap says so once; after space is
+// freed, nothing the user did not see is written with the next save.
+TEST_F(SettingsScreenTest, ASwitchWhoseSaveFailsStaysAsStoredAndSaysSo) {
+    SettingsScreenModel* settings = showSettings();
+    ASSERT_NE(settings, nullptr);
+    const QString vibration = QStringLiteral("settingsVibrationSwitch");
+    const QString switches[] = {vibration, QStringLiteral("settingsSoundSwitch"), QStringLiteral("settingsRecordSwitch")};
+    test::ShownToasts toasts;
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        for (const QString& name : switches) {
+            tap(name);
+            EXPECT_TRUE(item(name)->property("value").toBool()) << name.toStdString();
+            EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(name)));
+        }
+    }
+    EXPECT_EQ(toasts.texts(), QStringList(3, QStringLiteral("Something wrong happened")));
+    EXPECT_TRUE(settings->vibrationActive() && settings->soundActive() && settings->recordEnabled());
+
+    tap(QStringLiteral("settingsDuplicatesSwitch"));
+    tap(vibration);
+    EXPECT_FALSE(item(vibration)->property("value").toBool());
+    CoreLocalStorage file(folder.filePath(QStringLiteral("preferences.json")));
+    test::waitFor(file.init());
+    EXPECT_EQ(file.read(QStringLiteral("save_duplicated_scans")), Value(false));
+    EXPECT_EQ(file.read(QStringLiteral("play_vibrations")), Value(false));
+    EXPECT_FALSE(file.hasData(QStringLiteral("play_sounds")));
+    EXPECT_FALSE(file.hasData(QStringLiteral("save_record_enabled")));
+    EXPECT_EQ(toasts.texts().size(), 3);
 }
 
 TEST_F(SettingsScreenTest, TheRateRowShowsWhenTheInAppModalServesOrTheStoreCanAsk) {

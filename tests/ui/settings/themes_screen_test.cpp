@@ -1,3 +1,6 @@
+#include "support/file_size_limit.h"
+#include "support/shown_toasts.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/settings/settings_screens_fixture.h"
 #include "ui/settings/themes_screen_model.h"
 
@@ -31,6 +34,22 @@ TEST_F(ThemesScreenTest, ATileStoresItsModeAppliesItAndLogsIt) {
         EXPECT_EQ(lastParameters(QStringLiteral("select_theme")), ValueMap({{QStringLiteral("theme_options"), logged}}));
     }
     EXPECT_EQ(eventNames().count(QStringLiteral("select_theme")), 4);
+}
+
+// On a full disk the chosen theme is not applied, as it would not come back at the next start.
+TEST_F(ThemesScreenTest, AThemeThatCannotBeStoredIsNotAppliedAndSaysSo) {
+    test::ShownToasts toasts;
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        tap(QStringLiteral("themeTile_dark"));
+    }
+    EXPECT_EQ(theme->state().themeMode, ThemeMode::system);
+    EXPECT_TRUE(selected("system"));
+    EXPECT_FALSE(selected("dark"));
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("themeTile_dark"))));
+    EXPECT_FALSE(storage->hasData(QStringLiteral("THEME_KEY")));
+    EXPECT_EQ(toasts.texts(), QStringList{QStringLiteral("Something wrong happened")});
 }
 
 TEST_F(ThemesScreenTest, TheScreensTextDrawsWithTheBundledFamily) {

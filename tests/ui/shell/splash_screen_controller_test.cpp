@@ -267,36 +267,70 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
 
 TEST_F(SplashScreenControllerTest, AServiceStartPastItsTimeLimitStillLeavesTheLaunchCountedBeforeTheRoute) {
     test::ScopedFakeClock clock;
-    test::FakeHttpServer remoteConfig;
-    remoteConfig.setHandler([](const test::RecordedRequest&) {
-        test::FakeResponse answer = test::FakeResponse::json(R"({"entries":{}})");
-        answer.held = true;
-        return answer;
+    test::FakeHttpServer identity;
+    identity.setHandler([](const test::RecordedRequest&) {
+        test::FakeResponse refusal = test::FakeResponse::json(R"({"error":{"message":"OPERATION_NOT_ALLOWED"}})", 400);
+        refusal.held = true;
+        return refusal;
     });
     test::ScopedConfiguration configuration;
-    configuration.set(QStringLiteral("remote_config_url"), remoteConfig.url(QStringLiteral("/config")).toString());
+    configuration.set(QStringLiteral("firebase_api_key"), QStringLiteral("key"));
+    configuration.set(QStringLiteral("firebase_auth_url"), identity.url(QStringLiteral("/signUp")).toString());
+    configuration.set(QStringLiteral("firebase_token_url"), identity.url(QStringLiteral("/token")).toString());
     config->values.insert(QStringLiteral("show_onboarding_slides"), QStringLiteral("true"));
 
-    // Each launch waits on the configuration fetch past the time limit, which answers only after
+    // Each launch waits on the anonymous sign-in past the time limit, which answers only after
     // the first route was chosen.
-    const auto launchWhileTheFetchHangs = [&](qsizetype launch) {
+    const auto launchWhileTheSignInHangs = [&](qsizetype launch) {
         router.go(QStringLiteral("/splash"));
         SplashScreenController splash(router);
         QSignalSpy finished(&splash, &SplashScreenController::finished);
         splash.start();
         splash.animationStopped();
-        EXPECT_TRUE(test::waitUntil([&] { return remoteConfig.requests().size() == launch && clock->pendingDelays() == 1; }));
+        EXPECT_TRUE(test::waitUntil([&] { return identity.requests().size() == launch && clock->pendingDelays() == 1; }));
         clock->advance(std::chrono::seconds(10));
         EXPECT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
         const QString arrival = router.location();
-        remoteConfig.releaseHeld();
+        identity.releaseHeld();
         EXPECT_TRUE(test::waitUntil([&] { return local.adMob.calls().calls().count(QStringLiteral("init")) == launch; }));
         return arrival;
     };
-    EXPECT_EQ(launchWhileTheFetchHangs(1), QStringLiteral("/onboarding_screen"));
+    EXPECT_EQ(launchWhileTheSignInHangs(1), QStringLiteral("/onboarding_screen"));
     EXPECT_EQ(sessions->currentSession(), 1);
-    EXPECT_EQ(launchWhileTheFetchHangs(2), QStringLiteral("/camera"));
+    EXPECT_EQ(launchWhileTheSignInHangs(2), QStringLiteral("/camera"));
     EXPECT_EQ(sessions->currentSession(), 2);
+}
+
+// A slow configuration fetch is no failure: the start stops waiting for it well within the step's
+// time limit, and values that come later do not change the run.
+TEST_F(SplashScreenControllerTest, ASlowConfigurationFetchIsNoFailureAndItsLateValuesWaitForTheNextLaunch) {
+    test::ScopedFakeClock clock;
+    test::FakeHttpServer remoteConfig;
+    remoteConfig.setHandler([](const test::RecordedRequest&) {
+        test::FakeResponse answer = test::FakeResponse::json(R"({"entries":{"lottery_tabbar_access":"true"}})");
+        answer.held = true;
+        return answer;
+    });
+    test::ScopedConfiguration configuration;
+    configuration.set(QStringLiteral("remote_config_url"), remoteConfig.url(QStringLiteral("/config")).toString());
+
+    router.go(QStringLiteral("/splash"));
+    SplashScreenController splash(router);
+    QSignalSpy finished(&splash, &SplashScreenController::finished);
+    splash.start();
+    splash.animationStopped();
+    // The fetch's wait and the step's time limit.
+    ASSERT_TRUE(test::waitUntil([&] { return remoteConfig.requests().size() == 1 && clock->pendingDelays() == 2; }));
+    clock->advance(CoreRemoteConfig::activationWait);
+    ASSERT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
+    EXPECT_TRUE(local.crashlytics.reports().isEmpty());
+
+    remoteConfig.releaseHeld();
+    const QString kept = QFileInfo(local.localStorage.filePath()).dir().filePath(QStringLiteral("remote-config.json"));
+    EXPECT_TRUE(test::waitUntil([&] { return QFileInfo::exists(kept); }));
+    EXPECT_FALSE(local.remoteConfig.getBool(QStringLiteral("lottery_tabbar_access")));
+    EXPECT_TRUE(local.crashlytics.reports().isEmpty());
 }
 
 // The store publishes a newer version than the installed 1.0.0 at a local address.

@@ -1,0 +1,95 @@
+#include "platform/files/regular_file_reader.h"
+
+#include "platform/files/file_read_exception.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason));
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+[[noreturn]] void notRegular(const QString& path) {
+    fail(path, QStringLiteral("it is not a regular file"));
+}
+
+// Whether a regular file is at the path; false when nothing is.
+bool isRegular(const QByteArray& name, const QString& path) {
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return false;
+        fail(path, systemError(errno));
+    }
+    if (!S_ISREG(status.st_mode))
+        notRegular(path);
+    return true;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(descriptor_); }
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
+std::optional<QByteArray> RegularFileReader::read(const QString& path, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(path);
+    if (!isRegular(name, path))
+        return std::nullopt;
+    // Non-blocking in case a pipe took the file's place since it was looked at.
+    const int opened = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (opened < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail(path, systemError(errno));
+    }
+    const Descriptor file(opened);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        fail(path, systemError(errno));
+    if (!S_ISREG(status.st_mode))
+        notRegular(path);
+    QByteArray bytes;
+    constexpr qint64 chunk = 64 * 1024;
+    while (bytes.size() < maxBytes) {
+        const qsizetype start = bytes.size();
+        const qint64 wanted = std::min(chunk, maxBytes - start);
+        bytes.resize(start + wanted);
+        const ssize_t result = ::read(file.get(), bytes.data() + start, size_t(wanted));
+        if (result < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (result < 0)
+            fail(path, systemError(errno));
+        bytes.resize(start + result);
+        if (result == 0)
+            break;
+    }
+    return bytes;
+}
+
+void RegularFileReader::checkRegularOrAbsent(const QString& path) {
+    isRegular(QFile::encodeName(path), path);
+}
