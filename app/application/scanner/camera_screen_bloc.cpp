@@ -230,8 +230,8 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenRecheckCameraPermission) {
 
 QCoro::Task<> CameraScreenBloc::on(CameraScreenDetectedCode event) {
     const ReadCodeResponse hit(event.text, event.symbology);
-    // Told once, as a read code is handled once: held before the camera, it is read again and
-    // again until it leaves the picture.
+    // A code whose kind cannot be read here is told once, as a read code is handled once, though
+    // the camera reads it again after every pause while it stays before it.
     if (unreadableInView_ == hit) {
         releaseFrame();
         co_return;
