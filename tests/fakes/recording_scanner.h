@@ -23,6 +23,7 @@ public:
     }
 
     void addDetectedCode(ReadCodeResponse hit) override { detected.append(std::move(hit)); }
+    void addFrameWithoutCode() override { ++framesWithoutCode; }
     void addInsertedCode(std::shared_ptr<const Barcode> barcode) override { inserted.append(std::move(barcode)); }
 
     void release() {
@@ -32,6 +33,7 @@ public:
 
     QList<ReadCodeResponse> detected;
     QList<std::shared_ptr<const Barcode>> inserted;
+    int framesWithoutCode = 0;
     bool locked = false;
     bool closed = false;
 

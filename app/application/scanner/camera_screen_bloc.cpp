@@ -229,6 +229,14 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenRecheckCameraPermission) {
 }
 
 QCoro::Task<> CameraScreenBloc::on(CameraScreenDetectedCode event) {
+    const ReadCodeResponse hit(event.text, event.symbology);
+    // A code whose kind cannot be read here is told once, as a read code is handled once, though
+    // the camera reads it again after every pause while it stays before it.
+    if (unreadableInView_ == hit) {
+        releaseFrame();
+        co_return;
+    }
+    unreadableInView_.reset();
     logEvent(status_.batchMode ? QStringLiteral("scan_batch") : QStringLiteral("scan_single"));
     if (userConfig_->isSoundActive())
         startDetached(CoreSoundEffects::instance().playScanClick());
@@ -242,6 +250,7 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenDetectedCode event) {
         // Logged by the library. Nothing is stored, and with no record pending the next step
         // only lets the camera go on.
         currentCodeObject_ = nullptr;
+        unreadableInView_ = hit;
         emit(CameraScreenState::featureUnavailable(status_));
         add(CameraScreenUserEvent{CameraScreenContinueScan{}});
         co_return;

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AnalyticsService;
 class AppConfigService;
@@ -58,6 +59,7 @@ public:
     bool isClosed() const override { return Cubit::isClosed(); }
     QCoro::Task<> lockUntilFrameProcessed() override;
     void addDetectedCode(ReadCodeResponse hit) override;
+    void addFrameWithoutCode() override { unreadableInView_.reset(); }
     void addInsertedCode(std::shared_ptr<const Barcode> barcode) override;
 
     // Forgets the frame lock without releasing it: the camera is opened anew after it.
@@ -139,6 +141,8 @@ private:
 
     ViewCameraStatus status_;
     std::shared_ptr<const CodeObject> currentCodeObject_;
+    // The hit whose kind needs a feature library that cannot be opened, while it stays in view.
+    std::optional<ReadCodeResponse> unreadableInView_;
     std::function<void()> releaseFrameProcessed_;
     QList<std::shared_ptr<Completer>> pendingBatchLookups_;
     CancellableWait productLookup_;

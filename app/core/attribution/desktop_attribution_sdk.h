@@ -7,7 +7,7 @@
 
 // The attribution SDK of this machine: it records what it is asked and sends nothing. Once
 // configured it lets the session start; it has no conversion data. Invite links are built on the
-// configured "appsflyer_invite_base_url", or the website address when none is set.
+// first configured of "appsflyer_invite_base_url", "store_page_url" and "website_url", an https address.
 class DesktopAttributionSdk : public AttributionSdk {
 public:
     QCoro::Task<> setDebugLogging(bool enabled) override;

@@ -18,6 +18,8 @@ public:
     // been handled.
     virtual QCoro::Task<> lockUntilFrameProcessed() = 0;
     virtual void addDetectedCode(ReadCodeResponse hit) = 0;
+    // An analysed frame held no code: whatever was before the camera has left it.
+    virtual void addFrameWithoutCode() = 0;
     // A retail code typed by the user, already checked.
     virtual void addInsertedCode(std::shared_ptr<const Barcode> barcode) = 0;
 };

@@ -155,10 +155,14 @@ QCoro::Task<> ReaderCameraWidgetState::analyse(std::shared_ptr<const CameraImage
     try {
         // Moved on, so that a frame is not kept while the scanner holds the lock.
         const auto hit = co_await reader->processCameraImage(std::move(image));
-        if (self && hit && scanner && !scanner->isClosed()) {
-            auto handled = scanner->lockUntilFrameProcessed();
-            scanner->addDetectedCode(*hit);
-            co_await std::move(handled);
+        if (self && scanner && !scanner->isClosed()) {
+            if (hit) {
+                auto handled = scanner->lockUntilFrameProcessed();
+                scanner->addDetectedCode(*hit);
+                co_await std::move(handled);
+            } else {
+                scanner->addFrameWithoutCode();
+            }
         }
     } catch (...) {
         // One failed frame must not stop the analysis of the next ones.

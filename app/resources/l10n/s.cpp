@@ -752,6 +752,8 @@ QString S::ResultTitleScore() const { return message(QStringLiteral("ResultTitle
 QString S::ResultTitleValues() const { return message(QStringLiteral("ResultTitleValues")); }
 QString S::ResultYesVegan() const { return message(QStringLiteral("ResultYesVegan")); }
 QString S::save() const { return message(QStringLiteral("save")); }
+QString S::saveFolderRefused() const { return message(QStringLiteral("saveFolderRefused")); }
+QString S::saveNameRefused() const { return message(QStringLiteral("saveNameRefused")); }
 QString S::scan() const { return message(QStringLiteral("scan")); }
 QString S::scanner() const { return message(QStringLiteral("scanner")); }
 QString S::scanNow() const { return message(QStringLiteral("scanNow")); }

@@ -451,6 +451,8 @@ class S : public QObject {
     Q_PROPERTY(QString ResultTitleValues READ ResultTitleValues CONSTANT)
     Q_PROPERTY(QString ResultYesVegan READ ResultYesVegan CONSTANT)
     Q_PROPERTY(QString save READ save CONSTANT)
+    Q_PROPERTY(QString saveFolderRefused READ saveFolderRefused CONSTANT)
+    Q_PROPERTY(QString saveNameRefused READ saveNameRefused CONSTANT)
     Q_PROPERTY(QString scan READ scan CONSTANT)
     Q_PROPERTY(QString scanner READ scanner CONSTANT)
     Q_PROPERTY(QString scanNow READ scanNow CONSTANT)
@@ -954,6 +956,8 @@ public:
     QString ResultTitleValues() const;
     QString ResultYesVegan() const;
     QString save() const;
+    QString saveFolderRefused() const;
+    QString saveNameRefused() const;
     QString scan() const;
     QString scanner() const;
     QString scanNow() const;

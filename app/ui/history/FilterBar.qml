@@ -62,6 +62,7 @@ Item {
     }
 
     ListView {
+        id: filterList
         objectName: "historyFilterList"
         anchors.fill: parent
         orientation: ListView.Horizontal
@@ -71,6 +72,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: bar.filters.length + 2
+
+        HorizontalWheelScroll { flickable: filterList }
+
         delegate: Loader {
             required property int index
             sourceComponent: index === 0 ? sortButton : index === 1 ? divider : filterButton

@@ -27,6 +27,12 @@ Item {
     implicitWidth: 390
     implicitHeight: 56
 
+    // Clears the field, reports the empty text, and leaves the search.
+    function cancelSearching() {
+        searchField.text = ""
+        bar.cancelSearch()
+    }
+
     // The field follows the active search text on every change of it.
     onSearchTextChanged: if (searchField.text !== searchText) searchField.text = searchText
     // Opening the search puts the keyboard in its field, so typing goes there at once.
@@ -125,10 +131,7 @@ Item {
             font.pixelSize: 16
             font.weight: Font.Bold
             TapHandler {
-                onTapped: {
-                    searchField.text = ""
-                    bar.cancelSearch()
-                }
+                onTapped: bar.cancelSearching()
             }
         }
     }

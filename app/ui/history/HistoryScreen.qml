@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tivora.History
 import Tivora.L10n
+import Tivora.Shell
 import Tivora.Theme
 import "../ads"
 import "../widgets"
@@ -23,6 +24,17 @@ Rectangle {
     property var openRow: null
 
     color: Theme.background
+
+    // The desktop's system back (Escape) leaves the selection as its Done does, then the search as
+    // its Cancel does; with neither, the tab's first page stays.
+    function systemBack() {
+        if (history.isSelectActive)
+            history.tapDone()
+        else if (history.isSearchActive)
+            appBar.cancelSearching()
+        else
+            AppRouter.back()
+    }
 
     HistoryScreenModel {
         id: history

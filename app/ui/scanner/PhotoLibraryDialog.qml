@@ -9,7 +9,8 @@ import "../widgets"
 
 // The photo library of a desktop, over the whole app window: the pictures of a folder (and its
 // sub-folders to go into), each with its size and date on a line of their own. A tapped picture
-// is chosen; "Open" gives it, "Cancel" gives nothing.
+// is chosen; "Open" gives it, "Cancel" gives nothing. It opens with the keys in the list: the
+// arrows go from row to row, and Enter or Space goes into a folder or gives the picture.
 Dialog {
     id: dialog
     objectName: "photoLibraryDialog"
@@ -18,145 +19,141 @@ Dialog {
     property url currentFolder
     property url selectedFile
 
-    function parentOf(folder) {
-        const path = folder.toString().replace(/\/+$/, "")
-        const cut = path.lastIndexOf("/")
-        return cut > "file://".length ? path.substring(0, cut) : "file:///"
-    }
-
     parent: parentWindow ? parentWindow.contentItem : null
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
     background: Rectangle { color: Theme.background }
 
-    header: RowLayout {
-        spacing: 8
+    contentItem: ColumnLayout {
+        spacing: 0
 
-        CommonHeaderActionButton {
-            objectName: "photoLibraryUp"
-            Layout.leftMargin: 8
-            Layout.topMargin: 4
-            enabled: dialog.currentFolder.toString() !== "file:///"
-            opacity: enabled ? 1 : 0.4
-            icon: "back"
-            onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
-        }
-        Text {
-            objectName: "photoLibraryFolder"
+        FolderPathBar {
             Layout.fillWidth: true
-            Layout.rightMargin: 16
-            Layout.preferredHeight: 56
-            verticalAlignment: Text.AlignVCenter
-            text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
-            textFormat: Text.PlainText
-            elide: Text.ElideLeft
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            font.weight: Font.Bold
-        }
-    }
-
-    contentItem: ListView {
-        id: list
-        objectName: "photoLibraryList"
-        clip: true
-        model: FolderListModel {
-            id: folders
+            namePrefix: "photoLibrary"
             folder: dialog.currentFolder
-            nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
-            caseSensitive: false
-            showDirsFirst: true
-            showDotAndDotDot: false
-            showHidden: false
+            onFolderChosen: folder => dialog.currentFolder = folder
         }
 
-        delegate: Rectangle {
-            id: row
-            required property string fileName
-            required property url fileUrl
-            required property int fileSize
-            required property date fileModified
-            required property bool fileIsDir
-            required property int index
-
-            objectName: "photoLibraryItem_" + index
-            width: ListView.view.width
-            height: 64
-            color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
-
-            Rectangle {
-                id: thumbnail
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                radius: 4
-                color: Theme.surfaceContainer
-
-                Image {
-                    objectName: "photoLibraryThumbnail_" + row.index
-                    anchors.fill: parent
-                    visible: !row.fileIsDir
-                    source: row.fileIsDir ? "" : "image://photothumbnail/" + Theme.onSurfaceVariant.toString().substring(1)
-                                                 + "/" + encodeURIComponent(row.fileUrl.toString())
-                    sourceSize: Qt.size(96, 96)
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
-                }
-                CommonIcon {
-                    anchors.centerIn: parent
-                    visible: row.fileIsDir
-                    name: "chevron_right"
-                    tint: Theme.onSurfaceVariant
-                }
+        CommonKeyList {
+            id: list
+            objectName: "photoLibraryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: FolderListModel {
+                id: folders
+                folder: dialog.currentFolder
+                nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
+                caseSensitive: false
+                showDirsFirst: true
+                showDotAndDotDot: false
+                showHidden: false
             }
+            onRowTaken: list.currentItem.take()
 
-            Column {
-                anchors.left: thumbnail.right
-                anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+            delegate: Rectangle {
+                id: row
+                required property string fileName
+                required property url fileUrl
+                required property int fileSize
+                required property date fileModified
+                required property bool fileIsDir
+                required property int index
 
-                PlainLabel {
-                    width: parent.width
-                    text: row.fileName
-                    elide: Text.ElideMiddle
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                }
-                Text {
-                    objectName: "photoLibraryDetails_" + row.index
-                    width: parent.width
-                    visible: !row.fileIsDir
-                    text: Qt.locale().formattedDataSize(row.fileSize) + "  ·  "
-                          + row.fileModified.toLocaleString(Qt.locale(), Locale.ShortFormat)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: Theme.onSurfaceVariant
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-            }
+                objectName: "photoLibraryItem_" + index
+                width: ListView.view.width
+                height: 64
+                color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
 
-            TapHandler {
-                onTapped: {
-                    if (row.fileIsDir)
-                        dialog.currentFolder = row.fileUrl
-                    else
-                        dialog.selectedFile = row.fileUrl
-                }
-                onDoubleTapped: {
-                    if (!row.fileIsDir) {
-                        dialog.selectedFile = row.fileUrl
+                function take() {
+                    if (fileIsDir) {
+                        dialog.currentFolder = fileUrl
+                    } else {
+                        dialog.selectedFile = fileUrl
                         dialog.accept()
+                    }
+                }
+
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
+                    radius: 8
+                    visible: row.ListView.isCurrentItem && list.activeFocus
+                }
+
+                Rectangle {
+                    id: thumbnail
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 48
+                    height: 48
+                    radius: 4
+                    color: Theme.surfaceContainer
+
+                    Image {
+                        objectName: "photoLibraryThumbnail_" + row.index
+                        anchors.fill: parent
+                        visible: !row.fileIsDir
+                        source: row.fileIsDir ? "" : "image://photothumbnail/" + Theme.onSurfaceVariant.toString().substring(1)
+                                                     + "/" + encodeURIComponent(row.fileUrl.toString())
+                        sourceSize: Qt.size(96, 96)
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    CommonIcon {
+                        anchors.centerIn: parent
+                        visible: row.fileIsDir
+                        name: "chevron_right"
+                        tint: Theme.onSurfaceVariant
+                    }
+                }
+
+                Column {
+                    anchors.left: thumbnail.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    PlainLabel {
+                        width: parent.width
+                        text: row.fileName
+                        elide: Text.ElideMiddle
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        objectName: "photoLibraryDetails_" + row.index
+                        width: parent.width
+                        visible: !row.fileIsDir
+                        text: Qt.locale().formattedDataSize(row.fileSize) + "  ·  "
+                              + row.fileModified.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.onSurfaceVariant
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+
+                TapHandler {
+                    onTapped: {
+                        list.currentIndex = row.index
+                        if (row.fileIsDir)
+                            dialog.currentFolder = row.fileUrl
+                        else
+                            dialog.selectedFile = row.fileUrl
+                    }
+                    onDoubleTapped: {
+                        if (!row.fileIsDir)
+                            row.take()
                     }
                 }
             }
@@ -188,6 +185,11 @@ Dialog {
         }
     }
 
-    onOpened: OverlayPopups.opened(dialog)
+    onOpened: {
+        OverlayPopups.opened(dialog)
+        list.forceActiveFocus()
+    }
     onClosed: OverlayPopups.closed(dialog)
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: dialog }
 }

@@ -8,23 +8,25 @@ import "../widgets"
 
 // Where the share sheet saves, over the whole app window: the folder shown with its contents, its
 // sub-folders to go into and the way up, and the file's name when one file is saved. "Save"
-// saves into the folder shown.
+// saves into the folder shown; when nothing could be saved, the dialog says why and stays. It
+// opens with the name in the keys, so that Enter saves; with several files, the folder list
+// takes them.
 Dialog {
     id: dialog
     objectName: "shareSheetSaveDialog"
 
-    required property var texts
-    // Where each opening begins.
-    property url startFolder
+    required property QtObject viewModel
+    readonly property var texts: viewModel.texts
     property url currentFolder
     // Empty when several files are saved: they keep their names.
-    property string fileName
-    readonly property string chosenName: nameField.text
+    readonly property string fileName: viewModel.saveName
+    // Why the last "Save" saved nothing.
+    property string failure
 
-    function parentOf(folder) {
-        const path = folder.toString().replace(/\/+$/, "")
-        const cut = path.lastIndexOf("/")
-        return cut > "file://".length ? path.substring(0, cut) : "file:///"
+    function save() {
+        failure = viewModel.saveToFolder(currentFolder, nameField.text)
+        if (failure.length === 0)
+            accept()
     }
 
     parent: Overlay.overlay
@@ -33,6 +35,7 @@ Dialog {
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     modal: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
@@ -52,84 +55,85 @@ Dialog {
             font.pixelSize: 20
             font.weight: Font.Bold
         }
-        RowLayout {
-            width: parent.width
-            spacing: 8
-
-            CommonHeaderActionButton {
-                objectName: "saveDialogUp"
-                Layout.leftMargin: 8
-                Layout.topMargin: 4
-                enabled: dialog.currentFolder.toString() !== "file:///"
-                opacity: enabled ? 1 : 0.4
-                icon: "back"
-                onTapped: dialog.currentFolder = dialog.parentOf(dialog.currentFolder)
-            }
-            Text {
-                objectName: "saveDialogFolder"
-                Layout.fillWidth: true
-                Layout.rightMargin: 16
-                Layout.preferredHeight: 56
-                verticalAlignment: Text.AlignVCenter
-                text: decodeURIComponent(dialog.currentFolder.toString().replace(/^file:\/\//, ""))
-                textFormat: Text.PlainText
-                elide: Text.ElideLeft
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.Bold
-            }
-        }
     }
 
     // Files are shown so that a name already there can be seen; only folders are gone into.
-    contentItem: ListView {
-        objectName: "saveDialogList"
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
-        model: FolderListModel {
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        FolderPathBar {
+            Layout.fillWidth: true
+            namePrefix: "saveDialog"
             folder: dialog.currentFolder
-            showDirsFirst: true
-            showDotAndDotDot: false
-            showHidden: false
-            sortCaseSensitive: false
+            onFolderChosen: folder => dialog.currentFolder = folder
         }
 
-        delegate: Item {
-            id: row
-            required property string fileName
-            required property url fileUrl
-            required property bool fileIsDir
-            required property int index
-
-            objectName: "saveDialogItem_" + index
-            width: ListView.view.width
-            height: 52
-            opacity: fileIsDir ? 1 : 0.5
-
-            CommonIcon {
-                id: kind
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                name: row.fileIsDir ? "chevron_right" : ""
-                tint: Theme.onSurfaceVariant
+        CommonKeyList {
+            id: list
+            objectName: "saveDialogList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            model: FolderListModel {
+                folder: dialog.currentFolder
+                showDirsFirst: true
+                showDotAndDotDot: false
+                showHidden: false
+                sortCaseSensitive: false
             }
-            PlainLabel {
-                anchors.left: kind.right
-                anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.fileName
-                elide: Text.ElideMiddle
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
+            onRowTaken: {
+                if (list.currentItem.fileIsDir)
+                    dialog.currentFolder = list.currentItem.fileUrl
             }
-            TapHandler {
-                enabled: row.fileIsDir
-                onTapped: dialog.currentFolder = row.fileUrl
+
+            delegate: Item {
+                id: row
+                required property string fileName
+                required property url fileUrl
+                required property bool fileIsDir
+                required property int index
+
+                objectName: "saveDialogItem_" + index
+                width: ListView.view.width
+                height: 52
+
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
+                    radius: 8
+                    visible: row.ListView.isCurrentItem && list.activeFocus
+                }
+
+                CommonIcon {
+                    id: kind
+                    opacity: row.fileIsDir ? 1 : 0.5
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.fileIsDir ? "chevron_right" : ""
+                    tint: Theme.onSurfaceVariant
+                }
+                PlainLabel {
+                    anchors.left: kind.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    opacity: row.fileIsDir ? 1 : 0.5
+                    text: row.fileName
+                    elide: Text.ElideMiddle
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
+                TapHandler {
+                    enabled: row.fileIsDir
+                    onTapped: {
+                        list.currentIndex = row.index
+                        dialog.currentFolder = row.fileUrl
+                    }
+                }
             }
         }
     }
@@ -158,7 +162,21 @@ Dialog {
             Layout.fillWidth: true
             visible: dialog.fileName.length > 0
             text: dialog.fileName
+            onEdited: dialog.failure = ""
             onSubmitted: saveButton.press()
+        }
+        Text {
+            objectName: "saveDialogFailure"
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.fillWidth: true
+            visible: dialog.failure.length > 0
+            text: dialog.failure
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
         }
         RowLayout {
             spacing: 16
@@ -181,15 +199,25 @@ Dialog {
                 enabled: dialog.fileName.length === 0 || nameField.text.trim().length > 0
                 opacity: enabled ? 1 : 0.5
                 label: dialog.texts.save
-                onClicked: dialog.accept()
+                onClicked: dialog.save()
             }
         }
     }
 
+    onCurrentFolderChanged: failure = ""
     onAboutToShow: {
-        currentFolder = startFolder
+        currentFolder = viewModel.startFolder()
         nameField.text = fileName
+        failure = ""
     }
-    onOpened: OverlayPopups.opened(dialog)
+    onOpened: {
+        OverlayPopups.opened(dialog)
+        if (nameField.visible)
+            nameField.field.forceActiveFocus()
+        else
+            list.forceActiveFocus()
+    }
     onClosed: OverlayPopups.closed(dialog)
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: dialog }
 }

@@ -6,7 +6,8 @@ import "../widgets"
 // The share sheet at the bottom of the app window, like the app's other sheets: the shared text
 // or the files, and copy, save and close. Shared text comes from outside: shown as plain text.
 // However many files there are, the sheet fits in the window: their list scrolls, and the
-// actions stay below it.
+// actions stay below it. From the keyboard the file list is one stop, whose current file Enter
+// opens.
 Item {
     id: root
 
@@ -42,7 +43,7 @@ Item {
             font.pixelSize: 14
         }
 
-        ListView {
+        CommonKeyList {
             id: fileList
             objectName: "shareSheetFiles"
             readonly property real rowHeight: 44
@@ -62,12 +63,21 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: ScrollIndicator {}
             model: root.viewModel.fileNames
+            onRowTaken: index => root.viewModel.openFile(index)
 
             delegate: Item {
                 required property string modelData
                 required property int index
+                objectName: "shareSheetFile" + index
                 width: ListView.view.width
                 height: fileList.rowHeight
+
+                KeyFocusFrame {
+                    objectName: "keyListRowFocus"
+                    anchors.margins: 2
+                    radius: 8
+                    visible: parent.ListView.isCurrentItem && fileList.activeFocus
+                }
 
                 PlainLabel {
                     anchors.left: parent.left
@@ -88,6 +98,8 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    // The row takes the keys for it.
+                    activeFocusOnTab: false
                     buttonType: "outlined"
                     label: root.viewModel.texts.shareSheetOpen
                     onClicked: root.viewModel.openFile(index)
@@ -170,9 +182,6 @@ Item {
 
     SaveDialog {
         id: saveDialog
-        texts: root.viewModel.texts
-        startFolder: root.viewModel.startFolder
-        fileName: root.viewModel.saveName
-        onAccepted: root.viewModel.saveToFolder(currentFolder, chosenName)
+        viewModel: root.viewModel
     }
 }

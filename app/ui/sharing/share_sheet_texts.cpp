@@ -27,6 +27,8 @@ QVariantMap ShareSheetTexts::all() {
         {QStringLiteral("closeButton"), s->closeButton()},
         {QStringLiteral("fileName"), withoutMnemonic(QCoreApplication::translate("QFileDialog", "File &name:"))},
         {QStringLiteral("save"), s->save()},
+        {QStringLiteral("saveFolderRefused"), s->saveFolderRefused()},
+        {QStringLiteral("saveNameRefused"), s->saveNameRefused()},
         {QStringLiteral("saveAs"), QCoreApplication::translate("QFileDialog", "Save As")},
         {QStringLiteral("shareSheetCopy"), withoutMnemonic(QCoreApplication::translate("QWidgetTextControl", "&Copy"))},
         {QStringLiteral("shareSheetOpen"), QCoreApplication::translate("QPlatformTheme", "Open")},

@@ -2,6 +2,8 @@
 
 #include "core/async/start_detached.h"
 #include "domain/preferences/local_storage_service.h"
+#include "platform/files/file_name_sanitizer.h"
+#include "platform/files/file_write_exception.h"
 #include "platform/sharing/handed_files.h"
 #include "ui/sharing/saved_copy.h"
 #include "ui/sharing/share_sheet_texts.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -21,7 +24,16 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcSaving, "tivora.sharing.save")
+
 const QString lastSaveFolderKey = QStringLiteral("share_save_folder");
+
+// A typed name names one file in the folder shown, never one elsewhere or none.
+bool isOneFilesName(const QString& name) {
+    const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !control && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..") &&
+           name.toUtf8().size() <= FileNameSanitizer::maxBytes;
+}
 
 bool isText(const QString& path) {
     return QMimeDatabase().mimeTypeForFile(path).inherits(QStringLiteral("text/plain"));
@@ -94,32 +106,38 @@ void ShareSheetViewModel::copyToClipboard() {
     succeed();
 }
 
-void ShareSheetViewModel::saveToFolder(const QUrl& folder, const QString& name) {
-    const QDir target(folder.toLocalFile());
+QString ShareSheetViewModel::saveToFolder(const QUrl& folder, const QString& name) {
     const QString chosen = name.trimmed();
-    // A typed name names a file in the folder shown, never one elsewhere.
-    const bool plainName = !chosen.contains(QLatin1Char('/')) && !chosen.contains(QChar(0)) &&
-                           chosen != QLatin1String(".") && chosen != QLatin1String("..");
-    if (!folder.isLocalFile() || !target.exists() || !plainName) {
-        fail(QStringLiteral("shareSheetFailed"));
-        return;
+    const bool single = request_.files.size() == 1;
+    if (single && !chosen.isEmpty() && !isOneFilesName(chosen)) {
+        qCWarning(lcSaving) << "The name" << chosen << "is refused: it is not the name of one file";
+        return ShareSheetTexts::all().value(QStringLiteral("saveNameRefused")).toString();
     }
+    const QDir target(folder.toLocalFile());
     const QStringList names = fileNames();
-    QString written;
-    for (qsizetype i = 0; i < request_.files.size(); ++i) {
-        const QString fileName = request_.files.size() == 1 && !chosen.isEmpty() ? chosen : names[i];
-        written = SavedCopy::copyInto(request_.files[i], target, fileName);
-        if (written.isEmpty()) {
-            fail(QStringLiteral("shareSheetFailed"));
-            return;
-        }
+    QStringList written;
+    try {
+        if (!folder.isLocalFile() || !QFileInfo(target.path()).isDir())
+            throw FileWriteException(QStringLiteral("%1 is not a folder").arg(folder.toString()));
+        for (qsizetype i = 0; i < request_.files.size(); ++i)
+            written << SavedCopy::copyInto(request_.files[i], target, single && !chosen.isEmpty() ? chosen : names[i]);
+    } catch (const AppException& error) {
+        // Nothing or everything: the copies already made go again.
+        for (const QString& path : written)
+            QFile::remove(path);
+        qCWarning(lcSaving).noquote() << "Nothing saved:" << error.message();
+        const bool folderRefused = dynamic_cast<const FileWriteException*>(&error) != nullptr;
+        return ShareSheetTexts::all()
+            .value(folderRefused ? QStringLiteral("saveFolderRefused") : QStringLiteral("shareSheetFailed"))
+            .toString();
     }
     rememberFolder(target.absolutePath());
     outcome_ = ShareOutcome::success;
     failure_.clear();
     Q_EMIT failureChanged();
-    saved_ = QDir::toNativeSeparators(request_.files.size() == 1 ? written : target.absolutePath());
+    saved_ = QDir::toNativeSeparators(single ? written.first() : target.absolutePath());
     Q_EMIT savedChanged();
+    return {};
 }
 
 void ShareSheetViewModel::rememberFolder(const QString& folder) {

@@ -32,6 +32,8 @@ Rectangle {
     border.width: buttonType === "outlined" ? 1 : 0
     border.color: Qt.rgba(theme.primary.r, theme.primary.g, theme.primary.b, 0.2)
     opacity: enabled ? 1 : 0.4
+    // Every control of a sheet or dialog is a stop of Tab.
+    activeFocusOnTab: true
 
     // Reached with the keyboard, Enter or Space presses it.
     Keys.onReturnPressed: press()

@@ -4,7 +4,8 @@ import Tivora.Theme
 import Tivora.Widgets
 
 // A bottom sheet of row actions: rounded top corners, a drag handle, a bold one-line title and
-// the action buttons.
+// the action buttons. It takes the keys while it is open: Tab and the arrows go from one control
+// to the next, and the focus goes back where it was once the sheet closes.
 Popup {
     id: sheet
 
@@ -21,6 +22,7 @@ Popup {
     width: parent ? parent.width : 390
     modal: true
     dim: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
@@ -43,6 +45,18 @@ Popup {
     contentItem: Column {
         id: column
         bottomPadding: sheet.systemBottomInset + 16
+        focus: true
+
+        // Up and Down go round the controls as Shift+Tab and Tab do.
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)
+                return
+            const forward = event.key === Qt.Key_Down
+            const next = column.Window.activeFocusItem.nextItemInFocusChain(forward)
+            if (next)
+                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            event.accepted = true
+        }
 
         Item {
             id: handle
@@ -79,6 +93,8 @@ Popup {
             width: parent.width
         }
     }
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: sheet }
 
     onOpened: OverlayPopups.opened(sheet)
     onClosed: OverlayPopups.closed(sheet)

@@ -1,7 +1,8 @@
 import QtQuick
 import Tivora.Theme
 
-// One action of a row's bottom sheet: icon, label and a trailing chevron, 40 high.
+// One action of a row's bottom sheet: icon, label and a trailing chevron, 40 high. Tab and the
+// arrows reach it (the sheet moves between its actions), and Enter or Space then takes it.
 Item {
     id: button
 
@@ -13,6 +14,11 @@ Item {
 
     implicitWidth: 390
     implicitHeight: 40 + 4
+    activeFocusOnTab: true
+
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Keys.onSpacePressed: tapped()
 
     Rectangle {
         x: 16
@@ -54,6 +60,14 @@ Item {
 
         TapHandler {
             onTapped: button.tapped()
+        }
+
+        KeyFocusFrame {
+            objectName: "rowActionsButtonFocus"
+            control: button
+            anchors.fill: parent
+            anchors.margins: 0
+            radius: parent.radius
         }
     }
 }

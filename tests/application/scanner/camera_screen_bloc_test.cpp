@@ -3,8 +3,10 @@
 #include "domain/codes/barcode.h"
 #include "domain/codes/url_code.h"
 #include "infrastructure/storage/record_image_paths.h"
+#include "platform/haptics/desktop_haptic_feedback.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
+#include "support/without_feature_library.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
 #include "ui/shell/app_lifecycle_state.h"
@@ -392,6 +394,48 @@ TEST_F(CameraScreenBlocTest, CloseReleasesTheFrameLockAndEndsBatchMode) {
     EXPECT_TRUE(bloc->isClosed());
     EXPECT_FALSE(KeepAwake::instance().isEnabled());
     EXPECT_TRUE(container.batch().isEmpty());
+}
+
+// Run by the test below in a process that cannot open the calendar library. The camera reads an
+// event held before it again after every pause: it is told once (one sound, one vibration, one
+// "scan_single") until a frame shows no code or another code is read, in both modes.
+TEST_F(CameraScreenBlocTest, DISABLED_ChildAnEventHeldInViewIsToldOnce) {
+    ASSERT_FALSE(test::hasFeatureLibrary(QStringLiteral("libTivoraCalendar.so")));
+    const QString event = QStringLiteral(
+        "BEGIN:VEVENT\r\nSUMMARY:Launch\r\nDTSTART:20250701T090000Z\r\nDTEND:20250701T170000Z\r\nEND:VEVENT");
+    const auto heavyImpacts = [] {
+        return std::dynamic_pointer_cast<DesktopHapticFeedback>(ServiceLocator::instance().get<HapticFeedback>())
+            ->impacts()
+            .count(QStringLiteral("heavy"));
+    };
+    open();
+    kinds();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(hit(event)) << frame;
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::featureUnavailable});
+    EXPECT_EQ(container.scannerEvents(), QStringList{"scan_single"});
+    EXPECT_EQ(heavyImpacts(), 1);
+
+    bloc->addFrameWithoutCode();
+    EXPECT_TRUE(hit(event));
+    EXPECT_TRUE(hit(event));
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::featureUnavailable});
+    EXPECT_EQ(heavyImpacts(), 2);
+
+    add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
+    container.analytics->events.clear();
+    kinds();
+    EXPECT_TRUE(hit(QStringLiteral("plain text")));
+    EXPECT_TRUE(hit(event));
+    EXPECT_TRUE(hit(event));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::ready, Kind::featureUnavailable}));
+    EXPECT_EQ(container.scannerEvents(), (QStringList{"scan_batch", "detect_qr", "scan_batch"}));
+    EXPECT_EQ(container.batch().size(), 1);
+}
+
+TEST(CameraScreenBlocWithoutLibraryTest, AnEventHeldInViewIsToldOnce) {
+    EXPECT_TRUE(test::passesWithout(QStringLiteral("libTivoraCalendar.so"),
+                                    QStringLiteral("CameraScreenBlocTest.DISABLED_ChildAnEventHeldInViewIsToldOnce")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,53 @@ TEST_F(FileDialogPhotoLibraryPickerTest, ListsThePicturesOfThePicturesFolderAndG
     harness.click(shown(QStringLiteral("photoLibraryOpen")));
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_EQ(path, folder.filePath(QStringLiteral("code.png")));
+}
+
+// From the keys alone: the list has them as the picker opens, the arrows go from row to row with
+// the current one framed, Enter goes into a folder and Space gives the picture.
+TEST_F(FileDialogPhotoLibraryPickerTest, TheKeysGoIntoAFolderAndGiveThePicture) {
+    test::TempFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("album")));
+    for (const QString& name : {QStringLiteral("album/code.png"), QStringLiteral("top.png")})
+        ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(name)));
+    QObject* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    auto* list = shown(QStringLiteral("photoLibraryList"));
+    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return list->hasActiveFocus(); }));
+    QQuickWindow* window = harness.window();
+    // The row drawn framed.
+    const auto current = [&] {
+        QQuickItem* framed = nullptr;
+        for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+            const auto* frame = row->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
+            if (row->isVisible() && frame && frame->isVisible())
+                framed = row;
+        }
+        return framed ? framed->objectName() : QString();
+    };
+
+    ASSERT_TRUE(test::waitUntil([&] { return current() == QLatin1String("photoLibraryItem_0"); }));
+    const struct {
+        Qt::Key key;
+        const char* current;
+    } steps[] = {{Qt::Key_Down, "photoLibraryItem_1"}, {Qt::Key_Down, "photoLibraryItem_1"}, {Qt::Key_Up, "photoLibraryItem_0"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(window, step.key);
+        EXPECT_TRUE(test::waitUntil([&] { return current() == QLatin1String(step.current); }))
+            << step.current << ", not " << current().toStdString();
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return dialog->property("currentFolder").toUrl() == QUrl::fromLocalFile(folder.filePath(QStringLiteral("album")));
+    }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return list->property("count").toInt() == 1 && current() == QLatin1String("photoLibraryItem_0");
+    }));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
+    EXPECT_EQ(path, folder.filePath(QStringLiteral("album/code.png")));
 }
 
 TEST_F(FileDialogPhotoLibraryPickerTest, ACancelledDialogGivesNothing) {

@@ -131,6 +131,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysesOneFrameAtATimeHoldingTheLockThenPau
     nextFrames(2);
     EXPECT_EQ(reader->frames, 2);
     EXPECT_EQ(scanner.detected.size(), 2);
+    EXPECT_EQ(scanner.framesWithoutCode, 0);
     EXPECT_TRUE(errorLog->errors.isEmpty());
 }
 
@@ -143,6 +144,7 @@ TEST_F(ReaderCameraWidgetStateTest, FramesWithoutACodeArePausedBetweenToo) {
     nextFrames(2);
     EXPECT_EQ(reader->frames, 2);
     EXPECT_TRUE(scanner.detected.isEmpty());
+    EXPECT_EQ(scanner.framesWithoutCode, 2) << "the scanner hears that the code has left the picture";
 }
 
 TEST_F(ReaderCameraWidgetStateTest, AnalysisStopsAndRestartsWhileThePreviewGoesOn) {

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -327,6 +328,49 @@ TEST_F(ColorSelectionSheetTest, ThePreselectedColoursAreScrolledIntoView) {
         EXPECT_EQ(item(list)->property("selectedIndex").toInt(), index);
     }
     saveSheetScreenshots(QStringLiteral("colour_sheet_preselected"));
+}
+
+// The vertical wheel of a mouse scrolls each palette row sideways: down to its last colour, and
+// back up to its first; no more than the row holds.
+TEST_F(ColorSelectionSheetTest, TheMouseWheelScrollsThePaletteRows) {
+    loadHost();
+    locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
+    ASSERT_TRUE(openedSheet());
+    QTest::qWait(300);
+    const QStringList lists{QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")};
+    const auto whollyShown = [&](const QString& list, int index) {
+        QQuickItem* row = item(list);
+        QQuickItem* fill = swatchFill(list, index);
+        const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        return fill && fill->isVisible() && shown.contains(fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height())));
+    };
+    // Turns the mouse wheel over the row, away from the user for a positive count.
+    const auto turn = [&](const QString& list, int notches) {
+        QQuickItem* row = item(list);
+        const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, harness.window()->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(harness.window(), &wheel);
+        }
+        settle();
+    };
+
+    for (const QString& list : lists) {
+        ASSERT_TRUE(whollyShown(list, 0)) << list.toStdString();
+        ASSERT_FALSE(whollyShown(list, 9)) << list.toStdString();
+        turn(list, -10);
+        EXPECT_TRUE(whollyShown(list, 9)) << list.toStdString();
+        EXPECT_DOUBLE_EQ(item(list)->property("contentX").toReal(),
+                         item(list)->property("contentWidth").toReal() - item(list)->width())
+            << list.toStdString();
+    }
+    saveSheetScreenshots(QStringLiteral("colour_sheet_wheeled_to_the_end"));
+    for (const QString& list : lists) {
+        turn(list, 10);
+        EXPECT_TRUE(whollyShown(list, 0)) << list.toStdString();
+        EXPECT_DOUBLE_EQ(item(list)->property("contentX").toReal(), 0) << list.toStdString();
+    }
 }
 
 TEST_F(ColorSelectionSheetTest, ASmallScreenGetsTheSmallPreview) {

@@ -1,11 +1,16 @@
+#include "application/shell/main_screen_cubit.h"
 #include "ui/flows/flow_fixture.h"
+
+#include <QWheelEvent>
 
 namespace {
 
 using HistoryAndCreationFlowTest = test::FlowTest;
 
-// A scan in the history → row → result → Close → history; the search takes what is typed.
-TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultAndTheSearchTakesTheKeyboard) {
+// A scan in the history → row → result → Close → history; the search takes what is typed. Escape
+// leaves the search, as its Cancel does, then the selection, as its Done does, and then, on the
+// tab's first page, nothing more.
+TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultTheSearchTakesTheKeyboardAndEscapeLeavesTheModes) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(scanAQrCode());
     ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
@@ -18,12 +23,58 @@ TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultAndTheSearchTakesThe
     ASSERT_TRUE(at(QStringLiteral("/history")));
     EXPECT_TRUE(drawn(QStringLiteral("historyRow0")));
 
+    // The mouse wheel scrolls the filter bar to its last filter, whole, and back to the sort button.
+    QQuickItem* filters = item(QStringLiteral("historyFilterList"));
+    const auto whollyShown = [&](const QString& name) {
+        QQuickItem* chip = item(name);
+        const QRectF shown = filters->mapRectToScene(QRectF(0, 0, filters->width(), filters->height()));
+        return chip && chip->isVisible() && shown.contains(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())));
+    };
+    const auto turn = [&](int angle) {
+        const QPointF at = filters->mapToScene(QPointF(filters->width() / 2, filters->height() / 2));
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(at, harness->window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(harness->window(), &wheel);
+        }
+        QTest::qWait(100);
+    };
+    ASSERT_TRUE(drawn(QStringLiteral("historyFilter3")));
+    ASSERT_FALSE(whollyShown(QStringLiteral("historyFilter3")));
+    turn(-120);
+    EXPECT_TRUE(whollyShown(QStringLiteral("historyFilter3")));
+    EXPECT_TRUE(drawn(QStringLiteral("historyFilter3")));
+    turn(120);
+    EXPECT_TRUE(whollyShown(QStringLiteral("historySortButton")));
+
     ASSERT_TRUE(tap(QStringLiteral("historySearchAction")));
     ASSERT_TRUE(drawn(QStringLiteral("historySearchField")));
     auto* field = item(QStringLiteral("historySearchField"));
     ASSERT_TRUE(test::waitUntil([&] { return field->hasActiveFocus(); }));
     harness->typeText(QStringLiteral("1234"));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("1234"));
+    EXPECT_TRUE(drawn(QStringLiteral("historyRow0")));
+    harness->typeText(QStringLiteral("x"));
+    ASSERT_TRUE(drawn(QStringLiteral("historyEmptyState")));
+
+    pressEscape();
+    ASSERT_TRUE(drawn(QStringLiteral("historyFilter0")));
+    EXPECT_TRUE(drawn(QStringLiteral("historyRow0")));
+    EXPECT_FALSE(item(QStringLiteral("historySearchField"))->isVisible());
+
+    ASSERT_TRUE(tap(QStringLiteral("historyLeading")));
+    ASSERT_TRUE(drawn(QStringLiteral("historySelectionBar")));
+    const auto tabBarShown = [&] { return locator.get<MainScreenCubit>()->state().showTabBar; };
+    ASSERT_FALSE(tabBarShown());
+    pressEscape();
+    ASSERT_TRUE(drawn(QStringLiteral("tabItem1")));
+    EXPECT_TRUE(tabBarShown());
+    EXPECT_FALSE(item(QStringLiteral("historySelectionBar"))->isVisible());
+    EXPECT_TRUE(drawn(QStringLiteral("historySearchAction")));
+
+    pressEscape();
+    QTest::qWait(300);
+    EXPECT_TRUE(at(QStringLiteral("/history")));
     EXPECT_TRUE(drawn(QStringLiteral("historyRow0")));
 }
 

@@ -1,6 +1,8 @@
 #include "ui/flows/flow_fixture.h"
 #include "ui/widgets/toast_presenter.h"
 
+#include <QStandardPaths>
+
 namespace {
 
 using SharingFlowTest = test::FlowTest;
@@ -46,6 +48,28 @@ TEST_P(SharingFlowTest, EscapeClosesThePhotoPicker) {
     }));
     EXPECT_TRUE(at(QStringLiteral("/camera")));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
+}
+
+// The photo picker from the keys alone: it opens with the keys in its list, the current picture
+// framed, and Enter gives that picture, whose code then opens.
+TEST_P(SharingFlowTest, ThePhotoPickerGivesThePictureTheKeysChose) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString picture = QDir(folder).filePath(QStringLiteral("code.png"));
+    QFile::remove(picture);
+    ASSERT_TRUE(QFile::copy(codePicture("qrcode-6/1.png"), picture));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(tap(QStringLiteral("photoImportButton")));
+    ASSERT_TRUE(drawn(QStringLiteral("photoLibraryItem_0")));
+    QQuickItem* frame = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        frame = item(QStringLiteral("photoLibraryItem_0"))->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
+        return frame && frame->isVisible();
+    }));
+    EXPECT_TRUE(drawn(QStringLiteral("photoLibraryItem_0")));
+    QTest::keyClick(harness->window(), Qt::Key_Return);
+    EXPECT_TRUE(at(QStringLiteral("/code-result")));
+    QFile::remove(picture);
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(SharingFlowTest);

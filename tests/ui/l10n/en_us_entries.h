@@ -550,6 +550,8 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"resultsPageSurveyThankYouHeader", u"Thank you for the answer!"},
     {"resultsPageSurveyTitle", u"Did you find this result useful?"},
     {"save", u"Save"},
+    {"saveFolderRefused", u"Cannot save in this folder. Choose another one."},
+    {"saveNameRefused", u"This name cannot be used. Choose another one."},
     {"scan", u"Scan"},
     {"scanNow", u"Scan now"},
     {"scanner", u"Scanner"},

@@ -340,6 +340,8 @@ TEST_F(CameraScreenTest, DISABLED_ChildWithoutTheCalendarLibrary) {
     ToastPresenter::instance().dismiss();
     click(QStringLiteral("ScanScreenTabButtonMulti"));
     ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
+    // Shown anew: it left the picture in between.
+    viewModel->bloc()->addFrameWithoutCode();
     collect(event);
     EXPECT_TRUE(ToastPresenter::instance().shown());
     EXPECT_TRUE(container.batch().isEmpty());

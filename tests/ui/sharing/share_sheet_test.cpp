@@ -1,7 +1,9 @@
 #include "fakes/recording_url_handler.h"
 #include "platform/sharing/desktop_share_sheet.h"
 #include "resources/l10n/s.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
+#include "support/file_size_limit.h"
 #include "support/key_clicks.h"
 #include "support/temp_folder.h"
 #include "support/temp_preferences.h"
@@ -18,6 +20,8 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QtQuickTest/quicktest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,17 +92,29 @@ protected:
         return dialog;
     }
 
-    // Goes to the folder in the save dialog, types the name when one is given, and taps "Save".
-    void saveInto(const QString& folder, const QString& name = QString()) {
-        QObject* dialog = openSaveDialog();
-        ASSERT_NE(dialog, nullptr);
+    // Goes to the folder in the open save dialog, puts the name in when one is given, and taps
+    // "Save"; answers why nothing was saved, shown in the dialog, which then stays open.
+    QString tapSave(QObject* dialog, const QString& folder, const QString& name = QString()) {
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
         if (!name.isNull())
             item("saveDialogName")->setProperty("text", name);
         expectDrawn(item("saveDialogSave"));
         click("saveDialogSave");
-        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+        if (test::waitUntil([&] { return !dialog->property("visible").toBool(); }))
+            return {};
+        EXPECT_TRUE(dialog->property("opened").toBool());
+        expectDrawn(item("saveDialogFailure"));
+        return item("saveDialogFailure")->property("text").toString();
     }
+
+    // Opens the save dialog, saves into the folder, and expects the dialog to close.
+    void saveInto(const QString& folder, const QString& name = QString()) {
+        QObject* dialog = openSaveDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(tapSave(dialog, folder, name), QString());
+    }
+
+    static QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
     static QByteArray contentsOf(const QString& path) {
         QFile file(path);
@@ -286,12 +302,6 @@ TEST_F(ShareSheetTest, TheSaveDialogOffersTheNameAndStartsWhereTheUserSavedLast)
     click("saveDialogCancel");
     ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
 
-    // A name that leaves the folder is refused, and the refusal is shown.
-    saveInto(target.path(), QStringLiteral("../escaped.txt"));
-    expectDrawn(item("shareSheetFailure"));
-    EXPECT_EQ(item("shareSheetFailure")->property("text").toString(), QStringLiteral("Something wrong happened"));
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList());
-
     saveInto(target.path(), QStringLiteral("mine.txt"));
     EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("mine.txt"))), QByteArray("text"));
     EXPECT_FALSE(item("shareSheetFailure")->isVisible());
@@ -305,6 +315,102 @@ TEST_F(ShareSheetTest, TheSaveDialogOffersTheNameAndStartsWhereTheUserSavedLast)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(target.path()));
     EXPECT_FALSE(item("saveDialogName")->isVisible());
+
+    // Once that folder is gone, the next opening starts in the pictures again.
+    click("saveDialogCancel");
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    ASSERT_TRUE(QDir(target.path()).removeRecursively());
+    dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(pictures));
+}
+
+// A name that is not one file's in the folder shown is refused in the dialog, which says so, stays
+// open and logs it; nothing is written anywhere. A name typed then is saved from the same dialog.
+TEST_F(ShareSheetTest, ANameThatIsNotOneFilesIsRefusedAndTheDialogSaysSo) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
+    test::TempFolder parent;
+    const QString target = parent.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    test::CapturedLog log;
+
+    for (const QString& name : {QStringLiteral("../evil.csv"), QStringLiteral(".."), QStringLiteral("."),
+                                QStringLiteral("sub/evil.csv"), QStringLiteral("evil\u0001.csv"), QString(256, u'x')}) {
+        EXPECT_EQ(tapSave(dialog, target, name), QStringLiteral("This name cannot be used. Choose another one."))
+            << name.toStdString();
+    }
+    EXPECT_EQ(filesIn(target), QStringList());
+    EXPECT_EQ(filesIn(parent.path()), QStringList());
+    EXPECT_TRUE(log.contains(QStringLiteral("is refused")));
+    EXPECT_FALSE(outcome_.has_value());
+
+    // Typing takes the refusal away.
+    harness.click(item("saveDialogName"));
+    QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);
+    test::keyClicks(harness.window(), "mine.csv");
+    EXPECT_FALSE(item("saveDialogFailure")->isVisible());
+    EXPECT_EQ(tapSave(dialog, target), QString());
+    EXPECT_EQ(contentsOf(QDir(target).filePath(QStringLiteral("mine.csv"))), QByteArray("a,b"));
+    expectDrawn(item("shareSheetSaved"));
+}
+
+// A folder that takes no new file, as a read-only one (no one, root included, makes a file in
+// /sys), one gone meanwhile or a full disk: the dialog says so, stays open, logs the cause and
+// leaves nothing behind; another folder chosen then takes the file.
+TEST_F(ShareSheetTest, AFolderThatTakesNoFileIsSaidSoAndTheDialogStays) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), QByteArray(4096, 'x'));
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    test::CapturedLog log;
+    const QString refused = QStringLiteral("Cannot save in this folder. Choose another one.");
+
+    EXPECT_EQ(tapSave(dialog, QStringLiteral("/sys")), refused);
+    EXPECT_EQ(tapSave(dialog, files.filePath(QStringLiteral("gone"))), refused);
+    {
+        const test::FileSizeLimit fullDisk(1024);
+        ASSERT_TRUE(fullDisk.isActive());
+        EXPECT_EQ(tapSave(dialog, target.path()), refused);
+    }
+    EXPECT_EQ(filesIn(target.path()), QStringList());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Nothing saved")).size(), 3) << log.messages().join(u'\n').toStdString();
+    EXPECT_FALSE(outcome_.has_value());
+
+    EXPECT_EQ(tapSave(dialog, target.path()), QString());
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("codes.csv"))), QByteArray(4096, 'x'));
+    click("shareSheetClose");
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
+}
+
+// Several files are saved all or none: when one cannot be read, those already copied go again.
+TEST_F(ShareSheetTest, SeveralFilesAreSavedAllOrNone) {
+    const QString first = writeFile(QStringLiteral("codes.csv"), "a,b");
+    const QString second = writeFile(QStringLiteral("codes.txt"), "text");
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {first, second}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QFile::remove(second));
+    EXPECT_EQ(tapSave(dialog, target.path()), QStringLiteral("Something wrong happened"));
+    EXPECT_EQ(filesIn(target.path()), QStringList());
+}
+
+// The copy is the user's like any new file of theirs, not private as the file it comes from.
+TEST_F(ShareSheetTest, ASavedCopyHasThePermissionsOfANewFileOfTheUser) {
+    const QString path = writeFile(QStringLiteral("code.jpeg"), "jpeg");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    saveInto(target.path());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat saved {};
+    ASSERT_EQ(::stat(QFile::encodeName(QDir(target.path()).filePath(QStringLiteral("code.jpeg"))).constData(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 0777, 0666 & ~mask);
 }
 
 // Enter in the name does what "Save" does, and nothing while the name is empty and "Save" is off.
@@ -330,6 +436,80 @@ TEST_F(ShareSheetTest, EnterInTheNameSavesOnlyWhenSaveIsOn) {
     EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("mine.txt"))), QByteArray("text"));
     expectDrawn(item("shareSheetSaved"));
     click("shareSheetClose");
+    EXPECT_EQ(finishedWith(), ShareOutcome::success);
+}
+
+// From the keys alone: Tab and the arrows go round the sheet's controls, the one they act on
+// framed in both themes; Enter on Save opens the dialog with the name in the keys, Tab goes round
+// the dialog's controls, and typing and Enter save; the keys come back to Save, and Space on
+// Close closes the sheet.
+TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
+    const QString path = writeFile(QStringLiteral("codes.txt"), "text");
+    test::TempFolder target;
+    test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QQuickWindow* window = harness.window();
+    // The outline a control draws while it has the keys.
+    const auto framed = [&](const char* name) -> QQuickItem* {
+        for (QQuickItem* part : item(name)->findChildren<QQuickItem*>()) {
+            if (part->objectName().endsWith(QLatin1String("Focus")))
+                return part;
+        }
+        return nullptr;
+    };
+
+    const struct {
+        Qt::Key key;
+        const char* focused;
+    } steps[] = {
+        // The file list is one stop: its current row takes the keys.
+        {Qt::Key_Tab, "shareSheetFile0"}, {Qt::Key_Tab, "shareSheetCopy"}, {Qt::Key_Tab, "shareSheetSave"},
+        {Qt::Key_Tab, "shareSheetClose"}, {Qt::Key_Tab, "shareSheetFile0"}, {Qt::Key_Backtab, "shareSheetClose"},
+        {Qt::Key_Up, "shareSheetSave"},   {Qt::Key_Up, "shareSheetCopy"},   {Qt::Key_Down, "shareSheetSave"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(window, step.key);
+        ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == item(step.focused); }))
+            << step.focused << " after key " << step.key;
+        expectDrawn(framed(step.focused));
+    }
+    for (const ThemeMode mode : {ThemeMode::dark, ThemeMode::light}) {
+        theme->setValue(mode);
+        QTest::qWait(50);
+        expectDrawn(framed("shareSheetSave"));
+    }
+    saveScreenshots(QStringLiteral("share_sheet_keys"));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    auto* dialog = window->contentItem()->findChild<QObject*>(QStringLiteral("shareSheetSaveDialog"));
+    ASSERT_TRUE(dialog && test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+    auto* name = item("saveDialogName")->property("field").value<QQuickItem*>();
+    ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == name; }));
+    // Tab goes round the dialog from top to bottom.
+    const struct {
+        Qt::Key key;
+        QQuickItem* focused;
+    } rounds[] = {{Qt::Key_Backtab, item("saveDialogList")}, {Qt::Key_Backtab, item("saveDialogUp")},
+                  {Qt::Key_Tab, item("saveDialogList")},     {Qt::Key_Tab, name},
+                  {Qt::Key_Tab, item("saveDialogCancel")},   {Qt::Key_Tab, item("saveDialogSave")},
+                  {Qt::Key_Tab, item("saveDialogUp")},       {Qt::Key_Backtab, item("saveDialogSave")},
+                  {Qt::Key_Backtab, item("saveDialogCancel")}, {Qt::Key_Backtab, name}};
+    for (const auto& step : rounds) {
+        QTest::keyClick(window, step.key);
+        EXPECT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == step.focused; }))
+            << step.focused->objectName().toStdString() << " after key " << step.key;
+        if (step.focused != name)
+            expectDrawn(framed(step.focused->objectName().toLatin1().constData()));
+    }
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    test::keyClicks(window, "mine.txt");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("mine.txt"))), QByteArray("text"));
+    ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == item("shareSheetSave"); }));
+
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
 }
 
@@ -371,7 +551,9 @@ TEST_F(ShareSheetTest, TwoThousandFilesScrollInsideTheSheetAndTheActionsStayOnSc
     ASSERT_TRUE(test::waitUntil([&] { return (last = harness.find(QStringLiteral("shareSheetOpen1999"))) != nullptr; }));
     expectDrawn(last);
 
-    saveInto(files.filePath(QStringLiteral("missing")));
+    // With the error line below the list, the actions stay on screen too.
+    ASSERT_TRUE(QFile::remove(paths.last()));
+    harness.click(last);
     expectDrawn(item("shareSheetFailure"));
     for (const char* action : {"shareSheetCopy", "shareSheetSave", "shareSheetClose"})
         expectDrawn(item(action));

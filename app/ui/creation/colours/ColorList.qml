@@ -1,5 +1,6 @@
 import QtQuick
 import Tivora.Theme
+import "../../widgets"
 
 // One palette row: a ring marks the selected colour; a colour equal to the sheet's surface gets a
 // thin outline so that it stays visible.
@@ -14,6 +15,8 @@ ListView {
     orientation: ListView.Horizontal
     boundsBehavior: Flickable.StopAtBounds
     model: colors
+
+    HorizontalWheelScroll { flickable: list }
 
     // The selected colour is kept in view: the preselected one arrives once the code is loaded,
     // and may stand beyond the row's width.

@@ -1,0 +1,41 @@
+import QtQuick
+
+// A list the keys walk through: Tab stops on it once, Up and Down go from row to row (the view
+// follows), and Enter or Space takes the current row. A row shows that it is the one the keys act
+// on with a `KeyFocusFrame` named "keyListRowFocus", visible while it is the current item of the
+// list that has the focus.
+ListView {
+    id: list
+
+    signal rowTaken(int index)
+
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    // A row is current whenever there is one: rows that arrive later, as a folder's do, and a
+    // model that starts anew start at the first.
+    function keepARowCurrent() {
+        if (currentIndex < 0 && count > 0)
+            currentIndex = 0
+    }
+    onCountChanged: keepARowCurrent()
+    onCurrentIndexChanged: Qt.callLater(keepARowCurrent)
+
+    function take() {
+        if (currentIndex >= 0)
+            rowTaken(currentIndex)
+    }
+
+    // With no row to stand on, the list itself shows that it has the keys.
+    KeyFocusFrame {
+        objectName: "keyListFocus"
+        parent: list
+        control: list
+        anchors.margins: 2
+        radius: 8
+        visible: list.activeFocus && list.count === 0
+    }
+
+    Keys.onReturnPressed: take()
+    Keys.onEnterPressed: take()
+    Keys.onSpacePressed: take()
+}
