@@ -2,12 +2,12 @@
 
 #include "platform/files/file_name_sanitizer.h"
 #include "platform/files/file_write_exception.h"
+#include "platform/files/system_error.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace SavedCopy {
@@ -44,7 +44,7 @@ void copyContents(QFile& source, QFile& target) {
         failWriting(target, target.errorString());
     // The sync's failure is the system's alone: the file's own error says nothing of it.
     if (::fsync(target.handle()) != 0)
-        failWriting(target, QString::fromLocal8Bit(std::strerror(errno)));
+        failWriting(target, systemError(errno));
     target.close();
     if (target.error() != QFileDevice::NoError)
         failWriting(target, target.errorString());
