@@ -12,6 +12,7 @@
 // which is worse than no read. The damage is drawn from fixed seeds: every run sees the same pictures.
 #include "domain/codes/barcode_check_digits.h"
 #include "infrastructure/scanner/code_detector.h"
+#include "infrastructure/scanner/retail_bars_check.h"
 #include "support/code_samples.h"
 #include "support/printed_retail_code.h"
 #include "support/test_paths.h"
@@ -297,38 +298,18 @@ QImage withGlare(const QImage& picture, QRandomGenerator& random) {
     return result;
 }
 
-// A retail number to draw, its writer's format and its symbology.
-struct RetailNumber {
-    QString text;
-    ZXing::BarcodeFormat format;
-    CodeSymbologies symbology;
-};
-
-ZXing::BarcodeFormat writerFormatOf(CodeSymbologies symbology) {
-    switch (symbology) {
-    case CodeSymbologies::EAN_8:
-        return ZXing::BarcodeFormat::EAN8;
-    case CodeSymbologies::UPCA:
-        return ZXing::BarcodeFormat::UPCA;
-    case CodeSymbologies::UPCE:
-        return ZXing::BarcodeFormat::UPCE;
-    default:
-        return ZXing::BarcodeFormat::EAN13;
-    }
-}
-
 // The retail numbers of the samples of a symbology, and twelve times as many more drawn at random.
-std::vector<RetailNumber> retailNumbers(CodeSymbologies symbology) {
-    std::vector<RetailNumber> numbers;
+std::vector<ReadCodeResponse> retailNumbers(CodeSymbologies symbology) {
+    std::vector<ReadCodeResponse> numbers;
     for (const test::CodeSample& sample : test::codeSamples()) {
-        const bool known = std::any_of(numbers.begin(), numbers.end(), [&sample](const RetailNumber& number) {
-            return number.text == sample.expectedText;
+        const bool known = std::any_of(numbers.begin(), numbers.end(), [&sample](const ReadCodeResponse& number) {
+            return number.text() == sample.expectedText;
         });
         if (sample.symbology == symbology && !known)
-            numbers.push_back({sample.expectedText, writerFormatOf(symbology), symbology});
+            numbers.emplace_back(sample.expectedText, symbology);
     }
     const std::size_t samples = numbers.size();
-    const qsizetype digitsBeforeCheck = numbers.front().text.size() - 1;
+    const qsizetype digitsBeforeCheck = numbers.front().text().size() - 1;
     QRandomGenerator random(quint32(symbology) + 7);
     for (std::size_t i = 0; i < 12 * samples; ++i) {
         // A UPC-E number starts with its number system, 0 or 1; an EAN-13 number starting with 0
@@ -336,9 +317,9 @@ std::vector<RetailNumber> retailNumbers(CodeSymbologies symbology) {
         QString digits(QChar(symbology == CodeSymbologies::UPCE ? u'0' + random.bounded(2) : u'1' + random.bounded(9)));
         while (digits.size() < digitsBeforeCheck)
             digits.append(QChar(u'0' + random.bounded(10)));
-        numbers.push_back({BarcodeCheckDigits::addChecksumToCode(digits, symbology == CodeSymbologies::EAN_13,
-                                                                 symbology == CodeSymbologies::UPCE),
-                           writerFormatOf(symbology), symbology});
+        numbers.emplace_back(BarcodeCheckDigits::addChecksumToCode(digits, symbology == CodeSymbologies::EAN_13,
+                                                                   symbology == CodeSymbologies::UPCE),
+                             symbology);
     }
     return numbers;
 }
@@ -350,9 +331,9 @@ QImage asPhotographed(const QImage& picture, QRandomGenerator& random) {
     return jpegCompressed(seen, 60 + random.bounded(31));
 }
 
-Picture drawnPicture(const RetailNumber& number, const QString& name, const QImage& greyscale) {
-    return {QStringLiteral("drawn/%1-%2").arg(number.text, name), greyscale,
-            {Expectation::Kind::Exact, number.text, number.symbology}};
+Picture drawnPicture(const ReadCodeResponse& number, const QString& name, const QImage& greyscale) {
+    return {QStringLiteral("drawn/%1-%2").arg(number.text(), name), greyscale,
+            {Expectation::Kind::Exact, number.text(), number.symbology()}};
 }
 
 // Sharp retail codes on printed boxes, in a frame of 480 × 320: 1.5 to 2.5 pixels per module,
@@ -363,8 +344,8 @@ const std::vector<Picture>& smallPrints() {
         QRandomGenerator random(21);
         for (const CodeSymbologies symbology :
              {CodeSymbologies::UPCA, CodeSymbologies::EAN_13, CodeSymbologies::EAN_8, CodeSymbologies::UPCE})
-            for (const RetailNumber& number : retailNumbers(symbology)) {
-                const std::vector<bool> modules = test::retailModules(number.text, number.format);
+            for (const ReadCodeResponse& number : retailNumbers(symbology)) {
+                const Bars modules = *retailBars(number);
                 for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
                     for (const bool level : {true, false}) {
                         const double width = modules.size() * pixelsPerModule;
@@ -404,8 +385,8 @@ const std::vector<Picture>& curvedLabels() {
     static const std::vector<Picture> drawn = [] {
         std::vector<Picture> pictures;
         QRandomGenerator random(22);
-        for (const RetailNumber& number : retailNumbers(CodeSymbologies::UPCE)) {
-            const std::vector<bool> modules = test::retailModules(number.text, number.format);
+        for (const ReadCodeResponse& number : retailNumbers(CodeSymbologies::UPCE)) {
+            const Bars modules = *retailBars(number);
             for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
                 for (int variant = 0; variant < 10; ++variant) {
                     const double width = modules.size() * pixelsPerModule;

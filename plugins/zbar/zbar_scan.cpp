@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 
 #include <zbar.h>
 
@@ -51,6 +52,18 @@ int modulesOf(zbar_symbol_type_t type) {
     }
 }
 
+// The smallest upright rectangle around ZBar's marks of a symbol, which must have some.
+QRect marksBounds(const zbar_symbol_t* symbol) {
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (unsigned i = 0; i < zbar_symbol_get_loc_size(symbol); ++i) {
+        minX = std::min(minX, zbar_symbol_get_loc_x(symbol, i));
+        maxX = std::max(maxX, zbar_symbol_get_loc_x(symbol, i));
+        minY = std::min(minY, zbar_symbol_get_loc_y(symbol, i));
+        maxY = std::max(maxY, zbar_symbol_get_loc_y(symbol, i));
+    }
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
 // ZBar marks the ends of the scan lines that decoded a linear symbol (and the middle, where a half
 // ended). A line across it joins the marks at either end nearest to the median scan line, the way
 // the symbol reads: on a turned or slanted code the ends of other lines lie further along. A symbol
@@ -59,16 +72,10 @@ ScanLine lineAcross(const zbar_symbol_t* symbol) {
     const unsigned count = zbar_symbol_get_loc_size(symbol);
     if (count == 0)
         return {};
-    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
-    for (unsigned i = 0; i < count; ++i) {
-        minX = std::min(minX, zbar_symbol_get_loc_x(symbol, i));
-        maxX = std::max(maxX, zbar_symbol_get_loc_x(symbol, i));
-        minY = std::min(minY, zbar_symbol_get_loc_y(symbol, i));
-        maxY = std::max(maxY, zbar_symbol_get_loc_y(symbol, i));
-    }
+    const QRect bounds = marksBounds(symbol);
     const zbar_orientation_t orientation = zbar_symbol_get_orientation(symbol);
     const bool alongColumns = orientation == ZBAR_ORIENT_UNKNOWN
-                                  ? maxY - minY > maxX - minX
+                                  ? bounds.height() > bounds.width()
                                   : orientation == ZBAR_ORIENT_RIGHT || orientation == ZBAR_ORIENT_LEFT;
     // Each mark as (along the scan line, across it).
     std::vector<QPoint> marks;
@@ -81,8 +88,8 @@ ScanLine lineAcross(const zbar_symbol_t* symbol) {
         across.push_back(mark.y());
     std::nth_element(across.begin(), across.begin() + across.size() / 2, across.end());
     const int median = across[across.size() / 2];
-    const int first = alongColumns ? minY : minX;
-    const int last = alongColumns ? maxY : maxX;
+    const int first = alongColumns ? bounds.top() : bounds.left();
+    const int last = alongColumns ? bounds.bottom() : bounds.right();
     const auto endNearTheMedian = [&](bool atFirst) {
         QPoint nearest(atFirst ? first : last, median);
         int distance = INT_MAX;
@@ -116,17 +123,12 @@ ScanLine lineAcross(const zbar_symbol_t* symbol) {
 // half a pixel per module apart (ZBar reads EAN-8 codes 45 pixels wide), and a pixel per module
 // apart along them or across them.
 bool seenFromBothEnds(const zbar_symbol_t* symbol, zbar_symbol_type_t type) {
-    const unsigned count = zbar_symbol_get_loc_size(symbol);
-    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
-    for (unsigned i = 0; i < count; ++i) {
-        minX = std::min(minX, zbar_symbol_get_loc_x(symbol, i));
-        maxX = std::max(maxX, zbar_symbol_get_loc_x(symbol, i));
-        minY = std::min(minY, zbar_symbol_get_loc_y(symbol, i));
-        maxY = std::max(maxY, zbar_symbol_get_loc_y(symbol, i));
-    }
+    if (zbar_symbol_get_loc_size(symbol) == 0)
+        return false;
+    const QRect bounds = marksBounds(symbol);
     const ScanLine line = lineAcross(symbol);
     const double along = std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
-    return count > 0 && std::max(maxX - minX, maxY - minY) >= modulesOf(type) && along > modulesOf(type) / 2.0;
+    return std::max(bounds.width(), bounds.height()) > modulesOf(type) && along > modulesOf(type) / 2.0;
 }
 
 bool isTrusted(const zbar_symbol_t* symbol) {

@@ -2,27 +2,11 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QString>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace test {
-
-// The modules of a retail number as the zxing-cpp writer draws them, left to right from the first
-// guard bar to the last, true for a bar.
-inline std::vector<bool> retailModules(const QString& number, ZXing::BarcodeFormat format) {
-    const ZXing::BitMatrix row = ZXing::MultiFormatWriter(format).setMargin(0).encode(number.toStdString(), 0, 1);
-    std::vector<bool> modules(std::size_t(row.width()));
-    for (int x = 0; x < row.width(); ++x)
-        modules[std::size_t(x)] = row.get(x, 0);
-    return modules;
-}
 
 // A retail code printed black on a white label, as a sharp photo shows it. `toCode` takes a point
 // of the picture to the code's plane, in modules across from the first guard bar and in bar

@@ -1,7 +1,5 @@
 #include "infrastructure/scanner/retail_bars_check.h"
 
-#include "infrastructure/scanner/bars_overlay.h"
-
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -10,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -28,23 +25,6 @@ std::optional<ZXing::BarcodeFormat> writerFormatOf(CodeSymbologies symbology) {
     case CodeSymbologies::UPCE:
         return ZXing::BarcodeFormat::UPCE;
     default:
-        return std::nullopt;
-    }
-}
-
-// The read number as the writer draws it, from the first guard bar to the last.
-std::optional<Bars> redrawn(const ReadCodeResponse& read) {
-    const auto format = writerFormatOf(read.symbology());
-    if (!format)
-        return std::nullopt;
-    try {
-        const ZXing::BitMatrix row =
-            ZXing::MultiFormatWriter(*format).setMargin(0).encode(read.text().toStdString(), 0, 1);
-        Bars bars(std::size_t(row.width()));
-        for (int x = 0; x < row.width(); ++x)
-            bars[std::size_t(x)] = row.get(x, 0);
-        return bars;
-    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
@@ -140,6 +120,22 @@ double lengthOf(const ScanLine& line) { return std::hypot(line.to.x() - line.fro
 
 }  // namespace
 
+std::optional<Bars> retailBars(const ReadCodeResponse& read) {
+    const auto format = writerFormatOf(read.symbology());
+    if (!format)
+        return std::nullopt;
+    try {
+        const ZXing::BitMatrix row =
+            ZXing::MultiFormatWriter(*format).setMargin(0).encode(read.text().toStdString(), 0, 1);
+        Bars bars(std::size_t(row.width()));
+        for (int x = 0; x < row.width(); ++x)
+            bars[std::size_t(x)] = row.get(x, 0);
+        return bars;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool lineMayHoldTheSymbol(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
     const double length = lengthOf(line);
     if (length >= modulesOf(read.symbology()))
@@ -162,11 +158,11 @@ bool lineMayHoldTheSymbol(const LuminanceImage& image, const ScanLine& line, con
 }
 
 bool barsContradictRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
-    const auto bars = redrawn(read);
+    const auto bars = retailBars(read);
     if (!bars)
         return false;
     const int modules = int(bars->size());
-    const double length = std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+    const double length = lengthOf(line);
     if (length < modules)
         return false;
     const auto profile = Profile::along(image, line, 3 * length / modules + 4);

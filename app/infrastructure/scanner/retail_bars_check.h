@@ -1,8 +1,15 @@
 #pragma once
 
 #include "domain/scanner/read_code_response.h"
+#include "infrastructure/scanner/bars_overlay.h"
 #include "infrastructure/scanner/luminance_image.h"
 #include "infrastructure/scanner/scan_line.h"
+
+#include <optional>
+
+// A retail read's number as the zxing-cpp writer draws it, from the first guard bar to the last;
+// none for another symbology or a number the writer refuses.
+std::optional<Bars> retailBars(const ReadCodeResponse& read);
 
 // Whether the bars on the line contradict a retail read: at about 2 pixels per module a reader can
 // take blurred bars for another valid number. The number is re-drawn as bars and laid over the

@@ -1,4 +1,5 @@
 #include "infrastructure/scanner/code_detector.h"
+#include "infrastructure/scanner/retail_bars_check.h"
 #include "infrastructure/scanner/sharpened_picture.h"
 #include "support/test_paths.h"
 
@@ -156,9 +157,8 @@ std::optional<ReadCodeResponse> codeOf(const std::optional<ZxingRead>& read) {
 
 // A retail code printed level on a box in a frame of 480 × 320, as a sharp photo shows it, its bars
 // 0.6 times as high as the code is wide.
-QImage printedOnABox(const QString& number, ZXing::BarcodeFormat format, double pixelsPerModule, double left,
-                     double blur) {
-    const std::vector<bool> modules = test::retailModules(number, format);
+QImage printedOnABox(const ReadCodeResponse& code, double pixelsPerModule, double left, double blur) {
+    const Bars modules = *retailBars(code);
     const double width = double(modules.size()) * pixelsPerModule;
     const double top = 160 - width * 0.3;
     return test::printedRetailCode(
@@ -172,9 +172,9 @@ QImage printedOnABox(const QString& number, ZXing::BarcodeFormat format, double 
 // A retail code on a label around a can seen from the front, in a frame of 240 × 240: the code
 // reaches `halfAngle` radians either side of the can's middle at x = `middle`, its modules squeezed
 // towards the sides.
-QImage labelOnACan(const QString& number, ZXing::BarcodeFormat format, double pixelsPerModule, double middle,
-                   double halfAngle, double blur) {
-    const std::vector<bool> modules = test::retailModules(number, format);
+QImage labelOnACan(const ReadCodeResponse& code, double pixelsPerModule, double middle, double halfAngle,
+                   double blur) {
+    const Bars modules = *retailBars(code);
     const double width = double(modules.size()) * pixelsPerModule;
     const double radius = width / 2 / halfAngle;
     const double top = 120 - width * 0.3;
@@ -212,12 +212,12 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage halvedUpce =
         upce.scaled(upce.width() / 2, upce.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage smallUpca =
-        printedOnABox(QStringLiteral("410295769467"), ZXing::BarcodeFormat::UPCA, 1.7535, 158.5706, 0.65);
+        printedOnABox({QStringLiteral("410295769467"), CodeSymbologies::UPCA}, 1.7535, 158.5706, 0.65);
     const QImage otherSmallUpca =
-        printedOnABox(QStringLiteral("478843989651"), ZXing::BarcodeFormat::UPCA, 1.6061, 165.5959, 0.7719);
+        printedOnABox({QStringLiteral("478843989651"), CodeSymbologies::UPCA}, 1.6061, 165.5959, 0.7719);
     const QImage sharpenedSmallUpca = sharpenedPicture(LuminanceImage::of(otherSmallUpca), 2, 1.0);
     const QImage upceOnACan =
-        labelOnACan(QStringLiteral("06009953"), ZXing::BarcodeFormat::UPCE, 1.8025, 121.0043, 0.5889, 0.4552);
+        labelOnACan({QStringLiteral("06009953"), CodeSymbologies::UPCE}, 1.8025, 121.0043, 0.5889, 0.4552);
     struct Case {
         const char* damage;
         const QImage& picture;

@@ -8,23 +8,21 @@
 
 namespace {
 
-// A number, its writer's format and symbology, and a misread of its bars seen from zxing-cpp.
+// A code and a misread of its bars seen from zxing-cpp.
 struct Symbol {
     const char* name;
-    QString number;
-    ZXing::BarcodeFormat format;
-    CodeSymbologies symbology;
+    ReadCodeResponse code;
     ReadCodeResponse misread;
 };
 
 const Symbol symbols[] = {
-    {"UPC-A", QStringLiteral("478843989651"), ZXing::BarcodeFormat::UPCA, CodeSymbologies::UPCA,
+    {"UPC-A", {QStringLiteral("478843989651"), CodeSymbologies::UPCA},
      {QStringLiteral("5420844980651"), CodeSymbologies::EAN_13}},
-    {"EAN-13", QStringLiteral("3120062624451"), ZXing::BarcodeFormat::EAN13, CodeSymbologies::EAN_13,
+    {"EAN-13", {QStringLiteral("3120062624451"), CodeSymbologies::EAN_13},
      {QStringLiteral("3120161624451"), CodeSymbologies::EAN_13}},
-    {"EAN-8", QStringLiteral("91512772"), ZXing::BarcodeFormat::EAN8, CodeSymbologies::EAN_8,
+    {"EAN-8", {QStringLiteral("91512772"), CodeSymbologies::EAN_8},
      {QStringLiteral("97512172"), CodeSymbologies::EAN_8}},
-    {"UPC-E", QStringLiteral("09390218"), ZXing::BarcodeFormat::UPCE, CodeSymbologies::UPCE,
+    {"UPC-E", {QStringLiteral("09390218"), CodeSymbologies::UPCE},
      {QStringLiteral("09382219"), CodeSymbologies::UPCE}},
 };
 
@@ -35,7 +33,7 @@ struct Printed {
     ScanLine line;
 };
 
-Printed printed(const std::vector<bool>& modules, double pixelsPerModule) {
+Printed printed(const Bars& modules, double pixelsPerModule) {
     const double left = 100.3;
     const QImage picture = test::printedRetailCode(
         {480, 200}, modules, 160,
@@ -53,9 +51,9 @@ TEST(RetailBarsCheckTest, TellsTheNumberOfTheBarsFromAnother) {
     for (const Symbol& symbol : symbols)
         for (const double pixelsPerModule : {1.5, 2.0, 2.5}) {
             SCOPED_TRACE(std::string(symbol.name) + " at " + std::to_string(pixelsPerModule));
-            const auto [picture, line] = printed(test::retailModules(symbol.number, symbol.format), pixelsPerModule);
+            const auto [picture, line] = printed(*retailBars(symbol.code), pixelsPerModule);
             const LuminanceImage image = LuminanceImage::of(picture);
-            EXPECT_FALSE(barsContradictRead(image, line, {symbol.number, symbol.symbology}));
+            EXPECT_FALSE(barsContradictRead(image, line, symbol.code));
             EXPECT_TRUE(barsContradictRead(image, line, symbol.misread));
         }
 }
@@ -63,19 +61,19 @@ TEST(RetailBarsCheckTest, TellsTheNumberOfTheBarsFromAnother) {
 // A UPC-E found inside longer bars, with a bar two modules before its first guard bar.
 TEST(RetailBarsCheckTest, ContradictsASymbolWithBarsInItsQuietZone) {
     const Symbol& upce = symbols[3];
-    std::vector<bool> modules = {true, false, false};
-    const std::vector<bool> symbol = test::retailModules(upce.number, upce.format);
+    Bars modules = {true, false, false};
+    const Bars symbol = *retailBars(upce.code);
     modules.insert(modules.end(), symbol.begin(), symbol.end());
     const auto [picture, line] = printed(modules, 2.0);
     const ScanLine symbolOnly{line.from + QPointF(3 * 2.0, 0), line.to};
-    EXPECT_TRUE(barsContradictRead(LuminanceImage::of(picture), symbolOnly, {upce.number, upce.symbology}));
+    EXPECT_TRUE(barsContradictRead(LuminanceImage::of(picture), symbolOnly, upce.code));
 }
 
 // Below a pixel per module, along a line that leaves the picture or across nothing like bars, the
 // bars cannot tell: nothing is contradicted.
 TEST(RetailBarsCheckTest, ContradictsNothingWhereTheBarsCannotTell) {
     const Symbol& upca = symbols[0];
-    const QImage picture = printed(test::retailModules(upca.number, upca.format), 0.9).picture;
+    const QImage picture = printed(*retailBars(upca.code), 0.9).picture;
     const LuminanceImage image = LuminanceImage::of(picture);
     EXPECT_FALSE(barsContradictRead(image, {QPointF(100.3, 100.5), QPointF(100.3 + 95 * 0.9, 100.5)}, upca.misread));
     EXPECT_FALSE(barsContradictRead(image, {QPointF(300, 100.5), QPointF(520, 100.5)}, upca.misread));
