@@ -5,11 +5,11 @@
 // 30, and all of these at once. The pictures also hold a structured-append set, each symbol
 // showing its part of one text, and pictures of things that are not codes; and retail codes drawn
 // here as photos show them, small on a printed box or curved around a can, where readers can take
-// bars of about 2 pixels per module for another valid number. For each
-// reader and damage: how many pictures it reads right, how many it misreads (another text or
-// symbology, or a code where there is none) and on how many it reads nothing; after the table, the
-// totals and each misread of the app's detector. A misread retail code shows another product,
-// which is worse than no read. The damage is drawn from fixed seeds: every run sees the same pictures.
+// bars of about 2 pixels per module for another valid number. For each reader and damage: how many
+// pictures it reads right, how many it misreads (another text or symbology, or a code where there
+// is none) and on how many it reads nothing; after the table, the totals and each misread of the
+// app's detector. A misread retail code shows another product, which is worse than no read. The
+// damage is drawn from fixed seeds: every run sees the same pictures.
 #include "domain/codes/barcode_check_digits.h"
 #include "infrastructure/scanner/code_detector.h"
 #include "infrastructure/scanner/retail_bars_check.h"
