@@ -3,13 +3,18 @@
 // picture scaled down, and all of these a little at once; then the damage of real photos: a steep
 // slant, a curved surface, motion blur, a frame 240 pixels on the long side, glare, JPEG at quality
 // 30, and all of these at once. The pictures also hold a structured-append set, each symbol
-// showing its part of one text, and pictures of things that are not codes. For each
-// reader and damage: how many pictures it reads right, how many it misreads (another text or
-// symbology, or a code where there is none) and on how many it reads nothing; after the table, the
-// totals and each misread of the app's detector. A misread retail code shows another product,
-// which is worse than no read. The damage is drawn from fixed seeds: every run sees the same pictures.
+// showing its part of one text, and pictures of things that are not codes; and retail codes drawn
+// here as photos show them, small on a printed box or curved around a can, where readers can take
+// bars of about 2 pixels per module for another valid number. For each reader and damage: how many
+// pictures it reads right, how many it misreads (another text or symbology, or a code where there
+// is none) and on how many it reads nothing; after the table, the totals and each misread of the
+// app's detector. A misread retail code shows another product, which is worse than no read. The
+// damage is drawn from fixed seeds: every run sees the same pictures.
+#include "domain/codes/barcode_check_digits.h"
 #include "infrastructure/scanner/code_detector.h"
+#include "infrastructure/scanner/retail_bars_check.h"
 #include "support/code_samples.h"
+#include "support/printed_retail_code.h"
 #include "support/test_paths.h"
 #include "support/warped_picture.h"
 
@@ -87,6 +92,11 @@ std::vector<Picture> loadPictures() {
     for (const QString& name : withoutCode.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
         pictures.push_back({QStringLiteral("falsepositives-2/") + name, greyscaleOf(withoutCode.filePath(name)), {}});
     return pictures;
+}
+
+const std::vector<Picture>& samplePictures() {
+    static const std::vector<Picture> loaded = loadPictures();
+    return loaded;
 }
 
 // Most samples are about 300 pixels on the long side; a larger one gets proportionally more
@@ -288,14 +298,144 @@ QImage withGlare(const QImage& picture, QRandomGenerator& random) {
     return result;
 }
 
+// The retail numbers of the samples of a symbology, and twelve times as many more drawn at random.
+std::vector<ReadCodeResponse> retailNumbers(CodeSymbologies symbology) {
+    std::vector<ReadCodeResponse> numbers;
+    for (const test::CodeSample& sample : test::codeSamples()) {
+        const bool known = std::any_of(numbers.begin(), numbers.end(), [&sample](const ReadCodeResponse& number) {
+            return number.text() == sample.expectedText;
+        });
+        if (sample.symbology == symbology && !known)
+            numbers.emplace_back(sample.expectedText, symbology);
+    }
+    const std::size_t samples = numbers.size();
+    const qsizetype digitsBeforeCheck = numbers.front().text().size() - 1;
+    QRandomGenerator random(quint32(symbology) + 7);
+    for (std::size_t i = 0; i < 12 * samples; ++i) {
+        // A UPC-E number starts with its number system, 0 or 1; an EAN-13 number starting with 0
+        // is a UPC-A number.
+        QString digits(QChar(symbology == CodeSymbologies::UPCE ? u'0' + random.bounded(2) : u'1' + random.bounded(9)));
+        while (digits.size() < digitsBeforeCheck)
+            digits.append(QChar(u'0' + random.bounded(10)));
+        numbers.emplace_back(BarcodeCheckDigits::addChecksumToCode(digits, symbology == CodeSymbologies::EAN_13,
+                                                                   symbology == CodeSymbologies::UPCE),
+                             symbology);
+    }
+    return numbers;
+}
+
+// What a phone's camera makes of a sharp picture: its lens blurs a little, its sensor adds noise and
+// the photo is stored as a JPEG of middling quality.
+QImage asPhotographed(const QImage& picture, QRandomGenerator& random) {
+    const QImage seen = noisy(blurred(picture, 0.3 + 0.5 * random.generateDouble()), 3, random);
+    return jpegCompressed(seen, 60 + random.bounded(31));
+}
+
+Picture drawnPicture(const ReadCodeResponse& number, const QString& name, const QImage& greyscale) {
+    return {QStringLiteral("drawn/%1-%2").arg(number.text(), name), greyscale,
+            {Expectation::Kind::Exact, number.text(), number.symbology()}};
+}
+
+// Sharp retail codes on printed boxes, in a frame of 480 × 320: 1.5 to 2.5 pixels per module,
+// level or seen a little from one side and turned by up to 4 degrees.
+const std::vector<Picture>& smallPrints() {
+    static const std::vector<Picture> drawn = [] {
+        std::vector<Picture> pictures;
+        QRandomGenerator random(21);
+        for (const CodeSymbologies symbology :
+             {CodeSymbologies::UPCA, CodeSymbologies::EAN_13, CodeSymbologies::EAN_8, CodeSymbologies::UPCE})
+            for (const ReadCodeResponse& number : retailNumbers(symbology)) {
+                const Bars modules = *retailBars(number);
+                for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
+                    for (const bool level : {true, false}) {
+                        const double width = modules.size() * pixelsPerModule;
+                        const double height = width * 0.6;
+                        const QPointF middle(240 + random.bounded(60) - 30, 160 + random.bounded(40) - 20);
+                        const double near = level ? 0 : height * (0.04 + 0.06 * random.generateDouble());
+                        const double degrees = level ? 0 : 4 * (2 * random.generateDouble() - 1);
+                        // The code's plane in modules and bar heights, placed around the middle.
+                        const double length = double(modules.size());
+                        const QPolygonF plane({{0, 0}, {length, 0}, {length, 1}, {0, 1}});
+                        const QPolygonF seen({{-width / 2, -height / 2 + near},
+                                              {width / 2, -height / 2},
+                                              {width / 2, height / 2},
+                                              {-width / 2, height / 2 - near}});
+                        QTransform placing;
+                        QTransform::quadToQuad(plane, seen, placing);
+                        placing *= QTransform().translate(middle.x(), middle.y()).rotate(degrees);
+                        const QTransform back = placing.inverted();
+                        const int ground = 140 + random.bounded(50);
+                        const QImage picture = test::printedRetailCode(
+                            {480, 320}, modules, ground,
+                            [&back](QPointF point) { return std::optional(back.map(point)); });
+                        pictures.push_back(drawnPicture(
+                            number,
+                            QStringLiteral("%1ppm-%2").arg(pixelsPerModule).arg(level ? "level" : "slanted"),
+                            asPhotographed(picture, random)));
+                    }
+            }
+        return pictures;
+    }();
+    return drawn;
+}
+
+// Small UPC-E labels on cans, in a frame of 240 × 240: the label wraps around a cylinder seen from
+// the front, 1.5 to 2.5 pixels per module in the middle, squeezed and darker towards the sides.
+const std::vector<Picture>& curvedLabels() {
+    static const std::vector<Picture> drawn = [] {
+        std::vector<Picture> pictures;
+        QRandomGenerator random(22);
+        for (const ReadCodeResponse& number : retailNumbers(CodeSymbologies::UPCE)) {
+            const Bars modules = *retailBars(number);
+            for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
+                for (int variant = 0; variant < 10; ++variant) {
+                    const double width = modules.size() * pixelsPerModule;
+                    // The code covers 60 to 120 degrees of the can.
+                    const double halfAngle = (30 + 30 * random.generateDouble()) * std::numbers::pi / 180;
+                    const double radius = (width / 2) / halfAngle;
+                    // The can stands turned by up to 6 degrees.
+                    const double tilt = (2 * random.generateDouble() - 1) * 6;
+                    const double middleX = 120 + random.bounded(30) - 15;
+                    const double shift = (random.generateDouble() - 0.5) * width * 0.3;
+                    const double top = 120 - width * 0.3 + random.bounded(20) - 10;
+                    const QTransform upright =
+                        QTransform().translate(middleX, 120).rotate(-tilt).translate(-middleX, -120);
+                    const auto onTheCan = [&](QPointF seen) -> std::optional<QPointF> {
+                        const QPointF point = upright.map(seen);
+                        const double offset = (point.x() - middleX) / radius;
+                        if (std::abs(offset) >= 1)
+                            return std::nullopt;
+                        const double arc = radius * std::asin(offset) - shift;
+                        return QPointF(arc / pixelsPerModule + modules.size() / 2.0, (point.y() - top) / (width * 0.6));
+                    };
+                    QImage picture = test::printedRetailCode({240, 240}, modules, 90 + random.bounded(60), onTheCan);
+                    for (int x = 0; x < picture.width(); ++x) {
+                        const double offset = std::clamp((x + 0.5 - middleX) / radius, -1.0, 1.0);
+                        const double shade = 0.55 + 0.45 * std::cos(std::asin(offset));
+                        for (int y = 0; y < picture.height(); ++y)
+                            picture.scanLine(y)[x] = uchar(std::lround(picture.scanLine(y)[x] * shade));
+                    }
+                    const QString name = QStringLiteral("%1ppm-%2").arg(pixelsPerModule).arg(variant);
+                    pictures.push_back(drawnPicture(number, name, asPhotographed(picture, random)));
+                }
+        }
+        return pictures;
+    }();
+    return drawn;
+}
+
+QImage undamaged(const QImage& picture, QRandomGenerator&) { return picture; }
+
 struct Damage {
     const char* name;
     std::function<QImage(const QImage&, QRandomGenerator&)> apply;
+    // The pictures damaged: the samples, or retail codes drawn as real photos show them.
+    const std::vector<Picture>& (*pictures)() = samplePictures;
 };
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
-        {"clean", [](const QImage& picture, QRandomGenerator&) { return picture; }},
+        {"clean", undamaged},
         {"blur_1", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, pixelScale(picture)); }},
         {"blur_2",
          [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 2.0 * pixelScale(picture)); }},
@@ -323,6 +463,8 @@ const std::vector<Damage>& damages() {
              const QImage seen = onACurvedSurface(steeplySlanted(picture, random), random);
              return jpegCompressed(lowResolution(motionBlurred(withGlare(seen, random), random)), 30);
          }},
+        {"small_print", undamaged, smallPrints},
+        {"curved_label", undamaged, curvedLabels},
     };
     return all;
 }
@@ -354,19 +496,14 @@ QMap<QString, QList<Misread>>& detectorMisreads() {
     return byReader;
 }
 
-const std::vector<Picture>& pictures() {
-    static const std::vector<Picture> loaded = loadPictures();
-    return loaded;
-}
-
 void readDamagedPictures(benchmark::State& state, const QString& reader, const Reader& read, std::size_t damageIndex,
                          bool listMisreads) {
     const Damage& damage = damages()[damageIndex];
     Counts counts;
     for (auto _ : state) {
         counts = {};
-        for (std::size_t i = 0; i < pictures().size(); ++i) {
-            const Picture& picture = pictures()[i];
+        for (std::size_t i = 0; i < damage.pictures().size(); ++i) {
+            const Picture& picture = damage.pictures()[i];
             QRandomGenerator random(quint32(1000 * damageIndex + i));
             state.PauseTiming();
             const QImage damaged = damage.apply(picture.greyscale, random);

@@ -3,14 +3,18 @@
 #include "infrastructure/scanner/zbar_read.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
 
 #include <zbar.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 // The C interface of ZBar, which its header puts in this namespace under C++.
 using namespace zbar;
@@ -48,22 +52,83 @@ int modulesOf(zbar_symbol_type_t type) {
     }
 }
 
-// ZBar marks a linear symbol where each scan line finished decoding it, and scan lines run in
-// both directions; a symbol decoded from one side only, such as the left half of a cut-off
-// UPC-A taken for a UPC-E, leaves all its marks at one place. A real symbol's marks lie at its
-// two ends, at least one pixel per module apart.
-bool seenFromBothEnds(const zbar_symbol_t* symbol, zbar_symbol_type_t type) {
-    const unsigned count = zbar_symbol_get_loc_size(symbol);
+// The smallest upright rectangle around ZBar's marks of a symbol, which must have some.
+QRect marksBounds(const zbar_symbol_t* symbol) {
     int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
-    for (unsigned i = 0; i < count; ++i) {
-        const int x = zbar_symbol_get_loc_x(symbol, i);
-        const int y = zbar_symbol_get_loc_y(symbol, i);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+    for (unsigned i = 0; i < zbar_symbol_get_loc_size(symbol); ++i) {
+        minX = std::min(minX, zbar_symbol_get_loc_x(symbol, i));
+        maxX = std::max(maxX, zbar_symbol_get_loc_x(symbol, i));
+        minY = std::min(minY, zbar_symbol_get_loc_y(symbol, i));
+        maxY = std::max(maxY, zbar_symbol_get_loc_y(symbol, i));
     }
-    return count > 0 && std::max(maxX - minX, maxY - minY) >= modulesOf(type);
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
+// ZBar marks the ends of the scan lines that decoded a linear symbol (and the middle, where a half
+// ended). A line across it joins the marks at either end nearest to the median scan line, the way
+// the symbol reads: on a turned or slanted code the ends of other lines lie further along. A symbol
+// read along rows has its bars upright; one read along columns lies on its side.
+ScanLine lineAcross(const zbar_symbol_t* symbol) {
+    const unsigned count = zbar_symbol_get_loc_size(symbol);
+    if (count == 0)
+        return {};
+    const QRect bounds = marksBounds(symbol);
+    const zbar_orientation_t orientation = zbar_symbol_get_orientation(symbol);
+    const bool alongColumns = orientation == ZBAR_ORIENT_UNKNOWN
+                                  ? bounds.height() > bounds.width()
+                                  : orientation == ZBAR_ORIENT_RIGHT || orientation == ZBAR_ORIENT_LEFT;
+    // Each mark as (along the scan line, across it).
+    std::vector<QPoint> marks;
+    for (unsigned i = 0; i < count; ++i) {
+        const QPoint mark(zbar_symbol_get_loc_x(symbol, i), zbar_symbol_get_loc_y(symbol, i));
+        marks.push_back(alongColumns ? mark.transposed() : mark);
+    }
+    std::vector<int> across;
+    for (const QPoint& mark : marks)
+        across.push_back(mark.y());
+    std::nth_element(across.begin(), across.begin() + across.size() / 2, across.end());
+    const int median = across[across.size() / 2];
+    const int first = alongColumns ? bounds.top() : bounds.left();
+    const int last = alongColumns ? bounds.bottom() : bounds.right();
+    const auto endNearTheMedian = [&](bool atFirst) {
+        QPoint nearest(atFirst ? first : last, median);
+        int distance = INT_MAX;
+        for (const QPoint& mark : marks) {
+            const int fromThisEnd = atFirst ? mark.x() - first : last - mark.x();
+            const bool atThisEnd = fromThisEnd <= (last - first) / 4;
+            if (atThisEnd && std::abs(mark.y() - median) < distance) {
+                distance = std::abs(mark.y() - median);
+                nearest = mark;
+            }
+        }
+        return nearest;
+    };
+    const QPoint from = endNearTheMedian(true);
+    const QPoint to = endNearTheMedian(false);
+    QPointF start(from.x(), from.y() + 0.5);
+    QPointF end(to.x() + 1, to.y() + 0.5);
+    if (alongColumns) {
+        start = start.transposed();
+        end = end.transposed();
+    }
+    // The line runs the way the symbol reads.
+    if (orientation == ZBAR_ORIENT_DOWN || orientation == ZBAR_ORIENT_LEFT)
+        return {end, start};
+    return {start, end};
+}
+
+// Scan lines run in both directions; a symbol decoded from one side only, such as the left half
+// of a cut-off UPC-A taken for a UPC-E, leaves all its marks at one place along them, however
+// many lines decoded it. A real symbol's marks lie at its two ends: along its scan lines at least
+// half a pixel per module apart (ZBar reads EAN-8 codes 45 pixels wide), and a pixel per module
+// apart along them or across them.
+bool seenFromBothEnds(const zbar_symbol_t* symbol, zbar_symbol_type_t type) {
+    if (zbar_symbol_get_loc_size(symbol) == 0)
+        return false;
+    const QRect bounds = marksBounds(symbol);
+    const ScanLine line = lineAcross(symbol);
+    const double along = std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+    return std::max(bounds.width(), bounds.height()) > modulesOf(type) && along > modulesOf(type) / 2.0;
 }
 
 bool isTrusted(const zbar_symbol_t* symbol) {
@@ -126,6 +191,6 @@ extern "C" Q_DECL_EXPORT std::optional<ZbarRead> tivora_zbar_read(const Luminanc
         return std::nullopt;
     const QString text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
     return ZbarRead{ReadCodeResponse(text, symbologyOf(zbar_symbol_get_type(symbol))),
-                    zbar_symbol_get_quality(symbol)};
+                    zbar_symbol_get_quality(symbol), lineAcross(symbol)};
 }
 static_assert(std::is_same_v<decltype(tivora_zbar_read), ZbarReadEntry>);

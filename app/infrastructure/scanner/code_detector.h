@@ -20,7 +20,9 @@ enum class DetectionEffort { CameraFrame, Photo };
 // inverted for light bars on a dark ground, sharpened and enlarged when small, and last the
 // retail symbologies from one scan line. A picture where no line crosses anything like bars or
 // modules skips every retry. A misread retail code names another product, which is worse than no
-// read: a retail read that few scan lines give counts only once a read of another copy agrees.
+// read: a retail read that few scan lines give counts only once a read of another copy agrees, and
+// none counts where its number, re-drawn as bars, fits the bars on its line clearly worse than
+// other digits would.
 class CodeDetector {
 public:
     explicit CodeDetector(DetectionEffort effort);

@@ -111,6 +111,17 @@ bool readAwayFromItsLines(const LuminanceImage& image, const ZXing::Result& resu
     return after < extent && same(upright ? columnsFrom(image, after) : rowsFrom(image, after));
 }
 
+// The line halfway between the first and the last scan line that decoded a linear symbol, through
+// the middle of their pixels; the position's left corners are where the symbol starts, whichever
+// way it is turned.
+ScanLine lineOf(const ZXing::Result& result) {
+    const auto& position = result.position();
+    const auto middle = [](ZXing::PointI a, ZXing::PointI b) {
+        return QPointF((a.x + b.x) / 2.0 + 0.5, (a.y + b.y) / 2.0 + 0.5);
+    };
+    return {middle(position.topLeft(), position.bottomLeft()), middle(position.topRight(), position.bottomRight())};
+}
+
 }  // namespace
 
 std::optional<ReadCodeResponse> ZxingCodeReader::read(const LuminanceImage& image) const {
@@ -126,10 +137,14 @@ std::optional<ZxingRead> ZxingCodeReader::readCheckingLines(const LuminanceImage
     if (!code)
         return std::nullopt;
     const bool seenAway = !retailFormats.testFlag(result.format()) || readAwayFromItsLines(image, result, oneLine);
-    return ZxingRead{*code, seenAway};
+    return ZxingRead{*code, seenAway, lineOf(result)};
 }
 
-std::optional<ReadCodeResponse> ZxingCodeReader::readRetailOnOneLine(const LuminanceImage& image) const {
+std::optional<ZxingRead> ZxingCodeReader::readRetailOnOneLine(const LuminanceImage& image) const {
     static const ZXing::DecodeHints hints = retailOnOneLineHints();
-    return readWith(image, hints);
+    const ZXing::Result result = resultOf(image, hints);
+    const auto code = responseOf(result);
+    if (!code)
+        return std::nullopt;
+    return ZxingRead{*code, false, lineOf(result)};
 }

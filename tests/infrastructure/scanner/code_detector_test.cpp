@@ -1,8 +1,11 @@
 #include "infrastructure/scanner/code_detector.h"
+#include "infrastructure/scanner/retail_bars_check.h"
+#include "infrastructure/scanner/sharpened_picture.h"
 #include "support/test_paths.h"
 
 #include "support/code_pictures.h"
 #include "support/code_samples.h"
+#include "support/printed_retail_code.h"
 #include "support/warped_picture.h"
 
 #include <QFileInfo>
@@ -16,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -148,10 +151,50 @@ std::optional<ReadCodeResponse> readRetailOnTwoLines(const QImage& greyscale) {
                                                                        : CodeSymbologies::EAN_13);
 }
 
+std::optional<ReadCodeResponse> codeOf(const std::optional<ZxingRead>& read) {
+    return read ? std::optional(read->code) : std::nullopt;
+}
+
+// A retail code printed level on a box in a frame of 480 × 320, as a sharp photo shows it, its bars
+// 0.6 times as high as the code is wide.
+QImage printedOnABox(const ReadCodeResponse& code, double pixelsPerModule, double left, double blur) {
+    const Bars modules = *retailBars(code);
+    const double width = double(modules.size()) * pixelsPerModule;
+    const double top = 160 - width * 0.3;
+    return test::printedRetailCode(
+        {480, 320}, modules, 170,
+        [&](QPointF point) {
+            return std::optional(QPointF((point.x() - left) / pixelsPerModule, (point.y() - top) / (width * 0.6)));
+        },
+        blur);
+}
+
+// A retail code on a label around a can seen from the front, in a frame of 240 × 240: the code
+// reaches `halfAngle` radians either side of the can's middle at x = `middle`, its modules squeezed
+// towards the sides.
+QImage labelOnACan(const ReadCodeResponse& code, double pixelsPerModule, double middle, double halfAngle,
+                   double blur) {
+    const Bars modules = *retailBars(code);
+    const double width = double(modules.size()) * pixelsPerModule;
+    const double radius = width / 2 / halfAngle;
+    const double top = 120 - width * 0.3;
+    return test::printedRetailCode(
+        {240, 240}, modules, 110,
+        [&](QPointF point) -> std::optional<QPointF> {
+            const double offset = (point.x() - middle) / radius;
+            if (std::abs(offset) >= 1)
+                return std::nullopt;
+            return QPointF(radius * std::asin(offset) / pixelsPerModule + double(modules.size()) / 2,
+                           (point.y() - top) / (width * 0.6));
+        },
+        blur);
+}
+
 // Damaged retail codes that read as another valid number, another product: two neighbouring scan
 // lines across a turned or slanted code agree on wrong bars, three do across a steeply slanted one,
-// and one scan line across a code scaled down finds another UPC-E. The detector gives the right
-// number or none.
+// one scan line across a code scaled down finds another UPC-E, and both readers find other numbers
+// across sharp codes of under 2 pixels per module, printed level on a box or curved around a can.
+// The detector gives the right number or none.
 TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage turnedUpca = warpedSample("upca-2/14.png", turnedAboutTheMiddle(-6, 240));
     const QImage slantedEan = warpedSample("ean13-3/22.png", slanted(240, {QPointF(0.046159, 0.060335),
@@ -168,10 +211,18 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage upce = sampleImage("upce-3/07.png");
     const QImage halvedUpce =
         upce.scaled(upce.width() / 2, upce.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage smallUpca =
+        printedOnABox({QStringLiteral("410295769467"), CodeSymbologies::UPCA}, 1.7535, 158.5706, 0.65);
+    const QImage otherSmallUpca =
+        printedOnABox({QStringLiteral("478843989651"), CodeSymbologies::UPCA}, 1.6061, 165.5959, 0.7719);
+    const QImage sharpenedSmallUpca = sharpenedPicture(LuminanceImage::of(otherSmallUpca), 2, 1.0);
+    const QImage upceOnACan =
+        labelOnACan({QStringLiteral("06009953"), CodeSymbologies::UPCE}, 1.8025, 121.0043, 0.5889, 0.4552);
     struct Case {
         const char* damage;
         const QImage& picture;
-        // The read of zxing-cpp on fewer scan lines or alone, which the detector once took.
+        // The read of zxing-cpp on fewer scan lines or alone, or of ZBar, which the detector once
+        // took.
         std::optional<ReadCodeResponse> weakRead;
         ReadCodeResponse misread;
         ReadCodeResponse right;
@@ -189,9 +240,20 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
         {"EAN-13 steeply slanted", steeplySlantedEan, ZxingCodeReader().read(LuminanceImage::of(steeplySlantedEan)),
          {QStringLiteral("714281310054"), CodeSymbologies::UPCA},
          {QStringLiteral("9780201310054"), CodeSymbologies::EAN_13}},
-        {"UPC-E halved", halvedUpce, ZxingCodeReader().readRetailOnOneLine(LuminanceImage::of(halvedUpce)),
+        {"UPC-E halved", halvedUpce, codeOf(ZxingCodeReader().readRetailOnOneLine(LuminanceImage::of(halvedUpce))),
          {QStringLiteral("02991100"), CodeSymbologies::UPCE},
          {QStringLiteral("04965802"), CodeSymbologies::UPCE}},
+        {"UPC-A printed small", smallUpca, ZbarCodeReader().read(LuminanceImage::of(smallUpca)),
+         {QStringLiteral("1412281769467"), CodeSymbologies::EAN_13},
+         {QStringLiteral("410295769467"), CodeSymbologies::UPCA}},
+        {"UPC-A printed small, one scan line across a sharpened copy", otherSmallUpca,
+         codeOf(ZxingCodeReader().readRetailOnOneLine(LuminanceImage::of(
+             sharpenedSmallUpca.scaled(960, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))),
+         {QStringLiteral("5420844980651"), CodeSymbologies::EAN_13},
+         {QStringLiteral("478843989651"), CodeSymbologies::UPCA}},
+        {"UPC-E on a can", upceOnACan, ZxingCodeReader().read(LuminanceImage::of(upceOnACan)),
+         {QStringLiteral("10002957"), CodeSymbologies::UPCE},
+         {QStringLiteral("06009953"), CodeSymbologies::UPCE}},
     };
     const CodeDetector cameraFrame(DetectionEffort::CameraFrame);
     const CodeDetector photo(DetectionEffort::Photo);
@@ -238,10 +300,14 @@ TEST(CodeDetectorTest, KeepsTextBeyondLatinInUtf16) {
 }
 
 TEST(ZbarCodeReaderTest, TakesNoLinearCodeSeenFromOneEndOnly) {
-    const auto read = [](const char* sample) { return ZbarCodeReader().read(LuminanceImage::of(sampleImage(sample))); };
-    // The left half of this cut-off UPC-A decodes as a UPC-E from one side.
-    EXPECT_EQ(read("upca-2/38.png"), std::nullopt);
-    EXPECT_EQ(read("upce-3/08.png"), ReadCodeResponse(QStringLiteral("04965802"), CodeSymbologies::UPCE));
+    const auto read = [](const QImage& picture) { return ZbarCodeReader().read(LuminanceImage::of(picture)); };
+    // The left half of this cut-off UPC-A decodes as a UPC-E from one side, on more lines the
+    // taller its bars are.
+    const QImage cutOff = sampleImage("upca-2/38.png");
+    EXPECT_EQ(read(cutOff), std::nullopt);
+    EXPECT_EQ(read(cutOff.scaled(cutOff.width(), cutOff.height() * 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+              std::nullopt);
+    EXPECT_EQ(read(sampleImage("upce-3/08.png")), ReadCodeResponse(QStringLiteral("04965802"), CodeSymbologies::UPCE));
 }
 
 TEST(ZbarCodeReaderTest, ReadsAQrCodeOfAStructuredAppendSetAsAQrCode) {
