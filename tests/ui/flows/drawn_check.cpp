@@ -147,4 +147,19 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult keyFocusShown(QQuickWindow* window, QQuickItem* control) {
+    if (!control)
+        return ::testing::AssertionFailure() << "no control";
+    if (control->inherits("QQuickTextInput"))
+        return drawnAndUsable(window, control);
+    QList<QQuickItem*> parts = control->childItems();
+    while (!parts.isEmpty()) {
+        QQuickItem* part = parts.takeFirst();
+        if (part->isVisible() && part->objectName().endsWith(QLatin1String("Focus")))
+            return drawnAndUsable(window, part);
+        parts += part->childItems();
+    }
+    return ::testing::AssertionFailure() << control->objectName().toStdString() << " shows no outline";
+}
+
 }  // namespace test

@@ -23,4 +23,8 @@ namespace test {
 // deliver a press there.
 QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint);
 
+// Whether a person sees which control holds the keys: a text field by its own border, any other
+// control by the outline it shows round itself or its current row (an item named "…Focus").
+::testing::AssertionResult keyFocusShown(QQuickWindow* window, QQuickItem* control);
+
 }  // namespace test
