@@ -150,8 +150,9 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
 ::testing::AssertionResult keyFocusShown(QQuickWindow* window, QQuickItem* control) {
     if (!control)
         return ::testing::AssertionFailure() << "no control";
-    if (control->inherits("QQuickTextInput"))
-        return drawnAndUsable(window, control);
+    QQuickItem* focused = window->activeFocusItem();
+    if (focused && focused->inherits("QQuickTextInput") && (focused == control || control->isAncestorOf(focused)))
+        return drawnAndUsable(window, focused);
     QList<QQuickItem*> parts = control->childItems();
     while (!parts.isEmpty()) {
         QQuickItem* part = parts.takeFirst();
