@@ -147,11 +147,15 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult keyFocusShown(QQuickWindow* window, QQuickItem* control) {
+::testing::AssertionResult keysShownOn(QQuickWindow* window, QQuickItem* control) {
     if (!control)
         return ::testing::AssertionFailure() << "no control";
     QQuickItem* focused = window->activeFocusItem();
-    if (focused && focused->inherits("QQuickTextInput") && (focused == control || control->isAncestorOf(focused)))
+    if (!focused || (focused != control && !control->isAncestorOf(focused)))
+        return ::testing::AssertionFailure() << "the keys are on " << (focused ? focused->metaObject()->className() : "nothing")
+                                             << " " << (focused ? focused->objectName().toStdString() : "") << ", not on "
+                                             << control->objectName().toStdString();
+    if (focused->inherits("QQuickTextInput"))
         return drawnAndUsable(window, focused);
     QList<QQuickItem*> parts = control->childItems();
     while (!parts.isEmpty()) {

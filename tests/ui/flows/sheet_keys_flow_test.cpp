@@ -31,6 +31,10 @@ protected:
         QTest::keyClick(window(), key, modifiers);
         QTest::qWait(30);
     }
+    void pressEach(std::initializer_list<Qt::Key> keys) const {
+        for (Qt::Key key : keys)
+            press(key);
+    }
     QObject* popup(const char* name) const {
         return harness->root()->findChild<QObject*>(QString::fromLatin1(name));
     }
@@ -46,20 +50,11 @@ protected:
             return !found || !found->property("visible").toBool();
         });
     }
-    // The keys are on the control or on a part of it (a list's row, its key target).
-    ::testing::AssertionResult holdsTheKeys(const QString& name) const {
-        QQuickItem* control = item(name);
-        QQuickItem* focused = window()->activeFocusItem();
-        if (control && focused && (focused == control || control->isAncestorOf(focused)))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the keys are on " << (focused ? focused->metaObject()->className() : "nothing")
-                                             << " " << (focused ? focused->objectName().toStdString() : "")
-                                             << ", not on " << name.toStdString();
-    }
     ::testing::AssertionResult keysOn(const QString& name) const {
-        if (auto held = holdsTheKeys(name); !held)
-            return held;
-        return test::keyFocusShown(window(), item(name));
+        QQuickItem* control = item(name);
+        if (!control)
+            return ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        return test::keysShownOn(window(), control);
     }
 
     ::testing::AssertionResult openSettings() { return tap(QStringLiteral("tabItem4")); }
@@ -82,11 +77,6 @@ protected:
             return ::testing::AssertionFailure() << "no lottery camera";
         camera->enterManually();
         return drawn(QStringLiteral("lotteryGameField"));
-    }
-    // Tab from the top of the form to the game field.
-    void tabToTheGame() const {
-        for (int stop = 0; stop < 3; ++stop)
-            press(Qt::Key_Tab);
     }
     ::testing::AssertionResult openHistoryWithARecord() {
         AppRouter::instance().go(QStringLiteral("/camera"));
@@ -120,35 +110,27 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          {"colorSheetCancel", "foregroundColors", "backgroundColors", "colorSheetSave"},
          [&] {
              // Each palette's stop starts at its selected colour; the arrows walk it.
-             press(Qt::Key_Tab);
-             press(Qt::Key_Tab);
+             pressEach({Qt::Key_Tab, Qt::Key_Tab});
              if (auto on = keysOn(QStringLiteral("foregroundColors_1")); !on)
                  return on;
-             press(Qt::Key_Right);
-             press(Qt::Key_Right);
-             press(Qt::Key_Return);
+             pressEach({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
              if (item(QStringLiteral("foregroundColors"))->property("selectedIndex").toInt() != 3)
                  return ::testing::AssertionFailure() << "the fourth foreground colour is not selected";
              press(Qt::Key_Down);
              if (auto on = keysOn(QStringLiteral("backgroundColors_2")); !on)
                  return on;
-             press(Qt::Key_Left);
-             press(Qt::Key_Space);
+             pressEach({Qt::Key_Left, Qt::Key_Space});
              return item(QStringLiteral("backgroundColors"))->property("selectedIndex").toInt() == 1
                         ? keysOn(QStringLiteral("backgroundColors_1"))
                         : ::testing::AssertionFailure() << "the second background colour is not selected";
          }},
         {"ratingModal", nothing, [&] { presentRating(); }, {"ratingPictures", "ratingCancel"},
          [&] {
-             press(Qt::Key_Tab);
-             for (int picture = 0; picture < 3; ++picture)
-                 press(Qt::Key_Right);
-             press(Qt::Key_Space);
+             pressEach({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
              if (auto picked = keysOn(QStringLiteral("ratingPicture_3")); !picked)
                  return picked;
              // The fourth picture asks no opinion: Submit is on and a stop of Tab.
-             press(Qt::Key_Tab);
-             press(Qt::Key_Tab);
+             pressEach({Qt::Key_Tab, Qt::Key_Tab});
              if (auto on = keysOn(QStringLiteral("ratingSubmit")); !on)
                  return on;
              press(Qt::Key_Escape);
@@ -157,8 +139,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         {"settingsDialog", nothing, [] { ScreenDialogs::instance().show(QStringLiteral("contactsSettings")); },
          {"nativeModalAction0", "nativeModalAction1"},
          [&] {
-             press(Qt::Key_Tab);
-             press(Qt::Key_Return);
+             pressEach({Qt::Key_Tab, Qt::Key_Return});
              return closed("settingsDialog") ? ::testing::AssertionSuccess()
                                              : ::testing::AssertionFailure() << "Enter on Cancel left it open";
          }},
@@ -173,9 +154,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          [&] {
              const QString before = item(QStringLiteral("phoneCallingCode"))->property("text").toString();
              // Down from the search goes to the list, whose rows it then walks.
-             press(Qt::Key_Down);
-             press(Qt::Key_Down);
-             press(Qt::Key_Return);
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
              if (!closed("countryPickerSheet"))
                  return ::testing::AssertionFailure() << "Enter on a country left the sheet open";
              if (item(QStringLiteral("phoneCallingCode"))->property("text").toString() == before)
@@ -193,14 +172,13 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          [&] {
              if (auto form = openLotteryForm(); !form)
                  return form;
-             tabToTheGame();
+             // Past "Close" and the prizes action.
+             pressEach({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
              return keysOn(QStringLiteral("lotteryGameField"));
          },
          [&] { press(Qt::Key_Return); }, {"lotteryGame_0", "lotteryGame_1"},
          [&] {
-             press(Qt::Key_Down);
-             press(Qt::Key_Down);
-             press(Qt::Key_Space);
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
              if (!closed("lotteryGameSheet"))
                  return ::testing::AssertionFailure() << "Space on a game left the sheet open";
              if (item(QStringLiteral("lotteryGameFieldValue"))->property("text").toString() != QLatin1String("Powerball"))
@@ -216,9 +194,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         {"historySortSheet", [&] { return openHistoryWithARecord(); }, [&] { (void)tap(QStringLiteral("historySortButton")); },
          {"historySort0", "historySort1", "historySort2", "historySort3"},
          [&] {
-             press(Qt::Key_Down);
-             press(Qt::Key_Down);
-             press(Qt::Key_Return);
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
              if (!closed("historySortSheet"))
                  return ::testing::AssertionFailure() << "Enter on an order left the sheet open";
              return popup("historySortSheet")->property("selectedSort").toInt() == 1
@@ -229,9 +205,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          [&] {
              (void)tap(QStringLiteral("codeBoxDetails"));
              opened("codeOptionsSheet");
-             for (int row = 0; row < 4; ++row)
-                 press(Qt::Key_Down);
-             press(Qt::Key_Return);
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
          },
          {"codeOptionsDeleteCancel", "codeOptionsDeleteYes"}, nullptr},
     };

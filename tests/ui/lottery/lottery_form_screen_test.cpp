@@ -455,13 +455,7 @@ TEST_F(LotteryFormScreenTest, TabReachesTheHeaderFromTopToBottomAndItsKeysOpenTh
         QTest::keyClick(window, key, modifiers);
         test::settle();
     };
-    const auto keysOn = [&](const char* name) -> ::testing::AssertionResult {
-        QQuickItem* control = item(QString::fromLatin1(name));
-        QQuickItem* focused = window->activeFocusItem();
-        if (!control || !focused || (focused != control && !control->isAncestorOf(focused)))
-            return ::testing::AssertionFailure() << "the keys are not on " << name;
-        return test::keyFocusShown(window, control);
-    };
+    const auto keysOn = [&](const char* name) { return test::keysShownOn(window, item(QString::fromLatin1(name))); };
     for (const char* control : {"lotteryFormClose", "lotteryPrizesOddsAction", "lotteryGameField", "lotteryDateField",
                                 "lotteryRemoveRowButton", "lotteryAddRowButton"}) {
         press(Qt::Key_Tab);

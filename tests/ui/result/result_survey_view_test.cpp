@@ -134,13 +134,7 @@ TEST_F(ResultSurveyViewTest, TheSheetWorksFromTheKeys) {
     auto* sheet = openTheDetailedSheet();
     ASSERT_TRUE(sheet);
     QQuickWindow* window = harness.window();
-    const auto keysOn = [&](const char* name) -> ::testing::AssertionResult {
-        QQuickItem* control = item(QString::fromLatin1(name));
-        QQuickItem* focused = window->activeFocusItem();
-        if (!focused || (focused != control && !control->isAncestorOf(focused)))
-            return ::testing::AssertionFailure() << "the keys are not on " << name;
-        return test::keyFocusShown(window, control);
-    };
+    const auto keysOn = [&](const char* name) { return test::keysShownOn(window, item(QString::fromLatin1(name))); };
     const struct {
         Qt::Key key;
         const char* focused;

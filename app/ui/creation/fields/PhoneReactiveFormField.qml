@@ -6,8 +6,8 @@ import Tivora.L10n
 import Tivora.Widgets
 
 // An international phone number: a country button (flag and calling code) opening the country
-// sheet, as Alt+Down in the number does, then the national number in digits. An empty number starts in the device's country once;
-// a country the user picked is kept.
+// sheet, as Alt+Down in the number does, then the national number in digits. An empty number
+// starts in the device's country once; a country the user picked is kept.
 Column {
     id: root
 
