@@ -1,7 +1,7 @@
 #include "application/history/history_screen_bloc.h"
 
 #include "application/history/history_store_failures.h"
-#include "application/scanner/offline_failure.h"
+#include "application/scanner/lookup_failure.h"
 #include "application/shell/main_screen_cubit.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/backend/firebase_functions_exception.h"

@@ -1,6 +1,6 @@
 #include "application/scanner/batch_scan_screen_bloc.h"
 
-#include "application/scanner/offline_failure.h"
+#include "application/scanner/lookup_failure.h"
 #include "application/scanner/stored_duplicate.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"

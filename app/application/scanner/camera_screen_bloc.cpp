@@ -1,6 +1,6 @@
 #include "application/scanner/camera_screen_bloc.h"
 
-#include "application/scanner/offline_failure.h"
+#include "application/scanner/lookup_failure.h"
 #include "application/notifications/remote_notification_service.h"
 #include "application/scanner/reidentified_product.h"
 #include "application/scanner/stored_duplicate.h"

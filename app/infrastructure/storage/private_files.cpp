@@ -3,6 +3,7 @@
 #include "infrastructure/storage/file_access_exception.h"
 #include "platform/files/file_read_exception.h"
 #include "platform/files/regular_file_reader.h"
+#include "platform/files/system_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -26,10 +26,6 @@ constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::E
 
 [[noreturn]] void fail(const QString& action, const QString& path, const QString& reason) {
     throw FileAccessException(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason));
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Folders this process has already created and kept to the user: writes into them skip that step.

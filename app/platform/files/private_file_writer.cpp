@@ -1,13 +1,13 @@
 #include "platform/files/private_file_writer.h"
 
 #include "platform/files/file_write_exception.h"
+#include "platform/files/system_error.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <utility>
 #include <unistd.h>
@@ -16,10 +16,6 @@ namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(path, reason));
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // The new content in a file beside the target, created for the owner only; removed again on

@@ -1,12 +1,12 @@
 #include "platform/files/regular_file_reader.h"
 
 #include "platform/files/file_read_exception.h"
+#include "platform/files/system_error.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +15,6 @@ namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason));
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 [[noreturn]] void notRegular(const QString& path) {

@@ -221,10 +221,9 @@ CommonAlertDialog {
                             TapHandler {
                                 onTapped: modal.screen.select(index)
                             }
-                            KeyFocusFrame {
-                                objectName: "keyListRowFocus"
+                            KeyListRowFrame {
+                                anchors.margins: -3
                                 radius: 27
-                                visible: parent.ListView.isCurrentItem && parent.ListView.view.activeFocus
                             }
                         }
                     }

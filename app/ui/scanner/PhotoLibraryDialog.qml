@@ -79,12 +79,7 @@ Dialog {
                     }
                 }
 
-                KeyFocusFrame {
-                    objectName: "keyListRowFocus"
-                    anchors.margins: 2
-                    radius: 8
-                    visible: row.ListView.isCurrentItem && list.activeFocus
-                }
+                KeyListRowFrame {}
 
                 Rectangle {
                     id: thumbnail

@@ -99,12 +99,7 @@ Dialog {
                 width: ListView.view.width
                 height: 52
 
-                KeyFocusFrame {
-                    objectName: "keyListRowFocus"
-                    anchors.margins: 2
-                    radius: 8
-                    visible: row.ListView.isCurrentItem && list.activeFocus
-                }
+                KeyListRowFrame {}
 
                 CommonIcon {
                     id: kind

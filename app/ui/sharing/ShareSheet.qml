@@ -72,12 +72,7 @@ Item {
                 width: ListView.view.width
                 height: fileList.rowHeight
 
-                KeyFocusFrame {
-                    objectName: "keyListRowFocus"
-                    anchors.margins: 2
-                    radius: 8
-                    visible: parent.ListView.isCurrentItem && fileList.activeFocus
-                }
+                KeyListRowFrame {}
 
                 PlainLabel {
                     anchors.left: parent.left

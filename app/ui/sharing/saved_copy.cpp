@@ -2,10 +2,12 @@
 
 #include "platform/files/file_name_sanitizer.h"
 #include "platform/files/file_write_exception.h"
+#include "platform/files/system_error.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace SavedCopy {
@@ -24,8 +26,8 @@ QString numbered(const QString& name, int number) {
     return FileNameSanitizer::fit(stem, suffix + extension) + suffix + extension;
 }
 
-[[noreturn]] void failWriting(const QFile& target) {
-    throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(target.fileName(), target.errorString()));
+[[noreturn]] void failWriting(const QFile& target, const QString& reason) {
+    throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(target.fileName(), reason));
 }
 
 // Every write, the flush, the sync to disk and the close are checked: a full disk may only show
@@ -36,13 +38,16 @@ void copyContents(QFile& source, QFile& target) {
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             throw AppException(QStringLiteral("cannot read %1: %2").arg(source.fileName(), source.errorString()));
         if (target.write(chunk) != chunk.size())
-            failWriting(target);
+            failWriting(target, target.errorString());
     }
-    if (!target.flush() || ::fsync(target.handle()) != 0)
-        failWriting(target);
+    if (!target.flush())
+        failWriting(target, target.errorString());
+    // The sync's failure is the system's alone: the file's own error says nothing of it.
+    if (::fsync(target.handle()) != 0)
+        failWriting(target, systemError(errno));
     target.close();
     if (target.error() != QFileDevice::NoError)
-        failWriting(target);
+        failWriting(target, target.errorString());
 }
 
 }  // namespace

@@ -2,8 +2,7 @@ import QtQuick
 
 // A list the keys walk through: Tab stops on it once, Up and Down go from row to row (the view
 // follows), and Enter or Space takes the current row. A row shows that it is the one the keys act
-// on with a `KeyFocusFrame` named "keyListRowFocus", visible while it is the current item of the
-// list that has the focus.
+// on with a `KeyListRowFrame` in its delegate.
 ListView {
     id: list
 

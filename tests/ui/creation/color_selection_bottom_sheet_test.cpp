@@ -10,10 +10,10 @@
 #include "ui/creation/colours/color_selection_bottom_sheet.h"
 #include "../result/result_screen_fixture.h"
 #include "support/themed_screenshots.h"
+#include "support/wheel_scrolling.h"
 
 #include <QFile>
 #include <QImage>
-#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -339,20 +339,12 @@ TEST_F(ColorSelectionSheetTest, TheMouseWheelScrollsThePaletteRows) {
     QTest::qWait(300);
     const QStringList lists{QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")};
     const auto whollyShown = [&](const QString& list, int index) {
-        QQuickItem* row = item(list);
-        QQuickItem* fill = swatchFill(list, index);
-        const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
-        return fill && fill->isVisible() && shown.contains(fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height())));
+        return test::whollyInside(swatchFill(list, index), item(list));
     };
     // Turns the mouse wheel over the row, away from the user for a positive count.
     const auto turn = [&](const QString& list, int notches) {
-        QQuickItem* row = item(list);
-        const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
-        for (int i = 0; i < std::abs(notches); ++i) {
-            QWheelEvent wheel(at, harness.window()->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QGuiApplication::sendEvent(harness.window(), &wheel);
-        }
+        for (int i = 0; i < std::abs(notches); ++i)
+            test::turnWheel(item(list), notches < 0 ? -120 : 120);
         settle();
     };
 

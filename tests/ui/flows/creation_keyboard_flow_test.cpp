@@ -67,15 +67,9 @@ protected:
     }
     // The item lies wholly inside the part of the window that the form scrolls.
     ::testing::AssertionResult inTheForm(QQuickItem* shown) const {
-        QQuickItem* form = item(QStringLiteral("creationScroll"));
-        if (!shown || !form)
-            return ::testing::AssertionFailure() << "no item or no form";
-        const QRectF formRect = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
-        const QRectF rect = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
-        if (formRect.contains(rect))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "from " << rect.top() << " to " << rect.bottom() << ", the form from "
-                                             << formRect.top() << " to " << formRect.bottom();
+        if (!shown)
+            return ::testing::AssertionFailure() << "no item";
+        return inTheForm(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())));
     }
     QObject* popupOf(const QString& field) const {
         QQuickItem* found = item(field);
@@ -138,6 +132,8 @@ protected:
     // The rectangle, in the window, lies in the part of the form that the window shows.
     ::testing::AssertionResult inTheForm(const QRectF& shown) const {
         QQuickItem* form = item(QStringLiteral("creationScroll"));
+        if (!form)
+            return ::testing::AssertionFailure() << "no form";
         const QRectF view = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
         if (view.contains(shown))
             return ::testing::AssertionSuccess();

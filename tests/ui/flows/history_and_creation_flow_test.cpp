@@ -1,7 +1,6 @@
 #include "application/shell/main_screen_cubit.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/flow_fixture.h"
-
-#include <QWheelEvent>
 
 namespace {
 
@@ -25,18 +24,10 @@ TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultTheSearchTakesTheKey
 
     // The mouse wheel scrolls the filter bar to its last filter, whole, and back to the sort button.
     QQuickItem* filters = item(QStringLiteral("historyFilterList"));
-    const auto whollyShown = [&](const QString& name) {
-        QQuickItem* chip = item(name);
-        const QRectF shown = filters->mapRectToScene(QRectF(0, 0, filters->width(), filters->height()));
-        return chip && chip->isVisible() && shown.contains(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())));
-    };
+    const auto whollyShown = [&](const QString& name) { return test::whollyInside(item(name), filters); };
     const auto turn = [&](int angle) {
-        const QPointF at = filters->mapToScene(QPointF(filters->width() / 2, filters->height() / 2));
-        for (int notch = 0; notch < 3; ++notch) {
-            QWheelEvent wheel(at, harness->window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QGuiApplication::sendEvent(harness->window(), &wheel);
-        }
+        for (int notch = 0; notch < 3; ++notch)
+            test::turnWheel(filters, angle);
         QTest::qWait(100);
     };
     ASSERT_TRUE(drawn(QStringLiteral("historyFilter3")));

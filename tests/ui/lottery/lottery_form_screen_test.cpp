@@ -2,15 +2,14 @@
 #include "domain/lottery/lottery_ticket_quota_exceeded_error.h"
 #include "domain/lottery/no_internet_connection_error.h"
 #include "lottery_screen_fixture.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/lottery/lottery_form_screen_params.h"
 #include "ui/lottery/lottery_form_screen_view_model.h"
 #include "ui/lottery/lottery_result_screen_params.h"
 #include "ui/lottery/lottery_rows_view_model.h"
 
-#include <QGuiApplication>
 #include <QScopeGuard>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -55,10 +54,7 @@ protected:
     }
     // One turn of a mouse wheel over the item: a notch is 120, negative towards the user.
     void turnWheel(QQuickItem* over, int angle) {
-        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
-        QWheelEvent wheel(at, harness->window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(harness->window(), &wheel);
+        test::turnWheel(over, angle);
         test::settle();
     }
     void tapOutside() {

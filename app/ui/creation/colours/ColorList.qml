@@ -63,11 +63,10 @@ CommonKeyList {
             }
         }
 
-        KeyFocusFrame {
-            objectName: "keyListRowFocus"
+        KeyListRowFrame {
             control: ring
+            anchors.margins: -3
             radius: 30
-            visible: parent.ListView.isCurrentItem && list.activeFocus
         }
 
         MouseArea {

@@ -110,12 +110,7 @@ Popup {
                     root.close()
                 }
 
-                KeyFocusFrame {
-                    objectName: "keyListRowFocus"
-                    anchors.margins: 2
-                    radius: 8
-                    visible: parent.ListView.isCurrentItem && parent.ListView.view.activeFocus
-                }
+                KeyListRowFrame {}
                 contentItem: Row {
                     leftPadding: 16
                     spacing: 12

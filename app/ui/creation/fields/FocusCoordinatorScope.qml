@@ -68,13 +68,8 @@ FocusScope {
             if (!field && up.input === input)
                 field = up
         }
-        const bottom = item.mapToItem(flickable.contentItem, 0, item.height).y
-        const top = (field || item).mapToItem(flickable.contentItem, 0, 0).y
-        const furthest = Math.max(0, flickable.contentHeight - flickable.height)
-        if (top < flickable.contentY)
-            flickable.contentY = Math.max(0, top)
-        else if (bottom > flickable.contentY + flickable.height)
-            flickable.contentY = Math.min(furthest, bottom - flickable.height)
+        showSpan((field || item).mapToItem(flickable.contentItem, 0, 0).y,
+                 item.mapToItem(flickable.contentItem, 0, item.height).y)
     }
 
     // Scrolls the form just enough to show the caret of `input`, and the item `below` it too when
@@ -87,10 +82,14 @@ FocusScope {
         const content = flickable.contentItem
         const caret = input.mapToItem(content, input.cursorRectangle)
         const end = below.mapToItem(content, 0, below.height).y
-        const bottom = end - caret.y <= flickable.height ? end : caret.y + caret.height
+        showSpan(caret.y, end - caret.y <= flickable.height ? end : caret.y + caret.height)
+    }
+
+    // Scrolls the form just enough to show its content from `top` to `bottom`.
+    function showSpan(top, bottom) {
         const furthest = Math.max(0, flickable.contentHeight - flickable.height)
-        if (caret.y < flickable.contentY)
-            flickable.contentY = Math.max(0, caret.y)
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(0, top)
         else if (bottom > flickable.contentY + flickable.height)
             flickable.contentY = Math.min(furthest, bottom - flickable.height)
     }

@@ -1,4 +1,4 @@
-#include "application/scanner/offline_failure.h"
+#include "application/scanner/lookup_failure.h"
 
 #include "domain/backend/functions_not_configured_exception.h"
 
