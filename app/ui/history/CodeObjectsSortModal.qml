@@ -3,7 +3,8 @@ import Tivora.L10n
 import Tivora.Theme
 import "../widgets"
 
-// The sort sheet: the four orders, the stored one marked.
+// The sort sheet: the four orders, the stored one marked; each is a stop of Tab and the arrows,
+// chosen with Enter or Space.
 CommonRowActionsBottomModal {
     id: sheet
     objectName: "historySortSheet"
@@ -52,6 +53,7 @@ CommonRowActionsBottomModal {
                 font.weight: index === sheet.selectedSort ? Font.Bold : Font.Normal
             }
             TapHandler { onTapped: sheet.sortChosen(index) }
+            KeyTap { onTapped: sheet.sortChosen(index) }
         }
     }
 }

@@ -1,13 +1,20 @@
 import QtQuick
 import Tivora.Theme
+import "../widgets"
 
-// The "+" and "−" of the row counter; drawn in the disabled colour and inert at its limit.
+// The "+" and "−" of the row counter; drawn in the disabled colour and inert at its limit, where it
+// stays a stop of Tab, so that the keys stay on it.
 Rectangle {
     id: button
 
     property string sign
     property bool active: true
     signal tapped()
+
+    function press() {
+        if (active)
+            tapped()
+    }
 
     width: 36
     height: 36
@@ -32,9 +39,11 @@ Rectangle {
         width: 44
         height: 44
         cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: {
-            if (button.active)
-                button.tapped()
-        }
+        onClicked: button.press()
+    }
+
+    KeyTap {
+        radius: 21
+        onTapped: button.press()
     }
 }

@@ -9,7 +9,7 @@ import "../widgets"
 // the date's text in the locale; only "Ok" (or Enter) hands the picked day on, and the form holds it
 // within those days.
 Popup {
-    id: popup
+    id: datePopup
     objectName: "lotteryDatePopup"
 
     property QtObject form
@@ -35,12 +35,13 @@ Popup {
         return left
     }
 
-    function openAt(start) {
+    // `byKey`: the keys opened it, and the wheel they turn is marked at once.
+    function openAt(start, byKey) {
         wheelOrder = form.dateWheels()
         const named = { day: day, month: month, year: year }
         keys.wheels = wheelOrder.map(name => named[name])
         open()
-        keys.start(false)
+        keys.start(byKey)
         // The year first: it sets how many months there are, and the month how many days.
         year.standAt(start.year - form.firstYear)
         month.standAt(start.month - 1)
@@ -65,8 +66,10 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.6)
     }
 
-    onOpened: OverlayPopups.opened(popup)
-    onClosed: OverlayPopups.closed(popup)
+    readonly property FocusReturn focusReturn: FocusReturn { popup: datePopup }
+
+    onOpened: OverlayPopups.opened(datePopup)
+    onClosed: OverlayPopups.closed(datePopup)
 
     background: RoundedBox {
         color: Theme.bottomSheetBackground
@@ -88,24 +91,24 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 buttonType: "text"
                 label: S.current.okButtonModal
-                onClicked: popup.confirm()
+                onClicked: datePopup.confirm()
             }
         }
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: day.width + month.width + year.width + 2 * popup.wheelSpacing
+            width: day.width + month.width + year.width + 2 * datePopup.wheelSpacing
             height: year.height
 
             WheelKeys {
                 id: keys
-                ready: popup.opened
-                onConfirmed: popup.confirm()
-                onDismissed: popup.close()
+                ready: datePopup.opened
+                onConfirmed: datePopup.confirm()
+                onDismissed: datePopup.close()
             }
-            LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: popup.leftOf("day"); width: 56; values: popup.form ? popup.form.daysIn(popup.pickedYear, popup.pickedMonth) : 31; first: 1 }
-            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: popup.leftOf("month"); width: 56; values: popup.form ? popup.form.monthsIn(popup.pickedYear) : 12; first: 1 }
-            LotteryWheel { id: year; objectName: "lotteryWheelYear"; x: popup.leftOf("year"); width: 80; values: popup.form ? popup.form.lastYear - popup.form.firstYear + 1 : 1; first: popup.form ? popup.form.firstYear : 1992 }
+            LotteryWheel { id: day; objectName: "lotteryWheelDay"; x: datePopup.leftOf("day"); width: 56; values: datePopup.form ? datePopup.form.daysIn(datePopup.pickedYear, datePopup.pickedMonth) : 31; first: 1 }
+            LotteryWheel { id: month; objectName: "lotteryWheelMonth"; x: datePopup.leftOf("month"); width: 56; values: datePopup.form ? datePopup.form.monthsIn(datePopup.pickedYear) : 12; first: 1 }
+            LotteryWheel { id: year; objectName: "lotteryWheelYear"; x: datePopup.leftOf("year"); width: 80; values: datePopup.form ? datePopup.form.lastYear - datePopup.form.firstYear + 1 : 1; first: datePopup.form ? datePopup.form.firstYear : 1992 }
         }
     }
 }

@@ -2,13 +2,14 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// A read-only field of the form's header: its label over its value, opening a picker on tap.
+// A read-only field of the form's header: its label over its value, opening a picker on tap, or on
+// Enter or Space once Tab reached it.
 Rectangle {
     id: field
 
     property string label
     property string value
-    signal tapped()
+    signal tapped(bool byKey)
 
     height: 56
     radius: 8
@@ -54,6 +55,10 @@ Rectangle {
     }
 
     TapHandler {
-        onTapped: field.tapped()
+        onTapped: field.tapped(false)
+    }
+
+    KeyTap {
+        onTapped: field.tapped(true)
     }
 }

@@ -62,6 +62,89 @@ Rectangle {
             onClicked: rowsEditor.viewModel.tapOutside()
         }
 
+        // Pinned at the top once the page scrolls past it. It comes before the rows, so that Tab
+        // goes from the header to the numbers.
+        Rectangle {
+            id: header
+            objectName: "lotteryFormHeader"
+            x: 16
+            y: Math.max(content.y + headerSlot.y, flick.contentY)
+            z: 2
+            width: flick.width - 32
+            height: headerColumn.height
+            color: Theme.background
+
+            Column {
+                id: headerColumn
+                width: parent.width
+                spacing: 12
+
+                Row {
+                    width: parent.width
+                    spacing: 12
+
+                    LotteryFormField {
+                        objectName: "lotteryGameField"
+                        width: (parent.width - 12) / 2
+                        label: S.current.lotteryInputGame
+                        value: viewModel.gameText
+                        onTapped: gameSheet.open()
+                    }
+                    LotteryFormField {
+                        objectName: "lotteryDateField"
+                        width: (parent.width - 12) / 2
+                        label: S.current.lotteryInputDate
+                        value: viewModel.dateText
+                        onTapped: byKey => datePopup.openAt(viewModel.pickerStart, byKey)
+                    }
+                }
+
+                Row {
+                    width: parent.width
+                    height: 36
+                    spacing: 12
+
+                    Text {
+                        width: parent.width - 3 * 36 - 3 * 12
+                        height: 36
+                        verticalAlignment: Text.AlignVCenter
+                        text: S.current.lotteryNumberRow
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                    }
+                    LotteryCounterButton {
+                        objectName: "lotteryRemoveRowButton"
+                        sign: "−"
+                        active: viewModel.canRemoveRow
+                        onTapped: viewModel.removeRow()
+                    }
+                    Text {
+                        objectName: "lotteryRowCount"
+                        width: 36
+                        height: 36
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: viewModel.rowCount
+                        textFormat: Text.PlainText
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                    }
+                    LotteryCounterButton {
+                        objectName: "lotteryAddRowButton"
+                        sign: "+"
+                        active: viewModel.canAddRow
+                        onTapped: viewModel.addRow()
+                    }
+                }
+            }
+        }
+
         Column {
             id: content
             x: 16
@@ -124,88 +207,6 @@ Rectangle {
             }
 
             Item { width: 1; height: 16 }
-        }
-
-        // Pinned at the top once the page scrolls past it.
-        Rectangle {
-            id: header
-            objectName: "lotteryFormHeader"
-            x: 16
-            y: Math.max(content.y + headerSlot.y, flick.contentY)
-            z: 2
-            width: flick.width - 32
-            height: headerColumn.height
-            color: Theme.background
-
-            Column {
-                id: headerColumn
-                width: parent.width
-                spacing: 12
-
-                Row {
-                    width: parent.width
-                    spacing: 12
-
-                    LotteryFormField {
-                        objectName: "lotteryGameField"
-                        width: (parent.width - 12) / 2
-                        label: S.current.lotteryInputGame
-                        value: viewModel.gameText
-                        onTapped: gameSheet.open()
-                    }
-                    LotteryFormField {
-                        objectName: "lotteryDateField"
-                        width: (parent.width - 12) / 2
-                        label: S.current.lotteryInputDate
-                        value: viewModel.dateText
-                        onTapped: datePopup.openAt(viewModel.pickerStart)
-                    }
-                }
-
-                Row {
-                    width: parent.width
-                    height: 36
-                    spacing: 12
-
-                    Text {
-                        width: parent.width - 3 * 36 - 3 * 12
-                        height: 36
-                        verticalAlignment: Text.AlignVCenter
-                        text: S.current.lotteryNumberRow
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.Bold
-                    }
-                    LotteryCounterButton {
-                        objectName: "lotteryRemoveRowButton"
-                        sign: "−"
-                        active: viewModel.canRemoveRow
-                        onTapped: viewModel.removeRow()
-                    }
-                    Text {
-                        objectName: "lotteryRowCount"
-                        width: 36
-                        height: 36
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: viewModel.rowCount
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 16
-                        font.weight: Font.Bold
-                    }
-                    LotteryCounterButton {
-                        objectName: "lotteryAddRowButton"
-                        sign: "+"
-                        active: viewModel.canAddRow
-                        onTapped: viewModel.addRow()
-                    }
-                }
-            }
         }
     }
 

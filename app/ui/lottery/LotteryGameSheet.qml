@@ -5,7 +5,9 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The game sheet: one row per game, the current one checked; a choice closes the sheet.
+// The game sheet: one row per game, the current one checked; a choice closes the sheet. It takes
+// the keys while it is open: Tab and the arrows go from row to row, Enter or Space chooses, and
+// the focus goes back where it was once it closes.
 Popup {
     id: sheet
     objectName: "lotteryGameSheet"
@@ -19,6 +21,7 @@ Popup {
     width: parent ? parent.width : 390
     modal: true
     dim: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     // The rows come from a repeater after the sheet has measured its content; follow them.
@@ -27,6 +30,8 @@ Popup {
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.6)
     }
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: sheet }
 
     onOpened: OverlayPopups.opened(sheet)
     onClosed: OverlayPopups.closed(sheet)
@@ -40,6 +45,9 @@ Popup {
     contentItem: Column {
         id: content
         bottomPadding: 16
+        focus: true
+
+        FocusArrows { area: content }
 
         Item {
             width: parent.width
@@ -98,13 +106,22 @@ Popup {
                     tint: Theme.primary
                 }
 
+                // The choice rebuilds the list, so the sheet closes first.
+                function choose() {
+                    const chosen = index
+                    sheet.close()
+                    sheet.chosen(chosen)
+                }
+
                 TapHandler {
-                    // The choice rebuilds the list, so the sheet closes first.
-                    onTapped: {
-                        const chosen = index
-                        sheet.close()
-                        sheet.chosen(chosen)
-                    }
+                    onTapped: parent.choose()
+                }
+                KeyTap {
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: 4
+                    onTapped: parent.choose()
                 }
             }
         }

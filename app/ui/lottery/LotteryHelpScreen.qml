@@ -6,7 +6,8 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The help overlay over the whole window: how to photograph a ticket, in three steps.
+// The help overlay over the whole window: how to photograph a ticket, in three steps. It takes the
+// keys while it is open and gives them back once it closes.
 Popup {
     id: overlay
     objectName: "lotteryHelpOverlay"
@@ -21,8 +22,11 @@ Popup {
     height: parent ? parent.height : 844
     modal: true
     dim: false
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: overlay }
 
     onOpened: OverlayPopups.opened(overlay)
     onClosed: OverlayPopups.closed(overlay)

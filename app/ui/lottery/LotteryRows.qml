@@ -21,6 +21,19 @@ Item {
         source: root.source
     }
 
+    // Tab from the controls above comes in at the first number, Shift+Tab from those below at the
+    // last; among the numbers the fields move the keys themselves.
+    component KeysEntry: Item {
+        required property bool forward
+        activeFocusOnTab: editorModel.editable
+        onActiveFocusChanged: {
+            if (activeFocus)
+                editorModel.arrive(forward)
+        }
+    }
+
+    KeysEntry { forward: true }
+
     RoundedBox {
         anchors.fill: parent
         color: Theme.surfaceBright
@@ -154,4 +167,6 @@ Item {
             }
         }
     }
+
+    KeysEntry { forward: false }
 }

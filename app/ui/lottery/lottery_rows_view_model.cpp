@@ -164,6 +164,15 @@ void LotteryRowsViewModel::enter(int row, int field) {
         Q_EMIT submitted();
 }
 
+void LotteryRowsViewModel::arrive(bool forward) {
+    if (!source_.editable || rows_.isEmpty())
+        return;
+    if (forward)
+        moveFocus(0, 0);
+    else
+        moveFocus(static_cast<int>(rows_.size()) - 1, fieldsPerRow - 1);
+}
+
 void LotteryRowsViewModel::tapOutside() {
     focus_.reset();
     Q_EMIT focusRequested(-1, -1, false);

@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void tab(int row, int field, bool forward);
     // Enter: the focus goes to the next field; from the last one the rows are submitted.
     Q_INVOKABLE void enter(int row, int field);
+    // The keys come in from the controls around the rows: going on, to the first field; going back,
+    // to the last.
+    Q_INVOKABLE void arrive(bool forward);
     // A tap outside every field: focus goes and the rows are validated.
     Q_INVOKABLE void tapOutside();
     Q_INVOKABLE void removeRow(int row);

@@ -187,32 +187,43 @@ CommonAlertDialog {
                     }
                     Item { width: 1; height: 16 }
 
-                    Row {
+                    // One stop of Tab: Left and Right go from picture to picture, Enter or Space
+                    // picks.
+                    CommonKeyList {
+                        objectName: "ratingPictures"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 272
+                        height: 48
+                        orientation: ListView.Horizontal
+                        interactive: false
                         spacing: (272 - 5 * 48) / 4
+                        model: 5
+                        currentIndex: Math.max(0, modal.screen.rating)
+                        onRowTaken: index => modal.screen.select(index)
 
-                        Repeater {
-                            model: 5
-                            Rectangle {
-                                objectName: "ratingPicture_" + index
-                                readonly property bool selected: modal.screen.rating === index
-                                width: 48
-                                height: 48
-                                radius: 24
-                                color: selected ? Theme.primaryContainer : "transparent"
-                                border.width: selected ? 2 : 0
-                                border.color: Theme.primary
+                        delegate: Rectangle {
+                            required property int index
+                            objectName: "ratingPicture_" + index
+                            readonly property bool selected: modal.screen.rating === index
+                            width: 48
+                            height: 48
+                            radius: 24
+                            color: selected ? Theme.primaryContainer : "transparent"
+                            border.width: selected ? 2 : 0
+                            border.color: Theme.primary
 
-                                Image {
-                                    anchors.fill: parent
-                                    anchors.margins: 8
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/assets/images/iconReview" + (index + 1) + ".png"
-                                }
-                                TapHandler {
-                                    onTapped: modal.screen.select(index)
-                                }
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 8
+                                fillMode: Image.PreserveAspectFit
+                                source: "qrc:/assets/images/iconReview" + (index + 1) + ".png"
+                            }
+                            TapHandler {
+                                onTapped: modal.screen.select(index)
+                            }
+                            KeyListRowFrame {
+                                anchors.margins: -3
+                                radius: 27
                             }
                         }
                     }

@@ -7,7 +7,9 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The sheet after a No: the reason, an optional comment and Submit.
+// The sheet after a No: the reason, an optional comment and Submit. It takes the keys while it is
+// open: Tab and the arrows go from one control to the next, Enter or Space picks a reason, and the
+// focus goes back where it was once it closes.
 Popup {
     id: sheet
     objectName: "resultSurveyBottomSheet"
@@ -24,10 +26,13 @@ Popup {
     height: Math.min(implicitHeight, parent ? parent.height * 0.95 : implicitHeight)
     modal: true
     dim: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: sheet }
 
     onOpened: OverlayPopups.opened(sheet)
     onClosed: OverlayPopups.closed(sheet)
@@ -56,10 +61,14 @@ Popup {
     }
 
     contentItem: Flickable {
+        id: scroll
+        focus: true
         implicitHeight: content.implicitHeight
         contentHeight: content.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+
+        FocusArrows { area: scroll }
 
         ColumnLayout {
             id: content
@@ -124,6 +133,11 @@ Popup {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: answer.select(index)
+                        }
+                        KeyTap {
+                            anchors.leftMargin: -8
+                            anchors.rightMargin: -8
+                            onTapped: answer.select(index)
                         }
                     }
                 }

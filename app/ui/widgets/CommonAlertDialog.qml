@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Tivora.Widgets
 
 // Shows its content as a modal dialog over a black barrier at 60 % opacity; `closed` tells
-// that it went away. A tap outside closes it only when it is dismissible.
+// that it went away. A tap outside closes it only when it is dismissible. It takes the keys while
+// it is open, Tab going round its controls, and gives them back once it closes.
 Popup {
     id: dialog
 
@@ -13,6 +14,7 @@ Popup {
     anchors.centerIn: parent
     modal: true
     dim: true
+    focus: true
     padding: 0
     margins: 24
     background: null
@@ -21,6 +23,8 @@ Popup {
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.6)
     }
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: dialog }
 
     onOpened: OverlayPopups.opened(dialog)
     onClosed: OverlayPopups.closed(dialog)

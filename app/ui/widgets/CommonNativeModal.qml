@@ -1,8 +1,8 @@
 import QtQuick
 import Tivora.Theme
 
-// A native-style alert: the title, the message and a row of plain actions. `actions` lists
-// their labels; `triggered` tells which was tapped.
+// A native-style alert: the title, the message and a row of plain actions, which Tab reaches.
+// `actions` lists their labels; `triggered` tells which was tapped.
 Rectangle {
     id: modal
 
@@ -100,6 +100,10 @@ Rectangle {
                 }
 
                 TapHandler {
+                    onTapped: modal.triggered(index)
+                }
+                KeyTap {
+                    anchors.margins: 4
                     onTapped: modal.triggered(index)
                 }
             }

@@ -47,16 +47,7 @@ Popup {
         bottomPadding: sheet.systemBottomInset + 16
         focus: true
 
-        // Up and Down go round the controls as Shift+Tab and Tab do.
-        Keys.onPressed: event => {
-            if (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)
-                return
-            const forward = event.key === Qt.Key_Down
-            const next = column.Window.activeFocusItem.nextItemInFocusChain(forward)
-            if (next)
-                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-            event.accepted = true
-        }
+        FocusArrows { area: column }
 
         Item {
             id: handle

@@ -14,6 +14,9 @@ QtObject {
             before = popup.parent ? popup.parent.Window.activeFocusItem : null
         }
         function onClosed() {
+            // The next opening starts with none of the pop-up's controls focused.
+            if (popup.contentItem)
+                popup.contentItem.focus = true
             if (before && before.visible)
                 before.forceActiveFocus()
             before = null

@@ -147,4 +147,24 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult keysShownOn(QQuickWindow* window, QQuickItem* control) {
+    if (!control)
+        return ::testing::AssertionFailure() << "no control";
+    QQuickItem* focused = window->activeFocusItem();
+    if (!focused || (focused != control && !control->isAncestorOf(focused)))
+        return ::testing::AssertionFailure() << "the keys are on " << (focused ? focused->metaObject()->className() : "nothing")
+                                             << " " << (focused ? focused->objectName().toStdString() : "") << ", not on "
+                                             << control->objectName().toStdString();
+    if (focused->inherits("QQuickTextInput"))
+        return drawnAndUsable(window, focused);
+    QList<QQuickItem*> parts = control->childItems();
+    while (!parts.isEmpty()) {
+        QQuickItem* part = parts.takeFirst();
+        if (part->isVisible() && part->objectName().endsWith(QLatin1String("Focus")))
+            return drawnAndUsable(window, part);
+        parts += part->childItems();
+    }
+    return ::testing::AssertionFailure() << control->objectName().toStdString() << " shows no outline";
+}
+
 }  // namespace test

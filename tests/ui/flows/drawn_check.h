@@ -23,4 +23,9 @@ namespace test {
 // deliver a press there.
 QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint);
 
+// The keys are on the control or on a part of it (a list's current row, a field's input), and a
+// person sees it: a text field by its own border, any other control by the outline it shows round
+// itself or its current row (an item named "…Focus").
+::testing::AssertionResult keysShownOn(QQuickWindow* window, QQuickItem* control);
+
 }  // namespace test

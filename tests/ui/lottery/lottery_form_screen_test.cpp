@@ -3,6 +3,7 @@
 #include "domain/lottery/no_internet_connection_error.h"
 #include "lottery_screen_fixture.h"
 #include "support/wheel_scrolling.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/lottery/lottery_form_screen_params.h"
 #include "ui/lottery/lottery_form_screen_view_model.h"
 #include "ui/lottery/lottery_result_screen_params.h"
@@ -436,6 +437,68 @@ TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTi
     EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QStringLiteral("lottery"));
     ASSERT_TRUE(runUntil([&] { return location() != formLocation; }));
     EXPECT_EQ(location(), QStringLiteral("/lottery-camera/lottery-result-screen"));
+}
+
+// Tab reaches the form from top to bottom, each control outlined, then goes round the numbers;
+// Enter or Space opens the game sheet or the date pop-up, or presses "−" or "+", and the keys come
+// back to the field whose pop-up closed.
+TEST_F(LotteryFormScreenTest, TabReachesTheHeaderFromTopToBottomAndItsKeysOpenThePickersAndCountTheRows) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2020, 6, 15),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6)}),
+                         true));
+    QQuickWindow* window = harness->window();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, key, modifiers);
+        test::settle();
+    };
+    const auto keysOn = [&](const char* name) { return test::keysShownOn(window, item(QString::fromLatin1(name))); };
+    for (const char* control : {"lotteryFormClose", "lotteryPrizesOddsAction", "lotteryGameField", "lotteryDateField",
+                                "lotteryRemoveRowButton", "lotteryAddRowButton"}) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(keysOn(control)) << "after Tab";
+    }
+
+    // "−" at the limit of one row stays a stop and does nothing.
+    press(Qt::Key_Return);
+    EXPECT_EQ(rows()->rowCount(), 2);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+    EXPECT_EQ(rows()->rowCount(), 1);
+    EXPECT_TRUE(keysOn("lotteryRemoveRowButton"));
+
+    // Opened from the keys, the date pop-up marks the wheel they turn at once.
+    const auto wheelMarked = [&] {
+        const auto marks = harness->root()->findChildren<QQuickItem*>(QStringLiteral("wheelMark"));
+        return std::ranges::any_of(marks, [](QQuickItem* mark) { return mark->isVisible(); });
+    };
+    const struct {
+        const char* field;
+        Qt::Key key;
+        const char* popup;
+        bool marksAWheel;
+    } pickers[] = {{"lotteryDateField", Qt::Key_Space, "lotteryDatePopup", true},
+                   {"lotteryGameField", Qt::Key_Return, "lotteryGameSheet", false}};
+    for (const auto& picker : pickers) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(keysOn(picker.field));
+        press(picker.key);
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QString::fromLatin1(picker.popup)); })) << picker.popup;
+        EXPECT_EQ(wheelMarked(), picker.marksAWheel);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitUntil([&] { return !popup(QString::fromLatin1(picker.popup))->property("visible").toBool(); }));
+        EXPECT_TRUE(keysOn(picker.field)) << "after " << picker.popup << " closed";
+    }
+
+    // From the header Tab goes on to the first number, its digits selected, and then round the numbers.
+    for (int stop = 0; stop < 4; ++stop)
+        press(Qt::Key_Tab);
+    EXPECT_TRUE(focusedOn(0, 0));
+    EXPECT_EQ(input(0, 0)->property("selectedText"), QStringLiteral("01"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(focusedOn(0, 5));
+    EXPECT_EQ(form()->bloc()->ticket().type(), LotteryTicketType::megamillions);
+    EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2020, 6, 15));
 }
 
 TEST_F(LotteryFormScreenTest, EnterInTheLastNumberChecksNothingWhileTheTicketIsIncomplete) {

@@ -2,6 +2,7 @@
 #include "domain/result/send_result_survey_service.h"
 #include "result_screen_fixture.h"
 #include "support/key_clicks.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/result/result_survey_sheet_model.h"
 #include "ui/result/result_survey_view_model.h"
 
@@ -125,6 +126,33 @@ TEST_F(ResultSurveyViewTest, EnterInTheCommentSubmitsOnlyWhenSubmitIsOn) {
     EXPECT_TRUE(test::waitUntil([&] { return !sheet->property("opened").toBool(); }));
     EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
     EXPECT_TRUE(companion.state().showThanksCard);
+}
+
+// From the keys alone: Tab reaches the reasons, outlined, and the arrows walk them; Space picks
+// one, Tab goes on to the comment and to Submit, and Enter there sends the answer.
+TEST_F(ResultSurveyViewTest, TheSheetWorksFromTheKeys) {
+    auto* sheet = openTheDetailedSheet();
+    ASSERT_TRUE(sheet);
+    QQuickWindow* window = harness.window();
+    const auto keysOn = [&](const char* name) { return test::keysShownOn(window, item(QString::fromLatin1(name))); };
+    const struct {
+        Qt::Key key;
+        const char* focused;
+    } steps[] = {{Qt::Key_Tab, "surveyOption0"}, {Qt::Key_Down, "surveyOption1"}, {Qt::Key_Down, "surveyOption2"},
+                 {Qt::Key_Space, "surveyOption2"}, {Qt::Key_Tab, "surveyComment"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(window, step.key);
+        settle();
+        EXPECT_TRUE(keysOn(step.focused)) << "after key " << step.key;
+    }
+    EXPECT_FALSE(item(QStringLiteral("surveySubmit"))->isEnabled());
+    test::keyClicks(window, "Label is blurry");
+    QTest::keyClick(window, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(keysOn("surveySubmit"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([&] { return !sheet->property("opened").toBool(); }));
+    EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}, {"other", "Label is blurry"}}));
 }
 
 }  // namespace

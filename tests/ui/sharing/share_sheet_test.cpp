@@ -449,13 +449,17 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
     share({std::nullopt, std::nullopt, {path}, std::nullopt});
     QQuickWindow* window = harness.window();
-    // The outline a control draws while it has the keys.
+    // The outline a control shows while it has the keys; a list's rows may still be on their way.
     const auto framed = [&](const char* name) -> QQuickItem* {
-        for (QQuickItem* part : item(name)->findChildren<QQuickItem*>()) {
-            if (part->objectName().endsWith(QLatin1String("Focus")))
-                return part;
-        }
-        return nullptr;
+        QQuickItem* frame = nullptr;
+        test::waitUntil([&] {
+            for (QQuickItem* part : item(name)->findChildren<QQuickItem*>()) {
+                if (part->isVisible() && part->objectName().endsWith(QLatin1String("Focus")))
+                    frame = part;
+            }
+            return frame != nullptr;
+        });
+        return frame;
     };
 
     const struct {

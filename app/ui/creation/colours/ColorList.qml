@@ -3,8 +3,9 @@ import Tivora.Theme
 import "../../widgets"
 
 // One palette row: a ring marks the selected colour; a colour equal to the sheet's surface gets a
-// thin outline so that it stays visible.
-ListView {
+// thin outline so that it stays visible. From the keyboard the row is one stop: Left and Right go
+// from swatch to swatch, starting at the selected one, and Enter or Space selects.
+CommonKeyList {
     id: list
 
     property var colors: []
@@ -15,6 +16,7 @@ ListView {
     orientation: ListView.Horizontal
     boundsBehavior: Flickable.StopAtBounds
     model: colors
+    onRowTaken: index => tapped(index)
 
     HorizontalWheelScroll { flickable: list }
 
@@ -24,9 +26,16 @@ ListView {
         if (count > selectedIndex && width > 0)
             positionViewAtIndex(selectedIndex, ListView.Contain)
     }
-    onSelectedIndexChanged: revealSelected()
-    onCountChanged: revealSelected()
+    // The keys start at the selected colour.
+    function standAtSelected() {
+        if (count > selectedIndex)
+            currentIndex = selectedIndex
+        revealSelected()
+    }
+    onSelectedIndexChanged: standAtSelected()
+    onCountChanged: standAtSelected()
     onWidthChanged: revealSelected()
+    Component.onCompleted: standAtSelected()
 
     delegate: Item {
         objectName: list.objectName + "_" + index
@@ -52,6 +61,12 @@ ListView {
                 border.width: 1
                 border.color: Qt.colorEqual(modelData, Theme.surface) ? Theme.scrim : "transparent"
             }
+        }
+
+        KeyListRowFrame {
+            control: ring
+            anchors.margins: -3
+            radius: 30
         }
 
         MouseArea {

@@ -7,7 +7,8 @@ import Tivora.Widgets
 import "../../widgets"
 
 // The colour sheet: a live preview over the two palettes and the save button. "Cancel", a drag
-// down or a tap outside closes it without saving.
+// down or a tap outside closes it without saving. It takes the keys while it is open: Tab and the
+// arrows go from one control to the next, and the focus goes back where it was once it closes.
 Item {
     id: root
 
@@ -34,6 +35,7 @@ Item {
         width: parent ? parent.width : 390
         modal: true
         dim: true
+        focus: true
         padding: 0
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
@@ -55,6 +57,9 @@ Item {
 
         contentItem: Column {
             id: content
+            focus: true
+
+            FocusArrows { area: content }
 
             // The top border.
             Rectangle {
@@ -92,6 +97,11 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: sheet.close()
+                }
+                KeyTap {
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: -4
+                    onTapped: sheet.close()
                 }
             }
             Item { width: 1; height: sheet.small ? 8 : 24 }
@@ -178,6 +188,8 @@ Item {
                 dragged = 0
             }
         }
+
+        readonly property FocusReturn focusReturn: FocusReturn { popup: sheet }
 
         onOpened: OverlayPopups.opened(sheet)
         onClosed: {

@@ -7,7 +7,9 @@ import Tivora.Widgets
 import "../../widgets"
 
 // The bottom sheet of countries of the phone field: a search line, then flag, name and calling
-// code per row.
+// code per row. It takes the keys while it is open: Tab goes between the search and the list, Down
+// from the search goes to the list, whose rows the arrows walk and Enter or Space picks, and the
+// focus goes back where it was once it closes.
 Popup {
     id: root
 
@@ -16,6 +18,7 @@ Popup {
     parent: Overlay.overlay
     objectName: "countryPickerSheet"
     modal: true
+    focus: true
     x: 0
     width: parent ? parent.width : 0
     height: parent ? Math.round(parent.height * 0.75) : 0
@@ -23,6 +26,8 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: search.text = ""
+    readonly property FocusReturn focusReturn: FocusReturn { popup: root }
+
     onOpened: OverlayPopups.opened(root)
     onClosed: {
         countries.search = ""
@@ -35,7 +40,11 @@ Popup {
     }
 
     contentItem: Column {
+        id: content
         topPadding: 16
+        focus: true
+
+        FocusArrows { area: content }
 
         TextField {
             id: search
@@ -66,13 +75,14 @@ Popup {
             }
         }
 
-        ListView {
+        CommonKeyList {
             objectName: "countryList"
             width: root.width
             height: root.height - 16 - search.height
             clip: true
             topMargin: 8
             model: CountryListModel { id: countries }
+            onRowTaken: index => itemAtIndex(index).pick()
 
             Text {
                 objectName: "countryListEmpty"
@@ -90,11 +100,17 @@ Popup {
                 objectName: "country_" + model.code
                 width: ListView.view.width
                 height: 56
+                // The list is the one stop of the keys.
+                focusPolicy: Qt.NoFocus
                 background: null
-                onClicked: {
+                onClicked: pick()
+
+                function pick() {
                     root.picked(model.code)
                     root.close()
                 }
+
+                KeyListRowFrame {}
                 contentItem: Row {
                     leftPadding: 16
                     spacing: 12

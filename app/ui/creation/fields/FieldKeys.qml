@@ -2,7 +2,7 @@ import QtQuick
 
 // Tab, Shift+Tab and Enter in a creation input: the focus coordinator above it moves the focus
 // through the form's fields; Enter in the last field submits the form. Space and Alt+Down open the
-// picker of a date or choice field.
+// picker of a date or choice field, Alt+Down the country sheet of a phone number.
 QtObject {
     required property Item input
 
@@ -21,7 +21,12 @@ QtObject {
     }
 
     function opensPicker(event) {
-        return event.key === Qt.Key_Space || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+        return event.key === Qt.Key_Space || opensList(event)
+    }
+
+    // Alt+Down alone opens the list of a field that takes spaces as text: a phone number's countries.
+    function opensList(event) {
+        return event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)
     }
 
     // Keeps the input's caret in view, and `below` with it when both fit.

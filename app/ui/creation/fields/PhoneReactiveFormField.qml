@@ -6,8 +6,8 @@ import Tivora.L10n
 import Tivora.Widgets
 
 // An international phone number: a country button (flag and calling code) opening the country
-// sheet, then the national number in digits. An empty number starts in the device's country once;
-// a country the user picked is kept.
+// sheet, as Alt+Down in the number does, then the national number in digits. An empty number
+// starts in the device's country once; a country the user picked is kept.
 Column {
     id: root
 
@@ -103,12 +103,18 @@ Column {
             Keys.onBacktabPressed: keys.tab(false)
             Keys.onReturnPressed: keys.enter()
             Keys.onEnterPressed: keys.enter()
+            Keys.onPressed: event => {
+                if (!sheet.visible && keys.opensList(event)) {
+                    event.accepted = true
+                    sheet.open()
+                }
+            }
             onTextEdited: {
                 if (root.control)
                     root.control.setPhone(root.control.phoneCountry, text)
             }
             onActiveFocusChanged: {
-                if (!activeFocus && root.control)
+                if (!activeFocus && !sheet.visible && root.control)
                     root.control.markAsTouched()
             }
         }

@@ -1,0 +1,245 @@
+#include "application/creation/colours/qr_colour_preferences.h"
+#include "support/themed_screenshots.h"
+#include "ui/flows/flow_fixture.h"
+#include "ui/lottery/lottery_camera_screen_view_model.h"
+#include "ui/rating/rating_modal_screen.h"
+#include "ui/rating/rating_modals.h"
+#include "ui/widgets/screen_dialogs.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace {
+
+// The sheets and dialogs as a person with a keyboard uses them, over the real shell.
+class SheetKeysFlowTest : public test::FlowTest {
+protected:
+    struct Sheet {
+        const char* popup;
+        // Brings the app to where the pop-up opens, then opens it.
+        std::function<::testing::AssertionResult()> prepare;
+        std::function<void()> open;
+        // Its controls in the order Tab reaches them.
+        QStringList controls;
+        // Opened again: keys that take one of its choices, and what that did.
+        std::function<::testing::AssertionResult()> take;
+    };
+
+    QQuickWindow* window() const { return harness->window(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window(), key, modifiers);
+        QTest::qWait(30);
+    }
+    void pressEach(std::initializer_list<Qt::Key> keys) const {
+        for (Qt::Key key : keys)
+            press(key);
+    }
+    QObject* popup(const char* name) const {
+        return harness->root()->findChild<QObject*>(QString::fromLatin1(name));
+    }
+    bool opened(const char* name) const {
+        return test::waitUntil([&] {
+            QObject* found = popup(name);
+            return found && found->property("opened").toBool();
+        });
+    }
+    bool closed(const char* name) const {
+        return test::waitUntil([&] {
+            QObject* found = popup(name);
+            return !found || !found->property("visible").toBool();
+        });
+    }
+    ::testing::AssertionResult keysOn(const QString& name) const {
+        QQuickItem* control = item(name);
+        if (!control)
+            return ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        return test::keysShownOn(window(), control);
+    }
+
+    ::testing::AssertionResult openSettings() { return tap(QStringLiteral("tabItem4")); }
+    ::testing::AssertionResult openVCardForm() {
+        if (auto menu = tap(QStringLiteral("tabItem3")); !menu)
+            return menu;
+        if (auto form = tap(QStringLiteral("createCode_vcard")); !form)
+            return form;
+        return drawn(QStringLiteral("vcard_phoneNumber"));
+    }
+    void clickInto(const char* field) const {
+        scrollTo(QString::fromLatin1(field));
+        harness->click(item(QString::fromLatin1(field))->property("input").value<QQuickItem*>());
+        QTest::qWait(30);
+    }
+    ::testing::AssertionResult openLotteryForm() {
+        AppRouter::instance().go(QStringLiteral("/lottery-camera"));
+        auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+        if (!camera)
+            return ::testing::AssertionFailure() << "no lottery camera";
+        camera->enterManually();
+        return drawn(QStringLiteral("lotteryGameField"));
+    }
+    ::testing::AssertionResult openHistoryWithARecord() {
+        AppRouter::instance().go(QStringLiteral("/camera"));
+        if (auto scanned = scanAQrCode(); !scanned)
+            return scanned;
+        if (auto result = tap(QStringLiteral("resultCloseButton")); !result)
+            return result;
+        if (auto history = tap(QStringLiteral("tabItem1")); !history)
+            return history;
+        return drawn(QStringLiteral("historyRow0"));
+    }
+    void presentRating() { RatingModals::instance().present(new RatingModalScreen([]() -> QCoro::Task<> { co_return; }, harness->root())); }
+};
+
+// Each sheet or dialog takes the keys as it opens: Tab and Shift+Tab go round every control, the
+// one with the keys outlined; Escape closes it and the keys go back where they were. Enter, Space
+// and the arrows then take one of its choices.
+TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoicesFromTheKeys) {
+    ASSERT_TRUE(start());
+    const auto nothing = [] { return ::testing::AssertionSuccess(); };
+    const Sheet sheets[] = {
+        {"colorSelectionSheet",
+         [&] {
+             // Stored colours: the second foreground and the third background.
+             const auto storage = locator.get<LocalStorageService>();
+             test::waitFor(storage->write(QrColourPreferences::foregroundKey, Value(QStringLiteral("ffd42c8a"))));
+             test::waitFor(storage->write(QrColourPreferences::backgroundKey, Value(QStringLiteral("ffa7ecc0"))));
+             return openSettings();
+         },
+         [&] { EXPECT_TRUE(tap(QStringLiteral("settingsColors"))); },
+         {"colorSheetCancel", "foregroundColors", "backgroundColors", "colorSheetSave"},
+         [&] {
+             // Each palette's stop starts at its selected colour; the arrows walk it.
+             pressEach({Qt::Key_Tab, Qt::Key_Tab});
+             if (auto on = keysOn(QStringLiteral("foregroundColors_1")); !on)
+                 return on;
+             pressEach({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+             if (item(QStringLiteral("foregroundColors"))->property("selectedIndex").toInt() != 3)
+                 return ::testing::AssertionFailure() << "the fourth foreground colour is not selected";
+             press(Qt::Key_Down);
+             if (auto on = keysOn(QStringLiteral("backgroundColors_2")); !on)
+                 return on;
+             pressEach({Qt::Key_Left, Qt::Key_Space});
+             return item(QStringLiteral("backgroundColors"))->property("selectedIndex").toInt() == 1
+                        ? keysOn(QStringLiteral("backgroundColors_1"))
+                        : ::testing::AssertionFailure() << "the second background colour is not selected";
+         }},
+        {"ratingModal", nothing, [&] { presentRating(); }, {"ratingPictures", "ratingCancel"},
+         [&] {
+             pressEach({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+             if (auto picked = keysOn(QStringLiteral("ratingPicture_3")); !picked)
+                 return picked;
+             // The fourth picture asks no opinion: Submit is on and a stop of Tab.
+             pressEach({Qt::Key_Tab, Qt::Key_Tab});
+             if (auto on = keysOn(QStringLiteral("ratingSubmit")); !on)
+                 return on;
+             press(Qt::Key_Escape);
+             return ::testing::AssertionSuccess();
+         }},
+        {"settingsDialog", nothing, [] { ScreenDialogs::instance().show(QStringLiteral("contactsSettings")); },
+         {"nativeModalAction0", "nativeModalAction1"},
+         [&] {
+             pressEach({Qt::Key_Tab, Qt::Key_Return});
+             return closed("settingsDialog") ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << "Enter on Cancel left it open";
+         }},
+        {"countryPickerSheet",
+         [&] {
+             if (auto form = openVCardForm(); !form)
+                 return form;
+             clickInto("vcard_phoneNumber");
+             return ::testing::AssertionSuccess();
+         },
+         [&] { press(Qt::Key_Down, Qt::AltModifier); }, {"countrySearchField", "countryList"},
+         [&] {
+             const QString before = item(QStringLiteral("phoneCallingCode"))->property("text").toString();
+             // Down from the search goes to the list, whose rows it then walks.
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+             if (!closed("countryPickerSheet"))
+                 return ::testing::AssertionFailure() << "Enter on a country left the sheet open";
+             if (item(QStringLiteral("phoneCallingCode"))->property("text").toString() == before)
+                 return ::testing::AssertionFailure() << "the country stayed " << before.toStdString();
+             return ::testing::AssertionSuccess();
+         }},
+        {"leaveCreationDialog",
+         [&] {
+             clickInto("vcard_name");
+             harness->typeText(QStringLiteral("Ana"));
+             return ::testing::AssertionSuccess();
+         },
+         [&] { pressEscape(); }, {"leaveCreationCancel", "leaveCreationLeave"}, nullptr},
+        {"lotteryGameSheet",
+         [&] {
+             if (auto form = openLotteryForm(); !form)
+                 return form;
+             // Past "Close" and the prizes action.
+             pressEach({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+             return keysOn(QStringLiteral("lotteryGameField"));
+         },
+         [&] { press(Qt::Key_Return); }, {"lotteryGame_0", "lotteryGame_1"},
+         [&] {
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+             if (!closed("lotteryGameSheet"))
+                 return ::testing::AssertionFailure() << "Space on a game left the sheet open";
+             if (item(QStringLiteral("lotteryGameFieldValue"))->property("text").toString() != QLatin1String("Powerball"))
+                 return ::testing::AssertionFailure() << "the game is not Powerball";
+             return keysOn(QStringLiteral("lotteryGameField"));
+         }},
+        {"lotteryHelpOverlay",
+         [&] {
+             AppRouter::instance().go(QStringLiteral("/lottery-camera"));
+             return drawn(QStringLiteral("lotteryHelpButton"));
+         },
+         [&] { (void)tap(QStringLiteral("lotteryHelpButton")); }, {"lotteryHelpContinue"}, nullptr},
+        {"historySortSheet", [&] { return openHistoryWithARecord(); }, [&] { (void)tap(QStringLiteral("historySortButton")); },
+         {"historySort0", "historySort1", "historySort2", "historySort3"},
+         [&] {
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+             if (!closed("historySortSheet"))
+                 return ::testing::AssertionFailure() << "Enter on an order left the sheet open";
+             return popup("historySortSheet")->property("selectedSort").toInt() == 1
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the oldest first is not the order";
+         }},
+        {"codeOptionsDeleteDialog", nothing,
+         [&] {
+             (void)tap(QStringLiteral("codeBoxDetails"));
+             opened("codeOptionsSheet");
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+         },
+         {"codeOptionsDeleteCancel", "codeOptionsDeleteYes"}, nullptr},
+    };
+
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.popup);
+        ASSERT_TRUE(sheet.prepare());
+        QPointer<QQuickItem> before = window()->activeFocusItem();
+        sheet.open();
+        ASSERT_TRUE(opened(sheet.popup));
+        ASSERT_TRUE(drawn(sheet.controls.first()));
+        for (const QString& control : sheet.controls + QStringList{sheet.controls.first()}) {
+            press(Qt::Key_Tab);
+            EXPECT_TRUE(keysOn(control)) << "after Tab";
+        }
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(keysOn(sheet.controls.last())) << "after Shift+Tab";
+        harness->grabTo(QStringLiteral("%1/%2_%3.png")
+                            .arg(test::screenshotFolder(QStringLiteral("sheet_keys")), QString::fromLatin1(sheet.popup),
+                                 GetParam() == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        pressEscape();
+        ASSERT_TRUE(closed(sheet.popup));
+        EXPECT_TRUE(test::waitUntil([&] { return window()->activeFocusItem() == before; }))
+            << "the keys did not go back to " << (before ? before->objectName().toStdString() : "nothing");
+        if (!sheet.take)
+            continue;
+        sheet.open();
+        ASSERT_TRUE(opened(sheet.popup));
+        EXPECT_TRUE(sheet.take());
+        if (!closed(sheet.popup))
+            pressEscape();
+    }
+}
+
+TIVORA_FLOWS_IN_BOTH_THEMES(SheetKeysFlowTest);
+
+}  // namespace
