@@ -80,8 +80,12 @@ void QmlHarness::click(QQuickItem* item) const {
 
 void QmlHarness::typeText(const QString& text) const {
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        // A line break is typed as the Return key, as a keyboard sends it.
+        const bool lineBreak = c == u'\n';
+        const int key = lineBreak ? Qt::Key_Return : Qt::Key_unknown;
+        const QString typed = lineBreak ? QStringLiteral("\r") : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
         QGuiApplication::sendEvent(window_, &press);
         QGuiApplication::sendEvent(window_, &release);
     }

@@ -564,6 +564,7 @@ TEST_F(FormFieldsTest, ALongTextScrollsInsideItsBoxAndKeepsTheCaretInView) {
         harness.typeText(c.typed);
         settle();
         QQuickItem* input = inputOf(c.field);
+        ASSERT_EQ(input->property("text").toString(), c.typed);
         const QRectF box = boxOf(c.field);
         const QRectF caret = input->mapRectToScene(input->property("cursorRectangle").toRectF());
         EXPECT_TRUE(box.contains(caret)) << caret.x() << "," << caret.y() << " outside " << box.x() << "," << box.y()
