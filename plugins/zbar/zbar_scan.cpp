@@ -1,5 +1,6 @@
 // libTivoraZbar.so: ZBar over QR codes and the retail symbologies, opened by the app on the first
 // read that needs it so that ZBar and what it brings (video capture, JPEG, X11) load only then.
+#include "domain/codes/retail_symbol_modules.h"
 #include "infrastructure/scanner/zbar_read.h"
 
 #include <QByteArray>
@@ -40,17 +41,7 @@ CodeSymbologies symbologyOf(zbar_symbol_type_t type) {
     }
 }
 
-// The width of a retail symbol in modules (narrowest bars), guards included.
-int modulesOf(zbar_symbol_type_t type) {
-    switch (type) {
-    case ZBAR_UPCE:
-        return 51;
-    case ZBAR_EAN8:
-        return 67;
-    default:
-        return 95;
-    }
-}
+int modulesOf(zbar_symbol_type_t type) { return retailSymbolModules(symbologyOf(type)); }
 
 // The smallest upright rectangle around ZBar's marks of a symbol, which must have some.
 QRect marksBounds(const zbar_symbol_t* symbol) {
@@ -126,8 +117,7 @@ bool seenFromBothEnds(const zbar_symbol_t* symbol, zbar_symbol_type_t type) {
     if (zbar_symbol_get_loc_size(symbol) == 0)
         return false;
     const QRect bounds = marksBounds(symbol);
-    const ScanLine line = lineAcross(symbol);
-    const double along = std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+    const double along = lineAcross(symbol).length();
     return std::max(bounds.width(), bounds.height()) > modulesOf(type) && along > modulesOf(type) / 2.0;
 }
 

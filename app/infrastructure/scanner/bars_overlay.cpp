@@ -196,7 +196,7 @@ Overlay bentOverlay(const Profile& profile, const Bars& bars, Overlay overlay) {
 }  // namespace
 
 std::optional<Profile> Profile::along(const LuminanceImage& image, const ScanLine& line, double margin) {
-    const double length = std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+    const double length = line.length();
     if (image.isEmpty() || length <= 0)
         return std::nullopt;
     const QPointF step = (line.to - line.from) / length;

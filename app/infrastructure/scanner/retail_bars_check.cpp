@@ -1,5 +1,7 @@
 #include "infrastructure/scanner/retail_bars_check.h"
 
+#include "domain/codes/retail_symbol_modules.h"
+
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -105,19 +107,6 @@ double digitMisfit(const Profile& profile, Bars bars, const Overlay& overlay, in
     return misfit;
 }
 
-int modulesOf(CodeSymbologies symbology) {
-    switch (symbology) {
-    case CodeSymbologies::UPCE:
-        return 51;
-    case CodeSymbologies::EAN_8:
-        return 67;
-    default:
-        return 95;
-    }
-}
-
-double lengthOf(const ScanLine& line) { return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y()); }
-
 }  // namespace
 
 std::optional<Bars> retailBars(const ReadCodeResponse& read) {
@@ -137,8 +126,8 @@ std::optional<Bars> retailBars(const ReadCodeResponse& read) {
 }
 
 bool lineMayHoldTheSymbol(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
-    const double length = lengthOf(line);
-    if (length >= modulesOf(read.symbology()))
+    const double length = line.length();
+    if (length >= retailSymbolModules(read.symbology()))
         return true;
     // Beyond the blur of the last bars, from 1.5 to 4 pixels past each end.
     const auto profile = Profile::along(image, line, 4);
@@ -162,7 +151,7 @@ bool barsContradictRead(const LuminanceImage& image, const ScanLine& line, const
     if (!bars)
         return false;
     const int modules = int(bars->size());
-    const double length = lengthOf(line);
+    const double length = line.length();
     if (length < modules)
         return false;
     const auto profile = Profile::along(image, line, 3 * length / modules + 4);
