@@ -26,6 +26,9 @@ Item {
         title: root.viewModel.subject
         // The file list fills in once the sheet is open: the sheet grows with it.
         height: implicitHeight
+        // A modal pop-up takes the mouse wheel's turns meant for a pop-up opened over it: under
+        // the save dialog, which covers the window, the sheet stops being modal.
+        modal: !saveDialog.visible
 
         PlainLabel {
             id: shareText

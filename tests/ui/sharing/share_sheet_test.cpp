@@ -7,6 +7,7 @@
 #include "support/key_clicks.h"
 #include "support/temp_folder.h"
 #include "support/temp_preferences.h"
+#include "support/wheel_scrolling.h"
 #include "ui/sharing/share_sheet_texts.h"
 #include "ui/widgets/overlay_popups.h"
 #include "ui/widgets/widget_gallery.h"
@@ -583,3 +584,31 @@ TEST_F(ShareSheetTest, CopyAndOpenAreInTheUsersLanguage) {
 }
 
 }  // namespace
+
+// The save dialog stands over the share sheet: the mouse wheel scrolls its folders, a click goes
+// into one, and the sheet stays beneath until the file is saved there.
+TEST_F(ShareSheetTest, TheMouseWheelScrollsTheSaveDialogsFoldersOverTheSheet) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
+    test::TempFolder target;
+    for (int i = 10; i < 50; ++i)
+        ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("folder%1").arg(i)));
+    test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* list = item("saveDialogList");
+    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 40; }));
+
+    test::turnWheel(list, -3 * 120);
+    ASSERT_TRUE(test::waitUntil([&] { return list->property("contentY").toDouble() > 100; }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::whollyInside(item("saveDialogItem_12"), list); }));
+    click("saveDialogItem_12");
+    const QString chosen = QDir(target.path()).filePath(QStringLiteral("folder22"));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->property("currentFolder").toUrl() == QUrl::fromLocalFile(chosen); }));
+    EXPECT_TRUE(sheet()->property("opened").toBool());
+
+    click("saveDialogSave");
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(contentsOf(QDir(chosen).filePath(QStringLiteral("codes.csv"))), QByteArray("a,b"));
+    expectDrawn(item("shareSheetSaved"));
+}
