@@ -20,6 +20,8 @@ QCoro::Task<> ReaderCameraController::closeCamera() {
 }
 
 void ReaderCameraController::stopCameraAnalysis() {
+    if (widget_)
+        widget_->analysisStopped();
     startDetached(cameraManager_->stopImageStream());
 }
 

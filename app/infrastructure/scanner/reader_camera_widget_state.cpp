@@ -108,6 +108,7 @@ QCoro::Task<> ReaderCameraWidgetState::disposeCamera() {
     const auto cameraManager = cameraManager_;
     if (params_.analyzeFrames) {
         isProcessing_ = false;
+        ++analysisRound_;
         const auto reader = frameReader_;
         co_await reader->stopProcessing();
     }
@@ -152,10 +153,11 @@ QCoro::Task<> ReaderCameraWidgetState::analyse(std::shared_ptr<const CameraImage
     const auto reader = frameReader_;
     const auto pause = params_.analysisPause;
     ScannerHitReceiver* const scanner = params_.scanner;
+    const quint64 round = analysisRound_;
     try {
         // Moved on, so that a frame is not kept while the scanner holds the lock.
         const auto hit = co_await reader->processCameraImage(std::move(image));
-        if (self && scanner && !scanner->isClosed()) {
+        if (self && self->analysisRound_ == round && scanner && !scanner->isClosed()) {
             if (hit) {
                 auto handled = scanner->lockUntilFrameProcessed();
                 scanner->addDetectedCode(*hit);

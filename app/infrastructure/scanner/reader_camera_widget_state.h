@@ -48,6 +48,8 @@ public:
 
     void processImageStream(const std::shared_ptr<const CameraImage>& image);
     CameraImageCallback frameCallback();
+    // The frame stream is stopped: the answer of a frame still being read goes nowhere.
+    void analysisStopped() { ++analysisRound_; }
 
 Q_SIGNALS:
     void previewSinkChanged();
@@ -75,4 +77,7 @@ private:
     QMetaObject::Connection windowVisibility_;
     bool closedInBackground_ = false;
     bool isProcessing_ = false;
+    // Moves on whenever analysis stops or the camera closes; a frame read in an earlier round
+    // reaches no one.
+    quint64 analysisRound_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 
+#include "core/async/completer.h"
 #include "core/di/service_locator.h"
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -27,7 +29,8 @@ using namespace std::chrono_literals;
 
 constexpr auto frameInterval = 100ms;
 
-// The app's frame reader, counting the frames it is given; one of them can be made to fail.
+// The app's frame reader, counting the frames it is given and the answers it gives; one frame can
+// be made to fail, and answers can be held back after the frame was read.
 class CountingReader : public ReadBarcodeFromCamera {
 public:
     void startProcessing() override { reader_.startProcessing(); }
@@ -35,11 +38,19 @@ public:
     QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(std::shared_ptr<const CameraImage> image) override {
         if (++frames == failingFrame)
             throw std::runtime_error("the detector failed");
-        co_return co_await reader_.processCameraImage(std::move(image));
+        auto hit = co_await reader_.processCameraImage(std::move(image));
+        ++read;
+        if (const auto held = hold)
+            co_await Completer::future(held);
+        ++answered;
+        co_return hit;
     }
 
     int frames = 0;
     int failingFrame = 0;
+    int read = 0;
+    int answered = 0;
+    std::shared_ptr<Completer> hold;
 
 private:
     MLKitReadBarcodeFromCamera reader_;
@@ -58,7 +69,7 @@ protected:
     }
     void TearDown() override {
         widget.reset();
-        test::settle();
+        test::finishBackgroundWork();
         ServiceLocator::instance().reset();
     }
 
@@ -77,6 +88,12 @@ protected:
     void nextFrames(int count) {
         for (int i = 0; i < count; ++i)
             advance(frameInterval);
+    }
+
+    // Frames are read on a worker: the pause after a frame starts once its answer is back.
+    void waitForAnswers(int count) {
+        ASSERT_TRUE(test::waitUntil([&] { return reader->answered == count; }));
+        test::settle();
     }
 
     test::ScopedFakeClock clock;
@@ -115,6 +132,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysesOneFrameAtATimeHoldingTheLockThenPau
 
     nextFrames(1);
     EXPECT_EQ(reader->frames, 1);
+    waitForAnswers(1);
     ASSERT_EQ(scanner.detected.size(), 1);
     EXPECT_EQ(scanner.detected.first(),
               ReadCodeResponse(QStringLiteral("https://example.org/tivora"), CodeSymbologies::QR_CODE));
@@ -130,6 +148,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysesOneFrameAtATimeHoldingTheLockThenPau
     EXPECT_EQ(reader->frames, 1) << "nor during the pause after it";
     nextFrames(2);
     EXPECT_EQ(reader->frames, 2);
+    waitForAnswers(2);
     EXPECT_EQ(scanner.detected.size(), 2);
     EXPECT_EQ(scanner.framesWithoutCode, 0);
     EXPECT_TRUE(errorLog->errors.isEmpty());
@@ -139,10 +158,12 @@ TEST_F(ReaderCameraWidgetStateTest, FramesWithoutACodeArePausedBetweenToo) {
     open(emptyFrame());
     nextFrames(2);
     EXPECT_EQ(reader->frames, 1);
+    waitForAnswers(1);
     nextFrames(7);
     EXPECT_EQ(reader->frames, 1);
     nextFrames(2);
     EXPECT_EQ(reader->frames, 2);
+    waitForAnswers(2);
     EXPECT_TRUE(scanner.detected.isEmpty());
     EXPECT_EQ(scanner.framesWithoutCode, 2) << "the scanner hears that the code has left the picture";
 }
@@ -151,6 +172,7 @@ TEST_F(ReaderCameraWidgetStateTest, AnalysisStopsAndRestartsWhileThePreviewGoesO
     open(emptyFrame());
     nextFrames(2);
     ASSERT_EQ(reader->frames, 1);
+    waitForAnswers(1);
 
     controller->stopCameraAnalysis();
     test::settle();
@@ -180,6 +202,7 @@ TEST_F(ReaderCameraWidgetStateTest, AFailedFrameIsLoggedAndAnalysisGoesOn) {
     advance(800ms);
     nextFrames(1);
     EXPECT_EQ(reader->frames, 2);
+    waitForAnswers(1);
     EXPECT_EQ(scanner.detected.size(), 1);
 }
 
@@ -188,8 +211,41 @@ TEST_F(ReaderCameraWidgetStateTest, AClosedScannerGetsNoHits) {
     open(codeFrame());
     nextFrames(2);
     EXPECT_EQ(reader->frames, 1);
+    waitForAnswers(1);
     EXPECT_TRUE(scanner.detected.isEmpty());
     EXPECT_FALSE(scanner.locked);
+}
+
+// A frame still being read when the screen stops the analysis (for the manual entry, a product
+// lookup) or closes the camera must not reach the scanner afterwards.
+TEST_F(ReaderCameraWidgetStateTest, AFrameReadWhenAnalysisStopsOrTheCameraClosesReachesNoOne) {
+    const std::pair<const char*, std::function<void(ReaderCameraController&)>> stops[] = {
+        {"analysis stopped", [](ReaderCameraController& controller) { controller.stopCameraAnalysis(); }},
+        {"camera closed", [](ReaderCameraController& controller) { test::waitFor(controller.closeCamera()); }},
+    };
+    for (const auto& [stop, apply] : stops) {
+        SCOPED_TRACE(stop);
+        reader->frames = reader->read = reader->answered = 0;
+        reader->hold = std::make_shared<Completer>();
+        open(codeFrame());
+        nextFrames(2);
+        ASSERT_EQ(reader->frames, 1);
+        ASSERT_TRUE(test::waitUntil([&] { return reader->read == 1; })) << "the frame is read, its answer held";
+
+        apply(*controller);
+        test::settle();
+        reader->hold->complete();
+        waitForAnswers(1);
+        EXPECT_TRUE(scanner.detected.isEmpty());
+        EXPECT_FALSE(scanner.locked);
+        EXPECT_EQ(scanner.framesWithoutCode, 0);
+        EXPECT_TRUE(errorLog->errors.isEmpty());
+
+        reader->hold = nullptr;
+        widget.reset();
+        test::finishBackgroundWork();
+        controller = std::make_shared<ReaderCameraController>();
+    }
 }
 
 // On the desktop a window without the focus is still in sight: only hiding or minimising the
