@@ -3,8 +3,9 @@
 // after another, each a few milliseconds after the last one's answer (the camera widget waits
 // longer between frames, which would only make the run slower). A timer beating every millisecond
 // on the window's thread shows how long the window is held: the longest stall is the longest gap
-// between two beats, less the beat. Also the mean and worst time from handing a frame over to its
-// answer, and, as a yardstick, the longest stall of the beat alone.
+// between two beats, less the beat, and the longest work is the most processor time the window's
+// thread spent between two beats. Also the mean and worst time from handing a frame over to its
+// answer, and, as a yardstick, the same figures of the beat alone.
 #include "gui_benchmark_main.h"
 #include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
 #include "platform/camera/greyscale_camera_image.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -54,7 +56,15 @@ std::vector<Frame> retailCodes() {
     return frames;
 }
 
-// Beats every millisecond on the thread it lives on and keeps the longest gap between beats.
+double threadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Beats every millisecond on the thread it lives on and keeps the longest gap between beats, in
+// time and in the thread's processor time; the latter is the work that held the thread, which
+// other processes on a busy machine do not inflate.
 class Heartbeat {
 public:
     Heartbeat() {
@@ -63,13 +73,18 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             longestGapMs_ = std::max(longestGapMs_, double(sinceBeat_.nsecsElapsed()) / 1e6);
             sinceBeat_.restart();
+            const double processorMs = threadProcessorMs();
+            longestWorkMs_ = std::max(longestWorkMs_, processorMs - processorAtBeatMs_);
+            processorAtBeatMs_ = processorMs;
         });
         sinceBeat_.start();
+        processorAtBeatMs_ = threadProcessorMs();
         timer_.start();
     }
     ~Heartbeat() { timer_.stop(); }
 
     double longestStallMs() const { return std::max(0.0, longestGapMs_ - beatMs); }
+    double longestWorkMs() const { return longestWorkMs_; }
 
     static constexpr int beatMs = 1;
 
@@ -77,6 +92,8 @@ private:
     QTimer timer_;
     QElapsedTimer sinceBeat_;
     double longestGapMs_ = 0;
+    double processorAtBeatMs_ = 0;
+    double longestWorkMs_ = 0;
 };
 
 QCoro::Task<> readOneAfterAnother(ReadBarcodeFromCamera& reader, const std::vector<Frame>& frames,
@@ -95,6 +112,7 @@ void readFrames(benchmark::State& state, const std::vector<Frame>& frames) {
     MLKitReadBarcodeFromCamera reader;
     reader.startProcessing();
     double longestStallMs = 0;
+    double longestWorkMs = 0;
     std::vector<double> readMs;
     for (auto _ : state) {
         Heartbeat heartbeat;
@@ -103,9 +121,11 @@ void readFrames(benchmark::State& state, const std::vector<Frame>& frames) {
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longestStallMs = std::max(longestStallMs, heartbeat.longestStallMs());
+        longestWorkMs = std::max(longestWorkMs, heartbeat.longestWorkMs());
     }
     state.counters["frames"] = double(frames.size());
     state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["longest_work_ms"] = longestWorkMs;
     state.counters["mean_read_ms"] = readMs.empty() ? 0 : std::accumulate(readMs.begin(), readMs.end(), 0.0) / double(readMs.size());
     state.counters["worst_read_ms"] = readMs.empty() ? 0 : *std::max_element(readMs.begin(), readMs.end());
 }
@@ -124,6 +144,7 @@ BENCHMARK(BM_WindowWhileRetailCodesAreRead)->Unit(benchmark::kMillisecond)->Iter
 // shows is the machine's own lateness in waking the window's thread.
 void BM_WindowWithoutReading(benchmark::State& state) {
     double longestStallMs = 0;
+    double longestWorkMs = 0;
     for (auto _ : state) {
         Heartbeat heartbeat;
         bool done = false;
@@ -131,8 +152,10 @@ void BM_WindowWithoutReading(benchmark::State& state) {
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longestStallMs = std::max(longestStallMs, heartbeat.longestStallMs());
+        longestWorkMs = std::max(longestWorkMs, heartbeat.longestWorkMs());
     }
     state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["longest_work_ms"] = longestWorkMs;
 }
 BENCHMARK(BM_WindowWithoutReading)->Unit(benchmark::kMillisecond)->Iterations(3);
 
