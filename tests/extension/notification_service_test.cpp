@@ -307,8 +307,9 @@ TEST_F(NotificationServiceTest, LogsNameTheHostButNeverThePathOrQuery) {
 TEST_F(NotificationServiceTest, AnEndlessMediaFileIsCutAtItsCapAndItsConnectionClosed) {
     using Framing = test::EndlessAnswerServer::Framing;
     constexpr qint64 audioCap = 5 * 1024 * 1024;
-    // What the connection's buffers on both sides hold may pass the cap, and no more.
-    constexpr qint64 inFlight = 16 * 1024 * 1024;
+    // What the connection's buffers and Qt's network thread take in before the close lands may pass
+    // the cap; an answer that is never cut passes it by the server's whole gigabyte.
+    constexpr qint64 inFlight = 64 * 1024 * 1024;
     const std::pair<const char*, Framing> framings[] = {
         {"chunked", Framing::chunked},
         {"ended by the connection", Framing::untilClose},

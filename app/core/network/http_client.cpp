@@ -116,14 +116,7 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         networkRequest.setRawHeader(name, value);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    // Without a body no device is given: with an empty one Qt never limits what the reply holds.
-    // A method that carries a body still says that it is empty.
-    const bool bodiless = request.body.isEmpty();
-    if (bodiless && request.method != "GET" && request.method != "HEAD")
-        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-    std::unique_ptr<QNetworkReply> reply(
-        bodiless ? manager_->sendCustomRequest(networkRequest, request.method)
-                 : manager_->sendCustomRequest(networkRequest, request.method, request.body));
+    std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();
 
     bool timedOut = false;
@@ -132,10 +125,11 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     // Qt keeps the whole answer when it arrives faster than it is read, and then reports neither
     // data nor progress: the reply holds at most one piece, and the body is taken as it comes, so
     // that the cap holds on every byte whatever the answer says of its length. A request with a body
-    // starts later and forgets a size given before, so it is given again once the request is sent.
+    // starts on the next turn of the event loop and forgets a size given before it started: the size
+    // is given again right after that start, before any answer can arrive.
     const auto limitBuffer = [raw] { raw->setReadBufferSize(replyBufferBytes); };
     limitBuffer();
-    QObject::connect(raw, &QNetworkReply::requestSent, raw, limitBuffer);
+    QMetaObject::invokeMethod(raw, limitBuffer, Qt::QueuedConnection);
     QByteArray body;
     const auto take = [&] {
         if (tooLarge)
