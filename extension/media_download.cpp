@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr qint64 replyBufferBytes = 64 * 1024;
+
 bool isRedirectStatus(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -68,6 +70,9 @@ void MediaDownload::request(const QUrl& address) {
     // Redirects are followed here, so that each hop is checked and counted.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     reply_ = network_.get(request);
+    // Qt keeps the whole body when it arrives faster than it is read, and then signals nothing:
+    // the reply holds at most one piece, so the cap is checked on the bytes as they come.
+    reply_->setReadBufferSize(replyBufferBytes);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &MediaDownload::onHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &MediaDownload::onData);
     connect(reply_, &QNetworkReply::finished, this, &MediaDownload::onFinished);

@@ -3,6 +3,7 @@
 #include "pushlet_fixture.h"
 
 #include "braze_notification_service.h"
+#include "support/endless_answer_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,6 +302,37 @@ TEST_F(NotificationServiceTest, LogsNameTheHostButNeverThePathOrQuery) {
     EXPECT_TRUE(logs.contains(QStringLiteral("192.0.2.10"))) << logs.toStdString();
     EXPECT_FALSE(logs.contains(QStringLiteral("private-folder"))) << logs.toStdString();
     EXPECT_FALSE(logs.contains(QStringLiteral("s3cr3t"))) << logs.toStdString();
+}
+
+TEST_F(NotificationServiceTest, AnEndlessMediaFileIsCutAtItsCapAndItsConnectionClosed) {
+    using Framing = test::EndlessAnswerServer::Framing;
+    constexpr qint64 audioCap = 5 * 1024 * 1024;
+    // What the connection's buffers and Qt's network thread take in before the close lands may pass
+    // the cap; an answer that is never cut passes it by the server's whole gigabyte.
+    constexpr qint64 inFlight = 64 * 1024 * 1024;
+    const std::pair<const char*, Framing> framings[] = {
+        {"chunked", Framing::chunked},
+        {"ended by the connection", Framing::untilClose},
+        {"a length past the cap", Framing::hugeLength},
+    };
+    for (const auto& [name, framing] : framings) {
+        SCOPED_TRACE(name);
+        test::EndlessAnswerServer server(framing, mp3Head());
+        const QJsonObject content = contentWith(attachmentInfo(server.url(QStringLiteral("/tune.mp3")).toString(), "mp3"));
+        capturedLogs.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+
+        const auto handled = receive(content);
+
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(handled->content, unchanged(content));
+        EXPECT_TRUE(server.waitUntilEnded());
+        EXPECT_LT(server.bodyBytesSent(), audioCap + inFlight);
+        const QString logs = capturedLogs.join(QLatin1Char('\n'));
+        EXPECT_TRUE(logs.contains(QStringLiteral("not attached: the body is larger than %1 bytes").arg(audioCap)))
+            << logs.toStdString();
+        EXPECT_TRUE(mediaFiles().isEmpty()) << mediaFiles().join(' ').toStdString();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNetwork, "tivora.network")
 
+constexpr qint64 replyBufferBytes = 64 * 1024;
+
+// Scheme, host and port: a path or query may carry a token.
+QString originOf(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
 bool isLoopback(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         return true;
@@ -115,27 +122,45 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     bool timedOut = false;
     bool tooLarge = false;
     const qint64 cap = request.maxBodyBytes;
+    // Qt keeps the whole answer when it arrives faster than it is read, and then reports neither
+    // data nor progress: the reply holds at most one piece, and the body is taken as it comes, so
+    // that the cap holds on every byte whatever the answer says of its length. A request with a body
+    // starts on the next turn of the event loop and forgets a size given before it started: the size
+    // is given again right after that start, before any answer can arrive.
+    const auto limitBuffer = [raw] { raw->setReadBufferSize(replyBufferBytes); };
+    limitBuffer();
+    QMetaObject::invokeMethod(raw, limitBuffer, Qt::QueuedConnection);
+    QByteArray body;
+    const auto take = [&] {
+        if (tooLarge)
+            return;
+        body += raw->read(cap + 1 - body.size());
+        if (body.size() <= cap)
+            return;
+        tooLarge = true;
+        qCWarning(lcNetwork).noquote() << "answer from" << originOf(request.url) << "cut at its size limit of" << cap
+                                       << "bytes";
+        // Not inside the reply's own signal: aborting ends the wait, which deletes the reply.
+        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&] {
         timedOut = true;
         raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&, cap](qint64 received, qint64) {
-        if (received > cap) {
-            tooLarge = true;
-            raw->abort();
-        }
-    });
     timer.start(std::chrono::milliseconds(deadline.remainingTime()));
 
     co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
     timer.stop();
+    if (!timedOut)
+        take();
 
-    if (timedOut)
-        throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
     if (tooLarge)
         throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer larger than %1 bytes").arg(cap));
+    if (timedOut)
+        throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A connection dropped mid-answer may still carry a status; it is not an answer.
@@ -148,9 +173,7 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     HttpResponse response;
     response.status = status;
     response.headers = raw->rawHeaderPairs();
-    response.body = raw->readAll();
+    response.body = std::move(body);
     response.url = raw->url();
-    if (response.body.size() > cap)
-        throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer larger than %1 bytes").arg(cap));
     co_return response;
 }

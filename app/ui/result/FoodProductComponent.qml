@@ -61,7 +61,7 @@ Column {
                         id: nutrientText
                         objectName: "nutrientText"
                         x: 16
-                        width: parent.width - x - quantity.implicitWidth - 8
+                        width: parent.width - x - quantity.width - 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.text
                         textFormat: Text.PlainText
@@ -71,9 +71,12 @@ Column {
                         font.pixelSize: 14
                     }
 
+                    // However long the amount, half the row stays for its label.
                     Text {
                         id: quantity
                         objectName: "nutrientQuantity"
+                        width: Math.min(implicitWidth, (parent.width - nutrientText.x) / 2)
+                        elide: Text.ElideRight
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.quantity

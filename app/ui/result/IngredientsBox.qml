@@ -26,13 +26,19 @@ Column {
     }
 
     Row {
+        id: periodRow
         visible: box.period.length > 0
         spacing: 4
 
-        GlyphBox { glyph: "glyphs/e858" }
+        GlyphBox {
+            id: periodGlyph
+            glyph: "glyphs/e858"
+        }
 
         Text {
             objectName: "periodText"
+            width: Math.min(implicitWidth, box.width - periodGlyph.width - periodRow.spacing)
+            elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             text: box.period
             textFormat: Text.PlainText

@@ -68,8 +68,11 @@ ResultDropdown {
                             y: 8
                             spacing: 4
 
+                            // However long the numbers, they stop at the box's padding.
                             Text {
                                 objectName: "priceText"
+                                width: Math.min(implicitWidth, box.width - 24 - (discount.visible ? discount.width + priceRow.spacing : 0))
+                                elide: Text.ElideRight
                                 text: box.modelData.price
                                 textFormat: Text.PlainText
                                 color: Theme.text
@@ -79,7 +82,10 @@ ResultDropdown {
                             }
 
                             Text {
+                                id: discount
                                 objectName: "discountText"
+                                width: Math.min(implicitWidth, (box.width - 24) / 2)
+                                elide: Text.ElideRight
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: text.length > 0
                                 text: box.modelData.discount

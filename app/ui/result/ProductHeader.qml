@@ -144,8 +144,11 @@ Column {
             visible: header.rating.length > 0
             spacing: 4
 
+            // However long the rating, half the width stays for the texts.
             Text {
                 objectName: "headerRating"
+                width: Math.min(implicitWidth, header.width / 2 - ratingRow.spacing - ratingGlyph.width)
+                elide: Text.ElideRight
                 text: header.rating
                 textFormat: Text.PlainText
                 color: Theme.text
@@ -155,6 +158,7 @@ Column {
             }
 
             CommonIcon {
+                id: ratingGlyph
                 anchors.verticalCenter: parent.verticalCenter
                 name: "glyphs/e844"
                 tint: Theme.primary

@@ -35,8 +35,9 @@ ResultDropdown {
 
                 Text {
                     id: name
+                    objectName: "sellerName"
                     y: 8
-                    width: parent.width - price.implicitWidth - 8
+                    width: parent.width - price.width - 8
                     text: seller.modelData.name
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -45,9 +46,13 @@ ResultDropdown {
                     font.pixelSize: 14
                 }
 
+                // However long the price, half the row stays for the name.
                 Text {
                     id: price
+                    objectName: "sellerPrice"
                     y: 8
+                    width: Math.min(implicitWidth, parent.width / 2)
+                    elide: Text.ElideRight
                     anchors.right: parent.right
                     text: seller.modelData.price
                     textFormat: Text.PlainText

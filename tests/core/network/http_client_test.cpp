@@ -1,5 +1,7 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
+#include "support/captured_log.h"
+#include "support/endless_answer_server.h"
 #include "support/fake_http_server.h"
 #include "support/wait_for.h"
 
@@ -7,6 +9,7 @@
 
 namespace {
 
+using test::EndlessAnswerServer;
 using test::FakeHttpServer;
 using test::FakeResponse;
 
@@ -172,6 +175,55 @@ TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
     closed.url = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
     { FakeHttpServer other; closed.url.setPort(other.port()); }
     EXPECT_EQ(failureOf(client, closed), HttpError::Kind::network);
+}
+
+TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
+    constexpr qint64 limit = 1024 * 1024;
+    // What the connection's buffers and Qt's network thread take in before the close lands may pass
+    // the limit; an answer that is never cut passes it by the server's whole gigabyte.
+    constexpr qint64 inFlight = 64 * 1024 * 1024;
+    const struct {
+        const char* name;
+        EndlessAnswerServer::Framing framing;
+        QByteArray method;
+    } cases[] = {
+        {"a function's chunked answer", EndlessAnswerServer::Framing::chunked, "POST"},
+        {"a picture's chunked answer", EndlessAnswerServer::Framing::chunked, "GET"},
+        {"ended by the connection", EndlessAnswerServer::Framing::untilClose, "GET"},
+        {"a length past the limit", EndlessAnswerServer::Framing::hugeLength, "POST"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        EndlessAnswerServer server(entry.framing);
+        test::CapturedLog log;
+        HttpClient client;
+        HttpRequest request;
+        request.method = entry.method;
+        request.url = server.url(QStringLiteral("/lookup?token=secret"));
+        if (entry.method == "POST")
+            request.body = "{\"barcode\":\"4006381333931\"}";
+        request.maxBodyBytes = limit;
+
+        EXPECT_EQ(failureOf(client, request), HttpError::Kind::bodyTooLarge);
+        EXPECT_TRUE(server.waitUntilEnded());
+        EXPECT_LT(server.bodyBytesSent(), limit + inFlight);
+        EXPECT_TRUE(log.contains(QStringLiteral("cut at its size limit of %1 bytes").arg(limit)))
+            << log.messages().join('\n').toStdString();
+        EXPECT_FALSE(log.messages().join('\n').contains(QLatin1String("secret")));
+    }
+}
+
+TEST(HttpClientTest, AnAnswerStillComingAtTheTimeLimitHasItsConnectionClosed) {
+    EndlessAnswerServer server(EndlessAnswerServer::Framing::chunked, {},
+                               {.bytes = qint64(1) << 30, .time = std::chrono::seconds(10),
+                                .pause = std::chrono::milliseconds(20)});
+    HttpClient client;
+    HttpRequest request;
+    request.url = server.url();
+    request.timeout = std::chrono::milliseconds(300);
+
+    EXPECT_EQ(failureOf(client, request), HttpError::Kind::timeout);
+    EXPECT_TRUE(server.waitUntilEnded());
 }
 
 }  // namespace

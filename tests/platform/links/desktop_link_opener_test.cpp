@@ -2,6 +2,7 @@
 #include "fakes/recording_url_handler.h"
 #include "platform/links/desktop_link_opener.h"
 #include "platform/links/xdg_scheme_handler_directory.h"
+#include "support/captured_log.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,32 @@ TEST(XdgSchemeHandlerDirectoryTest, AnEmptyAnswerOrAFailureMeansNoHandler) {
         test::FakeCommandLineTool xdgMime(QStringLiteral("xdg-mime"), QString::fromUtf8(behaviour));
         XdgSchemeHandlerDirectory handlers;
         EXPECT_FALSE(test::waitFor(handlers.hasHandler(QStringLiteral("https")))) << behaviour;
+    }
+}
+
+TEST(MissingLinkToolsTest, EachIsNamedOnceInTheLogWhileMissing) {
+    test::RecordingUrlHandler desktop{{QStringLiteral("https")}};
+    DesktopLinkOpener opener{std::make_shared<XdgSchemeHandlerDirectory>()};
+    const QUrl link(QStringLiteral("https://example.com"));
+    {
+        // Found first, whatever an earlier test left behind.
+        test::FakeCommandLineTool xdgMime(QStringLiteral("xdg-mime"), QStringLiteral("echo app.desktop"));
+        test::FakeCommandLineTool xdgOpen(QStringLiteral("xdg-open"));
+        EXPECT_TRUE(test::waitFor(opener.canOpen(link)));
+        EXPECT_TRUE(test::waitFor(opener.open(link)));
+    }
+    test::CapturedLog log;
+    {
+        test::EmptyPath emptyPath;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(test::waitFor(opener.canOpen(link)));
+            test::waitFor(opener.open(link));
+        }
+    }
+    for (const QString& tool : {QStringLiteral("xdg-mime"), QStringLiteral("xdg-open")}) {
+        const QStringList named = log.messages().filter(tool + QStringLiteral(" is not installed"));
+        ASSERT_EQ(named.size(), 1) << tool.toStdString() << ": " << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(named.first().contains(QLatin1String("xdg-utils"))) << named.first().toStdString();
     }
 }
 

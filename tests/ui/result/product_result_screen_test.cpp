@@ -378,6 +378,110 @@ TEST_F(ProductResultScreenTest, AnOfferOfOutsizedNumbersAndBidiControlsShowsThem
     saveScreenshots(QStringLiteral("product_outsized_offer"));
 }
 
+// Every shown item of that name under `from`.
+void collectShown(QQuickItem* from, const QString& name, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found << child;
+        collectShown(child, name, found);
+    }
+}
+
+QQuickItem* ancestorNamed(QQuickItem* item, const QString& prefix) {
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->objectName().startsWith(prefix))
+            return up;
+    }
+    return nullptr;
+}
+
+QRectF sceneRectOf(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+// Outsized numbers as product data may bring them: each number keeps to its row, box or card, and
+// draws within its own width, whole or elided with "…"; the labels beside them keep their place.
+TEST_F(ProductResultScreenTest, OutsizedNumbersFitTheirPlacesOrEndInAnEllipsis) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        int numbers;
+    } products[] = {
+        {"nutrients",
+         classic(R"("fromApi":"OpenFood","name":"Muesli","openFoodFactsInformation":{"nutrientInformation":
+            {"fat":["low",1e308],"salt":["high",-1e308],"saturated-fat":["moderate",-1.5e307],"sugars":["high",4e306]}})"),
+         4},
+        {"offer",
+         R"({"result":{"type":"amazon","ean":"4006381333931","name":"Mug","rating":1e308,"mainPrice":1e19,
+            "mainPriceOriginal":1e308,"mainPriceDiscount":1e308,"mainPriceSymbol":"$","secondaryPrice":-1e308,
+            "secondarySymbol":"EUR","moreSellersNew":[{"name":"Shop A","price":1e308,"symbol":"$"},
+            {"name":"A shop with a name of several words","price":1e19,"symbol":"$"}]}})",
+         // Two prices, their captions (the list price and "Pre-owned"), the discount, two sellers and
+         // the two ratings.
+         9},
+        {"period after opening",
+         classic(R"("fromApi":"OpenBeauty","name":"Cream","openBeautyFactsInformation":
+            {"ingredientList":"Aqua","paoInMonths":1e308})"),
+         1},
+    };
+    const std::pair<QString, QString> places[] = {
+        {QStringLiteral("nutrientQuantity"), QStringLiteral("nutrientItem")},
+        {QStringLiteral("priceText"), QStringLiteral("priceBox")},
+        {QStringLiteral("discountText"), QStringLiteral("priceBox")},
+        {QStringLiteral("priceCaption"), QStringLiteral("priceBox")},
+        {QStringLiteral("sellerPrice"), QStringLiteral("sellerRow")},
+        {QStringLiteral("headerRating"), QStringLiteral("productHeader")},
+        {QStringLiteral("ratingText"), QStringLiteral("scoreBody")},
+        {QStringLiteral("periodText"), QStringLiteral("cosmeticCard")},
+    };
+    // The label on the same row as a number.
+    const QHash<QString, QString> labels{{QStringLiteral("nutrientQuantity"), QStringLiteral("nutrientText")},
+                                         {QStringLiteral("sellerPrice"), QStringLiteral("sellerName")}};
+    const auto theme = locator.get<ThemeCubit>();
+    for (const auto& product : products) {
+        SCOPED_TRACE(product.name);
+        ASSERT_TRUE(openProduct(barcode(product.answer)));
+        for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+            SCOPED_TRACE(mode == ThemeMode::light ? "light" : "dark");
+            theme->setValue(mode);
+            settle(150);
+            int numbers = 0;
+            for (const auto& [name, placeName] : places) {
+                QList<QQuickItem*> shownNumbers;
+                collectShown(harness.window()->contentItem(), name, shownNumbers);
+                for (QQuickItem* number : shownNumbers) {
+                    ++numbers;
+                    const QString text = number->property("text").toString();
+                    SCOPED_TRACE(name.toStdString() + " " + text.left(40).toStdString());
+                    QQuickItem* place = ancestorNamed(number, placeName);
+                    ASSERT_NE(place, nullptr);
+                    const QRectF drawn = sceneRectOf(number);
+                    EXPECT_TRUE(sceneRectOf(place).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn));
+                    EXPECT_GE(drawn.left(), 0);
+                    EXPECT_LE(drawn.right(), harness.window()->width());
+                    EXPECT_LE(number->property("contentWidth").toReal(), number->width() + 0.5);
+                    if (number->property("implicitWidth").toReal() > number->width() + 0.5) {
+                        EXPECT_TRUE(number->property("truncated").toBool());
+                    }
+                    if (labels.contains(name)) {
+                        QQuickItem* label = nullptr;
+                        for (QQuickItem* sibling : number->parentItem()->childItems())
+                            label = sibling->objectName() == labels.value(name) ? sibling : label;
+                        ASSERT_NE(label, nullptr);
+                        EXPECT_GT(label->width(), place->width() / 3);
+                        EXPECT_LE(sceneRectOf(label).right(), drawn.left());
+                    }
+                }
+            }
+            EXPECT_EQ(numbers, product.numbers);
+        }
+        saveScreenshots(QStringLiteral("product_outsized_") + QString::fromLatin1(product.name).replace(' ', '_'));
+        theme->setValue(ThemeMode::light);
+    }
+}
+
 TEST_F(ProductResultScreenTest, ShareSendsTheProductLinkOrOpensTheExportSheet) {
     ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
     tap(QStringLiteral("resultShareButton"));
