@@ -130,7 +130,11 @@ TEST_P(PageKeysFlowTest, EveryTabAndAControlOfEachPageAreTakenFromTheKeys) {
         {"licensePageBack", {Qt::Key_Return}, shownItem("licensesList")},
         {"licensesBack", {Qt::Key_Return}, atPage("/settings")},
         {"settingsHelp", {Qt::Key_Return}, atPage("/settings/help")},
-        {"helpItem_11", {Qt::Key_Space}, shownItem("helpItem_11Answer")},
+        {"helpItem_11", {Qt::Key_Space}, [&] {
+             return test::waitUntil([&] { return item(QStringLiteral("helpItem_11"))->property("open").toBool(); })
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "Space left the answer closed";
+         }},
         {"helpContact", {Qt::Key_Return}, atPage("/settings/help/contact")},
         {"contactReason_1", {Qt::Key_Space}, [&] {
              auto* contact = pageModel<QObject>("page:/settings/help/contact");
