@@ -176,6 +176,11 @@ Rectangle {
                         screenModel.tapCustomColor(focused)
                     }
                 }
+
+                KeyTap {
+                    radius: 28
+                    onTapped: screenModel.tapCustomColor(false)
+                }
             }
         }
     }

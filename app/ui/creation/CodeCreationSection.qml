@@ -61,6 +61,10 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: section.expanded = !section.expanded
             }
+
+            KeyTap {
+                onTapped: section.expanded = !section.expanded
+            }
         }
 
         Rectangle {

@@ -67,4 +67,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.tapped()
     }
+
+    KeyTap {
+        onTapped: button.tapped()
+    }
 }

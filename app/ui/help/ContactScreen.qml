@@ -95,6 +95,10 @@ Rectangle {
                     TapHandler {
                         onTapped: contact.select(index)
                     }
+                    KeyTap {
+                        radius: 8
+                        onTapped: contact.select(index)
+                    }
                 }
             }
 

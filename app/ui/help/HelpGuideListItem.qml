@@ -2,7 +2,7 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// One question; a tap opens or closes its answer, then tells `tapped`.
+// One question; a tap, or Enter or Space on it, opens or closes its answer, then tells `tapped`.
 Rectangle {
     id: item
 
@@ -70,10 +70,17 @@ Rectangle {
         }
     }
 
+    function toggle() {
+        item.open = !item.open
+        item.tapped()
+    }
+
     TapHandler {
-        onTapped: {
-            item.open = !item.open
-            item.tapped()
-        }
+        onTapped: item.toggle()
+    }
+
+    KeyTap {
+        radius: item.radius + 3
+        onTapped: item.toggle()
     }
 }

@@ -53,4 +53,9 @@ Rectangle {
         anchors.fill: parent
         onClicked: button.clicked()
     }
+
+    KeyTap {
+        radius: button.radius + 3
+        onTapped: button.clicked()
+    }
 }

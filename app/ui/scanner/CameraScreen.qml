@@ -39,6 +39,51 @@ Rectangle {
         onPermissionPromptDismissRequested: permissionPrompt.dismissIfVisible()
     }
 
+    Row {
+        objectName: "cameraAppBar"
+        // First in the order of Tab, drawn above the camera.
+        z: 1
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: root.topInset + (56 - 36) / 2
+        spacing: 20
+
+        Repeater {
+            model: [
+                { name: "photoImportButton", icon: "scanner/gallery" },
+                { name: "helpButton", icon: "scanner/help" }
+            ]
+            delegate: Rectangle {
+                id: barButton
+                required property var modelData
+                objectName: modelData.name
+                width: 36
+                height: 36
+                radius: 18
+                color: root.shade(root.colors.background, 0.5)
+                CommonIcon {
+                    anchors.centerIn: parent
+                    name: modelData.icon
+                    tint: root.colors.text
+                }
+                function tap() {
+                    if (barButton.modelData.name === "photoImportButton")
+                        viewModel.importPhoto()
+                    else
+                        viewModel.openHelp()
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: barButton.tap()
+                }
+                KeyTap {
+                    radius: 21
+                    onTapped: barButton.tap()
+                }
+            }
+        }
+    }
+
     Loader {
         objectName: "cameraArea"
         anchors.fill: parent
@@ -98,6 +143,10 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: viewModel.toggleFlash()
+                    }
+                    KeyTap {
+                        radius: 27
+                        onTapped: viewModel.toggleFlash()
                     }
                 }
 
@@ -174,6 +223,9 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: viewModel.closeBatchToast()
+                        }
+                        KeyTap {
+                            onTapped: viewModel.closeBatchToast()
                         }
                     }
 
@@ -262,38 +314,6 @@ Rectangle {
             width: parent.width
             height: root.bottomInset
             color: root.shade(root.colors.background, 0.6)
-        }
-    }
-
-    Row {
-        objectName: "cameraAppBar"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: root.topInset + (56 - 36) / 2
-        spacing: 20
-
-        Repeater {
-            model: [
-                { name: "photoImportButton", icon: "scanner/gallery" },
-                { name: "helpButton", icon: "scanner/help" }
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                objectName: modelData.name
-                width: 36
-                height: 36
-                radius: 18
-                color: root.shade(root.colors.background, 0.5)
-                CommonIcon {
-                    anchors.centerIn: parent
-                    name: modelData.icon
-                    tint: root.colors.text
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: modelData.name === "photoImportButton" ? viewModel.importPhoto() : viewModel.openHelp()
-                }
-            }
         }
     }
 

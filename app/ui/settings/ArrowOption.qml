@@ -2,12 +2,14 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// A row with its icon, its title and a trailing arrow; a tap anywhere in it runs its action.
+// A row with its icon, its title and a trailing arrow; a tap anywhere in it runs its action. It is
+// a stop of Tab of its own unless a list that the keys walk holds it.
 Item {
     id: row
 
     property string icon
     property string title
+    property bool ownKeyStop: true
     signal tapped()
 
     implicitHeight: Math.max(24, label.implicitHeight) + 32
@@ -46,6 +48,11 @@ Item {
     }
 
     TapHandler {
+        onTapped: row.tapped()
+    }
+
+    KeyTap {
+        visible: row.ownKeyStop
         onTapped: row.tapped()
     }
 }

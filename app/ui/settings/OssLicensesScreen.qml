@@ -39,7 +39,7 @@ Rectangle {
         }
     }
 
-    ListView {
+    CommonKeyList {
         id: list
         objectName: "licensesList"
         anchors.top: appBar.bottom
@@ -53,6 +53,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: licenses.titles
         ScrollIndicator.vertical: ScrollIndicator {}
+        onRowTaken: index => screen.openLicense(index)
 
         delegate: Column {
             width: list.width
@@ -62,7 +63,13 @@ Rectangle {
                 width: parent.width
                 icon: "glyphs/f0537"
                 title: modelData
+                ownKeyStop: false
                 onTapped: screen.openLicense(index)
+
+                KeyListRowFrame {
+                    control: parent
+                    visible: list.currentIndex === index && list.activeFocus
+                }
             }
             Rectangle {
                 width: parent.width

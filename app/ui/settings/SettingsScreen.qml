@@ -202,6 +202,10 @@ Rectangle {
                     TapHandler {
                         onTapped: settings.openLicenses()
                     }
+                    KeyTap {
+                        radius: 4
+                        onTapped: settings.openLicenses()
+                    }
                 }
             }
             Item { width: 1; height: 16 }

@@ -1,8 +1,9 @@
 import QtQuick
 import Tivora.L10n
 import Tivora.Theme
+import "../widgets"
 
-// One tab of the bottom bar: a round icon above its label.
+// One tab of the bottom bar: a round icon above its label; a stop of Tab after the page above it.
 Item {
     id: item
 
@@ -48,5 +49,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: item.tapped()
+    }
+
+    KeyTap {
+        onTapped: item.tapped()
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tivora.Theme
 
-// The app's switch: a 42 × 24 track and a 21 knob that slides in 200 ms. A tap asks for the
-// opposite value through `toggled`; the owner sets `value`.
+// The app's switch: a 42 × 24 track and a 21 knob that slides in 200 ms. A tap, or Space while
+// Tab has outlined it, asks for the opposite value through `toggled`; the owner sets `value`.
 Rectangle {
     id: track
 
@@ -15,6 +15,14 @@ Rectangle {
     color: value ? Theme.primary : Theme.surfaceContainer
     border.width: 0.5
     border.color: value ? Theme.primary : Theme.outline
+    activeFocusOnTab: true
+
+    Keys.onSpacePressed: toggled(!value)
+
+    KeyFocusFrame {
+        objectName: "switchFocus"
+        radius: track.radius + 3
+    }
 
     Rectangle {
         objectName: "switchKnob"

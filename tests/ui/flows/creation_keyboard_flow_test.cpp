@@ -179,9 +179,18 @@ TEST_P(CreationKeyboardFlowTest, TabGoesThroughTheVCardFieldsInTheirOrderAndShow
         EXPECT_TRUE(test::drawnAndUsable(harness->window(), item(fields[at])));
         press(Qt::Key_Tab);
     }
+    // Past the last field: the colour button, then round to the app bar, then the first field.
+    for (const char* control : {"creationColourButton", "creationBackButton", "creationCreateButton"}) {
+        EXPECT_TRUE(test::keysShownOn(harness->window(), item(QString::fromLatin1(control)))) << control;
+        press(Qt::Key_Tab);
+    }
     EXPECT_EQ(focusedField(fields), fields.first());
     // Gone round to the first field, the form shows its label too.
     EXPECT_TRUE(inTheForm(labelOf(fields.first())));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(test::keysShownOn(harness->window(), item(QStringLiteral("creationCreateButton"))));
+    for (int back = 0; back < 2; ++back)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
     for (qsizetype at = fields.size() - 1; at >= 0; --at) {
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusedField(fields), fields[at]);
@@ -340,9 +349,9 @@ TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
         QString shown;
         const char* next;
     } cases[] = {
-        // From WPA2 two items on, past the last one round to the first.
+        // From WPA2 two items on, past the last one; Tab then leaves the fields for the colour button.
         {"createCode_wifi", "wifi_ssid", "wifi_networkEncryption", {Qt::Key_Space}, {{Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Down}},
-         "listSelectorWheel", QStringLiteral("none"), QStringLiteral("None"), "wifi_ssid"},
+         "listSelectorWheel", QStringLiteral("none"), QStringLiteral("None"), "creationColourButton"},
         // From 14 December 2026, 3:05 PM: month, day, year, hour, minute and period in en_US.
         {"createCode_calendar", "calendar_url", "calendar_startDate", {Qt::Key_Down, Qt::AltModifier},
          {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Up}, {Qt::Key_Tab}, {Qt::Key_Down},
@@ -392,7 +401,10 @@ TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
         EXPECT_EQ(inputOf(field)->property("text").toString(), c.shown);
         EXPECT_TRUE(inputOf(field)->hasActiveFocus());
         press(Qt::Key_Tab);
-        EXPECT_TRUE(inputOf(QString::fromLatin1(c.next))->hasActiveFocus());
+        if (QQuickItem* next = inputOf(QString::fromLatin1(c.next)))
+            EXPECT_TRUE(next->hasActiveFocus());
+        else
+            EXPECT_TRUE(test::keysShownOn(harness->window(), item(QString::fromLatin1(c.next))));
         EXPECT_FALSE(popup->property("visible").toBool());
         AppRouter::instance().pop();
         ASSERT_TRUE(at(QStringLiteral("/code-creation-menu")));

@@ -41,13 +41,17 @@ QQuickItem* takerIn(QQuickItem* item, QPointF scenePoint) {
     return item->contains(local) && takesInput(item) ? item : nullptr;
 }
 
-// The page or pop-up the item belongs to: the nearest ancestor named as a page, or a pop-up's item.
+// The page or pop-up the item belongs to: the nearest ancestor named as a page, or a pop-up's item;
+// outside them (the tab bar), the named control that the item is, or whose outline it is.
 QQuickItem* layerOf(QQuickItem* item) {
+    QQuickItem* control = nullptr;
     for (QQuickItem* up = item; up; up = up->parentItem()) {
         if (up->objectName().startsWith(QLatin1String("page:")) || up->inherits("QQuickPopupItem"))
             return up;
+        if (!control && !up->objectName().isEmpty() && !up->objectName().endsWith(QLatin1String("Focus")))
+            control = up;
     }
-    return item;
+    return control ? control : item;
 }
 
 bool isWithin(const QQuickItem* item, const QQuickItem* ancestor) {

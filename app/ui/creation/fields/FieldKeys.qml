@@ -1,7 +1,7 @@
 import QtQuick
 
 // Tab, Shift+Tab and Enter in a creation input: the focus coordinator above it moves the focus
-// through the form's fields; Enter in the last field submits the form. Space and Alt+Down open the
+// through the form's fields, and out of the form past its ends; Enter in the last field submits the form. Space and Alt+Down open the
 // picker of a date or choice field, Alt+Down the country sheet of a phone number.
 QtObject {
     required property Item input
@@ -16,8 +16,8 @@ QtObject {
 
     function tab(forward) {
         const scope = coordinator()
-        if (scope)
-            scope.focusBeside(input, forward, true)
+        if (scope && !scope.focusBeside(input, forward, false))
+            scope.leave(input, forward)
     }
 
     function opensPicker(event) {

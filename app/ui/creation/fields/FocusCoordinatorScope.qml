@@ -2,8 +2,9 @@ import QtQuick
 
 // Keeps at most one creation field focused (Qt's own focus does) and takes the focus from the
 // fields when the user starts dragging the form; a wheel scroll keeps it. Tab and Enter in a
-// field move the focus through the fields in the order they are laid out; the form follows the
-// caret of the field typed in.
+// field move the focus through the fields in the order they are laid out, and Tab past the last
+// (or Shift+Tab before the first) on to the screen's other controls; the form follows the caret
+// of the field typed in.
 FocusScope {
     id: root
 
@@ -55,6 +56,25 @@ FocusScope {
         return true
     }
 
+    // Moves the focus from the input to the next control of the window outside the form, or round
+    // the fields when the form holds the window's only controls.
+    function leave(from, forward) {
+        const inside = item => {
+            for (let up = item; up; up = up.parent) {
+                if (up === root)
+                    return true
+            }
+            return false
+        }
+        let next = from.nextItemInFocusChain(forward)
+        while (next && next !== from && inside(next))
+            next = next.nextItemInFocusChain(forward)
+        if (!next || next === from)
+            focusBeside(from, forward, true)
+        else
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     // Scrolls the form just enough to show the whole input, or the box that clips it, with the
     // label of its field above it.
     function reveal(input) {
@@ -92,6 +112,13 @@ FocusScope {
             flickable.contentY = Math.max(0, top)
         else if (bottom > flickable.contentY + flickable.height)
             flickable.contentY = Math.min(furthest, bottom - flickable.height)
+    }
+
+    // Tab from a control outside the form into one of its fields shows that field.
+    onActiveFocusChanged: {
+        const focused = root.Window.activeFocusItem
+        if (activeFocus && focused && focused.objectName === "formFieldInput")
+            reveal(focused)
     }
 
     Connections {

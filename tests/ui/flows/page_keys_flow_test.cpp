@@ -1,0 +1,162 @@
+#include "ui/flows/flow_fixture.h"
+
+#include <functional>
+
+namespace {
+
+// Every page of the app as a person with a keyboard alone uses it, over the real shell: Tab
+// reaches each control in reading order, outlined, and Enter or Space takes it.
+class PageKeysFlowTest : public test::FlowTest {
+protected:
+    QQuickWindow* window() const { return harness->window(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window(), key, modifiers);
+        QTest::qWait(30);
+    }
+    QString focusedName() const {
+        QQuickItem* focused = window()->activeFocusItem();
+        for (QQuickItem* up = focused; up; up = up->parentItem()) {
+            if (!up->objectName().isEmpty())
+                return up->objectName();
+        }
+        return QStringLiteral("nothing");
+    }
+    ::testing::AssertionResult keysOn(const QString& name) const {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        test::waitUntil([&] {
+            if (QQuickItem* control = item(name))
+                shown = test::keysShownOn(window(), control);
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    }
+    // Presses Tab until the keys are on the named control, which is then outlined in sight.
+    ::testing::AssertionResult tabTo(const QString& name) const {
+        QStringList passed;
+        for (int presses = 0; presses < 60; ++presses) {
+            if (QQuickItem* control = item(name); control && window()->activeFocusItem() &&
+                                                  (control == window()->activeFocusItem() ||
+                                                   control->isAncestorOf(window()->activeFocusItem())))
+                return keysOn(name);
+            press(Qt::Key_Tab);
+            passed << focusedName();
+        }
+        return ::testing::AssertionFailure() << "Tab never reached " << name.toStdString() << ", it went through "
+                                             << passed.join(QStringLiteral(", ")).toStdString();
+    }
+    // The stops that Tab goes through from where the keys are, in order.
+    ::testing::AssertionResult tabsThrough(const QStringList& stops) const {
+        for (const QString& stop : stops) {
+            press(Qt::Key_Tab);
+            if (auto on = keysOn(stop); !on)
+                return on << " (after Tab)";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    template <class Model>
+    Model* pageModel(const char* page) const {
+        QQuickItem* shownPage = item(QString::fromLatin1(page));
+        return shownPage ? shownPage->property("model").value<Model*>() : nullptr;
+    }
+};
+
+// The scanner's app bar first, then its page, then the tab bar; Tab from the last tab goes round
+// to the app bar, Shift+Tab back.
+TEST_P(PageKeysFlowTest, TabGoesFromTheAppBarThroughThePageToTheTabBarAndRound) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(drawn(QStringLiteral("tabItem0")));
+    const QStringList tabs = shownNames(QStringLiteral("tabItem"));
+    EXPECT_TRUE(tabsThrough(QStringList{"photoImportButton", "helpButton", "ScanScreenTabButtonSingle",
+                                        "ScanScreenTabButtonMulti", "ScanScreenTabButtonManual"} +
+                            tabs + QStringList{"photoImportButton"}));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(keysOn(tabs.last()));
+    harness->grabTo(QStringLiteral("%1/tab_bar_%2.png")
+                        .arg(test::screenshotFolder(QStringLiteral("page_keys")),
+                             GetParam() == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light")));
+}
+
+// Each tab, and a control of each page, from the keys alone: Tab to it, then its key.
+TEST_P(PageKeysFlowTest, EveryTabAndAControlOfEachPageAreTakenFromTheKeys) {
+    ASSERT_TRUE(start());
+    const auto atPage = [&](const char* location) {
+        return [this, location] { return at(QString::fromLatin1(location)); };
+    };
+    const auto shownItem = [&](const char* name) { return [this, name] { return drawn(QString::fromLatin1(name)); }; };
+    bool soundBefore = false;
+    const struct Step {
+        const char* control;
+        QList<Qt::Key> keys;
+        std::function<::testing::AssertionResult()> then;
+    } steps[] = {
+        {"ScanScreenTabButtonMulti", {Qt::Key_Space}, shownItem("batchToast")},
+        {"ScanScreenTabButtonSingle", {Qt::Key_Return}, [&] {
+             return item(QStringLiteral("batchToast"))->isVisible() ? ::testing::AssertionFailure() << "still in Multi"
+                                                                    : ::testing::AssertionSuccess();
+         }},
+        {"ScanScreenTabButtonManual", {Qt::Key_Return}, atPage("/camera/barcode-input")},
+        {"barcodeInputBack", {Qt::Key_Return}, atPage("/camera")},
+        {"helpButton", {Qt::Key_Return}, atPage("/camera/help")},
+        {"helpBack", {Qt::Key_Return}, atPage("/camera")},
+        {"tabItem1", {Qt::Key_Return}, atPage("/history")},
+        {"tabItem3", {Qt::Key_Return}, atPage("/code-creation-menu")},
+        {"barcodeSection", {Qt::Key_Space}, [&] {
+             const bool folded = !item(QStringLiteral("barcodeSection"))->property("expanded").toBool();
+             press(Qt::Key_Return);
+             return folded && item(QStringLiteral("barcodeSection"))->property("expanded").toBool()
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the keys did not fold and unfold the section";
+         }},
+        {"createCode_barcodeEan13", {Qt::Key_Return}, atPage("/code-creation-menu/code-creation")},
+        {"creationColourButton", {Qt::Key_Return}, [&] {
+             const bool opened = test::waitUntil([&] {
+                 QObject* sheet = harness->root()->findChild<QObject*>(QStringLiteral("colorSelectionSheet"));
+                 return sheet && sheet->property("opened").toBool();
+             });
+             press(Qt::Key_Escape);
+             return opened ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no colour sheet";
+         }},
+        {"creationBackButton", {Qt::Key_Return}, atPage("/code-creation-menu")},
+        {"tabItem4", {Qt::Key_Return}, atPage("/settings")},
+        {"settingsSoundSwitch", {Qt::Key_Space}, [&] {
+             auto* settings = pageModel<QObject>("page:/settings");
+             return test::waitUntil([&] { return settings->property("soundActive").toBool() != soundBefore; })
+                        ? keysOn(QStringLiteral("settingsSoundSwitch"))
+                        : ::testing::AssertionFailure() << "Space left the sound as it was";
+         }},
+        {"settingsPrivacy", {}, shownItem("settingsPrivacy")},
+        {"settingsLicenses", {Qt::Key_Return}, atPage("/settings/licenses")},
+        {"licensesList", {Qt::Key_Down, Qt::Key_Return}, shownItem("licensePageBack")},
+        {"licensePageBack", {Qt::Key_Return}, shownItem("licensesList")},
+        {"licensesBack", {Qt::Key_Return}, atPage("/settings")},
+        {"settingsHelp", {Qt::Key_Return}, atPage("/settings/help")},
+        {"helpItem_11", {Qt::Key_Space}, [&] {
+             return test::waitUntil([&] { return item(QStringLiteral("helpItem_11"))->property("open").toBool(); })
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "Space left the answer closed";
+         }},
+        {"helpContact", {Qt::Key_Return}, atPage("/settings/help/contact")},
+        {"contactReason_1", {Qt::Key_Space}, [&] {
+             auto* contact = pageModel<QObject>("page:/settings/help/contact");
+             return contact && contact->property("selectedIndex").toInt() == 1
+                        ? keysOn(QStringLiteral("contactReason_1"))
+                        : ::testing::AssertionFailure() << "the second reason is not chosen";
+         }},
+        {"contactBack", {Qt::Key_Return}, atPage("/settings/help")},
+        {"helpBack", {Qt::Key_Return}, atPage("/settings")},
+        {"tabItem0", {Qt::Key_Return}, atPage("/camera")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.control);
+            ASSERT_TRUE(tabTo(QString::fromLatin1(step.control)));
+        if (auto* settings = pageModel<QObject>("page:/settings"))
+            soundBefore = settings->property("soundActive").toBool();
+        for (Qt::Key key : step.keys)
+            press(key);
+        ASSERT_TRUE(step.then());
+    }
+}
+
+TIVORA_FLOWS_IN_BOTH_THEMES(PageKeysFlowTest);
+
+}  // namespace
