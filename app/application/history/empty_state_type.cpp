@@ -3,6 +3,8 @@
 namespace EmptyStateTypes {
 
 EmptyStateType of(const HistoryStatus& status) {
+    if (status.storeUnreadable)
+        return EmptyStateType::unreadable;
     if (status.dbIsEmpty)
         return EmptyStateType::general;
     if (!status.activeFilters->searchText.isEmpty())
@@ -32,6 +34,8 @@ QString name(EmptyStateType type) {
         return QStringLiteral("favorites");
     case EmptyStateType::search:
         return QStringLiteral("search");
+    case EmptyStateType::unreadable:
+        return QStringLiteral("unreadable");
     }
     return {};
 }

@@ -186,6 +186,7 @@ QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
     const AllRecords all = co_await readAll();
     if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
+    status_.storeUnreadable = !all.complete;
     ViewCodeObjectList kept;
     kept.reserve(all.views.size());
     for (const auto& record : all.views) {
@@ -271,6 +272,7 @@ QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
     const AllRecords all = co_await readAll();
     if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
+    status_.storeUnreadable = !all.complete;
 }
 
 QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {

@@ -20,7 +20,8 @@ bool HistoryStatus::operator==(const HistoryStatus& other) const {
             return false;
     }
     return isSelectActive == other.isSelectActive && isSearchActive == other.isSearchActive &&
-           dbIsEmpty == other.dbIsEmpty && selectedRecordsList == other.selectedRecordsList &&
+           dbIsEmpty == other.dbIsEmpty && storeUnreadable == other.storeUnreadable &&
+           selectedRecordsList == other.selectedRecordsList &&
            activeFilters == other.activeFilters;
 }
 
@@ -38,6 +39,7 @@ QString HistoryStatus::description() const {
     return QStringLiteral("HistoryStatus(records: [") + shown.join(QStringLiteral(", ")) +
            QStringLiteral("], isSelectActive: ") + flag(isSelectActive) + QStringLiteral(", isSearchActive: ") +
            flag(isSearchActive) + QStringLiteral(", dbIsEmpty: ") + flag(dbIsEmpty) +
+           QStringLiteral(", storeUnreadable: ") + flag(storeUnreadable) +
            QStringLiteral(", selectedRecordsList: [") + keys.join(QStringLiteral(", ")) +
            QStringLiteral("], activeFilters: ") + filters + QLatin1Char(')');
 }

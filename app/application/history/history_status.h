@@ -19,6 +19,8 @@ struct HistoryStatus {
     bool isSelectActive = false;
     bool isSearchActive = false;
     bool dbIsEmpty = false;
+    // A store could not be read at the last load: the list may lack its records.
+    bool storeUnreadable = false;
     QList<SelectionKey> selectedRecordsList = {};
     FilterDataPtr activeFilters = FilterData::defaults();
 

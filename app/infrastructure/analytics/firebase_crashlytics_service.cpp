@@ -1,6 +1,7 @@
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 
 #include "core/errors/error_description.h"
+#include "infrastructure/analytics/expected_failure.h"
 
 #include <QLoggingCategory>
 
@@ -20,6 +21,11 @@ QCoro::Task<> report(CoreCrashlytics& crashlytics, std::exception_ptr error, Sta
 }  // namespace
 
 QCoro::Task<> FirebaseCrashlyticsService::logError(std::exception_ptr error, StackTrace stackTrace) {
+    // A report means a fault: an expected state would push the real reports out of the store.
+    if (const auto reason = expectedFailureReason(error)) {
+        qCInfo(lcErrorLog).noquote() << QStringLiteral("not reported (%1):").arg(*reason) << describeError(error);
+        co_return;
+    }
     // Not awaited: the caller goes on while the report is written.
     auto reporting = report(crashlytics_, std::move(error), std::move(stackTrace));
     co_return;

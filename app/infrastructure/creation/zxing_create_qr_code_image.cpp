@@ -12,8 +12,20 @@ bool isAscii(const QString& text) {
     return std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
 }
 
-ZXing::BitMatrix encode(const CodeImageRequest& request, int side) {
+bool isLatin1(const QString& text) {
+    return std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x100; });
+}
+
+ZXing::MultiFormatWriter writerFor(const CodeImageRequest& request) {
     ZXing::MultiFormatWriter writer(request.symbology());
+    // Level 1 of the writer's 0-8 scale is QR error-correction level L; Aztec keeps the encoder's 33 %.
+    if (request.format == CodeImageFormat::qrCode)
+        writer.setEccLevel(1);
+    return writer;
+}
+
+ZXing::BitMatrix encodeAsUtf8(const CodeImageRequest& request, int side) {
+    ZXing::MultiFormatWriter writer = writerFor(request);
     std::wstring data = request.text.toStdWString();
     // Text beyond ASCII goes in as UTF-8, never as Latin-1 bytes that readers take for another
     // character set. The QR writer marks it with its ECI; the Aztec and Data Matrix writers have no
@@ -27,10 +39,27 @@ ZXing::BitMatrix encode(const CodeImageRequest& request, int side) {
                 data.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
         }
     }
-    // Level 1 of the writer's 0-8 scale is QR error-correction level L; Aztec keeps the encoder's 33 %.
-    if (request.format == CodeImageFormat::qrCode)
-        writer.setEccLevel(1);
     return writer.encode(data, side, side);
+}
+
+// One byte a character: the symbol's own default character set, which a reader takes when no
+// marker names another. A scanned code of raw bytes reads back as such text.
+ZXing::BitMatrix encodeAsLatin1(const CodeImageRequest& request, int side) {
+    ZXing::MultiFormatWriter writer = writerFor(request);
+    writer.setEncoding(ZXing::CharacterSet::ISO8859_1);
+    return writer.encode(request.text.toStdWString(), side, side);
+}
+
+ZXing::BitMatrix encode(const CodeImageRequest& request, int side) {
+    try {
+        return encodeAsUtf8(request, side);
+    } catch (const std::exception&) {
+        // Each character past ASCII takes two bytes as UTF-8: a full symbol of bytes read as
+        // Latin-1 text no longer fits that way, yet fits again as the bytes it was read from.
+        if (isAscii(request.text) || !isLatin1(request.text))
+            throw;
+    }
+    return encodeAsLatin1(request, side);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "infrastructure/scanner/device_camera_manager_service.h"
 
+#include "core/errors/error_description.h"
 #include "core/errors/stack_trace.h"
 #include "core/plugins/feature_library.h"
 #include "platform/camera/camera_exception.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCamera, "tivora.scanner.camera.device")
 
 const QString flashModeFailed = QStringLiteral("setFlashModeFailed");
 
@@ -99,11 +104,15 @@ QCoro::Task<std::shared_ptr<CameraController>> DeviceCameraManagerService::open(
     initializing->fail(failure);
     if (initializing_ == initializing)
         initializing_.reset();
-    // A device without a camera stays without one: every screen that opens it would report it again.
-    const bool noCamera = isCameraNotFound(failure);
-    if ((!noCamera || !cameraNotFoundReported_) && !isFeatureUnavailable(failure))
+    // A device without a camera is a state of the machine, not a fault: it is said once in the
+    // log, as every screen that opens the camera would say it again.
+    if (isCameraNotFound(failure)) {
+        if (!cameraNotFoundLogged_)
+            qCInfo(lcCamera).noquote() << "no camera to open:" << describeError(failure);
+        cameraNotFoundLogged_ = true;
+    } else if (!isFeatureUnavailable(failure)) {
         logError(failure);
-    cameraNotFoundReported_ = cameraNotFoundReported_ || noCamera;
+    }
     std::rethrow_exception(failure);
 }
 

@@ -35,6 +35,6 @@ private:
     std::shared_ptr<Completer> initializing_;
     std::shared_ptr<Completer> disposing_;
     bool isDisposed_ = false;
-    // The registration is the app's one camera manager: this makes the report once per run.
-    bool cameraNotFoundReported_ = false;
+    // The registration is the app's one camera manager: this says it once per run.
+    bool cameraNotFoundLogged_ = false;
 };

@@ -1,13 +1,14 @@
 #include "infrastructure/storage/image_code_object_repository.h"
 
+#include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/private_files.h"
 
+#include <QLoggingCategory>
+
 namespace {
 
-QByteArray placeholderBytes() {
-    return QByteArray("\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09", 12);
-}
+Q_LOGGING_CATEGORY(lcCodeImages, "tivora.storage.codeimages")
 
 }  // namespace
 
@@ -16,7 +17,12 @@ QCoro::Task<> ImageCodeObjectRepository::saveAndGenerateImage(std::shared_ptr<co
     try {
         bytes = co_await renderer_->execute(code);
     } catch (...) {
-        bytes = placeholderBytes();
+        // A code that cannot be drawn has no picture file: the screens show its type's place-holder
+        // instead, and an older picture of the record does not stay as if it were this one.
+        qCInfo(lcCodeImages).noquote() << "the code of" << code->id().value()
+                                       << "cannot be drawn:" << describeError(std::current_exception());
+        removeAndEvictCache(code->id(), path);
+        co_return;
     }
     PrivateFiles::write(path, bytes);
     evict(code->id());

@@ -22,8 +22,8 @@ public:
     virtual QCoro::Task<> saveIO(std::shared_ptr<const CodeObject> code) = 0;
     void deleteImage(const Uuid& id);
 
-    // Renders the record into the file at the path, replacing its content; when rendering fails the
-    // file gets 12 placeholder bytes that no image reader accepts.
+    // Renders the record into the file at the path, replacing its content; when rendering fails no
+    // file is left at the path.
     QCoro::Task<> saveAndGenerateImage(std::shared_ptr<const CodeObject> code, QString path);
     // Removes the file at the path when it exists.
     void removeAndEvictCache(const Uuid& id, const QString& path);

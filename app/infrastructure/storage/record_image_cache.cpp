@@ -1,6 +1,10 @@
 #include "infrastructure/storage/record_image_cache.h"
 
+#include "core/di/service_locator.h"
 #include "core/lifetime/application_lifetime.h"
+#include "infrastructure/storage/file_access_exception.h"
+#include "infrastructure/storage/platform_io_provider.h"
+#include "infrastructure/storage/record_image_provider.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -52,4 +56,16 @@ QUrl RecordImageCache::source(Provider provider, const QString& id) const {
     url.setHost(providerName(provider).toLower());
     url.setPath(QStringLiteral("/%1/%2").arg(id).arg(revision));
     return url;
+}
+
+bool RecordImageCache::isStored(Provider provider, const QString& id) const {
+    ServiceLocator& locator = ServiceLocator::instance();
+    if (!locator.isRegistered<PlatformIOProvider>())
+        return true;
+    try {
+        RecordImageProvider::getPath(provider, *locator.get<PlatformIOProvider>(), Uuid(id));
+        return true;
+    } catch (const FileAccessException&) {
+        return false;
+    }
 }

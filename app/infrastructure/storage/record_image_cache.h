@@ -29,6 +29,10 @@ public:
     void evict(Provider provider, const Uuid& id);
     // The current source of the identifier's image: "image://<provider>/<identifier>/<revision>".
     Q_INVOKABLE QUrl source(RecordImageCache::Provider provider, const QString& id) const;
+    // Whether the provider has a file to show for the identifier (true when the app has no image
+    // folders): a record whose code could not be drawn has none, and its image shows its place-holder
+    // without asking the provider for a file that is not there.
+    Q_INVOKABLE bool isStored(RecordImageCache::Provider provider, const QString& id) const;
     int generation() const { return generation_; }
 
 Q_SIGNALS:

@@ -4,7 +4,7 @@ import Tivora.Theme
 import "../widgets"
 
 // What the history shows when its list is empty: a picture, a title, a text and, for some
-// types, the scan and create buttons.
+// types, the scan and create buttons; or that the records could not be read.
 Flickable {
     id: root
 
@@ -15,12 +15,15 @@ Flickable {
     readonly property bool small: width <= 375
     readonly property bool general: type === "general"
     readonly property bool search: type === "search"
+    readonly property bool unreadable: type === "unreadable"
     readonly property var texts: ({
         general: ["EmptyScreenHistoryTitle", "EmptyScreenHistoryText"],
         scanned: ["EmptyScreenHistoryScanTitle", "EmptyScreenHistoryScanText"],
         created: ["EmptyScreenHistoryCreatedTitle", "EmptyScreenHistoryCreatedText"],
         favorites: ["EmptyScreenHistoryFavoritesTitle", "EmptyScreenHistoryFavoritesText"],
-        search: ["EmptyScreenHistorySearchTitle", "EmptyScreenHistorySearchText"]
+        search: ["EmptyScreenHistorySearchTitle", "EmptyScreenHistorySearchText"],
+        // A store that could not be read is never shown as empty; a later visit reads it again.
+        unreadable: ["somethingWrongHappened", "lotterySubtitleDate"]
     })
     readonly property bool showScan: type === "general" || type === "scanned"
     readonly property bool showCreate: type === "general" || type === "created"
@@ -38,6 +41,8 @@ Flickable {
         Image {
             objectName: "historyEmptyPicture"
             anchors.horizontalCenter: parent.horizontalCenter
+            // The pictures show an empty history, which an unread store may not be.
+            visible: !root.unreadable
             width: root.general ? (root.small ? 152 : 166) : (root.small ? 100 : 160)
             height: root.general ? (root.small ? 184 : 200) : (root.small ? 120 : 190)
             fillMode: Image.PreserveAspectFit

@@ -54,12 +54,13 @@ QVariant HistoryRecordsModel::data(const QModelIndex& index, int role) const {
         return record.isFavorite();
     case TypeIconRole:
         return TivoraIcons::iconName(record.icon());
-    case ImageSourceRole:
+    case ImageSourceRole: {
         // A scanned product shows its picture; its provider falls back to the code image.
-        return RecordImageCache::instance().source(
-            dynamic_cast<const ViewBarcodeProduct*>(&record) ? RecordImageCache::IOBarcodeProduct
-                                                             : RecordImageCache::IOCodeObject,
-            record.id().value());
+        const auto provider = dynamic_cast<const ViewBarcodeProduct*>(&record) ? RecordImageCache::IOBarcodeProduct
+                                                                               : RecordImageCache::IOCodeObject;
+        const RecordImageCache& images = RecordImageCache::instance();
+        return images.isStored(provider, record.id().value()) ? images.source(provider, record.id().value()) : QUrl();
+    }
     case SelectedRole:
         return isSelected(record);
     default:

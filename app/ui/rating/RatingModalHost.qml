@@ -15,7 +15,12 @@ Item {
             if (!host.modalComponent)
                 host.modalComponent = Qt.createComponent("RatingModal.qml")
             const modal = host.modalComponent.createObject(host, { screen: screen })
-            modal.closed.connect(() => modal.destroy())
+            // Taken away once its close has ended. A pop-up that closes because the window is
+            // going is past use by then: the later call finds it gone and leaves it.
+            modal.closed.connect(() => Qt.callLater(() => {
+                if (modal)
+                    modal.destroy()
+            }))
             modal.open()
         }
     }

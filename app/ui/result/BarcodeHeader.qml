@@ -33,6 +33,7 @@ ColumnLayout {
             size: 172 - 16
             identifier: header.showProductImage ? "" : header.identifier
             inMemory: header.inMemory
+            placeholder: header.icon
         }
 
         CommonBarcodeProductImage {

@@ -25,6 +25,7 @@ ColumnLayout {
             size: 172 - 16
             identifier: header.result.identifier
             inMemory: header.result.inMemory
+            placeholder: header.result.icon
         }
 
         MouseArea {

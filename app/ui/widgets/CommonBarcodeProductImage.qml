@@ -22,6 +22,7 @@ Item {
         // Decoded no larger than shown.
         sourceSize: Qt.size(width, height)
         source: picture.identifier.length > 0 && RecordImages.generation >= 0
+                && RecordImages.isStored(picture.inMemory ? RecordImages.TempBarcodeProduct : RecordImages.IOBarcodeProduct, picture.identifier)
                 ? RecordImages.source(picture.inMemory ? RecordImages.TempBarcodeProduct : RecordImages.IOBarcodeProduct, picture.identifier) : ""
     }
 

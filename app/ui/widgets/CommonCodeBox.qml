@@ -62,9 +62,10 @@ Item {
             clip: true
             color: row.created ? Theme.primaryContainer : "#FFFFFF"
 
+            // Also the place-holder of a scanned code that has no image to show.
             CommonIcon {
                 anchors.centerIn: parent
-                visible: row.created
+                visible: row.created || row.imageSource.toString().length === 0
                 name: row.typeIcon
                 tint: Theme.primary
                 size: 24

@@ -1,12 +1,18 @@
 import QtQuick
+import Tivora.Theme
 import Tivora.Widgets
 
 // The stored image of a code, contained and centred: records that exist only in memory are
-// read from the temporary images, the others from the stored ones.
+// read from the temporary images, the others from the stored ones. A code without an image file
+// (one that could not be drawn) shows the place-holder icon of its type.
 Image {
+    id: codeImage
+
     property string identifier
     property bool inMemory: false
     property int size: 32
+    // The icon shown while there is no image to show; none when empty.
+    property string placeholder
 
     width: size
     height: size
@@ -16,5 +22,16 @@ Image {
     // Decoded no larger than shown.
     sourceSize: Qt.size(width, height)
     source: identifier.length > 0 && RecordImages.generation >= 0
+            && RecordImages.isStored(inMemory ? RecordImages.TempCodeObject : RecordImages.IOCodeObject, identifier)
             ? RecordImages.source(inMemory ? RecordImages.TempCodeObject : RecordImages.IOCodeObject, identifier) : ""
+
+    CommonIcon {
+        objectName: "codeImagePlaceholder"
+        anchors.centerIn: parent
+        visible: codeImage.placeholder.length > 0 && codeImage.identifier.length > 0
+                 && codeImage.status !== Image.Ready && codeImage.status !== Image.Loading
+        name: codeImage.placeholder
+        tint: Theme.onSurfaceVariant
+        size: Math.round(codeImage.size * 0.5)
+    }
 }

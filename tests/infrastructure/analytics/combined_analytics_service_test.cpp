@@ -1,6 +1,13 @@
 #include "infrastructure/analytics/combined_analytics_service.h"
 #include "core/storage/core_local_storage.h"
+#include "core/async/cancellable_wait.h"
+#include "core/plugins/feature_library.h"
+#include "domain/backend/functions_not_configured_exception.h"
+#include "domain/backend/rest_functions_exception.h"
+#include "domain/lottery/no_internet_connection_error.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/captured_log.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -77,6 +84,39 @@ TEST(FirebaseCrashlyticsServiceTest, AnErrorBecomesANonFatalReportWithItsStackTr
     ASSERT_TRUE(test::waitUntil([&] { return !crashlytics.reports().isEmpty(); }));
     EXPECT_TRUE(crashlytics.reports().first().error.contains(QStringLiteral("lookup failed")));
     EXPECT_EQ(crashlytics.reports().first().stackTrace.frames().size(), 2);
+}
+
+// States the app expects are logged, not reported: only the fault at the end makes a report.
+TEST(FirebaseCrashlyticsServiceTest, ExpectedStatesAreLoggedAndOnlyFaultsReported) {
+    const struct {
+        const char* name;
+        std::exception_ptr failure;
+    } expected[] = {
+        {"feature library missing", std::make_exception_ptr(FeatureUnavailable("libTivoraTextRecognition.so: not found"))},
+        {"cancel", std::make_exception_ptr(LoadCancelled())},
+        {"offline", std::make_exception_ptr(FirebaseFunctionsException(FirebaseFunctionsException::networkFailureCode(),
+                                                                       QStringLiteral("Host unreachable")))},
+        {"too slow", std::make_exception_ptr(FirebaseFunctionsException(FirebaseFunctionsException::networkFailureCode(),
+                                                                        QStringLiteral("Timed out"), {}, {}, true))},
+        {"offline over REST", std::make_exception_ptr(RestFunctionsException(
+                                  FirebaseFunctionsException::networkFailureCode(), QStringLiteral("Host unreachable")))},
+        {"no backend", std::make_exception_ptr(FunctionsNotConfiguredException(QStringLiteral("no address")))},
+        {"no connection", std::make_exception_ptr(NoInternetConnectionError())},
+    };
+    CoreCrashlytics crashlytics;
+    FirebaseCrashlyticsService errorLog(crashlytics);
+    const test::CapturedLog log;
+    for (const auto& c : expected)
+        auto logged = errorLog.logError(c.failure, StackTrace::current());
+    auto fault = errorLog.logError(std::make_exception_ptr(FirebaseFunctionsException(
+                                       QStringLiteral("internal"), QStringLiteral("the answer had no id"))),
+                                   StackTrace::current());
+    ASSERT_TRUE(test::waitUntil([&] { return !crashlytics.reports().isEmpty(); }));
+    test::settle();
+    ASSERT_EQ(crashlytics.reports().size(), 1);
+    EXPECT_TRUE(crashlytics.reports().first().error.contains(QStringLiteral("the answer had no id")));
+    EXPECT_EQ(log.messages().filter(QStringLiteral("not reported")).size(), std::size(expected))
+        << log.messages().join('\n').toStdString();
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include "infrastructure/scanner/code_detector.h"
 #include "support/wait_for.h"
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -101,6 +106,53 @@ TEST(DeviceCreateCodeObjectImageServiceTest, NonAsciiTextIsReadBackExactlyByTheA
     EXPECT_TRUE(ZXing::ReadBarcode(ZXing::ImageView(qr.constBits(), qr.width(), qr.height(), ZXing::ImageFormat::Lum,
                                                     int(qr.bytesPerLine())))
                     .hasECI());
+}
+
+// A symbol filled with raw bytes, drawn 4 pixels a module.
+QImage symbolOfBytes(ZXing::BarcodeFormat format, int count, int eccLevel) {
+    std::mt19937 random(count);
+    std::wstring bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<wchar_t>(random() % 256));
+    ZXing::MultiFormatWriter writer(format);
+    writer.setEncoding(ZXing::CharacterSet::ISO8859_1);
+    writer.setEccLevel(eccLevel);
+    const ZXing::BitMatrix matrix = writer.encode(bytes, 0, 0);
+    QImage image(matrix.width() + 8, matrix.height() + 8, QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < matrix.height(); ++y)
+        for (int x = 0; x < matrix.width(); ++x)
+            if (matrix.get(x, y))
+                image.setPixel(x + 4, y + 4, 0);
+    return image.scaled(image.size() * 4);
+}
+
+// A code the scanner reads is drawn again, even when it is full of raw bytes that it reads as
+// Latin-1 text (each such character would take two bytes as UTF-8), and reads back the same.
+TEST(DeviceCreateCodeObjectImageServiceTest, AFullSymbolOfRawBytesAsScannedIsDrawnAndReadsBack) {
+    const struct {
+        EncodingType encoding;
+        ZXing::BarcodeFormat format;
+        int bytes;
+        int eccLevel;
+    } cases[] = {
+        {EncodingType::qr, ZXing::BarcodeFormat::QRCode, 2900, 1},
+        {EncodingType::dataMatrix, ZXing::BarcodeFormat::DataMatrix, 1200, -1},
+        {EncodingType::aztec, ZXing::BarcodeFormat::Aztec, 1200, -1},
+    };
+    DeviceCreateCodeObjectImageService service;
+    const CodeDetector detector(DetectionEffort::Photo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ZXing::ToString(c.format)) + " of " + std::to_string(c.bytes) + " bytes");
+        const auto scanned = detector.detect(symbolOfBytes(c.format, c.bytes, c.eccLevel));
+        ASSERT_TRUE(scanned);
+        ASSERT_EQ(scanned->text().size(), c.bytes);
+        const auto code = std::make_shared<TextCode>(common(c.encoding), scanned->text());
+        const QByteArray jpeg = test::waitFor(service.execute(code));
+        const auto drawn = detector.detect(QImage::fromData(jpeg, "JPEG"));
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->text(), scanned->text());
+    }
 }
 
 TEST(DeviceCreateCodeObjectImageServiceTest, TheStyleColoursTheSymbolAndTheMarginAndTheBackgroundIsOpaque) {

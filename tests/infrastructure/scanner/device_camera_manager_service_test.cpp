@@ -2,6 +2,7 @@
 
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
+#include "support/captured_log.h"
 #include "core/plugins/multimedia_library.h"
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/camera_exception.h"
@@ -161,8 +162,10 @@ TEST_F(DeviceCameraManagerServiceTest, AFailedCloseIsLoggedAndFailsTheNextOpenOn
     EXPECT_FALSE(manager.isDisposed());
 }
 
-// Every screen that opens the camera fails again; the missing camera is reported once per run.
-TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsLogged) {
+// Every screen that opens the camera fails again; a machine without a camera is no fault: the
+// log says it once per run, and no crash report is written.
+TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsLoggedNotReported) {
+    const test::CapturedLog log;
     DeviceCameraManagerService manager(errorLog, std::make_shared<FileCameraProvider>(QStringList{}));
     for (int visit = 0; visit < 3; ++visit) {
         try {
@@ -172,7 +175,8 @@ TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsL
             EXPECT_EQ(error.code(), QStringLiteral("cameraNotFound"));
         }
     }
-    EXPECT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.isEmpty()) << errorLog->errors.join('\n').toStdString();
+    EXPECT_EQ(log.messages().filter(QStringLiteral("no camera to open")).size(), 1) << log.messages().join('\n').toStdString();
     EXPECT_TRUE(manager.isDisposed());
     EXPECT_EQ(manager.controller(), nullptr);
     // Nothing to close, stream or light: each returns quietly.
@@ -180,7 +184,7 @@ TEST_F(DeviceCameraManagerServiceTest, WithoutACameraEachOpenFailsAndTheFirstIsL
     test::waitFor(manager.startImageStream([](const std::shared_ptr<const CameraImage>&) {}));
     test::waitFor(manager.toggleTorch());
     EXPECT_EQ(test::waitFor(manager.takePicture()), std::nullopt);
-    EXPECT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.isEmpty());
 }
 
 TEST_F(DeviceCameraManagerServiceTest, WithoutACameraOnThisMachineTheQtCameraFailsToOpen) {
@@ -188,7 +192,7 @@ TEST_F(DeviceCameraManagerServiceTest, WithoutACameraOnThisMachineTheQtCameraFai
         GTEST_SKIP() << "this machine has a camera";
     DeviceCameraManagerService manager(errorLog, std::make_shared<QtCameraProvider>());
     EXPECT_THROW(test::waitFor(manager.getController(ResolutionPreset::high)), CameraException);
-    EXPECT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.isEmpty()) << errorLog->errors.join('\n').toStdString();
     EXPECT_TRUE(manager.isDisposed());
 }
 

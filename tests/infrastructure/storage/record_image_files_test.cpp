@@ -54,12 +54,19 @@ TEST_F(RecordImageFilesTest, AStoredRecordTakesOverItsTemporaryImageWithoutRende
               QFile::Permissions());
 }
 
-TEST_F(RecordImageFilesTest, AFailedRenderingLeavesAPlaceholderThatNoProviderShows) {
-    test::waitFor(store.scans->save(test::barcode(id.value(), nullptr, BarcodeType::unknown, QStringLiteral("123"))));
+// A code that cannot be drawn has no picture file, not even an older one of the same record, and
+// its image is known to be missing before any provider is asked for it.
+TEST_F(RecordImageFilesTest, ACodeThatCannotBeDrawnHasNoPictureFile) {
     const QString path = IOImageCodeObjectRepository::getPath(*store.io, id);
-    EXPECT_EQ(PrivateFiles::read(path), QByteArray("\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09\x08\x09"));
+    PrivateFiles::write(path, QByteArray("an older picture"));
+    test::waitFor(store.scans->save(test::barcode(id.value(), nullptr, BarcodeType::unknown, QStringLiteral("123"))));
+    EXPECT_FALSE(PrivateFiles::exists(path));
+    ServiceLocator::instance().registerSingleton<PlatformIOProvider>(store.io);
+    EXPECT_FALSE(RecordImageCache::instance().isStored(RecordImageCache::IOCodeObject, id.value()));
     EXPECT_FALSE(loadFailure(RecordImageCache::IOCodeObject, *store.io, id).isEmpty());
 
+    test::waitFor(store.scans->save(test::barcode(id.value(), nullptr, BarcodeType::ean8, QStringLiteral("96385074"))));
+    EXPECT_TRUE(RecordImageCache::instance().isStored(RecordImageCache::IOCodeObject, id.value()));
     test::waitFor(store.scans->deleteById(id));
     EXPECT_FALSE(PrivateFiles::exists(path));
 }

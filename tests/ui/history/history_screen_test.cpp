@@ -370,6 +370,37 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
+// A run that starts on a full disk cannot open the stores (their journal cannot be made): the
+// page says the history could not be read, never that it is empty, and a later visit with space
+// back opens them and shows the records, without a restart.
+TEST_F(HistoryScreenTest, StoresThatCannotBeOpenedOnAFullDiskAreNeverShownEmptyAndOpenOnALaterVisit) {
+    {
+        // An earlier run left records and closed its stores; this run opens them at the first visit.
+        const test::RecordStore earlier{folder.path()};
+        for (int i = 0; i < 8; ++i)
+            test::waitFor(earlier.scans->save(text(QStringLiteral("s-%1").arg(i), QStringLiteral("record %1").arg(i), day1)));
+    }
+    {
+        // Room for the screen's own file, none for the stores' shared-memory index.
+        const test::FileSizeLimit full(4096);
+        ASSERT_TRUE(full.isActive());
+        ASSERT_TRUE(showScreen());
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("unreadable"));
+        auto* title = item(QStringLiteral("historyEmptyTitle"));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), title));
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Something wrong happened"));
+        EXPECT_FALSE(item(QStringLiteral("historyEmptyPicture"))->isVisible());
+        EXPECT_FALSE(item(QStringLiteral("historyEmptyScan"))->isVisible());
+    }
+    saveScreenshots(QStringLiteral("history_unreadable"));
+    ASSERT_TRUE(showScreen());
+    EXPECT_EQ(rows(), 8);
+    EXPECT_TRUE(row(0)->isVisible());
+    EXPECT_EQ(rowTitle(0), QStringLiteral("record 0"));
+    EXPECT_FALSE(item(QStringLiteral("historyEmptyState"))->isVisible());
+}
+
 // Link titles write "/" as the big solidus, which comes from another font than the theme's: a link
 // row's title keeps the size and the line height of every other row's.
 TEST_F(HistoryScreenTest, ALinkTitleKeepsTheLineHeightOfTheOtherRows) {

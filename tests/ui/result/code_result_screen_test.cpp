@@ -3,6 +3,7 @@
 #include "result_screen_fixture.h"
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/codes/view_text_code.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/export/code_object_options_modal.h"
 #include "ui/result/code_result_screen_model.h"
 #include "ui/result/result_contents.h"
@@ -110,6 +111,25 @@ TEST(ResultBoxTest, TapsOpenPhoneMailAndLinksAndCopiesJoinValues) {
     const ResultBox box{.values = {"a", "b", "c"}, .copyable = true};
     EXPECT_EQ(box.clipboardText(), QStringLiteral("a, b, c"));
     EXPECT_EQ((ResultBox{.values = {"a"}, .copyText = QStringLiteral("x")}.clipboardText()), QStringLiteral("x"));
+}
+
+// A code too long to be drawn again has no picture file: its header shows its type's icon in the
+// picture's place, and nothing is written to the error log or by the engine.
+TEST_F(ResultScreenTest, ACodeThatCannotBeDrawnShowsItsTypesPlaceholderAndReportsNothing) {
+    const QString tooLong(1000, QChar(0x4F60));
+    for (const CodeSymbologies symbology : {CodeSymbologies::QR_CODE, CodeSymbologies::DATA_MATRIX, CodeSymbologies::AZTEC}) {
+        SCOPED_TRACE(CodeSymbologiesNames::toString(symbology).toStdString());
+        const auto code = scan(tooLong, CodeObjectDataSource::scanned, symbology);
+        ASSERT_TRUE(open({.codeObjectView = view(code, CodeObjectDataSource::scanned),
+                          .dataSource = CodeObjectDataSource::scanned}));
+        auto* placeholder = harness.find<QQuickItem>(QStringLiteral("codeImagePlaceholder"));
+        ASSERT_TRUE(test::waitUntil([&] { return placeholder && placeholder->isVisible(); }));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("qrCodeImageBox"))));
+        EXPECT_EQ(placeholder->property("name"), item(QStringLiteral("qrCodeTypeIcon"))->property("name"));
+        settle(100);
+        EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join('\n').toStdString();
+        EXPECT_TRUE(errorLog->errors.isEmpty()) << errorLog->errors.join('\n').toStdString();
+    }
 }
 
 TEST_F(ResultScreenTest, AVCardShowsItsRowsPairedAndItsValuesOpenTheirLinks) {
@@ -315,15 +335,19 @@ TEST_F(ResultScreenTest, TheFavouriteIsWrittenToTheStoreAndMarkedOncePerVisit) {
 TEST_F(ResultScreenTest, CreatedRecordsKeepTheirFavouriteAndMemoryRecordsShowNothing) {
     const auto created = scan(QStringLiteral("Made here"), CodeObjectDataSource::created);
     ASSERT_TRUE(open({.codeObjectView = view(created, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
+    auto* model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
+    ASSERT_TRUE(model);
+    // The mark shows once the record is written.
     tap(QStringLiteral("resultFavoriteButton"));
-    settle(100);
+    ASSERT_TRUE(test::waitUntil([&] { return model->isFavorite(); }));
     EXPECT_TRUE(test::waitFor(locator.get<CreateRecordRepository>()->read(created->id()))->isFavorite());
 
     const auto kept = scan(QStringLiteral("Kept"), CodeObjectDataSource::memory);
     ASSERT_TRUE(open({.codeObjectView = view(kept, CodeObjectDataSource::memory), .dataSource = CodeObjectDataSource::memory}));
-    auto* model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
+    model = harness.find<CodeResultScreenModel>(QStringLiteral("codeResultModel"));
+    const qsizetype reported = errorLog->errors.size();
     tap(QStringLiteral("resultFavoriteButton"));
-    settle(100);
+    ASSERT_TRUE(test::waitUntil([&] { return errorLog->errors.size() > reported; }));
     EXPECT_FALSE(model->isFavorite());
     EXPECT_TRUE(errorLog->errors.last().contains(QStringLiteral("Unknown source")));
 }

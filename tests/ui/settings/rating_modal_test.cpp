@@ -18,6 +18,9 @@ public:
     QList<std::pair<int, QString>> sent;
 };
 
+const QByteArray hostText("import QtQuick\nimport \"qrc:/app/ui/rating\"\n"
+                           "Rectangle {\n width: 390; height: 844; color: \"#FFFFFF\"\n RatingModalHost {}\n}\n");
+
 QCoro::Task<> countCompletion(std::shared_ptr<int> completions) {
     ++*completions;
     co_return;
@@ -30,12 +33,11 @@ protected:
             return std::make_shared<RatingModalBloc>(RatingModalBloc::Collaborators{
                 connectivity, storage, sender, errorLog, locator.get<RatingService>(), analytics, storeReview});
         });
-        EXPECT_TRUE(harness.loadText("import QtQuick\nimport \"qrc:/app/ui/rating\"\n"
-                                     "Rectangle {\n width: 390; height: 844; color: \"#FFFFFF\"\n RatingModalHost {}\n}\n"))
+        EXPECT_TRUE(harness.loadText(hostText))
             << harness.errors().join('\n').toStdString();
         auto completions = completed;
         startDetached(presenter.show(RatingMoment::requested_by_user, [completions] { return countCompletion(completions); }));
-        QTest::qWait(200);
+        EXPECT_TRUE(test::waitUntil([this] { return shown(QStringLiteral("ratingForm")); }));
     }
 
     QString opinionText() const { return item(QStringLiteral("ratingOpinion"))->property("text").toString(); }

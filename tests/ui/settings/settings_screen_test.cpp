@@ -159,11 +159,15 @@ TEST_F(SettingsScreenTest, TheRowsAndTheBarLeadToTheirPages) {
     EXPECT_EQ(settings->foregroundColor(), QColor::fromRgba(0xFF3048CC));
 }
 
-TEST_F(SettingsScreenTest, Screenshot) {
+TEST_F(SettingsScreenTest, TheFirstRowsAndTheVersionAreDrawn) {
     storeReview->available = true;
     showSettings();
     test::settle();
-    EXPECT_EQ(item(QStringLiteral("settingsVersion"))->property("text").toString(), QCoreApplication::applicationVersion());
+    for (const char* name : {"settingsHelp", "settingsColors", "settingsThemes"})
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QLatin1String(name)))) << name;
+    auto* version = item(QStringLiteral("settingsVersion"));
+    EXPECT_EQ(version->property("text").toString(), QCoreApplication::applicationVersion());
+    EXPECT_TRUE(version->isVisible());
     saveScreenshots(QStringLiteral("settings"));
 }
 

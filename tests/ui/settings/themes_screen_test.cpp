@@ -59,8 +59,14 @@ TEST_F(ThemesScreenTest, TheScreensTextDrawsWithTheBundledFamily) {
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Manrope"));
 }
 
-TEST_F(ThemesScreenTest, Screenshot) {
+TEST_F(ThemesScreenTest, InTheDarkLookEveryTileIsDrawnAndTheChosenOneMarked) {
     tap(QStringLiteral("themeTile_dark"));
+    ASSERT_EQ(theme->state().themeMode, ThemeMode::dark);
+    for (const char* tile : {"light", "dark", "system"}) {
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("themeTile_") + QLatin1String(tile))))
+            << tile;
+        EXPECT_EQ(selected(tile), tile == std::string_view("dark")) << tile;
+    }
     saveScreenshots(QStringLiteral("appearance"));
 }
 

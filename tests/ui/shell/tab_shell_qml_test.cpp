@@ -5,6 +5,7 @@
 #include "support/qml_harness.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/shell_qml_types.h"
 #include "ui/shell/splash_screen_controller.h"
@@ -135,6 +136,10 @@ TEST_F(TabShellQmlTest, SavesScreenshotsOfTheShellInLightAndDarkTheme) {
     ASSERT_TRUE(onScreen(QStringLiteral("/camera")));
     test::saveThemedScreenshots(harness, [theme = locator.get<ThemeCubit>()](ThemeMode mode) { theme->setValue(mode); },
                                 {}, QStringLiteral("tab_shell"), std::chrono::milliseconds(250));
+    for (const TabScreen tab : {TabScreen::camera, TabScreen::history, TabScreen::createCodes, TabScreen::settings}) {
+        auto* item = harness.find<QQuickItem>(QStringLiteral("tabItem%1").arg(static_cast<int>(tab)));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item)) << tabScreenPath(tab).toStdString();
+    }
 }
 
 }  // namespace

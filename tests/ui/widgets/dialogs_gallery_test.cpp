@@ -16,7 +16,7 @@ TEST_F(DialogsGalleryTest, TheDialogBoxShowsItsIconAndEqualButtonsAndStaysUntilC
             id: dialog; objectName: "dialog"; dismissible: false
             onClosed: page.closes++
             contentItem: CommonDialogBox {
-                icon: "link_off"; title: "Unable to launch code"; text: "The <b>link</b> is plain text here"
+                icon: "no_connection"; title: "Unable to launch code"; text: "The <b>link</b> is plain text here"
                 CommonButton { objectName: "cancel"; label: "Cancel"; onClicked: dialog.close() }
                 CommonButton { objectName: "retry"; label: "Try Again"; buttonType: "outlined" }
             }
