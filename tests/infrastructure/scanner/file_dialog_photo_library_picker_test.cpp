@@ -165,7 +165,9 @@ TEST_F(FileDialogPhotoLibraryPickerTest, OpenIsOnForThePictureTheKeysOutline) {
     ASSERT_NE(dialog, nullptr);
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
     auto* list = shown(QStringLiteral("photoLibraryList"));
-    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 2 && list->hasActiveFocus(); }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return list->property("count").toInt() == 2 && list->hasActiveFocus() && list->property("currentIndex").toInt() == 0;
+    }));
     QQuickItem* open = shown(QStringLiteral("photoLibraryOpen"));
     EXPECT_FALSE(open->isEnabled()) << "the folder is outlined";
     QTest::keyClick(harness.window(), Qt::Key_Down);
