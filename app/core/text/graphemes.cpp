@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,6 +79,18 @@ QString leftWithin(const QString& text, qsizetype codePoints) {
         return true;
     });
     return text.left(end);
+}
+
+qsizetype startBefore(const QString& text, qsizetype position) {
+    const qsizetype end = std::clamp<qsizetype>(position, 0, text.size());
+    qsizetype start = 0;
+    forEachCluster(text.left(end), [&](QStringView cluster) {
+        if (start + cluster.size() >= end)
+            return false;
+        start += cluster.size();
+        return true;
+    });
+    return start;
 }
 
 QString replaceCluster(const QString& text, QStringView cluster, QStringView replacement) {

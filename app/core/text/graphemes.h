@@ -12,6 +12,9 @@ qsizetype count(const QString& text);
 QString left(const QString& text, qsizetype clusters);
 // The longest start of the text made of whole clusters that holds at most `codePoints` code points.
 QString leftWithin(const QString& text, qsizetype codePoints);
+// Where the cluster that ends at `position` (a UTF-16 index) starts: the character drawn before a
+// caret there; the position itself at the text's start.
+qsizetype startBefore(const QString& text, qsizetype position);
 // Replaces every grapheme cluster that is exactly `cluster`; a cluster that merely starts with it
 // (the character with a combining mark) is kept.
 QString replaceCluster(const QString& text, QStringView cluster, QStringView replacement);

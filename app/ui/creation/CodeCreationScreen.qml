@@ -72,7 +72,8 @@ Rectangle {
                 label: S.current.BarcodeCreationButton
                 onClicked: {
                     screen.clearFocus()
-                    screenModel.create()
+                    if (!screenModel.create())
+                        scope.focusFirstError()
                 }
             }
         }

@@ -74,15 +74,16 @@ bool CodeCreationScreenModel::valid() const {
     return formView_ && formView_->valid();
 }
 
-void CodeCreationScreenModel::create() {
+bool CodeCreationScreenModel::create() {
     if (!formView_)
-        return;
+        return false;
     if (!formView_->valid()) {
         // Only to show every field's error: the record, if any, is not used.
         formView_->submit();
-        return;
+        return false;
     }
     submit();
+    return true;
 }
 
 void CodeCreationScreenModel::submit() {

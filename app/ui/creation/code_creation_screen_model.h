@@ -34,8 +34,9 @@ public:
     QString icon() const;
     bool valid() const;
 
-    // The app bar's "Create": the submission while the form is valid, else only every field's error.
-    Q_INVOKABLE void create();
+    // The app bar's "Create": the submission while the form is valid, else only every field's
+    // error; false then.
+    Q_INVOKABLE bool create();
     // The app bar's back: leaves an empty form at once, else asks first.
     Q_INVOKABLE void back();
     // The leave dialog's answer; a dismissed dialog answers false.

@@ -104,6 +104,7 @@ Item {
                     remove(held, length)
             }
             onTextEdited: bar.searchChanged(text)
+            CharacterBackspace { input: searchField }
             background: Rectangle {
                 radius: 8
                 color: Theme.surface

@@ -106,7 +106,9 @@ int LotteryFormScreenViewModel::monthsIn(int year) const {
 }
 
 int LotteryFormScreenViewModel::daysIn(int year, int month) const {
-    return year >= today().year() && month >= today().month() ? today().day() : 31;
+    if (year >= today().year() && month >= today().month())
+        return today().day();
+    return QDate(year, std::clamp(month, 1, 12), 1).daysInMonth();
 }
 
 void LotteryFormScreenViewModel::chooseGame(int index) {

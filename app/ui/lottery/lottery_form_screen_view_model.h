@@ -57,7 +57,8 @@ public:
 
     // The date pop-up's wheels in the order of the drawing date's text: "month", "day", "year" in en_US.
     Q_INVOKABLE QStringList dateWheels() const;
-    // The wheels offer no day after today: this year's months up to this one, this month's days up to today.
+    // The wheels offer no day after today: this year's months up to this one, this month's days up
+    // to today; any other month has its own days, 29 in a leap February.
     Q_INVOKABLE int monthsIn(int year) const;
     Q_INVOKABLE int daysIn(int year, int month) const;
     Q_INVOKABLE void chooseGame(int index);

@@ -113,6 +113,9 @@ void LotteryRowsViewModel::edit(int row, int field, const QString& text) {
     Field& edited = rows_[row][field];
     edited.text = digits;
     edited.touched = true;
+    // An error once shown follows each edit, so that it never outlives what it named.
+    if (errorMessage_)
+        validate();
     if (digits.size() == 2) {
         if (field < fieldsPerRow - 1)
             moveFocus(row, field + 1);

@@ -10,7 +10,8 @@ import "../widgets"
 // The photo library of a desktop, over the whole app window: the pictures of a folder (and its
 // sub-folders to go into), each with its size and date on a line of their own. A tapped picture
 // is chosen; "Open" gives it, "Cancel" gives nothing. It opens with the keys in the list: the
-// arrows go from row to row, and Enter or Space goes into a folder or gives the picture.
+// arrows go from row to row, a picture they outline is chosen, and Enter or Space goes into a
+// folder or gives the picture.
 Dialog {
     id: dialog
     objectName: "photoLibraryDialog"
@@ -55,6 +56,14 @@ Dialog {
                 showHidden: false
             }
             onRowTaken: list.currentItem.take()
+
+            // "Open" gives what Enter would: the picture the keys outline.
+            function chooseOutlined() {
+                if (activeFocus && currentItem && !currentItem.fileIsDir)
+                    dialog.selectedFile = currentItem.fileUrl
+            }
+            onCurrentItemChanged: chooseOutlined()
+            onActiveFocusChanged: chooseOutlined()
 
             delegate: Rectangle {
                 id: row

@@ -11,13 +11,22 @@ ListView {
     activeFocusOnTab: true
     keyNavigationEnabled: true
     // A row is current whenever there is one: rows that arrive later, as a folder's do, and a
-    // model that starts anew start at the first.
+    // model that starts anew or is cut below the current row start at the first.
     function keepARowCurrent() {
-        if (currentIndex < 0 && count > 0)
+        if (count > 0 && (currentIndex < 0 || currentIndex >= count))
             currentIndex = 0
     }
     onCountChanged: keepARowCurrent()
     onCurrentIndexChanged: Qt.callLater(keepARowCurrent)
+
+    // Reached by the keys after the wheel scrolled it, it shows the row they act on.
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            return
+        keepARowCurrent()
+        if (currentIndex >= 0)
+            positionViewAtIndex(currentIndex, ListView.Contain)
+    }
 
     function take() {
         if (currentIndex >= 0)

@@ -52,6 +52,7 @@ Column {
         }
         onTextEdited: root.edited(text)
         onAccepted: root.submitted(text)
+        CharacterBackspace { input: input }
 
         background: Rectangle {
             objectName: "commonTextFieldBorder"

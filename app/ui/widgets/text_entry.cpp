@@ -27,3 +27,7 @@ QString TextEntry::clipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->text() : QString();
 }
+
+int TextEntry::characterStartBefore(const QString& text, int position) {
+    return static_cast<int>(Graphemes::startBefore(text, position));
+}

@@ -46,4 +46,30 @@ TEST(GraphemesTest, CutsOnlyBetweenClusters) {
     EXPECT_EQ(Graphemes::leftWithin(QStringLiteral("e\u0301x"), 1), QString());
 }
 
+// The character before a caret: a caret at the text's end, in its middle, or inside a cluster
+// (where a caret never stands) goes back to the cluster's start.
+TEST(GraphemesTest, FindsTheStartOfTheCharacterBeforeACaret) {
+    const QString flags = QStringLiteral("🇩🇪🇫🇷");
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype position;
+        qsizetype start;
+    } cases[] = {
+        {"flag at the end", QStringLiteral("Hi 🇫🇷"), 7, 3},
+        {"first of two flags", flags, 4, 0},
+        {"second of two flags", flags, 8, 4},
+        {"family joined by ZWJ", QStringLiteral("a👨‍👩‍👧"), 9, 1},
+        {"emoji with a skin tone", QStringLiteral("ok👍🏽"), 6, 2},
+        {"keycap", QStringLiteral("#1️⃣"), 4, 1},
+        {"letter with a combining mark", QStringLiteral("café"), 5, 3},
+        {"plain letter", QStringLiteral("ab"), 2, 1},
+        {"inside a cluster", QStringLiteral("x🇫🇷"), 3, 1},
+        {"at the start", QStringLiteral("ab"), 0, 0},
+        {"past the end", QStringLiteral("ab"), 9, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Graphemes::startBefore(c.text, c.position), c.start) << c.name;
+}
+
 }  // namespace

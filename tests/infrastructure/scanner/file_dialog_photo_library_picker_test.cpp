@@ -155,6 +155,29 @@ TEST_F(FileDialogPhotoLibraryPickerTest, TheKeysGoIntoAFolderAndGiveThePicture) 
     EXPECT_EQ(path, folder.filePath(QStringLiteral("album/code.png")));
 }
 
+// "Open" is on whenever Enter would give a picture: a picture outlined by the keys is chosen, and
+// "Open" gives it; on a folder, with none chosen, it is off.
+TEST_F(FileDialogPhotoLibraryPickerTest, OpenIsOnForThePictureTheKeysOutline) {
+    test::TempFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("album")));
+    ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(QStringLiteral("top.png"))));
+    QObject* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    auto* list = shown(QStringLiteral("photoLibraryList"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return list->property("count").toInt() == 2 && list->hasActiveFocus() && list->property("currentIndex").toInt() == 0;
+    }));
+    QQuickItem* open = shown(QStringLiteral("photoLibraryOpen"));
+    EXPECT_FALSE(open->isEnabled()) << "the folder is outlined";
+    QTest::keyClick(harness.window(), Qt::Key_Down);
+    ASSERT_TRUE(test::waitUntil([&] { return open->isEnabled(); }));
+    EXPECT_EQ(open->opacity(), 1.0);
+    harness.click(open);
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
+    EXPECT_EQ(path, folder.filePath(QStringLiteral("top.png")));
+}
+
 TEST_F(FileDialogPhotoLibraryPickerTest, ACancelledDialogGivesNothing) {
     QObject* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);

@@ -13,6 +13,9 @@
 #include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 #include "ui/creation/forms/code_object_form_view_factory.h"
+#include "ui/widgets/text_entry.h"
+
+#include <functional>
 
 namespace {
 
@@ -113,6 +116,48 @@ TEST_F(CodeObjectFormViewsTest, RecordFieldsFollowTheKindsRules) {
                                              {QStringLiteral("altitude"), QStringLiteral("58")}}));
     ASSERT_TRUE(location);
     EXPECT_EQ(location->altitude(), std::optional<double>(58));
+}
+
+// An e-mail address pasted with a line break comes into its field with a space for it; every
+// form's e-mail field leaves that out of the code, as the Mail form does.
+TEST_F(CodeObjectFormViewsTest, APastedEmailAddressLosesItsLineBreakInEveryForm) {
+    const QString pasted = TextEntry::fit(QStringLiteral("x@y.org\n"), QString(), 0, true);
+    ASSERT_EQ(pasted, QStringLiteral("x@y.org "));
+    const auto firstOf = [](const std::optional<QStringList>& list) { return list ? list->value(0) : QString(); };
+    const struct {
+        CodeObjectDataType type;
+        QString field;
+        std::function<QString(const CodeObject&)> address;
+        // Where the address stands in the code.
+        QString inPayload;
+    } cases[] = {
+        {CodeObjectDataType::email, QStringLiteral("to"),
+         [&](const CodeObject& code) { return firstOf(dynamic_cast<const EmailCode&>(code).tos()); },
+         QStringLiteral("mailto:x@y.org?subject=Hi")},
+        {CodeObjectDataType::contact, QStringLiteral("email"),
+         [&](const CodeObject& code) { return firstOf(dynamic_cast<const ContactCode&>(code).emails()); },
+         QStringLiteral("EMAIL:x@y.org;")},
+        {CodeObjectDataType::vcard, QStringLiteral("email"),
+         [](const CodeObject& code) {
+             const auto& emails = dynamic_cast<const VCardCode&>(code).emails();
+             return emails && !emails->empty() ? emails->front()->address.value_or(QString()) : QString();
+         },
+         QStringLiteral("EMAIL;TYPE=INTERNET:x@y.org\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CodeObjectDataTypes::toString(c.type).toStdString());
+        std::vector<std::pair<QString, QString>> values{{c.field, pasted}};
+        // What each form needs besides.
+        if (c.type == CodeObjectDataType::email)
+            values.emplace_back(QStringLiteral("subject"), QStringLiteral("Hi"));
+        if (c.type == CodeObjectDataType::contact)
+            values.emplace_back(QStringLiteral("name"), QStringLiteral("Ana"));
+        const auto code = build(c.type, values);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(c.address(*code), QStringLiteral("x@y.org"));
+        EXPECT_TRUE(code->message().contains(c.inPayload)) << code->message().toStdString();
+        EXPECT_FALSE(code->message().contains(QStringLiteral("x@y.org "))) << code->message().toStdString();
+    }
 }
 
 // A number typed the national way loses its trunk "0".

@@ -365,6 +365,35 @@ TEST_F(ColorSelectionSheetTest, TheMouseWheelScrollsThePaletteRows) {
     }
 }
 
+// A palette row the wheel scrolled past its selected colour shows that colour again, outlined,
+// once Tab reaches the row.
+TEST_F(ColorSelectionSheetTest, TabIntoAWheeledPaletteRowShowsTheColourItOutlines) {
+    loadHost();
+    locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
+    ASSERT_TRUE(openedSheet());
+    QTest::qWait(300);
+    QQuickWindow* window = harness.window();
+    for (const QString& list : {QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")}) {
+        for (int i = 0; i < 10; ++i)
+            test::turnWheel(item(list), -120);
+        settle();
+        ASSERT_FALSE(test::whollyInside(swatchFill(list, 0), item(list))) << list.toStdString();
+    }
+    for (const QString& list : {QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")}) {
+        // The row's keys go to its current swatch.
+        const auto keysInRow = [&] { return item(list)->isAncestorOf(window->activeFocusItem()); };
+        // From Cancel, then from the row above.
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (!keysInRow())
+            QTest::keyClick(window, Qt::Key_Tab);
+        ASSERT_TRUE(keysInRow()) << window->activeFocusItem()->objectName().toStdString();
+        EXPECT_TRUE(test::waitUntil([&] { return test::whollyInside(swatchFill(list, 0), item(list)); })) << list.toStdString();
+        auto* frame = swatch(list, 0)->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isVisible()) << list.toStdString();
+    }
+}
+
 TEST_F(ColorSelectionSheetTest, ASmallScreenGetsTheSmallPreview) {
     for (const auto& [width, side] : {std::pair{320, 136}, std::pair{322, 212}}) {
         loadHost(width);

@@ -631,6 +631,39 @@ TEST_F(FormFieldsTest, PickedCountrySurvivesARefocusAndFlagsAreImages) {
     EXPECT_EQ(CountryListModel::flagSource(QStringLiteral("IT")), QStringLiteral("qrc:/assets/flags/it.png"));
 }
 
+// Backspace takes the character drawn before the caret whole, in a field of the form and in the
+// country sheet's search: no half flag is left, drawn as a letter.
+TEST_F(FormFieldsTest, BackspaceTakesTheWholeCharacterBeforeTheCaret) {
+    const struct {
+        QString typed;
+        QString left;
+    } cases[] = {
+        {QStringLiteral("Hi 🇫🇷"), QStringLiteral("Hi ")},
+        {QStringLiteral("a👨‍👩‍👧"), QStringLiteral("a")},
+        {QStringLiteral("ok👍🏽"), QStringLiteral("ok")},
+        {QStringLiteral("cafe\u0301"), QStringLiteral("caf")},
+        {QStringLiteral("ab"), QStringLiteral("a")},
+    };
+    const auto backspaceAfter = [&](QQuickItem* input) {
+        harness.click(input);
+        for (const auto& c : cases) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_Delete);
+            // Typed at once, as a keyboard's emoji picker commits it.
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed);
+            QGuiApplication::sendEvent(harness.window(), &typed);
+            ASSERT_EQ(input->property("text").toString(), c.typed);
+            press(Qt::Key_Backspace);
+            EXPECT_EQ(input->property("text").toString(), c.left) << input->objectName().toStdString();
+        }
+    };
+    backspaceAfter(inputOf("textField"));
+    EXPECT_EQ(text.form().control(QStringLiteral("text")).text(), QStringLiteral("a"));
+    harness.click(inside(item("phoneField"), "phoneCountryButton"));
+    settle();
+    backspaceAfter(item("countrySearchField"));
+}
+
 // Run by the test below in a process that cannot open the phone numbers library: the phone field
 // says the feature is not available where the number is typed and in its country sheet, shows no
 // made-up calling code, and the missing library is logged once and is no crash.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 
@@ -303,6 +304,89 @@ TEST_P(CreationKeyboardFlowTest, EnterInAFieldOfOneValueGoesOnAndInTheLastOnePre
                 EXPECT_TRUE(at(QStringLiteral("/code-result")));
         }
         ASSERT_TRUE(backToTheMenu());
+    }
+}
+
+// A refused Create from Enter leaves the keys on the first field in error, shown: typing goes
+// there and Tab goes on from it.
+TEST_P(CreationKeyboardFlowTest, ARefusedCreateFromEnterPutsTheKeysOnTheFirstFieldInError) {
+    const struct {
+        const char* to;
+        const char* cc;
+        // Lines of the body, which pushes the first fields out of sight.
+        int bodyLines;
+        const char* wrong;
+        const char* next;
+    } cases[] = {
+        {"ana@example.com", "not an address", 0, "email_cc", "email_bcc"},
+        {"not an address", "bo@example.com", 60, "email_to", "email_subject"},
+    };
+    ASSERT_TRUE(openMenu());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        ASSERT_TRUE(openFormFromMenu(QStringLiteral("createCode_email")));
+        controlOf(QStringLiteral("email_to"))->setText(QString::fromLatin1(c.to));
+        controlOf(QStringLiteral("email_subject"))->setText(QStringLiteral("Hi"));
+        controlOf(QStringLiteral("email_body"))->setText(QStringLiteral("line\n").repeated(c.bodyLines));
+        controlOf(QStringLiteral("email_cc"))->setText(QString::fromLatin1(c.cc));
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(harness->window()));
+        ASSERT_TRUE(clickInto(QStringLiteral("email_bcc")));
+        harness->typeText(QStringLiteral("cy@example.com"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/code-creation-menu/code-creation"));
+        const QString wrong = QString::fromLatin1(c.wrong);
+        ASSERT_TRUE(test::waitUntil([&] { return inputOf(wrong)->hasActiveFocus(); }));
+        EXPECT_TRUE(drawn(wrong));
+        EXPECT_TRUE(inTheForm(labelOf(wrong)));
+        EXPECT_TRUE(inTheForm(caretOf(wrong)));
+        press(Qt::Key_End);
+        harness->typeText(QStringLiteral("x"));
+        EXPECT_EQ(controlOf(wrong)->text(), QStringLiteral("not an addressx"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(inputOf(QString::fromLatin1(c.next))->hasActiveFocus());
+        ASSERT_TRUE(backToTheMenu());
+    }
+}
+
+// Tab into a text taller than the form shows its caret's line first, then the end of the field
+// nearer the caret: the label above a caret at the start; the box's border and its counter under
+// a caret at the end.
+TEST_P(CreationKeyboardFlowTest, TabIntoATallTextShowsItsCaretAndTheNearerEndOfTheField) {
+    ASSERT_TRUE(openForm(QStringLiteral("createCode_sms")));
+    const QString field = QStringLiteral("sms_body");
+    QStringList lines;
+    for (int line = 1; line <= 50; ++line)
+        lines << QStringLiteral("line %1").arg(line);
+    controlOf(field)->setText(lines.join(u'\n'));
+    ASSERT_TRUE(clickInto(QStringLiteral("sms_number")));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(inputOf(field)->hasActiveFocus());
+    QQuickItem* counter = item(field)->findChild<QQuickItem*>(QStringLiteral("formFieldCounter"));
+    ASSERT_TRUE(counter);
+    const struct {
+        const char* caret;
+        Qt::Key caretKey;
+        // From the number, round to the text.
+        Qt::Key back;
+        Qt::KeyboardModifiers backModifiers;
+    } cases[] = {
+        {"at the end", Qt::Key_End, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"at the start", Qt::Key_Home, Qt::Key_Tab, Qt::NoModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caret);
+        press(c.caretKey, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(inputOf(QStringLiteral("sms_number"))->hasActiveFocus());
+        press(c.back, c.backModifiers);
+        ASSERT_TRUE(inputOf(field)->hasActiveFocus());
+        EXPECT_TRUE(test::waitUntil([&] { return static_cast<bool>(inTheForm(caretOf(field))); })) << inTheForm(caretOf(field)).message();
+        if (c.caretKey == Qt::Key_Home) {
+            EXPECT_TRUE(inTheForm(labelOf(field)));
+        } else {
+            EXPECT_TRUE(inTheForm(counter));
+            EXPECT_EQ(counter->property("text").toString(), QStringLiteral("%1/2500").arg(controlOf(field)->text().size()));
+        }
     }
 }
 

@@ -150,7 +150,8 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
              clickInto("vcard_phoneNumber");
              return ::testing::AssertionSuccess();
          },
-         [&] { press(Qt::Key_Down, Qt::AltModifier); }, {"countrySearchField", "countryList"},
+         // The search has the keys as it opens.
+         [&] { press(Qt::Key_Down, Qt::AltModifier); }, {"countryList", "countrySearchField"},
          [&] {
              const QString before = item(QStringLiteral("phoneCallingCode"))->property("text").toString();
              // Down from the search goes to the list, whose rows it then walks.
@@ -237,6 +238,50 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         EXPECT_TRUE(sheet.take());
         if (!closed(sheet.popup))
             pressEscape();
+    }
+}
+
+// The country sheet's search has the keys as the sheet opens, so that typing at once searches;
+// Down from it outlines the first match, wherever the keys left the list before, and Enter picks it.
+TEST_P(SheetKeysFlowTest, TheCountrySearchTakesWhatIsTypedAtOnceAndDownOutlinesTheFirstMatch) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(openVCardForm());
+    clickInto("vcard_phoneNumber");
+    const struct {
+        // Keys pressed in the list before the search, from the top.
+        int downsBefore;
+        const char* search;
+        const char* country;
+        const char* callingCode;
+    } cases[] = {
+        {0, "germ", "DE", "+49"},
+        {8, "japan", "JP", "+81"},
+        {30, "+33", "FR", "+33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search);
+        press(Qt::Key_Down, Qt::AltModifier);
+        if (c.downsBefore > 0) {
+            ASSERT_TRUE(opened("countryPickerSheet"));
+            press(Qt::Key_Tab);
+            for (int down = 0; down < c.downsBefore; ++down)
+                press(Qt::Key_Down);
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        harness->typeText(QString::fromLatin1(c.search));
+        ASSERT_TRUE(opened("countryPickerSheet"));
+        EXPECT_EQ(item(QStringLiteral("countrySearchField"))->property("text").toString(), QString::fromLatin1(c.search));
+        EXPECT_TRUE(keysOn(QStringLiteral("countrySearchField")));
+        press(Qt::Key_Down);
+        QQuickItem* list = item(QStringLiteral("countryList"));
+        EXPECT_TRUE(keysOn(QStringLiteral("countryList")));
+        EXPECT_EQ(list->property("currentIndex").toInt(), 0);
+        auto* current = list->property("currentItem").value<QQuickItem*>();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->objectName(), QStringLiteral("country_") + QString::fromLatin1(c.country));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(closed("countryPickerSheet"));
+        EXPECT_EQ(item(QStringLiteral("phoneCallingCode"))->property("text").toString(), QString::fromLatin1(c.callingCode));
     }
 }
 

@@ -122,6 +122,35 @@ TEST_F(LotteryFormScreenTest, BothMessagesAndTheTouchedRule) {
     saveScreenshots(QStringLiteral("form_manual"));
 }
 
+// Once an error shows, each edit checks the rows again: the filled number loses its red outline
+// and the message follows at once, with no tap outside, until none is left.
+TEST_F(LotteryFormScreenTest, AShownErrorFollowsEachEdit) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, std::nullopt)}),
+                         false));
+    click(QStringLiteral("lotteryAddRowButton"));
+    click(QStringLiteral("lotteryAddRowButton"));
+    click(QStringLiteral("lotteryRemoveRowButton"));
+    ASSERT_EQ(rows()->rowCount(), 2);
+    ASSERT_EQ(border(0, 5), QStringLiteral("error"));
+    ASSERT_TRUE(shown(QStringLiteral("lotteryRowsError")));
+
+    click(QStringLiteral("lotteryField_0_5"));
+    type(QStringLiteral("06"));
+    EXPECT_EQ(border(0, 5), QStringLiteral("outline"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowsErrorText")), QStringLiteral("Fields cannot be empty"));
+    ASSERT_TRUE(focusedOn(1, 0));
+    type(QStringLiteral("0708091011"));
+    EXPECT_EQ(textOf(QStringLiteral("lotteryRowsErrorText")), QStringLiteral("Fill in the missing numbers"));
+    EXPECT_EQ(border(1, 4), QStringLiteral("outline"));
+    EXPECT_EQ(border(1, 5), QStringLiteral("error"));
+    type(QStringLiteral("12"));
+    EXPECT_FALSE(shown(QStringLiteral("lotteryRowsError")));
+    for (int field = 0; field < 6; ++field)
+        EXPECT_NE(border(1, field), QStringLiteral("error")) << field;
+    EXPECT_TRUE(item(QStringLiteral("lotteryCheckNumbers"))->isEnabled());
+}
+
 TEST_F(LotteryFormScreenTest, RowLimitsAndTheCheckButtonFollowTheTicket) {
     // Read from a photo: three numbers and the special ball.
     const LotteryTicket read(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
@@ -217,10 +246,10 @@ TEST_F(LotteryFormScreenTest, TheGameSheetAndTheDatePopUp) {
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(1985, 6, 1));
     click(QStringLiteral("lotteryDateField"));
     item(QStringLiteral("lotteryWheelYear"))->setProperty("currentIndex", 2025 - 1992);
-    item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 1);
     item(QStringLiteral("lotteryWheelDay"))->setProperty("currentIndex", 30);
+    item(QStringLiteral("lotteryWheelMonth"))->setProperty("currentIndex", 1);
     test::settle();
-    // 31 February is the last day of that February.
+    // The 31st turned to February stands at the last day of that February.
     click(QStringLiteral("lotteryDateOk"));
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2025, 2, 28));
     click(QStringLiteral("lotteryDateField"));
@@ -304,11 +333,47 @@ TEST_F(LotteryFormScreenTest, TheDateWheelsOfferNoDayAfterToday) {
     EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
     saveScreenshots(QStringLiteral("form_date_popup_today"));
     turnWheel(month, 120);
-    EXPECT_EQ(standing(day), std::pair(31, QStringLiteral("10")));
+    EXPECT_EQ(standing(day), std::pair(28, QStringLiteral("10")));
     turnWheel(month, -120);
     EXPECT_EQ(standing(day), std::pair(10, QStringLiteral("10")));
     click(QStringLiteral("lotteryDateOk"));
     EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(2026, 3, 10));
+}
+
+// The day wheel offers the days of the month it stands beside, February's in leap years too; a
+// day past the month's end goes to its last day, which "Ok" gives.
+TEST_F(LotteryFormScreenTest, TheDayWheelOffersTheDaysOfItsMonth) {
+    container.clock->set(DateTime::local(2026, 3, 10, 18, 30));
+    const struct {
+        QDate start;
+        const char* wheel;
+        // Notches towards the user: the next month or year.
+        int notches;
+        int days;
+        QDate picked;
+    } cases[] = {
+        {QDate(2025, 10, 31), "lotteryWheelMonth", 1, 30, QDate(2025, 11, 30)},
+        {QDate(2025, 4, 30), "lotteryWheelMonth", -1, 31, QDate(2025, 3, 30)},
+        {QDate(2024, 1, 31), "lotteryWheelMonth", 1, 29, QDate(2024, 2, 29)},
+        {QDate(2024, 2, 29), "lotteryWheelYear", -1, 28, QDate(2023, 2, 28)},
+        {QDate(1999, 2, 28), "lotteryWheelYear", 1, 29, QDate(2000, 2, 28)},
+        {QDate(2025, 6, 30), "lotteryWheelMonth", -4, 28, QDate(2025, 2, 28)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString());
+        ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions,
+                                           DateTime::local(c.start.year(), c.start.month(), c.start.day()), {LotteryTicketRow()}),
+                             true));
+        click(QStringLiteral("lotteryDateField"));
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryDatePopup")); }));
+        for (int notch = 0; notch < std::abs(c.notches); ++notch)
+            turnWheel(item(QString::fromLatin1(c.wheel)), c.notches > 0 ? -120 : 120);
+        QQuickItem* day = item(QStringLiteral("lotteryWheelDay"));
+        EXPECT_EQ(day->property("count").toInt(), c.days);
+        EXPECT_EQ(day->property("currentItem").value<QQuickItem*>()->property("text").toString(), QString::number(c.picked.day()));
+        click(QStringLiteral("lotteryDateOk"));
+        EXPECT_EQ(form()->bloc()->ticket().drawDate(), DateTime::local(c.picked.year(), c.picked.month(), c.picked.day()));
+    }
 }
 
 // Every notch of a mouse wheel turns the wheel under it one item, either way.

@@ -612,3 +612,31 @@ TEST_F(ShareSheetTest, TheMouseWheelScrollsTheSaveDialogsFoldersOverTheSheet) {
     EXPECT_EQ(contentsOf(QDir(chosen).filePath(QStringLiteral("codes.csv"))), QByteArray("a,b"));
     expectDrawn(item("shareSheetSaved"));
 }
+
+// Folders the wheel scrolled out of sight: Tab into the list shows the folder it outlines.
+TEST_F(ShareSheetTest, TabIntoTheWheeledFoldersShowsTheFolderItOutlines) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
+    test::TempFolder target;
+    for (int i = 10; i < 50; ++i)
+        ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("folder%1").arg(i)));
+    test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    ASSERT_NE(openSaveDialog(), nullptr);
+    QQuickItem* list = item("saveDialogList");
+    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 40; }));
+    test::turnWheel(list, -6 * 120);
+    ASSERT_TRUE(test::waitUntil([&] { return !test::whollyInside(harness.find(QStringLiteral("saveDialogItem_0")), list); }));
+
+    // From the name, back to the list, whose current row takes the keys.
+    QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(test::waitUntil([&] {
+        QQuickItem* focused = harness.window()->activeFocusItem();
+        return focused == list || list->isAncestorOf(focused);
+    }));
+    QQuickItem* current = list->property("currentItem").value<QQuickItem*>();
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(test::waitUntil([&] { return test::whollyInside(current, list); })) << current->objectName().toStdString();
+    auto* frame = current->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus"));
+    ASSERT_TRUE(frame);
+    expectDrawn(frame);
+}

@@ -7,9 +7,10 @@ import Tivora.Widgets
 import "../../widgets"
 
 // The bottom sheet of countries of the phone field: a search line, then flag, name and calling
-// code per row. It takes the keys while it is open: Tab goes between the search and the list, Down
-// from the search goes to the list, whose rows the arrows walk and Enter or Space picks, and the
-// focus goes back where it was once it closes.
+// code per row. It takes the keys while it is open, the search first, so that typing right away
+// searches: Tab goes between the search and the list, Down from the search goes to the list at
+// its first match, whose rows the arrows walk and Enter or Space picks, and the focus goes back
+// where it was once it closes.
 Popup {
     id: root
 
@@ -25,7 +26,10 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onAboutToShow: search.text = ""
+    onAboutToShow: {
+        search.text = ""
+        search.focus = true
+    }
     readonly property FocusReturn focusReturn: FocusReturn { popup: root }
 
     onOpened: OverlayPopups.opened(root)
@@ -45,6 +49,7 @@ Popup {
         focus: true
 
         FocusArrows { area: content }
+        CharacterBackspace { input: search }
 
         TextField {
             id: search
@@ -59,7 +64,10 @@ Popup {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             inputMethodHints: Qt.ImhNoPredictiveText
-            onTextChanged: countries.search = text
+            onTextChanged: {
+                countries.search = text
+                list.currentIndex = 0
+            }
             background: Rectangle {
                 radius: 8
                 color: Theme.surface
@@ -76,6 +84,7 @@ Popup {
         }
 
         CommonKeyList {
+            id: list
             objectName: "countryList"
             width: root.width
             height: root.height - 16 - search.height

@@ -52,7 +52,6 @@ FocusScope {
             next = (next + inputs.length) % inputs.length
         }
         inputs[next].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        reveal(inputs[next])
         return true
     }
 
@@ -75,21 +74,61 @@ FocusScope {
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
-    // Scrolls the form just enough to show the whole input, or the box that clips it, with the
-    // label of its field above it.
+    // After a refused submission the keys go to the first field that shows an error, in sight;
+    // to the first field when none does (an error of the form as a whole).
+    function focusFirstError() {
+        const inputs = fieldInputs()
+        const wrong = inputs.find(input => {
+            const field = fieldOf(input)
+            return field && field.control && field.control.showErrors
+        })
+        const target = wrong || inputs[0]
+        if (!target)
+            return
+        target.forceActiveFocus(Qt.OtherFocusReason)
+        reveal(target)
+    }
+
+    // The field that shows the input: the item whose `input` it is.
+    function fieldOf(input) {
+        for (let up = input.parent; up && up !== root; up = up.parent) {
+            if (up.input === input)
+                return up
+        }
+        return null
+    }
+
+    // Scrolls the form just enough to show the input's caret with its whole field, from the label
+    // to the line under the box. A field taller than the form shows its caret's line and, of the
+    // field around it, the end nearer the caret when that fits with it.
     function reveal(input) {
         if (!flickable)
             return
-        let item = input
-        let field = null
+        const content = flickable.contentItem
+        let box = input
         for (let up = input.parent; up && up !== root; up = up.parent) {
             if (up.clip)
-                item = up
-            if (!field && up.input === input)
-                field = up
+                box = up
         }
-        showSpan((field || item).mapToItem(flickable.contentItem, 0, 0).y,
-                 item.mapToItem(flickable.contentItem, 0, item.height).y)
+        const field = fieldOf(input) || box
+        const top = field.mapToItem(content, 0, 0).y
+        const bottom = field.mapToItem(content, 0, field.height).y
+        const height = flickable.height
+        if (bottom - top <= height) {
+            showSpan(top, bottom)
+            return
+        }
+        const caret = input.mapToItem(content, input.cursorRectangle)
+        // The positions of the form that show the caret and nothing beyond the field.
+        const lowest = Math.max(top, caret.y + caret.height - height)
+        const highest = Math.min(caret.y, bottom - height)
+        const withTop = lowest === top
+        const withBottom = highest === bottom - height
+        let y = Math.max(lowest, Math.min(highest, flickable.contentY))
+        if (withTop !== withBottom)
+            y = withTop ? top : bottom - height
+        const furthest = Math.max(0, flickable.contentHeight - height)
+        flickable.contentY = Math.max(0, Math.min(furthest, y))
     }
 
     // Scrolls the form just enough to show the caret of `input`, and the item `below` it too when
@@ -114,11 +153,15 @@ FocusScope {
             flickable.contentY = Math.min(furthest, bottom - flickable.height)
     }
 
-    // Tab from a control outside the form into one of its fields shows that field.
-    onActiveFocusChanged: {
-        const focused = root.Window.activeFocusItem
-        if (activeFocus && focused && focused.objectName === "formFieldInput")
-            reveal(focused)
+    // A field that the keys reach shows itself, whichever control they came from.
+    readonly property Item keysItem: Window.activeFocusItem
+    onKeysItemChanged: {
+        const input = keysItem
+        if (input && input.objectName === "formFieldInput" && fieldInputs().indexOf(input) >= 0)
+            Qt.callLater(() => {
+                if (input.activeFocus && (input.focusReason === Qt.TabFocusReason || input.focusReason === Qt.BacktabFocusReason))
+                    reveal(input)
+            })
     }
 
     Connections {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tivora.Theme
 import Tivora.Creation
 import Tivora.Widgets
+import "../../widgets"
 
 // A text input bound to a form control: label, outlined input, error line with optional counter.
 // The identifier text is the field's objectName.
@@ -203,6 +204,7 @@ Column {
         id: keys
         input: input
     }
+    CharacterBackspace { input: input }
 
     ReactiveErrorValidation {
         id: errorLine

@@ -124,6 +124,11 @@ std::optional<QString> CodeObjectFormView::nonEmpty(const QString& name) const {
     return found.text();
 }
 
+std::optional<QString> CodeObjectFormView::trimmedUnlessBlank(const QString& name) const {
+    const QString text = value(name).text().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
 CodeObjectCommon CodeObjectFormView::newQrCommon() const {
     return CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::qr, .codeObjectStyle = qrStyle()};
 }

@@ -72,6 +72,8 @@ protected:
     FormValue value(const QString& name) const;
     // The control's text when present and not empty, else absent.
     std::optional<QString> nonEmpty(const QString& name) const;
+    // The control's text trimmed when that is not empty, else absent.
+    std::optional<QString> trimmedUnlessBlank(const QString& name) const;
     // A new record's common fields: a new time-based id, and for two-dimensional codes the QR
     // encoding with the default colours.
     CodeObjectCommon newQrCommon() const;

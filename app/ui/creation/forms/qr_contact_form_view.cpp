@@ -5,10 +5,10 @@
 #include "ui/creation/forms/form_phone_text.h"
 
 std::shared_ptr<const CodeObject> QrContactFormView::buildFromModel() {
-    const auto one = [this](const QString& name) -> std::optional<QStringList> {
-        const std::optional<QString> text = nonEmpty(name);
+    const auto listOf = [](const std::optional<QString>& text) {
         return text ? std::optional<QStringList>(QStringList{*text}) : std::nullopt;
     };
+    const auto one = [this, &listOf](const QString& name) { return listOf(nonEmpty(name)); };
     const PhoneNumberValue phone = value(QStringLiteral("phoneNumber")).phone();
     const std::optional<QString> birthday = nonEmpty(QStringLiteral("birthday"));
     return std::make_shared<ContactCode>(
@@ -18,7 +18,7 @@ std::shared_ptr<const CodeObject> QrContactFormView::buildFromModel() {
                             .phoneNumbers = phone.nationalNumber.isEmpty()
                                                 ? std::nullopt
                                                 : std::optional<QStringList>(QStringList{FormPhoneText::international(phone)}),
-                            .emails = one(QStringLiteral("email")),
+                            .emails = listOf(trimmedUnlessBlank(QStringLiteral("email"))),
                             .addresses = one(QStringLiteral("address")),
                             .note = nonEmpty(QStringLiteral("note")),
                             .org = nonEmpty(QStringLiteral("org")),

@@ -3,10 +3,6 @@
 #include "domain/codes/spotify_code.h"
 
 std::shared_ptr<const CodeObject> QrSpotifyFormView::buildFromModel() {
-    const auto trimmed = [this](const QString& name) -> std::optional<QString> {
-        const QString text = value(name).text().trimmed();
-        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    };
-    return std::make_shared<SpotifyCode>(
-        newQrCommon(), SpotifyCode::Fields{.artist = trimmed(QStringLiteral("artist")), .track = trimmed(QStringLiteral("track"))});
+    return std::make_shared<SpotifyCode>(newQrCommon(), SpotifyCode::Fields{.artist = trimmedUnlessBlank(QStringLiteral("artist")),
+                                                                            .track = trimmedUnlessBlank(QStringLiteral("track"))});
 }

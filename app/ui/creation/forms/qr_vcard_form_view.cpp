@@ -10,7 +10,7 @@ std::shared_ptr<const CodeObject> QrVCardFormView::buildFromModel() {
     if (!phone.nationalNumber.isEmpty())
         phones = VCardCode::Phones{std::make_shared<const VCardPhone>(VCardPhone{.number = FormPhoneText::international(phone)})};
     std::optional<VCardCode::Emails> emails;
-    if (const auto email = nonEmpty(QStringLiteral("email")))
+    if (const auto email = trimmedUnlessBlank(QStringLiteral("email")))
         emails = VCardCode::Emails{std::make_shared<const VCardEmail>(VCardEmail{.address = *email})};
     const VCardAddress address{.street = nonEmpty(QStringLiteral("address")),
                                .zipCode = nonEmpty(QStringLiteral("zipCode")),
