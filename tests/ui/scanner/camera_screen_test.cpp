@@ -14,6 +14,8 @@
 
 #include "domain/codes/calendar_code.h"
 #include "infrastructure/actions/device_calendar_calendar_code_action_service.h"
+#include "infrastructure/scanner/reader_camera_controller.h"
+#include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "platform/calendar/ics_calendar_store.h"
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
