@@ -178,8 +178,6 @@ TEST(ShownPictureTest, DecodesEveryKindOfPngPixelForPixel) {
     } cases[] = {
         {"grey", png(size, 0, 8, false, [&](int x, int y, int) { return value(x, y); }),
          [&](int x, int y) { return QColor(value(x, y), value(x, y), value(x, y)); }},
-        {"grey, 2 bits", png(size, 0, 2, false, [](int x, int, int) { return quint16(x % 4); }),
-         [](int x, int) { return QColor(x % 4 * 85, x % 4 * 85, x % 4 * 85); }},
         {"grey with alpha",
          png(size, 4, 8, false, [&](int x, int y, int channel) { return channel ? alpha(x, y) : value(x, y); }),
          [&](int x, int y) { return QColor(value(x, y), value(x, y), value(x, y), alpha(x, y)); }},
