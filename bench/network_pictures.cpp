@@ -1,5 +1,6 @@
-// A marketplace offer of 20 pictures whose links each answer a 5600 × 5600 PNG, loaded into a
-// carousel page of 390 × 156: the time until all are shown, and the longest stretch in which the
+// A marketplace offer of 20 pictures whose links each answer a 5600 × 5600 picture of one kind
+// (PNGs of every kind, JPEGs, GIF, WebP), loaded into a carousel page of 390 × 156: for each kind,
+// the time until all are shown or refused, the peak memory, and the longest stretch in which the
 // main thread (the window) did not run its event loop. Pictures are served from 127.0.0.1.
 #include "gui_benchmark_main.h"
 #include "picture_memory.h"
@@ -44,7 +45,11 @@ private:
 };
 
 void BM_CarouselOfLargePictures(benchmark::State& state) {
-    PictureServer server(largePng());
+    const PictureKind& kind = pictureKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    PictureServer server(kind.make());
+    const double before = statusMB("VmRSS");
+    int refused = 0;
     NetworkPictureProvider provider;
     qint64 longestStall = 0;
     resetPeakMemory();
@@ -68,15 +73,15 @@ void BM_CarouselOfLargePictures(benchmark::State& state) {
         ticks.start(1);
         loop.exec();
         ticks.stop();
-        for (const auto& response : responses) {
-            if (!response->errorString().isEmpty())
-                state.SkipWithError(response->errorString().toStdString().c_str());
-        }
+        refused = int(std::count_if(responses.begin(), responses.end(),
+                                    [](const auto& response) { return !response->errorString().isEmpty(); }));
     }
     state.counters["longest_main_thread_stall_ms"] = double(longestStall);
+    state.counters["resident_before_MB"] = before;
     state.counters["peak_memory_MB"] = peakMemoryMB();
+    state.counters["refused"] = refused;
 }
-BENCHMARK(BM_CarouselOfLargePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CarouselOfLargePictures)->DenseRange(0, pictureKindCount - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,20 +1,46 @@
 #pragma once
 
+#include "support/large_picture.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
-// A 5600 × 5600 PNG of one colour: about 92 KB of file, 125 MB once decoded whole.
-inline QByteArray largePng() {
+// A 5600 × 5600 picture of one colour of each kind that comes from outside: the PNGs and the
+// JPEGs about 0.1 to 1.3 MB of file, 125 MB once decoded whole; the GIF and the WebP as their first
+// bytes, which claim that size (refused from those, or not read where no reader is installed).
+struct PictureKind {
+    const char* name;
+    QByteArray (*make)();
+};
+
+inline QByteArray largeJpeg(bool progressive) {
     QImage image(5600, 5600, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return bytes;
 }
+
+inline const PictureKind pictureKinds[] = {
+    {"RGB PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan); }},
+    {"palette PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::palette); }},
+    {"grey PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::grey); }},
+    {"grey+alpha PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::greyAlpha); }},
+    {"16-bit PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::rgb16); }},
+    {"interlaced PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::interlaced); }},
+    {"JPEG", [] { return largeJpeg(false); }},
+    {"progressive JPEG", [] { return largeJpeg(true); }},
+    {"GIF", [] { return test::pictureHeader("GIF", {5600, 5600}); }},
+    {"WebP", [] { return test::pictureHeader("WEBP", {5600, 5600}); }},
+};
+constexpr int pictureKindCount = int(sizeof pictureKinds / sizeof pictureKinds[0]);
 
 // A line of /proc/self/status in MB (Linux: VmHWM the peak, VmRSS the current resident memory).
 inline double statusMB(const QByteArray& field) {

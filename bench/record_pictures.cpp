@@ -1,7 +1,8 @@
-// Twenty scanned food products whose stored picture and code image are each a 5600 × 5600 PNG
-// (about 92 KB of file), in the app's own container with a fresh home, offscreen: the peak memory
-// of a visit to the History, which shows their rows, and of then opening the first of them (its
-// product card). Each prints the resident memory before it and the peak during it.
+// Twenty scanned food products whose stored picture and code image are each a 5600 × 5600 picture
+// of one kind (PNGs of every kind, JPEGs, GIF, WebP), in the app's own container with a fresh home,
+// offscreen: the peak memory of a visit to the History, which shows their rows, and of then opening
+// the first of them (its product card), for each kind. Each prints the resident memory before it
+// and the peak during it.
 #include "core/di/configure_dependencies.h"
 #include "domain/storage/scan_record_repository.h"
 #include "gui_benchmark_main.h"
@@ -68,17 +69,23 @@ public:
         test::waitFor(Localizations::instance().loadPreferred());
         exposeShellToQml(engine);
 
-        const QByteArray picture = largePng();
-        const QString library = locator.get<PlatformIOProvider>()->path();
         const auto scans = locator.get<ScanRecordRepository>();
         for (int i = 0; i < productCount; ++i) {
             const QString id = QStringLiteral("product-%1").arg(i);
             auto barcode = test::barcode(id, test::foodProduct(id));
             test::waitFor(scans->save(barcode));
-            PrivateFiles::write(RecordImagePaths::productImage(library, Uuid(id)), picture);
-            PrivateFiles::write(RecordImagePaths::codeImage(library, Uuid(id)), picture);
-            RecordImageCache::instance().evict(RecordImageCache::IOCodeObject, Uuid(id));
             products.push_back(std::move(barcode));
+        }
+    }
+
+    // Every product's stored picture and code image become the picture, shown anew.
+    void usePictures(const QByteArray& picture) {
+        const QString library = ServiceLocator::instance().get<PlatformIOProvider>()->path();
+        for (const auto& product : products) {
+            PrivateFiles::write(RecordImagePaths::productImage(library, product->id()), picture);
+            PrivateFiles::write(RecordImagePaths::codeImage(library, product->id()), picture);
+            RecordImageCache::instance().evict(RecordImageCache::IOCodeObject, product->id());
+            RecordImageCache::instance().evict(RecordImageCache::IOBarcodeProduct, product->id());
         }
     }
     ~App() {
@@ -130,6 +137,10 @@ void report(benchmark::State& state, double before) {
 
 void BM_HistoryOfLargeProductPictures(benchmark::State& state) {
     App& shown = app();
+    const PictureKind& kind = pictureKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    shown.history.reset();
+    shown.usePictures(kind.make());
     AppRouter::instance().go(QStringLiteral("/history"));
     resetPeakMemory();
     const double before = statusMB("VmRSS");
@@ -140,10 +151,13 @@ void BM_HistoryOfLargeProductPictures(benchmark::State& state) {
     }
     report(state, before);
 }
-BENCHMARK(BM_HistoryOfLargeProductPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryOfLargeProductPictures)->DenseRange(0, pictureKindCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpeningALargeProductPicture(benchmark::State& state) {
     App& shown = app();
+    const PictureKind& kind = pictureKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    shown.usePictures(kind.make());
     CodeResultParams params;
     params.codeObjectView = ServiceLocator::instance().get<ViewCodeObjectFactory>()->execute(
         shown.products.front(), CodeObjectDataSource::scanned);
@@ -158,7 +172,7 @@ void BM_OpeningALargeProductPicture(benchmark::State& state) {
     }
     report(state, before);
 }
-BENCHMARK(BM_OpeningALargeProductPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpeningALargeProductPicture)->DenseRange(0, pictureKindCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "support/large_picture.h"
 
+#include <QList>
 #include <QtEndian>
 
 #include <array>
@@ -74,6 +75,14 @@ private:
     quint64 b_ = 0;
 };
 
+// Bytes from their values.
+QByteArray bytesOf(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (const int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
 quint32 crc32(const QByteArray& bytes) {
     static const auto table = [] {
         std::array<quint32, 256> entries{};
@@ -104,22 +113,152 @@ QByteArray chunk(const char* type, const QByteArray& data) {
 
 }  // namespace
 
-QByteArray largePng(QSize size, QColor colour) {
-    const qint64 rowBytes = 3 * qint64(size.width());
-    // The first row as differences to the left (filter 1): its first pixel, then zeros; every other
-    // row as differences to the row above (filter 2): all zeros.
+namespace {
+
+struct PngLayout {
+    quint8 colourType;
+    quint8 depth;
+    QByteArray pixel;
+};
+
+PngLayout layoutOf(PngKind kind, QColor colour) {
+    const auto grey = char(qGray(colour.rgb()));
+    const QByteArray rgb = bytesOf({colour.red(), colour.green(), colour.blue()});
+    switch (kind) {
+    case PngKind::palette: return {3, 8, QByteArray(1, '\0')};
+    case PngKind::grey: return {0, 8, QByteArray(1, grey)};
+    case PngKind::greyAlpha: return {4, 8, bytesOf({grey, char(colour.alpha())})};
+    case PngKind::rgb16: {
+        QByteArray wide;
+        for (const char channel : rgb)
+            wide += QByteArray(2, channel);
+        return {2, 16, wide};
+    }
+    case PngKind::rgb:
+    case PngKind::interlaced: break;
+    }
+    return {2, 8, rgb};
+}
+
+// The sizes of the interlaced passes (or the one picture): columns, rows.
+QList<QSize> passesOf(QSize size, bool interlaced) {
+    if (!interlaced)
+        return {size};
+    static const int startX[] = {0, 4, 0, 2, 0, 1, 0};
+    static const int startY[] = {0, 0, 4, 0, 2, 0, 1};
+    static const int stepX[] = {8, 8, 4, 4, 2, 2, 1};
+    static const int stepY[] = {8, 8, 8, 4, 4, 2, 2};
+    QList<QSize> passes;
+    for (int pass = 0; pass < 7; ++pass) {
+        passes.append(QSize((size.width() - startX[pass] + stepX[pass] - 1) / stepX[pass],
+                            (size.height() - startY[pass] + stepY[pass] - 1) / stepY[pass]));
+    }
+    return passes;
+}
+
+}  // namespace
+
+QByteArray largePng(QSize size, QColor colour, PngKind kind) {
+    const PngLayout layout = layoutOf(kind, colour);
+    const bool interlaced = kind == PngKind::interlaced;
+    // In each pass, the first row as differences to the left (filter 1): its first pixel, then
+    // zeros; every other row as differences to the row above (filter 2): all zeros.
     ZeroRunStream rows;
-    rows.literal(1);
-    for (const int channel : {colour.red(), colour.green(), colour.blue()})
-        rows.literal(quint8(channel));
-    rows.zeros(rowBytes - 3);
-    for (int row = 1; row < size.height(); ++row) {
-        rows.literal(2);
-        rows.zeros(rowBytes);
+    for (const QSize pass : passesOf(size, interlaced)) {
+        if (pass.width() <= 0 || pass.height() <= 0)
+            continue;
+        const qint64 rowBytes = layout.pixel.size() * qint64(pass.width());
+        rows.literal(1);
+        for (const char byte : layout.pixel)
+            rows.literal(quint8(byte));
+        rows.zeros(rowBytes - layout.pixel.size());
+        for (int row = 1; row < pass.height(); ++row) {
+            rows.literal(2);
+            rows.zeros(rowBytes);
+        }
     }
     const QByteArray header = bigEndian(quint32(size.width())) + bigEndian(quint32(size.height())) +
-                              QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", rows.finish()) + chunk("IEND", {});
+                              bytesOf({char(layout.depth), char(layout.colourType), 0, 0, char(interlaced ? 1 : 0)});
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header);
+    if (kind == PngKind::palette)
+        png += chunk("PLTE", bytesOf({char(colour.red()), char(colour.green()), char(colour.blue())}));
+    return png + chunk("IDAT", rows.finish()) + chunk("IEND", {});
+}
+
+namespace {
+
+QByteArray littleEndian16(int value) {
+    return bytesOf({char(value & 0xFF), char(value >> 8 & 0xFF)});
+}
+
+// The screen descriptor of a GIF with a global table of two colours.
+QByteArray gifStart(QSize size, QColor colour) {
+    return QByteArray("GIF89a") + littleEndian16(size.width()) + littleEndian16(size.height()) +
+           QByteArray("\x80\x00\x00", 3) +
+           bytesOf({char(colour.red()), char(colour.green()), char(colour.blue()), 0, 0, 0});
+}
+
+}  // namespace
+
+QByteArray gif(QSize size, QColor colour) {
+    // Codes of 3 bits (two-colour table: clear 4, end 5), a clear before every two pixels so the
+    // code width never grows.
+    QByteArray codes;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](quint32 code) {
+        pending |= code << pendingBits;
+        pendingBits += 3;
+        for (; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            codes.append(char(pending & 0xFF));
+    };
+    const qint64 count = qint64(size.width()) * size.height();
+    for (qint64 i = 0; i < count; ++i) {
+        if (i % 2 == 0)
+            put(4);
+        put(0);
+    }
+    put(5);
+    if (pendingBits > 0)
+        codes.append(char(pending & 0xFF));
+    QByteArray blocks;
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        blocks += char(block.size()) + block;
+    }
+    return gifStart(size, colour) + QByteArray("\x2C\0\0\0\0", 5) + littleEndian16(size.width()) +
+           littleEndian16(size.height()) + QByteArray("\x00\x02", 2) + blocks + QByteArray("\x00\x3B", 2);
+}
+
+QByteArray pictureHeader(const char* format, QSize size) {
+    const QByteArray name(format);
+    if (name == "GIF") {
+        return gifStart(size, Qt::black) + QByteArray("\x2C\0\0\0\0", 5) + littleEndian16(size.width()) +
+               littleEndian16(size.height()) + QByteArray("\x00\x02\x02\x44\x01\x00\x3B", 7);
+    }
+    if (name == "WEBP") {
+        // A lossless bitstream's header: 14 bits each of width and height less one.
+        const quint32 packed = quint32(size.width() - 1) | quint32(size.height() - 1) << 14;
+        const QByteArray data = QByteArray(1, '\x2F') + bytesOf({char(packed & 0xFF), char(packed >> 8 & 0xFF),
+                                                                   char(packed >> 16 & 0xFF), char(packed >> 24 & 0xFF)});
+        QByteArray chunkSize(4, '\0');
+        qToLittleEndian(quint32(data.size()), chunkSize.data());
+        QByteArray riffSize(4, '\0');
+        qToLittleEndian(quint32(4 + 8 + data.size()), riffSize.data());
+        return "RIFF" + riffSize + "WEBPVP8L" + chunkSize + data;
+    }
+    // A BMP of 32-bit pixels, none of them present.
+    QByteArray info(40, '\0');
+    qToLittleEndian(quint32(40), info.data());
+    qToLittleEndian(qint32(size.width()), info.data() + 4);
+    qToLittleEndian(qint32(size.height()), info.data() + 8);
+    qToLittleEndian(quint16(1), info.data() + 12);
+    qToLittleEndian(quint16(32), info.data() + 14);
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian(quint32(14 + 40), file.data() + 10);
+    return file + info;
 }
 
 }  // namespace test

@@ -6,9 +6,19 @@
 
 namespace test {
 
-// An RGB PNG of the given size in one colour, made in a moment and in few bytes for its size
+// The kinds of PNG whose decoding a test or benchmark wants to see bounded.
+enum class PngKind { rgb, palette, grey, greyAlpha, rgb16, interlaced };
+
+// A PNG of the given size and kind in one colour, made in a moment and in few bytes for its size
 // (5600 × 5600 takes about 0.8 MB, 20000 × 20000 about 10 MB, only in memory): the pictures whose
 // decoding a test wants to see bounded or refused.
-QByteArray largePng(QSize size, QColor colour);
+QByteArray largePng(QSize size, QColor colour, PngKind kind = PngKind::rgb);
+
+// A GIF of the given size in one colour, its pixels coded plainly (about a byte a pixel).
+QByteArray gif(QSize size, QColor colour);
+
+// The first bytes of a picture of the given format ("GIF", "WEBP", "BMP") that claim the size:
+// enough for its header to be read, nothing to decode.
+QByteArray pictureHeader(const char* format, QSize size);
 
 }  // namespace test

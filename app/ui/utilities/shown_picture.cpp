@@ -1,26 +1,111 @@
 #include "ui/utilities/shown_picture.h"
 
+#include "ui/utilities/jpeg_frame.h"
+#include "ui/utilities/reduced_png_reader.h"
+
 #include <QImageReader>
 
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+// A JPEG's frame header follows its application segments (Exif data, colour profiles), which
+// rarely take more than this.
+constexpr qint64 headBytes = 512 * 1024;
+
+std::mutex& largeDecodes() {
+    static std::mutex turns;
+    return turns;
+}
+
+QSize targetSize(QSize source, QSize shown, ShownPicture::Fit fit) {
+    const QSize bound = shown.isValid() && !shown.isEmpty() ? shown : QSize(ShownPicture::maxEdge, ShownPicture::maxEdge);
+    QSize target =
+        source.scaled(bound, fit == ShownPicture::Fit::cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    // Never larger than the picture itself.
+    if (target.width() > source.width() || target.height() > source.height())
+        target = source;
+    return target.expandedTo(QSize(1, 1));
+}
+
+qint64 pixels(QSize size) {
+    return qint64(size.width()) * size.height();
+}
+
+// The memory that Qt's reader takes to decode the picture to `target`. Its JPEG decoder scales by
+// 1/2, 1/4 or 1/8 while decoding, as far as the target allows, and then smoothly to the target;
+// a progressive JPEG also keeps the coefficients of the whole picture. Every other kind is
+// decoded whole, then scaled.
+qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source, QSize target) {
+    const qint64 shown = pixels(target) * 4;
+    if (JpegFrame::recognises(head)) {
+        const std::optional<JpegFrame> frame = JpegFrame::find(head);
+        const int ratio = std::min(source.width() / target.width(), source.height() / target.height());
+        const int scale = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+        const qint64 scaled = qint64((source.width() + scale - 1) / scale) * ((source.height() + scale - 1) / scale) * 4;
+        // Without a frame header, as much as the costliest JPEG of its size.
+        const bool progressive = !frame || frame->progressive;
+        const int sixteenths = frame ? frame->samplesPerPixelSixteenths : 48;
+        const qint64 coefficients = progressive ? pixels(source) * sixteenths / 16 * 2 : 0;
+        return coefficients + scaled + shown;
+    }
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    return pixels(source) * std::max(4, depth / 8) + shown;
+}
+
+QString overBudget(QSize source, qint64 bytes) {
+    return QStringLiteral("decoding %1 × %2 would take %3 MB, more than the %4 MB a picture may take")
+        .arg(source.width())
+        .arg(source.height())
+        .arg(bytes / (1024 * 1024))
+        .arg(ShownPicture::memoryBudget / (1024 * 1024));
+}
+
+}  // namespace
+
 QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* error) {
-    QImageReader reader(&device);
-    const QSize source = reader.size();
     const auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
         return QImage();
     };
+    const QByteArray head = device.peek(headBytes);
+    const auto tooManyPixels = [](QSize source) {
+        return QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels);
+    };
+    std::unique_lock<std::mutex> turn(largeDecodes(), std::defer_lock);
+
+    if (ReducedPngReader::recognises(head)) {
+        ReducedPngReader png(device);
+        const QSize source = png.size();
+        if (!source.isValid() || source.isEmpty())
+            return fail(QStringLiteral("not a picture: ") + png.errorString());
+        if (pixels(source) > maxSourcePixels)
+            return fail(tooManyPixels(source));
+        const QSize target = targetSize(source, shown, fit);
+        if (const qint64 bytes = png.workingBytes(target); bytes > memoryBudget)
+            return fail(overBudget(source, bytes));
+        if (pixels(source) > largePixels)
+            turn.lock();
+        QImage image = png.read(target);
+        if (image.isNull())
+            return fail(QStringLiteral("not a picture: ") + png.errorString());
+        return image;
+    }
+
+    QImageReader reader(&device);
+    const QSize source = reader.size();
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
-    if (qint64(source.width()) * source.height() > maxSourcePixels)
-        return fail(QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels));
-
-    const QSize bound = shown.isValid() && !shown.isEmpty() ? shown : QSize(maxEdge, maxEdge);
-    QSize target = source.scaled(bound, fit == Fit::cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    // Never larger than the picture itself.
-    if (target.width() > source.width() || target.height() > source.height())
-        target = source;
-    reader.setScaledSize(target.expandedTo(QSize(1, 1)));
+    if (pixels(source) > maxSourcePixels)
+        return fail(tooManyPixels(source));
+    const QSize target = targetSize(source, shown, fit);
+    if (const qint64 bytes = qtDecodeBytes(head, reader, source, target); bytes > memoryBudget)
+        return fail(overBudget(source, bytes));
+    if (pixels(source) > largePixels)
+        turn.lock();
+    reader.setScaledSize(target);
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());

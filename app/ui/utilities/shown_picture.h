@@ -6,15 +6,22 @@
 
 class QIODevice;
 
-// Decodes a picture from outside no larger than it is shown. The reader scales while it decodes,
-// so a large JPEG or PNG is never held whole; a picture of more than `maxSourcePixels` is refused
-// from its header, before any decoding. Slow for large pictures: call it off the main thread.
+// Decodes a picture from outside no larger than it is shown, whatever its kind. A PNG is read row
+// by row into a reduced copy and a JPEG is scaled by its decoder, so neither is held whole; a kind
+// that can only be decoded whole is refused, before any decoding, when that would take more than
+// `memoryBudget`. A picture of more than `maxSourcePixels` is refused from its header. Slow for
+// large pictures: call it off the main thread.
 class ShownPicture {
 public:
     // 8000 × 8000, beyond any photo a phone takes.
     static constexpr qint64 maxSourcePixels = 64'000'000;
     // The bound when no shown size is given.
     static constexpr int maxEdge = 2048;
+    // The most memory that decoding one picture may take.
+    static constexpr qint64 memoryBudget = 64 * 1024 * 1024;
+    // Pictures of more pixels than this are decoded one at a time, so that the memory of their
+    // decodes never adds up, however many are shown at once and at however many sizes.
+    static constexpr qint64 largePixels = 4'000'000;
 
     // Fit the picture inside the shown size, or cover it (for a crop).
     enum class Fit { inside, cover };

@@ -1,10 +1,17 @@
 #include "ui/utilities/shown_picture.h"
 
+#include "support/large_picture.h"
+
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -15,6 +22,14 @@ QByteArray encoded(QSize size, const char* format = "PNG") {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
+}
+
+// Bytes from their values.
+QByteArray bytesOf(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (const int value : values)
+        bytes.append(char(value));
     return bytes;
 }
 
@@ -48,6 +63,53 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height) {
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "none") + chunk("IEND", {});
 }
 
+// A PNG of the given colour type, bit depth and interlacing whose samples come from `sample`
+// (x, y, channel), stored unfiltered; a palette PNG gets `palette` and its transparency.
+QByteArray png(QSize size, quint8 colourType, quint8 depth, bool interlaced,
+               const std::function<quint16(int, int, int)>& sample, const QList<QColor>& palette = {}) {
+    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    struct Pass {
+        int x, y, stepX, stepY;
+    };
+    const QList<Pass> passes = interlaced ? QList<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                          : QList<Pass>{{0, 0, 1, 1}};
+    QByteArray raw;
+    for (const Pass& pass : passes) {
+        if (pass.x >= size.width() || pass.y >= size.height())
+            continue;
+        for (int y = pass.y; y < size.height(); y += pass.stepY) {
+            raw.append('\0');
+            for (int x = pass.x; x < size.width(); x += pass.stepX) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const quint16 value = sample(x, y, channel);
+                    if (depth == 16)
+                        raw.append(char(value >> 8));
+                    raw.append(char(value & 0xFF));
+                }
+            }
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(size.width(), header.data());
+    qToBigEndian<quint32>(size.height(), header.data() + 4);
+    header[8] = char(depth);
+    header[9] = char(colourType);
+    header[12] = char(interlaced ? 1 : 0);
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header);
+    if (!palette.isEmpty()) {
+        QByteArray colours;
+        QByteArray alphas;
+        for (const QColor& colour : palette) {
+            colours += bytesOf({char(colour.red()), char(colour.green()), char(colour.blue())});
+            alphas += char(colour.alpha());
+        }
+        bytes += chunk("PLTE", colours) + chunk("tRNS", alphas);
+    }
+    // A zlib stream: what qCompress writes after its own four bytes of length.
+    return bytes + chunk("IDAT", qCompress(raw).mid(4)) + chunk("IEND", {});
+}
+
 QImage decode(QByteArray bytes, QSize shown, ShownPicture::Fit fit, QString* error) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -67,10 +129,15 @@ TEST(ShownPictureTest, DecodesToTheShownSizeAndNeverLarger) {
         {{1200, 600}, "PNG", {96, 96}, ShownPicture::Fit::cover, {192, 96}},
         {{200, 100}, "PNG", {800, 800}, ShownPicture::Fit::inside, {200, 100}},
         {{4096, 1024}, "PNG", {}, ShownPicture::Fit::inside, {2048, 512}},
+        // Decoded whole, within the budget, then scaled.
+        {{1200, 600}, "GIF", {300, 300}, ShownPicture::Fit::inside, {300, 150}},
+        {{1200, 600}, "BMP", {300, 300}, ShownPicture::Fit::inside, {300, 150}},
     };
     for (const auto& c : cases) {
         QString error;
-        const QImage image = decode(encoded(c.picture, c.format), c.shown, c.fit, &error);
+        const QByteArray bytes =
+            QByteArray(c.format) == "GIF" ? test::gif(c.picture, Qt::darkGreen) : encoded(c.picture, c.format);
+        const QImage image = decode(bytes, c.shown, c.fit, &error);
         EXPECT_EQ(image.size(), c.decoded) << c.format << " " << c.picture.width() << " " << error.toStdString();
     }
 }
@@ -91,6 +158,149 @@ TEST(ShownPictureTest, RefusesWhatIsNoPictureOrTooManyPixelsBeforeDecoding) {
         EXPECT_TRUE(decode(c.bytes, {100, 100}, ShownPicture::Fit::inside, &error).isNull()) << c.name;
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
     }
+}
+
+// Every kind of PNG, each pixel where it belongs: at its own size the decoded picture is the
+// picture, and reduced, each pixel is the average of those it covers.
+TEST(ShownPictureTest, DecodesEveryKindOfPngPixelForPixel) {
+    const QSize size(37, 23);
+    const auto value = [](int x, int y) { return quint8((x * 7 + y * 13) & 0xFF); };
+    const auto alpha = [](int x, int y) { return quint8((x * 11 + y * 3) & 0xFF); };
+    const QList<QColor> palette{Qt::red, Qt::green, QColor(0, 0, 255, 128), Qt::transparent};
+    const auto rgba = [&](int x, int y, int channel) -> quint16 {
+        const quint8 values[] = {value(x, y), quint8(255 - value(x, y)), quint8(x * 5), alpha(x, y)};
+        return values[channel];
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::function<QColor(int, int)> expected;
+    } cases[] = {
+        {"grey", png(size, 0, 8, false, [&](int x, int y, int) { return value(x, y); }),
+         [&](int x, int y) { return QColor(value(x, y), value(x, y), value(x, y)); }},
+        {"grey with alpha",
+         png(size, 4, 8, false, [&](int x, int y, int channel) { return channel ? alpha(x, y) : value(x, y); }),
+         [&](int x, int y) { return QColor(value(x, y), value(x, y), value(x, y), alpha(x, y)); }},
+        {"palette with transparency", png(size, 3, 8, false, [](int x, int y, int) { return quint16((x + y) % 4); }, palette),
+         [&](int x, int y) { return palette[(x + y) % 4]; }},
+        {"RGB", png(size, 2, 8, false, rgba), [&](int x, int y) { return QColor(rgba(x, y, 0), rgba(x, y, 1), rgba(x, y, 2)); }},
+        {"RGBA, 16 bits", png(size, 6, 16, false, [&](int x, int y, int c) { return quint16(rgba(x, y, c) << 8 | 0x5A); }),
+         [&](int x, int y) { return QColor(rgba(x, y, 0), rgba(x, y, 1), rgba(x, y, 2), rgba(x, y, 3)); }},
+        {"RGB, interlaced", png(size, 2, 8, true, rgba),
+         [&](int x, int y) { return QColor(rgba(x, y, 0), rgba(x, y, 1), rgba(x, y, 2)); }},
+        {"grey with alpha, 16 bits, interlaced",
+         png(size, 4, 16, true, [&](int x, int y, int c) { return quint16((c ? alpha(x, y) : value(x, y)) << 8); }),
+         [&](int x, int y) { return QColor(value(x, y), value(x, y), value(x, y), alpha(x, y)); }},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const QImage image = decode(c.bytes, {100, 100}, ShownPicture::Fit::inside, &error).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), size) << c.name << ": " << error.toStdString();
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor shown = image.pixelColor(x, y);
+                const QColor expected = c.expected(x, y);
+                // Stored premultiplied: a faint pixel keeps little of its colour.
+                const int slack = expected.alpha() == 255 ? 0 : 255 / std::max(1, expected.alpha()) + 1;
+                const auto near = [&](int a, int b, int allowed) { return std::abs(a - b) <= allowed; };
+                if (!near(shown.alpha(), expected.alpha(), 0) ||
+                    (expected.alpha() > 0 && !(near(shown.red(), expected.red(), slack) &&
+                                               near(shown.green(), expected.green(), slack) &&
+                                               near(shown.blue(), expected.blue(), slack))))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+
+    // Left half red, right half blue, reduced to two pixels: each the colour of its half.
+    for (const bool interlaced : {false, true}) {
+        const QByteArray halves = png({64, 32}, 2, 8, interlaced, [](int x, int, int channel) {
+            return quint16(channel == (x < 32 ? 0 : 2) ? 255 : 0);
+        });
+        const QImage image = decode(halves, {2, 1}, ShownPicture::Fit::inside, nullptr);
+        ASSERT_EQ(image.size(), QSize(2, 1)) << interlaced;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0)) << interlaced;
+        EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255)) << interlaced;
+    }
+}
+
+// While Qt's image readers may take no more than 16 MB at once, a large picture of every kind that
+// can be reduced while read is still shown: it is never decoded whole.
+TEST(ShownPictureTest, ReducesLargePicturesOfEveryKindWithoutDecodingThemWhole) {
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    const QColor colour(30, 140, 200);
+    const QColor grey(qGray(colour.rgb()), qGray(colour.rgb()), qGray(colour.rgb()));
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(colour);
+    QByteArray jpeg;
+    QBuffer jpegBuffer(&jpeg);
+    jpegBuffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&jpegBuffer, "JPG"));
+    photo = QImage();
+    const QSize square(4000, 4000);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QColor shown;
+        QSize decoded;
+    } cases[] = {
+        {"RGB", test::largePng(square, colour), colour, {300, 300}},
+        {"palette", test::largePng(square, colour, test::PngKind::palette), colour, {300, 300}},
+        {"grey", test::largePng(square, colour, test::PngKind::grey), grey, {300, 300}},
+        {"grey with alpha", test::largePng(square, colour, test::PngKind::greyAlpha), grey, {300, 300}},
+        {"16 bits", test::largePng(square, colour, test::PngKind::rgb16), colour, {300, 300}},
+        {"interlaced", test::largePng(square, colour, test::PngKind::interlaced), colour, {300, 300}},
+        {"JPEG", jpeg, colour, {300, 225}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const QImage image = decode(c.bytes, {300, 300}, ShownPicture::Fit::inside, &error);
+        EXPECT_EQ(image.size(), c.decoded) << c.name << ": " << error.toStdString();
+        if (image.isNull())
+            continue;
+        const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_LE(std::abs(centre.red() - c.shown.red()) + std::abs(centre.green() - c.shown.green()) +
+                      std::abs(centre.blue() - c.shown.blue()),
+                  6)
+            << c.name;
+    }
+    QImageReader::setAllocationLimit(limit);
+}
+
+// A kind that is decoded whole is refused from its header when that would pass the budget.
+TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
+    // A real progressive JPEG whose frame header then claims 5600 × 5600.
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(small));
+    const qsizetype frame = progressive.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    qToBigEndian<quint16>(5600, progressive.data() + frame + 5);
+    qToBigEndian<quint16>(5600, progressive.data() + frame + 7);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"GIF", test::pictureHeader("GIF", {5600, 5600})},
+        {"BMP", test::pictureHeader("BMP", {5600, 5600})},
+        {"progressive JPEG", progressive},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_TRUE(decode(c.bytes, {300, 300}, ShownPicture::Fit::inside, &error).isNull()) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String("MB a picture may take"))) << c.name << ": " << error.toStdString();
+    }
+    // Shown only where a reader for it is installed; never decoded whole beyond the budget.
+    EXPECT_TRUE(decode(test::pictureHeader("WEBP", {5600, 5600}), {300, 300}, ShownPicture::Fit::inside, nullptr).isNull());
 }
 
 }  // namespace
