@@ -45,15 +45,15 @@ Printed printed(const Bars& modules, double pixelsPerModule) {
     return {picture, {QPointF(left, 100.5), QPointF(right, 100.5)}};
 }
 
-// At 1.5 to 2.5 pixels per module the bars show which digits they are: the number fits them,
-// another valid number that a reader took from such bars does not.
+// At 1.5 to 2.5 pixels per module the bars show which digits they are: they bear the number out
+// and contradict another valid number that a reader took from such bars.
 TEST(RetailBarsCheckTest, TellsTheNumberOfTheBarsFromAnother) {
     for (const Symbol& symbol : symbols)
         for (const double pixelsPerModule : {1.5, 2.0, 2.5}) {
             SCOPED_TRACE(std::string(symbol.name) + " at " + std::to_string(pixelsPerModule));
             const auto [picture, line] = printed(*retailBars(symbol.code), pixelsPerModule);
             const LuminanceImage image = LuminanceImage::of(picture);
-            EXPECT_FALSE(barsContradictRead(image, line, symbol.code));
+            EXPECT_EQ(barsVerdictOnRead(image, line, symbol.code), BarsVerdict::BearOut);
             EXPECT_TRUE(barsContradictRead(image, line, symbol.misread));
         }
 }
