@@ -5,7 +5,9 @@
 // 30, and all of these at once. The pictures also hold a structured-append set, each symbol
 // showing its part of one text, and pictures of things that are not codes; and retail codes drawn
 // here as photos show them, small on a printed box or curved around a can, where readers can take
-// bars of about 2 pixels per module for another valid number. For each reader and damage: how many
+// bars of about 2 pixels per module for another valid number; the boxes also as print and optics
+// show them: a halftone screen of the ink, board under it, a lens's disc blur, ink spreading into
+// the board, and all of these at once. For each reader and damage: how many
 // pictures it reads right, how many it misreads (another text or symbology, or a code where there
 // is none) and on how many it reads nothing; after the table, the totals and each misread of the
 // app's detector. A misread retail code shows another product, which is worse than no read. The
@@ -336,46 +338,158 @@ Picture drawnPicture(const ReadCodeResponse& number, const QString& name, const 
             {Expectation::Kind::Exact, number.text(), number.symbology()}};
 }
 
-// Sharp retail codes on printed boxes, in a frame of 480 × 320: 1.5 to 2.5 pixels per module,
-// level or seen a little from one side and turned by up to 4 degrees.
-const std::vector<Picture>& smallPrints() {
-    static const std::vector<Picture> drawn = [] {
-        std::vector<Picture> pictures;
-        QRandomGenerator random(21);
-        for (const CodeSymbologies symbology :
-             {CodeSymbologies::UPCA, CodeSymbologies::EAN_13, CodeSymbologies::EAN_8, CodeSymbologies::UPCE})
-            for (const ReadCodeResponse& number : retailNumbers(symbology)) {
-                const Bars modules = *retailBars(number);
-                for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
-                    for (const bool level : {true, false}) {
-                        const double width = modules.size() * pixelsPerModule;
-                        const double height = width * 0.6;
-                        const QPointF middle(240 + random.bounded(60) - 30, 160 + random.bounded(40) - 20);
-                        const double near = level ? 0 : height * (0.04 + 0.06 * random.generateDouble());
-                        const double degrees = level ? 0 : 4 * (2 * random.generateDouble() - 1);
-                        // The code's plane in modules and bar heights, placed around the middle.
-                        const double length = double(modules.size());
-                        const QPolygonF plane({{0, 0}, {length, 0}, {length, 1}, {0, 1}});
-                        const QPolygonF seen({{-width / 2, -height / 2 + near},
-                                              {width / 2, -height / 2},
-                                              {width / 2, height / 2},
-                                              {-width / 2, height / 2 - near}});
-                        QTransform placing;
-                        QTransform::quadToQuad(plane, seen, placing);
-                        placing *= QTransform().translate(middle.x(), middle.y()).rotate(degrees);
-                        const QTransform back = placing.inverted();
-                        const int ground = 140 + random.bounded(50);
-                        const QImage picture = test::printedRetailCode(
-                            {480, 320}, modules, ground,
-                            [&back](QPointF point) { return std::optional(back.map(point)); });
-                        pictures.push_back(drawnPicture(
-                            number,
-                            QStringLiteral("%1ppm-%2").arg(pixelsPerModule).arg(level ? "level" : "slanted"),
-                            asPhotographed(picture, random)));
-                    }
+// Gaussian noise of unit deviation blurred by `sigma` pixels and scaled back to unit deviation: a
+// field that changes over a few pixels.
+std::vector<double> smoothNoise(int width, int height, double sigma, QRandomGenerator& random) {
+    std::vector<double> field(std::size_t(width) * height);
+    for (double& value : field) {
+        const double radius = std::sqrt(-2 * std::log(1 - random.generateDouble()));
+        value = radius * std::cos(2 * std::numbers::pi * random.generateDouble());
+    }
+    const int reach = int(std::ceil(3 * sigma));
+    std::vector<double> kernel(std::size_t(2 * reach + 1));
+    for (int i = -reach; i <= reach; ++i)
+        kernel[std::size_t(i + reach)] = std::exp(-double(i * i) / (2 * sigma * sigma));
+    const auto pass = [&](int steps, int count, int stride, int step) {
+        std::vector<double> result(field.size(), 0.0);
+        for (int line = 0; line < count; ++line)
+            for (int i = 0; i < steps; ++i) {
+                double value = 0;
+                for (int k = -reach; k <= reach; ++k)
+                    value += kernel[std::size_t(k + reach)] *
+                             field[std::size_t(line) * stride + std::size_t(std::clamp(i + k, 0, steps - 1)) * step];
+                result[std::size_t(line) * stride + std::size_t(i) * step] = value;
             }
-        return pictures;
-    }();
+        field = result;
+    };
+    pass(width, height, width, 1);
+    pass(height, width, 1, width);
+    double sumSquares = 0;
+    for (const double value : field)
+        sumSquares += value * value;
+    const double deviation = std::sqrt(sumSquares / double(field.size()));
+    for (double& value : field)
+        value /= deviation;
+    return field;
+}
+
+// Board under the ink: its fibres and its mottling lighten and darken the print by a few percent,
+// from pixel to pixel and over a few pixels.
+QImage onBoard(const QImage& picture, QRandomGenerator& random) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const double fibres = 0.03 + 0.05 * random.generateDouble();
+    const double mottling = 0.02 + 0.04 * random.generateDouble();
+    const std::vector<double> fine = smoothNoise(width, height, 0.7, random);
+    const std::vector<double> coarse = smoothNoise(width, height, 4, random);
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = std::size_t(y) * width + x;
+            const double shade = 1 + fibres * fine[i] + mottling * coarse[i];
+            result.scanLine(y)[x] = uchar(std::lround(std::clamp(picture.constScanLine(y)[x] * shade, 0.0, 255.0)));
+        }
+    return result;
+}
+
+// A lens out of focus spreads each point over a disc of `radius` pixels, not a Gaussian: the
+// edges of bars ring less and fade more evenly.
+QImage discBlurred(const QImage& picture, double radius) {
+    const int reach = int(std::ceil(radius));
+    constexpr int samples = 8;
+    std::vector<double> kernel(std::size_t(2 * reach + 1) * (2 * reach + 1), 0.0);
+    double sum = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            int inside = 0;
+            for (int i = 0; i < samples * samples; ++i) {
+                const double x = dx - 0.5 + (i % samples + 0.5) / samples;
+                const double y = dy - 0.5 + (i / samples + 0.5) / samples;
+                inside += x * x + y * y <= radius * radius ? 1 : 0;
+            }
+            sum += kernel[std::size_t(dy + reach) * (2 * reach + 1) + std::size_t(dx + reach)] = inside;
+        }
+    const int width = picture.width();
+    const int height = picture.height();
+    QImage result(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double value = 0;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const uchar* line = picture.constScanLine(std::clamp(y + dy, 0, height - 1));
+                for (int dx = -reach; dx <= reach; ++dx)
+                    value += kernel[std::size_t(dy + reach) * (2 * reach + 1) + std::size_t(dx + reach)] *
+                             line[std::clamp(x + dx, 0, width - 1)];
+            }
+            result.scanLine(y)[x] = uchar(std::lround(value / sum));
+        }
+    return result;
+}
+
+// What print and optics add to a code on a box, each drawn from its own seed: a halftone screen of
+// the ink, board under it, a lens's disc blur, ink spreading into the board, or all of these.
+enum class PrintDamage { None, Halftone, Board, DiscBlur, InkSpread, All };
+
+// Retail codes on printed boxes, in a frame of 480 × 320: 1.5 to 2.5 pixels per module, level or
+// seen a little from one side and turned by up to 4 degrees. A damage of print shows every sixth
+// number, as drawing and reading them all would take long.
+std::vector<Picture> printedOnBoxes(PrintDamage damage) {
+    std::vector<Picture> pictures;
+    QRandomGenerator random(21);
+    QRandomGenerator press(31 + quint32(damage));
+    const auto has = [damage](PrintDamage flaw) { return damage == flaw || damage == PrintDamage::All; };
+    for (const CodeSymbologies symbology :
+         {CodeSymbologies::UPCA, CodeSymbologies::EAN_13, CodeSymbologies::EAN_8, CodeSymbologies::UPCE})
+        for (std::size_t index = 0; const ReadCodeResponse& number : retailNumbers(symbology)) {
+            if (damage != PrintDamage::None && index++ % 6 != 0)
+                continue;
+            const Bars modules = *retailBars(number);
+            for (const double pixelsPerModule : {1.5, 1.75, 2.0, 2.25, 2.5})
+                for (const bool level : {true, false}) {
+                    const double width = modules.size() * pixelsPerModule;
+                    const double height = width * 0.6;
+                    const QPointF middle(240 + random.bounded(60) - 30, 160 + random.bounded(40) - 20);
+                    const double near = level ? 0 : height * (0.04 + 0.06 * random.generateDouble());
+                    const double degrees = level ? 0 : 4 * (2 * random.generateDouble() - 1);
+                    // The code's plane in modules and bar heights, placed around the middle.
+                    const double length = double(modules.size());
+                    const QPolygonF plane({{0, 0}, {length, 0}, {length, 1}, {0, 1}});
+                    const QPolygonF seen({{-width / 2, -height / 2 + near},
+                                          {width / 2, -height / 2},
+                                          {width / 2, height / 2},
+                                          {-width / 2, height / 2 - near}});
+                    QTransform placing;
+                    QTransform::quadToQuad(plane, seen, placing);
+                    placing *= QTransform().translate(middle.x(), middle.y()).rotate(degrees);
+                    const QTransform back = placing.inverted();
+                    const int ground = 140 + random.bounded(50);
+                    // A screen of 0.35 to 0.6 modules covering 70 to 95 percent; ink spreading
+                    // by 0.05 to 0.2 modules on each side.
+                    test::PrintFlaws flaws;
+                    if (has(PrintDamage::Halftone)) {
+                        flaws.dotPeriod = pixelsPerModule * (0.35 + 0.25 * press.generateDouble());
+                        flaws.dotCoverage = 0.7 + 0.25 * press.generateDouble();
+                    }
+                    if (has(PrintDamage::InkSpread))
+                        flaws.inkSpread = 0.05 + 0.15 * press.generateDouble();
+                    QImage picture = test::printedRetailCode(
+                        {480, 320}, modules, ground, [&back](QPointF point) { return std::optional(back.map(point)); },
+                        0, flaws);
+                    if (has(PrintDamage::Board))
+                        picture = onBoard(picture, press);
+                    if (has(PrintDamage::DiscBlur))
+                        picture = discBlurred(picture, 0.6 + 0.8 * press.generateDouble());
+                    pictures.push_back(drawnPicture(
+                        number, QStringLiteral("%1ppm-%2").arg(pixelsPerModule).arg(level ? "level" : "slanted"),
+                        asPhotographed(picture, random)));
+                }
+        }
+    return pictures;
+}
+
+template <PrintDamage damage>
+const std::vector<Picture>& printedBoxes() {
+    static const std::vector<Picture> drawn = printedOnBoxes(damage);
     return drawn;
 }
 
@@ -463,7 +577,12 @@ const std::vector<Damage>& damages() {
              const QImage seen = onACurvedSurface(steeplySlanted(picture, random), random);
              return jpegCompressed(lowResolution(motionBlurred(withGlare(seen, random), random)), 30);
          }},
-        {"small_print", undamaged, smallPrints},
+        {"small_print", undamaged, printedBoxes<PrintDamage::None>},
+        {"halftone", undamaged, printedBoxes<PrintDamage::Halftone>},
+        {"board", undamaged, printedBoxes<PrintDamage::Board>},
+        {"disc_blur", undamaged, printedBoxes<PrintDamage::DiscBlur>},
+        {"ink_spread", undamaged, printedBoxes<PrintDamage::InkSpread>},
+        {"print", undamaged, printedBoxes<PrintDamage::All>},
         {"curved_label", undamaged, curvedLabels},
     };
     return all;
