@@ -18,6 +18,9 @@ Item {
     property bool selected: false
     // The history hides the details chevron while selecting.
     property bool showDetails: true
+    // Whether Tab stops on the details chevron; a list whose rows the arrows walk stops on the
+    // current row's only.
+    property bool detailsKeyStop: true
 
     signal tapped()
     signal longPressed()
@@ -107,6 +110,10 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: row.detailsTapped()
+                }
+                KeyTap {
+                    activeFocusOnTab: row.detailsKeyStop
+                    onTapped: row.detailsTapped()
                 }
             }
         }
