@@ -103,6 +103,18 @@ Rectangle {
                 clip: true
                 model: history.records
                 boundsBehavior: Flickable.StopAtBounds
+                // The arrows pressed on a row's chevron move to another row: the keys go back to
+                // the list, whose current row then has the chevron that Tab stops on.
+                onCurrentIndexChanged: if (activeFocus) Qt.callLater(keysOnTheList)
+                // Keys coming back (Tab, a closed sheet) land on the list's row, not on the chevron
+                // that the list remembers from last time.
+                onActiveFocusChanged: if (activeFocus) Qt.callLater(keysOnTheList)
+                // A row's chevron gives up the keys; the list, whose focus it held, takes them.
+                function keysOnTheList() {
+                    const focused = Window.activeFocusItem
+                    if (activeFocus && focused && focused !== list)
+                        focused.focus = false
+                }
                 onRowTaken: index => {
                     const entry = list.itemAtIndex(index)
                     if (entry)

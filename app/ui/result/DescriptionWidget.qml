@@ -52,6 +52,7 @@ ResultDropdown {
         }
 
         KeyTap {
+            objectName: "descriptionMoreInfo"
             control: body
             onTapped: widget.marketplace("descriptionMoreInfo")
         }

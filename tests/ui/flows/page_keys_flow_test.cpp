@@ -26,13 +26,19 @@ protected:
     }
     ::testing::AssertionResult keysOn(const QString& name) const { return test::keysShownOn(window(), item(name)); }
 
+    // The named control that holds the keys: the focused item or the nearest named one above it.
+    QQuickItem* focusedControl() const {
+        QQuickItem* control = window()->activeFocusItem();
+        while (control && control->objectName().isEmpty())
+            control = control->parentItem();
+        return control;
+    }
+
     // Presses Tab until the keys are on the control, going at most once round the window.
     ::testing::AssertionResult tabTo(const QString& name) const {
         for (int presses = 0; presses < 60; ++presses) {
             press(Qt::Key_Tab);
-            if (QQuickItem* control = item(name); control && window()->activeFocusItem() &&
-                                                  (window()->activeFocusItem() == control ||
-                                                   control->isAncestorOf(window()->activeFocusItem())))
+            if (QQuickItem* control = focusedControl(); control && control == item(name))
                 return keysOn(name);
         }
         QQuickItem* focused = window()->activeFocusItem();

@@ -301,6 +301,8 @@ TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
 // outlined with the page scrolled to it, and Enter on an offer opens it as a tap does.
 TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAndEnterTakesIt) {
     ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(pictureLinks(2)))));
+    // Named as the page it is in the app, whose clicks the check expects.
+    harness.root()->setObjectName(QStringLiteral("page:/code-result"));
     settle(300);
     QQuickWindow* window = harness.window();
     // The named control that holds the keys.
@@ -311,19 +313,23 @@ TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAnd
         return control;
     };
     QStringList reached;
+    QQuickItem* first = nullptr;
     for (int presses = 0; presses < 40; ++presses) {
         QTest::keyClick(window, Qt::Key_Tab);
         settle(30);
+        if (window->activeFocusItem() == first)
+            break;
+        if (!first)
+            first = window->activeFocusItem();
         QQuickItem* control = focusedControl();
         ASSERT_NE(control, nullptr);
-        if (reached.contains(control->objectName()))
-            break;
         reached << control->objectName();
         EXPECT_TRUE(test::keysShownOn(window, control)) << control->objectName().toStdString();
     }
     const QStringList expected{"resultCloseButton", "resultShareButton", "resultFavoriteButton", "productCarousel",
-                               "dropdownRow", "scoreBody", "dropdownRow", "descriptionBody", "dropdownRow",
-                               "priceBox0", "dropdownRow", "sellerRow0", "sellerRow1", "footerButton"};
+                               "dropdownRow", "descriptionMoreInfo", "dropdownRow", "scoreBody", "dropdownRow",
+                               "priceBox0", "priceBox1", "dropdownRow", "sellerRow0", "sellerRow1", "sellerRow2",
+                               "resultBox0_0", "footerButton"};
     qsizetype from = 0;
     for (const QString& name : expected) {
         const qsizetype at = reached.indexOf(name, from);
