@@ -113,6 +113,9 @@ Item {
                 }
                 KeyTap {
                     activeFocusOnTab: row.detailsKeyStop
+                    // Keys that leave it are not kept for it: a list that holds it takes them
+                    // itself when they come back.
+                    onActiveFocusChanged: if (!activeFocus) focus = false
                     onTapped: row.detailsTapped()
                 }
             }

@@ -41,12 +41,12 @@ QQuickItem* takerIn(QQuickItem* item, QPointF scenePoint) {
     return item->contains(local) && takesInput(item) ? item : nullptr;
 }
 
-// The page or pop-up the item belongs to: the nearest ancestor named as a page or held by a
-// navigator, or a pop-up's item.
+// The page or pop-up the item belongs to: the nearest ancestor named as a page or given its place
+// by the router, or a pop-up's item.
 QQuickItem* layerOf(QQuickItem* item) {
     for (QQuickItem* up = item; up; up = up->parentItem()) {
         if (up->objectName().startsWith(QLatin1String("page:")) || up->inherits("QQuickPopupItem") ||
-            (up->parentItem() && up->parentItem()->inherits("QQuickStackView")))
+            !up->property("pageLocation").toString().isEmpty())
             return up;
     }
     return item;

@@ -97,8 +97,8 @@ TEST_P(PageKeysFlowTest, TabReachesEachPagesControlsOutlinedInSightAndTheKeysTak
         // Tab stops on the list once; the next Tab is on its current row's chevron.
         {"history", here, "codeBoxDetails", Qt::Key_Return, [&] { return openedThenClosed("codeOptionsSheet"); }},
         {"history", here, "historyList", Qt::Key_Return, [&] { return at(QStringLiteral("/code-result")); }},
-        {"code result", here, "qrCodeImageBox", Qt::Key_Return, [&] { return at(QStringLiteral("/code-result/image-detail")); }},
-        {"image detail", here, "exportOption_text", Qt::Key_Space, [&] { return openedThenClosed("shareSheet"); }},
+        {"code result", [&] { return drawn(QStringLiteral("qrCodeImageBox")); }, "qrCodeImageBox", Qt::Key_Return, [&] { return at(QStringLiteral("/code-result/image-detail")); }},
+        {"image detail", [&] { return drawn(QStringLiteral("exportOption_text")); }, "exportOption_text", Qt::Key_Space, [&] { return openedThenClosed("shareSheet"); }},
         {"lottery camera",
          [&] {
              AppRouter::instance().go(QStringLiteral("/lottery-camera"));
