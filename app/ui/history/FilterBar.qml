@@ -59,6 +59,12 @@ Item {
             }
         }
         TapHandler { onTapped: button.tapped() }
+        // The list clips at the buttons' height: the outline stands within them.
+        KeyTap {
+            outset: -2
+            radius: 6
+            onTapped: button.tapped()
+        }
     }
 
     ListView {

@@ -54,6 +54,7 @@ Item {
             font.pixelSize: 16
             font.weight: Font.Bold
             TapHandler { onTapped: bar.isSelectActive ? bar.selectAll() : bar.toggleSelection() }
+            KeyTap { onTapped: bar.isSelectActive ? bar.selectAll() : bar.toggleSelection() }
         }
 
         CommonAppBarAction {
@@ -74,6 +75,7 @@ Item {
             font.pixelSize: 16
             font.weight: Font.Bold
             TapHandler { onTapped: bar.done() }
+            KeyTap { onTapped: bar.done() }
         }
     }
 
@@ -132,6 +134,9 @@ Item {
             font.pixelSize: 16
             font.weight: Font.Bold
             TapHandler {
+                onTapped: bar.cancelSearching()
+            }
+            KeyTap {
                 onTapped: bar.cancelSearching()
             }
         }

@@ -16,6 +16,7 @@ Item {
     property alias imageSource: box.imageSource
     property alias selectionMode: box.selectionMode
     property alias selected: box.selected
+    property alias detailsKeyStop: box.detailsKeyStop
     // Which row of the list has its pane open; one at a time.
     property var openRow: null
     signal tapped()

@@ -93,7 +93,9 @@ Rectangle {
                 onCreateTapped: history.tapCreate()
             }
 
-            ListView {
+            // Tab stops on the list once, the arrows walk its rows and Enter or Space takes the
+            // current one; Tab then stops on that row's details chevron.
+            CommonKeyList {
                 id: list
                 objectName: "historyList"
                 anchors.fill: parent
@@ -101,11 +103,28 @@ Rectangle {
                 clip: true
                 model: history.records
                 boundsBehavior: Flickable.StopAtBounds
+                // The arrows pressed on a row's chevron move to another row: the keys go back to
+                // the list, whose current row then has the chevron that Tab stops on.
+                onCurrentIndexChanged: if (activeFocus) Qt.callLater(keysOnTheList)
+                // Keys coming back (Tab, a closed sheet) land on the list's row, not on the chevron
+                // that the list remembers from last time.
+                onActiveFocusChanged: if (activeFocus) Qt.callLater(keysOnTheList)
+                // A row's chevron gives up the keys; the list, whose focus it held, takes them.
+                function keysOnTheList() {
+                    const focused = Window.activeFocusItem
+                    if (activeFocus && focused && focused !== list)
+                        focused.focus = false
+                }
+                onRowTaken: index => {
+                    const entry = list.itemAtIndex(index)
+                    if (entry)
+                        history.tapRow(index, entry.row)
+                }
                 footer: Item {
                     width: list.width
                     height: history.isSelectActive ? screen.systemBottomInset + 80 : 16
                 }
-                delegate: Column {
+                delegate: Item {
                     id: entry
                     required property int index
                     required property string title
@@ -115,7 +134,9 @@ Rectangle {
                     required property string typeIcon
                     required property url imageSource
                     required property bool selected
+                    readonly property alias row: historyRow
                     width: list.width
+                    height: historyRow.height + 1
 
                     HistoryRow {
                         id: historyRow
@@ -129,6 +150,7 @@ Rectangle {
                         imageSource: entry.imageSource
                         selectionMode: history.isSelectActive
                         selected: entry.selected
+                        detailsKeyStop: entry.ListView.isCurrentItem
                         openRow: screen.openRow
                         onOpened: screen.openRow = historyRow
                         onTapped: history.tapRow(entry.index, historyRow)
@@ -143,9 +165,15 @@ Rectangle {
                     }
                     Rectangle {
                         x: 60
+                        y: historyRow.height
                         width: parent.width - 60 - 28
                         height: 1
                         color: Theme.outline
+                    }
+                    // Round the row's card, which leaves a gap of 4 below it.
+                    KeyListRowFrame {
+                        control: historyRow
+                        anchors.bottomMargin: 6
                     }
                 }
             }

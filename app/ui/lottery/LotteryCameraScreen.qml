@@ -124,6 +124,7 @@ Rectangle {
                     TapHandler {
                         onTapped: viewModel.shutter()
                     }
+                    KeyTap { onTapped: viewModel.shutter() }
                 }
 
                 LotteryCameraTile {

@@ -47,4 +47,5 @@ Rectangle {
     TapHandler {
         onTapped: tile.tapped()
     }
+    KeyTap { onTapped: tile.tapped() }
 }

@@ -132,6 +132,7 @@ Rectangle {
         height: 44
 
         CommonButton {
+            id: continueButton
             objectName: "onboardingContinue"
             anchors.fill: parent
             visible: onboarding.lastPage
@@ -168,7 +169,13 @@ Rectangle {
                 width: (parent.width - 8) / 2
                 height: parent.height
                 label: S.current.next
-                onClicked: onboarding.next()
+                // Next goes as the last page comes: the keys it held go to Continue in its place.
+                onClicked: {
+                    const keys = activeFocus
+                    onboarding.next()
+                    if (keys && onboarding.lastPage)
+                        continueButton.forceActiveFocus(Qt.TabFocusReason)
+                }
             }
         }
     }

@@ -60,6 +60,7 @@ ColumnLayout {
             anchors.fill: parent
             onClicked: header.imageTapped()
         }
+        KeyTap { onTapped: header.imageTapped() }
     }
 
     Item { Layout.preferredHeight: 8 }

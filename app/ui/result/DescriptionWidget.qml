@@ -1,6 +1,7 @@
 import QtQuick
 import Tivora.L10n
 import Tivora.Theme
+import "../widgets"
 
 // The offer's description, cut to a few lines, with "See more" leading to the marketplace.
 ResultDropdown {
@@ -12,35 +13,47 @@ ResultDropdown {
 
     title: S.current.barcodeResultPageAmzDescription
 
-    Column {
-        objectName: "descriptionBody"
+    Item {
         width: parent.width
+        height: body.height
 
-        Text {
-            objectName: "descriptionText"
+        Column {
+            id: body
+            objectName: "descriptionBody"
             width: parent.width
-            text: widget.description
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: widget.maxLines
-            elide: Text.ElideRight
-            color: Theme.onSurfaceVariant
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
+
+            Text {
+                objectName: "descriptionText"
+                width: parent.width
+                text: widget.description
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: widget.maxLines
+                elide: Text.ElideRight
+                color: Theme.onSurfaceVariant
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+
+            SectionDivider { width: parent.width }
+
+            Text {
+                text: S.current.barcodeResultPageAmzSeeMore
+                textFormat: Text.PlainText
+                color: Theme.primary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+
+            TapHandler {
+                onTapped: widget.marketplace("descriptionMoreInfo")
+            }
         }
 
-        SectionDivider { width: parent.width }
-
-        Text {
-            text: S.current.barcodeResultPageAmzSeeMore
-            textFormat: Text.PlainText
-            color: Theme.primary
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-        }
-
-        TapHandler {
+        KeyTap {
+            objectName: "descriptionMoreInfo"
+            control: body
             onTapped: widget.marketplace("descriptionMoreInfo")
         }
     }

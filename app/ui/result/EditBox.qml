@@ -25,4 +25,5 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: editBox.tapped()
     }
+    KeyTap { onTapped: editBox.tapped() }
 }

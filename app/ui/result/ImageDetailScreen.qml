@@ -185,6 +185,7 @@ Rectangle {
                         anchors.fill: parent
                         onClicked: detail.select(index)
                     }
+                    KeyTap { onTapped: detail.select(index) }
                 }
             }
         }

@@ -56,4 +56,5 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: option.tapped()
     }
+    KeyTap { onTapped: option.tapped() }
 }

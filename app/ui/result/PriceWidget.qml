@@ -1,6 +1,7 @@
 import QtQuick
 import Tivora.L10n
 import Tivora.Theme
+import "../widgets"
 
 // The new and pre-owned prices of the offer, each box leading to the marketplace.
 ResultDropdown {
@@ -100,6 +101,11 @@ ResultDropdown {
                 }
 
                 TapHandler {
+                    onTapped: widget.marketplace(box.modelData.origin)
+                }
+                KeyTap {
+                    outset: -2
+                    radius: 6
                     onTapped: widget.marketplace(box.modelData.origin)
                 }
             }

@@ -90,6 +90,7 @@ Column {
         TapHandler {
             onTapped: header.imageTapped()
         }
+        KeyTap { onTapped: header.imageTapped() }
     }
 
     Item { width: 1; height: 8 }

@@ -23,6 +23,10 @@ Item {
         enabled: box.copyable
         onTapped: box.copyRequested()
     }
+    KeyTap {
+        enabled: box.copyable
+        onTapped: box.copyRequested()
+    }
 
     ColumnLayout {
         id: column
@@ -62,6 +66,10 @@ Item {
                     anchors.fill: parent
                     enabled: box.tappable
                     cursorShape: Qt.PointingHandCursor
+                    onTapped: box.valueTapped(index)
+                }
+                KeyTap {
+                    enabled: box.tappable
                     onTapped: box.valueTapped(index)
                 }
             }

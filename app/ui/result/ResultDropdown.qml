@@ -49,6 +49,7 @@ Column {
             anchors.fill: parent
             onClicked: dropdown.open = !dropdown.open
         }
+        KeyTap { onTapped: dropdown.open = !dropdown.open }
     }
 
     Rectangle {

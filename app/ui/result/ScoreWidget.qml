@@ -67,5 +67,6 @@ ResultDropdown {
         TapHandler {
             onTapped: widget.marketplace("score")
         }
+        KeyTap { onTapped: widget.marketplace("score") }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tivora.L10n
 import Tivora.Theme
+import "../widgets"
 
 // Up to three other offers, each row leading to the marketplace.
 ResultDropdown {
@@ -65,6 +66,7 @@ ResultDropdown {
                 TapHandler {
                     onTapped: widget.marketplace(seller.modelData.origin)
                 }
+                KeyTap { onTapped: widget.marketplace(seller.modelData.origin) }
             }
         }
     }

@@ -47,5 +47,6 @@ Rectangle {
             anchors.margins: -8
             onClicked: frame.closeTapped()
         }
+        KeyTap { onTapped: frame.closeTapped() }
     }
 }

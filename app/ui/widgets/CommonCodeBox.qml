@@ -18,6 +18,9 @@ Item {
     property bool selected: false
     // The history hides the details chevron while selecting.
     property bool showDetails: true
+    // Whether Tab stops on the details chevron; a list whose rows the arrows walk stops on the
+    // current row's only.
+    property bool detailsKeyStop: true
 
     signal tapped()
     signal longPressed()
@@ -108,6 +111,13 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: row.detailsTapped()
+                }
+                KeyTap {
+                    activeFocusOnTab: row.detailsKeyStop
+                    // Keys that leave it are not kept for it: a list that holds it takes them
+                    // itself when they come back.
+                    onActiveFocusChanged: if (!activeFocus) focus = false
+                    onTapped: row.detailsTapped()
                 }
             }
         }

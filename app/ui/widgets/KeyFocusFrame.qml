@@ -2,34 +2,49 @@ import QtQuick
 import Tivora.Theme
 
 // The outline around a control, 3 outside its edges, while it holds the keyboard's focus; it
-// stands in the control or beside it. Shown, it scrolls every view that holds it just enough to
-// show the whole outline, so the keys never rest on a control out of sight.
+// stands in the control or beside it. As it shows, every list or page that holds it scrolls just
+// enough to bring it into view, so the keys are never on a control out of sight.
 Rectangle {
     id: frame
 
     property Item control: parent
+    // How far outside the control's edges it stands; a control that clips draws it within them.
+    property real outset: 3
 
     anchors.fill: control
-    anchors.margins: -3
+    anchors.margins: -outset
     radius: 11
     color: "transparent"
     border.width: 2
     border.color: Theme.primary
     visible: control.activeFocus
 
+    onVisibleChanged: if (visible) Qt.callLater(reveal)
+
     function reveal() {
-        for (let up = frame.parent; up; up = up.parent) {
-            if (!(up instanceof Flickable) || up.contentHeight <= up.height)
+        if (!visible)
+            return
+        for (let up = parent; up; up = up.parent) {
+            if (!(up instanceof Flickable))
                 continue
-            const top = frame.mapToItem(up, 0, 0).y
-            const bottom = top + frame.height
-            let shift = top < 0 ? top : bottom > up.height ? Math.min(top, bottom - up.height) : 0
-            if (shift === 0)
-                continue
-            const furthest = up.originY + Math.max(0, up.contentHeight - up.height)
-            up.contentY = Math.max(up.originY, Math.min(furthest, up.contentY + shift))
+            const box = frame.mapToItem(up.contentItem, 0, 0, frame.width, frame.height)
+            up.contentX = shown(up.contentX, up.width, up.originX - up.leftMargin,
+                                up.originX + up.contentWidth + up.rightMargin, box.x, box.width)
+            up.contentY = shown(up.contentY, up.height, up.originY - up.topMargin,
+                                up.originY + up.contentHeight + up.bottomMargin, box.y, box.height)
         }
     }
 
-    onVisibleChanged: if (visible) reveal()
+    // The start of a view of `size` over content from `first` to `last` that shows the span, moved
+    // as little as it can be from `start`.
+    function shown(start, size, first, last, spanStart, spanSize) {
+        if (last - first <= size)
+            return start
+        let next = start
+        if (spanStart + spanSize > next + size)
+            next = spanStart + spanSize - size
+        if (spanStart < next)
+            next = spanStart
+        return Math.max(first, Math.min(last - size, next))
+    }
 }

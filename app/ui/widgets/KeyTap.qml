@@ -7,6 +7,7 @@ Item {
 
     property Item control: parent
     property alias radius: frame.radius
+    property alias outset: frame.outset
     signal tapped()
 
     anchors.fill: control

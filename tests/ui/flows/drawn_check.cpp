@@ -41,12 +41,14 @@ QQuickItem* takerIn(QQuickItem* item, QPointF scenePoint) {
     return item->contains(local) && takesInput(item) ? item : nullptr;
 }
 
-// The page or pop-up the item belongs to: the nearest ancestor named as a page, or a pop-up's item;
-// outside them (the tab bar), the named control that the item is, or whose outline it is.
+// The page or pop-up the item belongs to: the nearest ancestor named as a page or given its place
+// by the router, or a pop-up's item; outside them (the tab bar), the named control that the item
+// is, or whose outline it is.
 QQuickItem* layerOf(QQuickItem* item) {
     QQuickItem* control = nullptr;
     for (QQuickItem* up = item; up; up = up->parentItem()) {
-        if (up->objectName().startsWith(QLatin1String("page:")) || up->inherits("QQuickPopupItem"))
+        if (up->objectName().startsWith(QLatin1String("page:")) || up->inherits("QQuickPopupItem") ||
+            !up->property("pageLocation").toString().isEmpty())
             return up;
         if (!control && !up->objectName().isEmpty() && !up->objectName().endsWith(QLatin1String("Focus")))
             control = up;

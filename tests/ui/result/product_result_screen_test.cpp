@@ -297,6 +297,53 @@ TEST_F(ProductResultScreenTest, TheDropdownClosesAndOpensItsPanel) {
     EXPECT_TRUE(panel->property("open").toBool());
 }
 
+// From the keys alone: Tab stops on every action, section and offer in reading order, each
+// outlined with the page scrolled to it, and Enter on an offer opens it as a tap does.
+TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAndEnterTakesIt) {
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(pictureLinks(2)))));
+    // Named as the page it is in the app, whose clicks the check expects.
+    harness.root()->setObjectName(QStringLiteral("page:/code-result"));
+    settle(300);
+    QQuickWindow* window = harness.window();
+    // The named control that holds the keys.
+    const auto focusedControl = [window] {
+        QQuickItem* control = window->activeFocusItem();
+        while (control && control->objectName().isEmpty())
+            control = control->parentItem();
+        return control;
+    };
+    QStringList reached;
+    QQuickItem* first = nullptr;
+    for (int presses = 0; presses < 40; ++presses) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        settle(30);
+        if (window->activeFocusItem() == first)
+            break;
+        if (!first)
+            first = window->activeFocusItem();
+        QQuickItem* control = focusedControl();
+        ASSERT_NE(control, nullptr);
+        reached << control->objectName();
+        EXPECT_TRUE(test::keysShownOn(window, control)) << control->objectName().toStdString();
+    }
+    const QStringList expected{"resultCloseButton", "resultShareButton", "resultFavoriteButton", "productCarousel",
+                               "dropdownRow", "descriptionMoreInfo", "dropdownRow", "scoreBody", "dropdownRow",
+                               "priceBox0", "priceBox1", "dropdownRow", "sellerRow0", "sellerRow1", "sellerRow2",
+                               "resultBox0_0", "footerButton"};
+    qsizetype from = 0;
+    for (const QString& name : expected) {
+        const qsizetype at = reached.indexOf(name, from);
+        EXPECT_GE(at, 0) << name.toStdString() << " not reached after " << from << " in " << reached.join(' ').toStdString();
+        from = at >= 0 ? at + 1 : from;
+    }
+
+    while (focusedControl()->objectName() != QLatin1String("sellerRow1"))
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
+    EXPECT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
+}
+
 TEST_F(ProductResultScreenTest, ACosmeticAndAnUncategorisedProductShowTheirSections) {
     ASSERT_TRUE(openProduct(barcode(cosmeticAnswer)));
     EXPECT_EQ(sectionKind(), QStringLiteral("cosmetic"));

@@ -42,6 +42,28 @@ TEST_F(OnboardingScreenTest, NextReachesTheLastSlideWhichOffersOnlyContinue) {
               ValueMap({{QStringLiteral("onboarding_layout"), "native_resources"}}));
 }
 
+// From the keys alone: Tab reaches Skip and Next, each outlined; Enter on Next walks the slides and,
+// as Next goes with the last one, the keys go to Continue, which Space takes.
+TEST_F(OnboardingScreenTest, TheKeysWalkTheSlidesAndLeave) {
+    QQuickWindow* window = harness.window();
+    const auto keysOn = [&](const char* name) {
+        QQuickItem* button = item(QString::fromLatin1(name));
+        auto* outline = button->findChild<QQuickItem*>(QStringLiteral("commonButtonFocus"));
+        return window->activeFocusItem() == button && outline && outline->isVisible();
+    };
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(keysOn("onboardingSkip"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(keysOn("onboardingNext"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(model<OnboardingScreenModel>()->page(), 2);
+    test::settle();
+    EXPECT_TRUE(keysOn("onboardingContinue"));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(test::waitUntil([] { return router().location() == QLatin1String("/camera"); }));
+}
+
 TEST_F(OnboardingScreenTest, SkipLeavesAtOnceForTheConsentScreenWhenDue) {
     dma->due = true;
     tap(QStringLiteral("onboardingSkip"));
