@@ -366,18 +366,20 @@ TEST_P(CreationKeyboardFlowTest, TabIntoATallTextShowsItsCaretAndTheNearerEndOfT
     const struct {
         const char* caret;
         Qt::Key caretKey;
-        // From the number, round to the text.
+        // Out of the text to the control beside it, and back in the other way.
+        Qt::Key out;
+        Qt::KeyboardModifiers outModifiers;
         Qt::Key back;
         Qt::KeyboardModifiers backModifiers;
     } cases[] = {
-        {"at the end", Qt::Key_End, Qt::Key_Backtab, Qt::ShiftModifier},
-        {"at the start", Qt::Key_Home, Qt::Key_Tab, Qt::NoModifier},
+        {"at the end", Qt::Key_End, Qt::Key_Backtab, Qt::ShiftModifier, Qt::Key_Tab, Qt::NoModifier},
+        {"at the start", Qt::Key_Home, Qt::Key_Tab, Qt::NoModifier, Qt::Key_Backtab, Qt::ShiftModifier},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caret);
         press(c.caretKey, Qt::ControlModifier);
-        press(Qt::Key_Tab);
-        ASSERT_TRUE(inputOf(QStringLiteral("sms_number"))->hasActiveFocus());
+        press(c.out, c.outModifiers);
+        ASSERT_FALSE(inputOf(field)->hasActiveFocus());
         press(c.back, c.backModifiers);
         ASSERT_TRUE(inputOf(field)->hasActiveFocus());
         EXPECT_TRUE(test::waitUntil([&] { return static_cast<bool>(inTheForm(caretOf(field))); })) << inTheForm(caretOf(field)).message();

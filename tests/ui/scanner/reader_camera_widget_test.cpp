@@ -101,7 +101,8 @@ TEST_F(ReaderCameraWidgetTest, WithoutACameraTheBlackSaysSo) {
     EXPECT_EQ(line->property("text").toString(), QStringLiteral("No camera found"));
     EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window()->size()).contains(line->mapRectToScene(line->boundingRect())));
     EXPECT_FALSE(harness.find(QStringLiteral("cameraPreview"))->isVisible());
-    EXPECT_EQ(errorLog->errors.size(), 1);
+    // A machine without a camera is no fault: it is logged, not reported.
+    EXPECT_TRUE(errorLog->errors.isEmpty());
 }
 
 }  // namespace
