@@ -93,6 +93,18 @@ protected:
         return dialog;
     }
 
+    // Shares a file and opens the save dialog on a folder of forty folders, all listed.
+    QObject* openSaveDialogOnFortyFolders(const test::TempFolder& target) {
+        for (int i = 10; i < 50; ++i)
+            EXPECT_TRUE(QDir(target.path()).mkdir(QStringLiteral("folder%1").arg(i)));
+        test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
+        share({std::nullopt, std::nullopt, {writeFile(QStringLiteral("codes.csv"), "a,b")}, std::nullopt});
+        QObject* dialog = openSaveDialog();
+        QQuickItem* list = item("saveDialogList");
+        EXPECT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 40; }));
+        return dialog;
+    }
+
     // Goes to the folder in the open save dialog, puts the name in when one is given, and taps
     // "Save"; answers why nothing was saved, shown in the dialog, which then stays open.
     QString tapSave(QObject* dialog, const QString& folder, const QString& name = QString()) {
@@ -588,16 +600,10 @@ TEST_F(ShareSheetTest, CopyAndOpenAreInTheUsersLanguage) {
 // The save dialog stands over the share sheet: the mouse wheel scrolls its folders, a click goes
 // into one, and the sheet stays beneath until the file is saved there.
 TEST_F(ShareSheetTest, TheMouseWheelScrollsTheSaveDialogsFoldersOverTheSheet) {
-    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
     test::TempFolder target;
-    for (int i = 10; i < 50; ++i)
-        ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("folder%1").arg(i)));
-    test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
-    share({std::nullopt, std::nullopt, {path}, std::nullopt});
-    QObject* dialog = openSaveDialog();
+    QObject* dialog = openSaveDialogOnFortyFolders(target);
     ASSERT_NE(dialog, nullptr);
     QQuickItem* list = item("saveDialogList");
-    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 40; }));
 
     test::turnWheel(list, -3 * 120);
     ASSERT_TRUE(test::waitUntil([&] { return list->property("contentY").toDouble() > 100; }));
@@ -615,15 +621,9 @@ TEST_F(ShareSheetTest, TheMouseWheelScrollsTheSaveDialogsFoldersOverTheSheet) {
 
 // Folders the wheel scrolled out of sight: Tab into the list shows the folder it outlines.
 TEST_F(ShareSheetTest, TabIntoTheWheeledFoldersShowsTheFolderItOutlines) {
-    const QString path = writeFile(QStringLiteral("codes.csv"), "a,b");
     test::TempFolder target;
-    for (int i = 10; i < 50; ++i)
-        ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("folder%1").arg(i)));
-    test::waitFor(preferences.storage->write(QStringLiteral("share_save_folder"), Value(target.path())));
-    share({std::nullopt, std::nullopt, {path}, std::nullopt});
-    ASSERT_NE(openSaveDialog(), nullptr);
+    ASSERT_NE(openSaveDialogOnFortyFolders(target), nullptr);
     QQuickItem* list = item("saveDialogList");
-    ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 40; }));
     test::turnWheel(list, -6 * 120);
     ASSERT_TRUE(test::waitUntil([&] { return !test::whollyInside(harness.find(QStringLiteral("saveDialogItem_0")), list); }));
 
