@@ -51,7 +51,9 @@ Item {
         onClicked: item.tapped()
     }
 
+    // The tab fills the bar to the window's edges: its outline stands within it.
     KeyTap {
+        outset: -2
         onTapped: item.tapped()
     }
 }
