@@ -9,6 +9,8 @@
 #include <QQmlProperty>
 #include <QtQuickTest/quicktest.h>
 
+#include <functional>
+
 namespace {
 
 // The creation forms as a person with a keyboard uses them: Tab through the fields, long texts,
@@ -250,16 +252,20 @@ TEST_P(CreationKeyboardFlowTest, ATallTextKeepsItsCaretAndItsLimitMessageInView)
     QQuickItem* message = item(field)->findChild<QQuickItem*>(QStringLiteral("formFieldErrorMessage"));
     ASSERT_TRUE(message);
     const auto messageRect = [message] { return message->mapRectToScene(QRectF(0, 0, message->width(), message->height())); };
+    // The form scrolls once the field has laid out what was pasted or typed.
+    const auto shown = [&](const std::function<QRectF()>& rect) {
+        return test::waitUntil([&] { return static_cast<bool>(inTheForm(rect())); });
+    };
+    const auto caret = [&] { return caretOf(field); };
     ASSERT_TRUE(test::waitUntil([&] { return !message->property("text").toString().isEmpty(); }));
-    EXPECT_TRUE(inTheForm(caretOf(field)));
-    EXPECT_TRUE(inTheForm(messageRect()));
+    EXPECT_TRUE(shown(caret));
+    EXPECT_TRUE(shown(messageRect));
     press(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_TRUE(inTheForm(caretOf(field)));
+    EXPECT_TRUE(shown(caret));
     press(Qt::Key_End, Qt::ControlModifier);
     harness->typeText(QStringLiteral("x"));
-    QTest::qWait(50);
-    EXPECT_TRUE(inTheForm(caretOf(field)));
-    EXPECT_TRUE(inTheForm(messageRect()));
+    EXPECT_TRUE(shown(caret));
+    EXPECT_TRUE(shown(messageRect));
     EXPECT_EQ(box->property("contentY").toReal(), 0);
 }
 
