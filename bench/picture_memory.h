@@ -2,11 +2,8 @@
 
 #include "support/large_picture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
 
 // A 5600 × 5600 picture of one colour of each kind that comes from outside: the PNGs and the
 // JPEGs about 0.1 to 1.3 MB of file, 125 MB once decoded whole; the GIF and the WebP as their first
@@ -16,18 +13,6 @@ struct PictureKind {
     QByteArray (*make)();
 };
 
-inline QByteArray largeJpeg(bool progressive) {
-    QImage image(5600, 5600, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
 inline const PictureKind pictureKinds[] = {
     {"RGB PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan); }},
     {"palette PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::palette); }},
@@ -35,8 +20,8 @@ inline const PictureKind pictureKinds[] = {
     {"grey+alpha PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::greyAlpha); }},
     {"16-bit PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::rgb16); }},
     {"interlaced PNG", [] { return test::largePng({5600, 5600}, Qt::darkCyan, test::PngKind::interlaced); }},
-    {"JPEG", [] { return largeJpeg(false); }},
-    {"progressive JPEG", [] { return largeJpeg(true); }},
+    {"JPEG", [] { return test::jpeg({5600, 5600}, Qt::darkCyan); }},
+    {"progressive JPEG", [] { return test::jpeg({5600, 5600}, Qt::darkCyan, true); }},
     {"GIF", [] { return test::pictureHeader("GIF", {5600, 5600}); }},
     {"WebP", [] { return test::pictureHeader("WEBP", {5600, 5600}); }},
 };

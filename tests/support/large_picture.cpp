@@ -1,5 +1,8 @@
 #include "support/large_picture.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QList>
 #include <QtEndian>
 
@@ -199,6 +202,17 @@ QByteArray gifStart(QSize size, QColor colour) {
 }
 
 }  // namespace
+
+QByteArray jpeg(QSize size, QColor colour, bool progressive) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? bytes : QByteArray();
+}
 
 QByteArray gif(QSize size, QColor colour) {
     // Codes of 3 bits (two-colour table: clear 4, end 5), a clear before every two pixels so the

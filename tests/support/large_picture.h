@@ -17,6 +17,9 @@ QByteArray largePng(QSize size, QColor colour, PngKind kind = PngKind::rgb);
 // A GIF of the given size in one colour, its pixels coded plainly (about a byte a pixel).
 QByteArray gif(QSize size, QColor colour);
 
+// A JPEG of the given size in one colour, baseline or progressive.
+QByteArray jpeg(QSize size, QColor colour, bool progressive = false);
+
 // The first bytes of a picture of the given format ("GIF", "WEBP", "BMP") that claim the size:
 // enough for its header to be read, nothing to decode.
 QByteArray pictureHeader(const char* format, QSize size);

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -233,13 +232,8 @@ TEST(ShownPictureTest, ReducesLargePicturesOfEveryKindWithoutDecodingThemWhole) 
     QImageReader::setAllocationLimit(16);
     const QColor colour(30, 140, 200);
     const QColor grey(qGray(colour.rgb()), qGray(colour.rgb()), qGray(colour.rgb()));
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    photo.fill(colour);
-    QByteArray jpeg;
-    QBuffer jpegBuffer(&jpeg);
-    jpegBuffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(photo.save(&jpegBuffer, "JPG"));
-    photo = QImage();
+    const QByteArray jpeg = test::jpeg({4000, 3000}, colour);
+    ASSERT_FALSE(jpeg.isEmpty());
     const QSize square(4000, 4000);
     const struct {
         const char* name;
@@ -273,14 +267,7 @@ TEST(ShownPictureTest, ReducesLargePicturesOfEveryKindWithoutDecodingThemWhole) 
 // A kind that is decoded whole is refused from its header when that would pass the budget.
 TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
     // A real progressive JPEG whose frame header then claims 5600 × 5600.
-    QImage small(64, 64, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    QByteArray progressive;
-    QBuffer buffer(&progressive);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(true);
-    ASSERT_TRUE(writer.write(small));
+    QByteArray progressive = test::jpeg({64, 64}, Qt::darkCyan, true);
     const qsizetype frame = progressive.indexOf("\xFF\xC2");
     ASSERT_GT(frame, 0);
     qToBigEndian<quint16>(5600, progressive.data() + frame + 5);
