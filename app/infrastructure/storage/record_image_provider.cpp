@@ -7,6 +7,8 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
+#include "ui/utilities/picture_failures.h"
+#include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
 
 #include <QBuffer>
@@ -20,12 +22,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRecordImages, "tivora.storage.images")
 
-// Loads one image on the thread pool and hands it, or the reason it failed, to QML.
+// Loads one image on the picture threads and hands it to QML. An image that cannot be shown comes
+// back empty, not as an error, which QML would print again for every image item that asks: the
+// place shows its place-holder, and the cause is logged once for the source.
 class RecordImageResponse : public QQuickImageResponse, public QRunnable {
 public:
-    RecordImageResponse(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io, Uuid id,
+    RecordImageResponse(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io, QString source,
                         QSize shown)
-        : provider_(provider), io_(std::move(io)), id_(std::move(id)), shown_(shown) {
+        : provider_(provider), io_(std::move(io)), source_(std::move(source)),
+          id_(source_.section(QLatin1Char('/'), 0, 0)), shown_(shown) {
         setAutoDelete(false);
     }
 
@@ -33,8 +38,8 @@ public:
         try {
             image_ = RecordImageProvider::load(provider_, *io_, id_, shown_);
         } catch (...) {
-            error_ = describeError(std::current_exception());
-            qCWarning(lcRecordImages).noquote() << "Tag: " + id_.value() << error_;
+            if (PictureFailures::first(RecordImageCache::providerName(provider_) + QLatin1Char('/') + source_))
+                qCWarning(lcRecordImages).noquote() << "Tag: " + id_.value() << describeError(std::current_exception());
         }
         Q_EMIT finished();
     }
@@ -42,15 +47,14 @@ public:
     QQuickTextureFactory* textureFactory() const override {
         return QQuickTextureFactory::textureFactoryForImage(image_);
     }
-    QString errorString() const override { return error_; }
 
 private:
     RecordImageCache::Provider provider_;
     std::shared_ptr<PlatformIOProvider> io_;
+    QString source_;
     Uuid id_;
     QSize shown_;
     QImage image_;
-    QString error_;
 };
 
 }  // namespace
@@ -64,9 +68,8 @@ void RecordImageProvider::install(QQmlEngine& engine, const std::shared_ptr<Plat
 
 QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     // The source is "<identifier>/<revision>"; the revision only makes the source new.
-    auto* response =
-        new RecordImageResponse(provider_, io_, Uuid(id.section(QLatin1Char('/'), 0, 0)), requestedSize);
-    QThreadPool::globalInstance()->start(response);
+    auto* response = new RecordImageResponse(provider_, io_, id, requestedSize);
+    PictureThreads::pool().start(response);
     return response;
 }
 

@@ -12,7 +12,8 @@ class QQmlEngine;
 
 // Shows the image files of records to QML, one provider per kind of file, loading each file off
 // the UI thread and decoding it by its content, no larger than the size asked for (ShownPicture).
-// Sources come from RecordImageCache::source.
+// Sources come from RecordImageCache::source. A file that cannot be shown gives an empty image,
+// its cause logged once ("Tag: " and the identifier).
 class RecordImageProvider : public QQuickAsyncImageProvider {
 public:
     RecordImageProvider(RecordImageCache::Provider provider, std::shared_ptr<PlatformIOProvider> io)

@@ -310,6 +310,7 @@ QString S::historyScreenBatchScanAdded() const {
 }
 QString S::Historysearch() const { return message(QStringLiteral("Historysearch")); }
 QString S::historySelectBtn() const { return message(QStringLiteral("historySelectBtn")); }
+QString S::historySomeRecordsUnread() const { return message(QStringLiteral("historySomeRecordsUnread")); }
 QString S::infoTooltipBarcodeEan13() const { return message(QStringLiteral("infoTooltipBarcodeEan13")); }
 QString S::infoTooltipBarcodeEan8() const { return message(QStringLiteral("infoTooltipBarcodeEan8")); }
 QString S::infoTooltipBarcodeUpca() const { return message(QStringLiteral("infoTooltipBarcodeUpca")); }

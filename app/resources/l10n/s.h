@@ -165,6 +165,7 @@ class S : public QObject {
     Q_PROPERTY(QString historyScreenBatchScanAdded READ historyScreenBatchScanAdded CONSTANT)
     Q_PROPERTY(QString Historysearch READ Historysearch CONSTANT)
     Q_PROPERTY(QString historySelectBtn READ historySelectBtn CONSTANT)
+    Q_PROPERTY(QString historySomeRecordsUnread READ historySomeRecordsUnread CONSTANT)
     Q_PROPERTY(QString infoTooltipBarcodeEan13 READ infoTooltipBarcodeEan13 CONSTANT)
     Q_PROPERTY(QString infoTooltipBarcodeEan8 READ infoTooltipBarcodeEan8 CONSTANT)
     Q_PROPERTY(QString infoTooltipBarcodeUpca READ infoTooltipBarcodeUpca CONSTANT)
@@ -670,6 +671,7 @@ public:
     QString historyScreenBatchScanAdded() const;
     QString Historysearch() const;
     QString historySelectBtn() const;
+    QString historySomeRecordsUnread() const;
     QString infoTooltipBarcodeEan13() const;
     QString infoTooltipBarcodeEan8() const;
     QString infoTooltipBarcodeUpca() const;

@@ -80,9 +80,41 @@ Rectangle {
 
         Item { width: 1; height: 16; visible: filterBar.visible }
 
+        // What could be read is listed; that some records are missing is said here for as long.
+        Item {
+            width: parent.width
+            height: unreadNotice.height + 16
+            visible: history.someRecordsUnread
+
+            Rectangle {
+                id: unreadNotice
+                objectName: "historyUnreadNotice"
+                x: 16
+                width: parent.width - 32
+                height: unreadText.implicitHeight + 16
+                radius: 8
+                color: Theme.errorContainer
+
+                Text {
+                    id: unreadText
+                    objectName: "historyUnreadText"
+                    x: 12
+                    width: parent.width - 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: S.current.historySomeRecordsUnread
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+            }
+        }
+
         Item {
             width: parent.width
             height: body.height - appBar.height - 16 - (filterBar.visible ? filterBar.height + 16 : 0) - banner.height
+                    - (history.someRecordsUnread ? unreadNotice.height + 16 : 0)
 
             EmptyState {
                 objectName: "historyEmptyState"

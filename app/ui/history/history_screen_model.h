@@ -34,6 +34,8 @@ class HistoryScreenModel : public QObject {
     Q_PROPERTY(int storedSortType READ storedSortType NOTIFY changed)
     Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
     Q_PROPERTY(QString emptyStateType READ emptyStateType NOTIFY changed)
+    // Records are listed while a store could not be read: some are missing from the list.
+    Q_PROPERTY(bool someRecordsUnread READ someRecordsUnread NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* records READ records CONSTANT)
 
 public:
@@ -64,6 +66,7 @@ public:
     int storedSortType() const;
     QString searchText() const { return status().activeFilters->searchText; }
     QString emptyStateType() const;
+    bool someRecordsUnread() const { return status().storeUnreadable && recordCount() > 0; }
     QAbstractItemModel* records() { return &records_; }
 
     Q_INVOKABLE void chooseFilter(int filter);

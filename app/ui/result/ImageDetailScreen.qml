@@ -98,25 +98,15 @@ Rectangle {
                         Translate { x: detail.zoom.translateX; y: detail.zoom.translateY }
                     ]
 
-                    Image {
-                        id: shownPicture
-                        objectName: "shownPicture"
+                    CommonPicture {
                         anchors.fill: parent
                         anchors.margins: 16
-                        fillMode: Image.PreserveAspectFit
-                        asynchronous: true
-                        sourceSize: Qt.size(width, height)
+                        pictureName: "shownPicture"
+                        fallbackName: "fallbackPicture"
                         source: screen.isBarcode ? detail.pictures[detail.currentIndex] : ""
-                    }
-
-                    Image {
-                        objectName: "fallbackPicture"
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        fillMode: Image.PreserveAspectFit
-                        sourceSize: Qt.size(width, height)
-                        visible: detail.currentIndex === 0 && shownPicture.status === Image.Error
-                        source: visible ? detail.fallbackPicture : ""
+                        // The stored product picture gives way to the code image.
+                        fallbackSource: detail.currentIndex === 0 ? detail.fallbackPicture : ""
+                        placeholder: "product"
                     }
                 }
 
@@ -172,13 +162,14 @@ Rectangle {
                     border.width: 1
                     border.color: index === detail.currentIndex ? Theme.primary : Theme.outline
 
-                    Image {
+                    CommonPicture {
                         anchors.fill: parent
                         anchors.margins: 8
-                        fillMode: Image.PreserveAspectFit
-                        asynchronous: true
-                        sourceSize: Qt.size(width, height)
+                        pictureName: "thumbnailPicture" + index
+                        fallbackName: "thumbnailFallback" + index
                         source: modelData
+                        fallbackSource: index === 0 ? detail.fallbackPicture : ""
+                        placeholder: "product"
                     }
 
                     MouseArea {

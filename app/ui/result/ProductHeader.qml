@@ -35,29 +35,23 @@ Column {
             clip: true
             model: header.pictures
 
-            delegate: Item {
+            delegate: CommonPicture {
                 required property int index
                 required property string modelData
                 width: pages.width
                 height: pages.height
+                pictureName: "carouselPicture" + index
+                fallbackName: "carouselFallback" + index
+                source: modelData
+                // The stored product picture gives way to the code image.
+                fallbackSource: index === 0 ? header.fallbackPicture : ""
+                placeholder: "product"
 
-                Image {
-                    id: picture
-                    objectName: "carouselPicture" + index
+                // Within the list, which takes the presses that reach it: a click opens the
+                // pictures, a drag swipes them.
+                MouseArea {
                     anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    // Decoded no larger than the page.
-                    sourceSize: Qt.size(width, height)
-                    source: modelData
-                }
-
-                Image {
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize: Qt.size(width, height)
-                    visible: index === 0 && picture.status === Image.Error
-                    source: visible ? header.fallbackPicture : ""
+                    onClicked: header.imageTapped()
                 }
             }
         }
@@ -87,6 +81,7 @@ Column {
             }
         }
 
+        // The padding above and below the list.
         TapHandler {
             onTapped: header.imageTapped()
         }

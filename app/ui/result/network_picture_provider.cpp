@@ -3,11 +3,14 @@
 #include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/network/http_client.h"
+#include "ui/utilities/picture_failures.h"
+#include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
@@ -18,11 +21,12 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPictures, "tivora.result.pictures")
+
 // What the fetch on the main thread and the response on the image thread share.
 struct PictureDelivery {
     QMutex mutex;
     QImage image;
-    QString error;
     // Cleared when the engine deletes the response, so a late fetch leaves it alone.
     QQuickImageResponse* response = nullptr;
 };
@@ -41,11 +45,6 @@ public:
         QMutexLocker lock(&delivery_->mutex);
         return QQuickTextureFactory::textureFactoryForImage(delivery_->image);
     }
-    QString errorString() const override {
-        QMutexLocker lock(&delivery_->mutex);
-        return delivery_->error;
-    }
-
 private:
     std::shared_ptr<PictureDelivery> delivery_;
 };
@@ -79,7 +78,8 @@ QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelive
         if (response.status < 200 || response.status > 299) {
             error = QStringLiteral("HTTP status %1").arg(response.status);
         } else {
-            auto decoding = runInBackground([body = response.body, requestedSize] { return decode(body, requestedSize); });
+            auto decoding = runInBackground(PictureThreads::pool(),
+                                            [body = response.body, requestedSize] { return decode(body, requestedSize); });
             DecodedPicture decoded = co_await std::move(decoding);
             image = std::move(decoded.image);
             error = std::move(decoded.error);
@@ -87,11 +87,13 @@ QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelive
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         image = QImage();
+        if (PictureFailures::first(url.toString()))
+            qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
+    }
     QMutexLocker lock(&delivery->mutex);
     delivery->image = std::move(image);
-    delivery->error = error.isEmpty() ? QString() : QStringLiteral("Picture unavailable: ") + error;
     if (delivery->response)
         Q_EMIT delivery->response->finished();
 }

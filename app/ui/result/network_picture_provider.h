@@ -11,7 +11,8 @@ class QQmlEngine;
 // Product pictures from the network, read through the app's HttpClient (its address rules, a
 // time limit and a size cap) instead of QML's own network access, and decoded off the main
 // thread to the requested size (ShownPicture). A picture that cannot be fetched or decoded comes
-// back empty.
+// back empty, not as an error, which QML would print for every image item that asks; its cause is
+// logged once for the link.
 class NetworkPictureProvider : public QQuickAsyncImageProvider {
 public:
     static inline const QString providerName = QStringLiteral("networkpicture");

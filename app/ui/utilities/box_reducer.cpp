@@ -19,18 +19,30 @@ QSize BoxReducer::summedSize(QSize source, QSize target) {
         .boundedTo(source);
 }
 
+bool BoxReducer::narrowSums(QSize source, QSize summed, bool rowsInOrder) {
+    return !rowsInOrder && ceilDiv(source.width(), summed.width()) * ceilDiv(source.height(), summed.height()) <= maxNarrowCell;
+}
+
 qint64 BoxReducer::workingBytes(QSize source, QSize target, bool rowsInOrder) {
     const QSize summed = summedSize(source, target);
     const qint64 sumRows = rowsInOrder ? 1 : summed.height();
-    return qint64(summed.width()) * sumRows * 4 * sizeof(quint32) + qint64(source.width()) * sizeof(int) +
-           qint64(summed.width()) * summed.height() * 4 + qint64(target.width()) * target.height() * 4;
+    const qint64 sumBytes = narrowSums(source, summed, rowsInOrder) ? sizeof(quint16) : sizeof(quint32);
+    const qint64 copyBytes = qint64(summed.width()) * summed.height() * 4;
+    // The copy is the result when it has the target's size; else it is scaled into a second one.
+    const qint64 resultBytes = summed == target ? 0 : qint64(target.width()) * target.height() * 4;
+    return qint64(summed.width()) * sumRows * 4 * sumBytes + qint64(source.width()) * sizeof(int) + copyBytes +
+           resultBytes;
 }
 
 BoxReducer::BoxReducer(QSize source, QSize target, bool rowsInOrder)
     : source_(source), target_(target), summed_(summedSize(source, target)), rowsInOrder_(rowsInOrder),
-      columnOf_(source.width()), columnCount_(summed_.width()), rowCount_(summed_.height()),
-      sums_(std::size_t(summed_.width()) * 4 * (rowsInOrder ? 1 : summed_.height())),
-      copy_(summed_, QImage::Format_ARGB32_Premultiplied) {
+      narrow_(narrowSums(source, summed_, rowsInOrder)), columnOf_(source.width()), columnCount_(summed_.width()),
+      rowCount_(summed_.height()), copy_(summed_, QImage::Format_ARGB32_Premultiplied) {
+    const std::size_t sums = std::size_t(summed_.width()) * 4 * (rowsInOrder ? 1 : summed_.height());
+    if (narrow_)
+        narrowSums_.resize(sums);
+    else
+        sums_.resize(sums);
     for (int x = 0; x < source.width(); ++x) {
         columnOf_[x] = cellOf(x, source.width(), summed_.width());
         ++columnCount_[columnOf_[x]];
@@ -46,9 +58,17 @@ void BoxReducer::add(int y, int firstX, int stepX, const uchar* rgba, int count)
         std::fill(sums_.begin(), sums_.end(), 0);
         currentRow_ = row;
     }
-    quint32* rowSums = sums_.data() + (rowsInOrder_ ? 0 : std::size_t(row) * summed_.width() * 4);
+    const std::size_t offset = rowsInOrder_ ? 0 : std::size_t(row) * summed_.width() * 4;
+    if (narrow_)
+        addTo(narrowSums_.data() + offset, firstX, stepX, rgba, count);
+    else
+        addTo(sums_.data() + offset, firstX, stepX, rgba, count);
+}
+
+template <class Sum>
+void BoxReducer::addTo(Sum* rowSums, int firstX, int stepX, const uchar* rgba, int count) {
     for (int i = 0, x = firstX; i < count; ++i, x += stepX, rgba += 4) {
-        quint32* sum = rowSums + std::size_t(columnOf_[x]) * 4;
+        Sum* sum = rowSums + std::size_t(columnOf_[x]) * 4;
         const quint32 alpha = rgba[3];
         if (alpha == 255) {
             sum[0] += rgba[0];
@@ -64,7 +84,8 @@ void BoxReducer::add(int y, int firstX, int stepX, const uchar* rgba, int count)
     }
 }
 
-void BoxReducer::writeRow(int summedRow, const quint32* sums) {
+template <class Sum>
+void BoxReducer::writeRow(int summedRow, const Sum* sums) {
     if (copy_.isNull())
         return;
     auto* line = reinterpret_cast<QRgb*>(copy_.scanLine(summedRow));
@@ -75,14 +96,23 @@ void BoxReducer::writeRow(int summedRow, const quint32* sums) {
     }
 }
 
-QImage BoxReducer::result() {
-    if (rowsInOrder_) {
-        writeRow(currentRow_, sums_.data());
-    } else {
-        for (int row = 0; row < summed_.height(); ++row)
-            writeRow(row, sums_.data() + std::size_t(row) * summed_.width() * 4);
+void BoxReducer::writeSummedRows() {
+    for (int row = 0; row < summed_.height(); ++row) {
+        const std::size_t offset = std::size_t(row) * summed_.width() * 4;
+        if (narrow_)
+            writeRow(row, narrowSums_.data() + offset);
+        else
+            writeRow(row, sums_.data() + offset);
     }
+}
+
+QImage BoxReducer::result() {
+    if (rowsInOrder_)
+        writeRow(currentRow_, sums_.data());
+    else
+        writeSummedRows();
     sums_ = {};
+    narrowSums_ = {};
     QImage copy = std::move(copy_);
     if (copy.isNull())
         return copy;

@@ -26,18 +26,30 @@ private:
     // A sum of 8-bit values stays within 32 bits while no pixel of the copy covers more than this
     // many pixels of the picture along each side (4096 × 4096 × 255 < 2^32).
     static constexpr int maxCellSide = 4096;
+    // A sum of 8-bit values stays within 16 bits while no pixel of the copy covers more than this
+    // many pixels of the picture (257 × 255 < 2^16).
+    static constexpr qint64 maxNarrowCell = 257;
     static QSize summedSize(QSize source, QSize target);
+    // Whether the sums of the whole copy are kept in 16 bits: they then take no more than the copy's
+    // own pixels twice over, as many as a picture that is shown little reduced has.
+    static bool narrowSums(QSize source, QSize summed, bool rowsInOrder);
 
-    void writeRow(int summedRow, const quint32* sums);
+    template <class Sum>
+    void addTo(Sum* rowSums, int firstX, int stepX, const uchar* rgba, int count);
+    template <class Sum>
+    void writeRow(int summedRow, const Sum* sums);
+    void writeSummedRows();
 
     QSize source_;
     QSize target_;
     QSize summed_;
     bool rowsInOrder_;
+    bool narrow_;
     std::vector<int> columnOf_;
     std::vector<quint32> columnCount_;
     std::vector<quint32> rowCount_;
     std::vector<quint32> sums_;
+    std::vector<quint16> narrowSums_;
     int currentRow_ = 0;
     bool opaque_ = true;
     QImage copy_;

@@ -95,7 +95,10 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
     }
 
     QImageReader reader(&device);
-    const QSize source = reader.size();
+    QSize source = reader.size();
+    // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
+    if (reader.format() == "bmp" && source.height() < 0)
+        source.setHeight(-source.height());
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
     if (pixels(source) > maxSourcePixels)

@@ -10,7 +10,7 @@ class QIODevice;
 // by row into a reduced copy and a JPEG is scaled by its decoder, so neither is held whole; a kind
 // that can only be decoded whole is refused, before any decoding, when that would take more than
 // `memoryBudget`. A picture of more than `maxSourcePixels` is refused from its header. Slow for
-// large pictures: call it off the main thread.
+// large pictures: call it on PictureThreads.
 class ShownPicture {
 public:
     // 8000 × 8000, beyond any photo a phone takes.

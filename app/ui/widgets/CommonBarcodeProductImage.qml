@@ -21,14 +21,16 @@ Item {
         asynchronous: true
         // Decoded no larger than shown.
         sourceSize: Qt.size(width, height)
-        source: picture.identifier.length > 0 && RecordImages.generation >= 0
+        // Asked for once it has its laid-out size, so that it is decoded once, at that size.
+        source: width > 0 && height > 0 && picture.identifier.length > 0 && RecordImages.generation >= 0
                 && RecordImages.isStored(picture.inMemory ? RecordImages.TempBarcodeProduct : RecordImages.IOBarcodeProduct, picture.identifier)
                 ? RecordImages.source(picture.inMemory ? RecordImages.TempBarcodeProduct : RecordImages.IOBarcodeProduct, picture.identifier) : ""
     }
 
     CommonIcon {
         anchors.centerIn: parent
-        visible: image.status !== Image.Ready
+        // Also for a file that cannot be shown, which the providers answer with an empty image.
+        visible: !(image.status === Image.Ready && image.implicitWidth > 0)
         name: "product"
         tint: Theme.onSurfaceVariant
         size: Math.round(picture.size * 0.75)

@@ -65,15 +65,20 @@ Item {
             clip: true
             color: row.created ? Theme.primaryContainer : "#FFFFFF"
 
-            // Also the place-holder of a scanned code that has no image to show.
+            // Also the place-holder of a scanned code that has no image, or one that cannot be
+            // shown, which the providers answer with an empty image.
             CommonIcon {
+                objectName: "codeBoxPlaceholder"
                 anchors.centerIn: parent
-                visible: row.created || row.imageSource.toString().length === 0
+                visible: row.created || row.imageSource.toString().length === 0 || storedImage.status === Image.Error
+                         || (storedImage.status === Image.Ready && storedImage.implicitWidth <= 0)
                 name: row.typeIcon
                 tint: Theme.primary
                 size: 24
             }
             Image {
+                id: storedImage
+                objectName: "codeBoxStoredImage"
                 anchors.fill: parent
                 visible: !row.created
                 source: row.created ? "" : row.imageSource

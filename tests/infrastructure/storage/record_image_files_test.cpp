@@ -9,15 +9,19 @@
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "record_store.h"
 #include "sample_records.h"
+#include "support/captured_log.h"
 #include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
+#include "ui/utilities/shown_picture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextureFactory>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +126,74 @@ TEST_F(RecordImageFilesTest, QmlShowsARecordImageThroughItsProvider) {
     ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 1; }));  // Image.Ready
     EXPECT_EQ(image->property("sourceSize").toSize(), QSize(400, 400));
 
+    // No file: an empty image, which the places that show it answer with their place-holder.
     image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::TempCodeObject, id.value()));
-    EXPECT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 3; }));  // Image.Error
+    ASSERT_TRUE(test::waitUntil([&] { return image->property("implicitWidth").toInt() == 0; }));
+    EXPECT_EQ(image->property("status").toInt(), 1);
+}
+
+// A file that cannot be shown comes back as an empty image, not as an error that QML would print
+// for every image item that asks; its cause is logged once however often and at whatever size it
+// is asked for, and again once the file has changed.
+TEST_F(RecordImageFilesTest, APictureThatCannotBeShownComesBackEmptyAndIsLoggedOnce) {
+    const QString path = IOImageBarcodeProductRepository::getPath(*store.io, id);
+    PrivateFiles::write(path, test::largePng({200, 200}, Qt::darkCyan).left(120));
+    RecordImageCache::instance().evict(RecordImageCache::IOBarcodeProduct, id);
+    QQmlEngine engine;
+    RecordImageProvider::install(engine, store.io);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    const auto showAtSizes = [&] {
+        std::vector<std::unique_ptr<QObject>> images;
+        for (const QSize size : {QSize(32, 32), QSize(156, 156), QSize(32, 32)}) {
+            images.emplace_back(component.create());
+            images.back()->setProperty("sourceSize", size);
+            images.back()->setProperty("source",
+                                       RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()));
+        }
+        for (const auto& image : images) {
+            ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 1; }));  // Image.Ready
+            EXPECT_EQ(image->property("implicitWidth").toInt(), 0);
+        }
+    };
+    test::CapturedLog log;
+    showAtSizes();
+    showAtSizes();
+    ASSERT_EQ(log.messages().size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.messages().first().contains(QStringLiteral("Tag: ") + id.value()));
+    EXPECT_TRUE(log.messages().first().contains(QStringLiteral("cannot be shown: not a picture")))
+        << log.messages().first().toStdString();
+
+    PrivateFiles::write(path, QByteArray(12, '\x08'));
+    RecordImageCache::instance().evict(RecordImageCache::IOBarcodeProduct, id);
+    showAtSizes();
+    EXPECT_EQ(log.messages().size(), 2) << log.messages().join('\n').toStdString();
+}
+
+// Large decodes take turns; those that wait hold threads of the pictures' own, never one of the
+// global pool, on which camera frames are read.
+TEST_F(RecordImageFilesTest, LargeDecodesWaitingTheirTurnHoldNoThreadOfTheGlobalPool) {
+    PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id),
+                        test::largePng({2100, 2100}, Qt::darkCyan));
+    ASSERT_GT(2100 * 2100, ShownPicture::largePixels);
+    RecordImageProvider provider(RecordImageCache::IOBarcodeProduct, store.io);
+    const int count = QThreadPool::globalInstance()->maxThreadCount() + 2;
+    std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+    int finished = 0;
+    for (int i = 0; i < count; ++i) {
+        responses.emplace_back(provider.requestImageResponse(id.value() + QStringLiteral("/0"), QSize(32 + i, 32 + i)));
+        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, responses.back().get(),
+                         [&finished] { ++finished; });
+    }
+    int mostBusy = 0;
+    ASSERT_TRUE(test::waitUntil([&] {
+        mostBusy = std::max(mostBusy, QThreadPool::globalInstance()->activeThreadCount());
+        return finished == count;
+    }, std::chrono::seconds(60)));
+    EXPECT_EQ(mostBusy, 0);
+    std::unique_ptr<QQuickTextureFactory> texture(responses.back()->textureFactory());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->textureSize(), QSize(32 + count - 1, 32 + count - 1));
 }
 
 TEST_F(RecordImageFilesTest, StoredPicturesAreDecodedNoLargerThanShownAndHugeOnesAreRefused) {
@@ -156,8 +226,8 @@ TEST_F(RecordImageFilesTest, StoredPicturesAreDecodedNoLargerThanShownAndHugeOne
         if (each.shown.isValid())
             image->setProperty("sourceSize", each.shown);
         image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()));
-        const int status = each.decoded.isEmpty() ? 3 : 1;  // Image.Error, Image.Ready
-        ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == status; }, std::chrono::seconds(20)))
+        // A refused picture comes as an empty image.
+        ASSERT_TRUE(test::waitUntil([&] { return image->property("status").toInt() == 1; }, std::chrono::seconds(20)))
             << each.picture.width();
         EXPECT_EQ(QSize(image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt()), each.decoded)
             << each.picture.width() << " × " << each.picture.height();

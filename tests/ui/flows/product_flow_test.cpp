@@ -4,6 +4,7 @@
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
+#include <QBuffer>
 #include <QQuickItem>
 
 namespace {
@@ -180,6 +181,54 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheWaitForTheBatchsLookups) {
     showTheCamera(codePicture("qrcode-6/1.png"));
     EXPECT_TRUE(test::waitUntil([&] { return camera->batchItemCount() > collected; }, std::chrono::seconds(30)));
     showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+}
+
+// A scanned offer whose stored picture and picture links cannot be shown: a click on the carousel
+// through the window opens its pictures, where the stored one gives way to the code image and the
+// links show the product icon, on the pages and on their thumbnails.
+TEST_P(ProductFlowTest, AClickOnAnOffersPicturesOpensThemEachShownOrWithItsPlaceholder) {
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const QString cut = backend.url(QStringLiteral("/pictures/cut.png")).toString();
+    const QString missing = backend.url(QStringLiteral("/pictures/missing.png")).toString();
+    backend.setHandler([&](const test::RecordedRequest& request) {
+        if (request.url.path().endsWith(QStringLiteral("/missing.png")))
+            return test::FakeResponse{404, {}, "gone", {}, -1};
+        if (request.url.path().endsWith(QStringLiteral("/cut.png")))
+            return test::FakeResponse{200, {{"Content-Type", "image/png"}}, png.left(png.size() / 2), {}, -1};
+        return test::FakeResponse::json(QStringLiteral(
+            R"({"result":{"type":"amazon","ean":"4006381333931","name":"Stoneware Mug","primaryImage":"%1",)"
+            R"("amazonUrl":"www.amazon.com/dp/B0001","images":[{"url":"%1"},{"url":"%2"}]}})").arg(cut, missing).toUtf8());
+    });
+    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    ASSERT_TRUE(start());
+    showTheCamera(codePicture("ean13-3/01.png"));
+    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+    ASSERT_TRUE(drawn(QStringLiteral("carouselFallback0")));
+
+    QQuickItem* carousel = item(QStringLiteral("carouselPages"));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {},
+                      carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 2)).toPoint());
+    ASSERT_TRUE(at(QStringLiteral("/code-result/image-detail")));
+    ASSERT_TRUE(drawn(QStringLiteral("fallbackPicture")));
+    EXPECT_TRUE(drawn(QStringLiteral("thumbnailFallback0")));
+    for (const QString& thumbnail : {QStringLiteral("thumbnail1"), QStringLiteral("thumbnail2")}) {
+        EXPECT_TRUE(test::waitUntil([&] {
+            auto* placeholder = item(thumbnail)->findChild<QQuickItem*>(QStringLiteral("picturePlaceholder"));
+            return placeholder && placeholder->isVisible() && placeholder->property("status").toInt() == 1;
+        })) << thumbnail.toStdString();
+    }
+    ASSERT_TRUE(tap(QStringLiteral("thumbnail2")));
+    EXPECT_TRUE(test::waitUntil([&] {
+        auto* placeholder = item(QStringLiteral("zoomView"))->findChild<QQuickItem*>(QStringLiteral("picturePlaceholder"));
+        return placeholder && placeholder->isVisible() && placeholder->property("status").toInt() == 1;
+    }));
+    EXPECT_TRUE(harness->errors().isEmpty()) << harness->errors().join('\n').toStdString();
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(ProductFlowTest);

@@ -352,6 +352,14 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
         EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(name))) << name.toStdString();
     EXPECT_TRUE(ToastPresenter::instance().shown());
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Something wrong happened"));
+    // The page says so for as long as it lists what it could read.
+    const auto saysSomeAreMissing = [this] {
+        auto* notice = harness.find<QQuickItem>(QStringLiteral("historyUnreadText"));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), notice));
+        return notice && notice->isVisible() &&
+               notice->property("text").toString() == QStringLiteral("Some records could not be read.");
+    };
+    EXPECT_TRUE(saysSomeAreMissing());
     saveScreenshots(QStringLiteral("history_store_unavailable"));
 
     ToastPresenter::instance().dismiss();
@@ -359,13 +367,15 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
     EXPECT_EQ(rows(), 1);
     EXPECT_FALSE(ToastPresenter::instance().shown());
 
-    // Later visits of the history, each a new screen, neither say so nor report it again.
+    // Later visits of the history, each a new screen, neither toast it nor report it again; each
+    // page still says that records are missing.
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(showScreen());
         EXPECT_EQ(rows(), 1);
         EXPECT_TRUE(row(0)->isVisible());
         EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("historyFilter2"))));
         EXPECT_FALSE(ToastPresenter::instance().shown());
+        EXPECT_TRUE(saysSomeAreMissing());
     }
     EXPECT_EQ(errorLog->errors.size(), 1);
 }
@@ -392,6 +402,8 @@ TEST_F(HistoryScreenTest, StoresThatCannotBeOpenedOnAFullDiskAreNeverShownEmptyA
         EXPECT_EQ(title->property("text").toString(), QStringLiteral("Something wrong happened"));
         EXPECT_FALSE(item(QStringLiteral("historyEmptyPicture"))->isVisible());
         EXPECT_FALSE(item(QStringLiteral("historyEmptyScan"))->isVisible());
+        // Nothing is listed: the page says it as a whole, not as a note over a list.
+        EXPECT_FALSE(item(QStringLiteral("historyUnreadText"))->isVisible());
     }
     saveScreenshots(QStringLiteral("history_unreadable"));
     ASSERT_TRUE(showScreen());
@@ -490,6 +502,38 @@ TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCo
     EXPECT_NE(codeImage, productRed);
     EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
     saveScreenshots(QStringLiteral("product_pictures"));
+}
+
+// A stored picture that cannot be shown gives the row its type's icon, as a row without a picture
+// file has; a row whose picture is shown has none.
+TEST_F(HistoryScreenTest, ARowWhoseStoredPictureCannotBeShownShowsItsTypesIcon) {
+    scan(test::barcode(QStringLiteral("s-cut"), test::foodProduct(QStringLiteral("s-cut"))));
+    scan(text(QStringLiteral("s-garbled"), QStringLiteral("garbled"), day2));
+    scan(text(QStringLiteral("s-fine"), QStringLiteral("fine"), day3));
+    PrivateFiles::write(RecordImagePaths::productImage(store.io->path(), Uuid(QStringLiteral("s-cut"))),
+                        test::largePng({400, 400}, Qt::darkCyan).left(100));
+    PrivateFiles::write(RecordImagePaths::codeImage(store.io->path(), Uuid(QStringLiteral("s-garbled"))),
+                        QByteArray(12, '\x08'));
+    ASSERT_TRUE(showScreen());
+    ASSERT_EQ(rows(), 3);
+
+    const auto placeholderShown = [&](const QString& id) -> std::optional<bool> {
+        for (int index = 0; index < rows(); ++index) {
+            QQuickItem* box = row(index);
+            if (!box || !box->property("imageSource").toUrl().toString().contains(id))
+                continue;
+            auto* picture = box->findChild<QQuickItem*>(QStringLiteral("codeBoxStoredImage"));
+            if (picture->property("status").toInt() != 1)  // Image.Ready
+                return std::nullopt;
+            return box->findChild<QQuickItem*>(QStringLiteral("codeBoxPlaceholder"))->isVisible();
+        }
+        return std::nullopt;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return placeholderShown(QStringLiteral("s-cut")) == true; }));
+    EXPECT_TRUE(test::waitUntil([&] { return placeholderShown(QStringLiteral("s-garbled")) == true; }));
+    EXPECT_TRUE(test::waitUntil([&] { return placeholderShown(QStringLiteral("s-fine")) == false; }));
+    EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join('\n').toStdString();
+    saveScreenshots(QStringLiteral("history_picture_placeholders"));
 }
 
 TEST_F(HistoryScreenTest, ACreatedBarcodeOpensAtOnceWithoutAProductLookup) {

@@ -199,6 +199,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"historyDeselectBtn", u"Deselect"},
     {"historyScreenBatchScanAdded", u"Batch Scan added to History"},
     {"historySelectBtn", u"Select"},
+    {"historySomeRecordsUnread", u"Some records could not be read."},
     {"infoTooltipBarcodeEan13", u"Please, insert 13 numbers in the field"},
     {"infoTooltipBarcodeEan8", u"Please, insert 8 numbers in the field"},
     {"infoTooltipBarcodeUpca", u"Please, insert 12 numbers in the field"},

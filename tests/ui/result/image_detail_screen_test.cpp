@@ -156,24 +156,38 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 1; })) << "Image.Ready";
     saveScreenshots(QStringLiteral("image_detail_barcode"));
 
+    // A link that fails shows the product icon, in the box and on its thumbnail.
     tap(QStringLiteral("thumbnail3"));
-    EXPECT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() == 3; })) << "Image.Error";
+    const auto placeholderOf = [this](const QString& name) {
+        auto* placeholder = item(name)->findChild<QQuickItem*>(QStringLiteral("picturePlaceholder"));
+        return placeholder && placeholder->isVisible() && placeholder->property("status").toInt() == 1;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return placeholderOf(QStringLiteral("zoomView")); }));
+    EXPECT_TRUE(placeholderOf(QStringLiteral("thumbnail3")));
+    EXPECT_FALSE(shown->isVisible());
     EXPECT_FALSE(harness.find<QQuickItem>(QStringLiteral("fallbackPicture"))->isVisible());
     EXPECT_EQ(pictures.requests().size() >= 3, true);
+    saveScreenshots(QStringLiteral("image_detail_barcode_placeholder"));
 
     tap(QStringLiteral("marketplaceButton"));
     EXPECT_EQ(marketplace, 1);
 }
 
-// A stored picture beyond the pixel cap is refused; the code image stands in, decoded to the box.
+// A stored picture beyond the pixel cap is refused; the code image stands in, decoded to the box,
+// and on its thumbnail.
 TEST_F(ImageDetailScreenTest, AStoredPictureTooLargeToDecodeGivesWayToTheCodeImage) {
     const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
     PrivateFiles::write(RecordImagePaths::productImage(locator.get<PlatformIOProvider>()->path(), barcode->id()),
                         test::largePng({9000, 9000}, Qt::darkCyan));
-    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, {}, {}, {}, true}}));
+    test::FakeHttpServer pictures;
+    pictures.setHandler([](const test::RecordedRequest&) { return test::FakeResponse{404, {}, "gone", {}, -1}; });
+    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{
+        barcode->id(), CodeObjectDataSource::scanned, {pictures.url(QStringLiteral("/missing.png")).toString()}, {}, {}, true}}));
     auto* fallback = item(QStringLiteral("fallbackPicture"));
     ASSERT_TRUE(test::waitUntil([&] { return fallback->isVisible() && fallback->property("status").toInt() == 1; }));
     EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window()));
+    auto* thumbnail = item(QStringLiteral("thumbnailFallback0"));
+    EXPECT_TRUE(test::waitUntil([&] { return thumbnail->isVisible() && thumbnail->property("status").toInt() == 1; }));
 }
 
 TEST_F(ImageDetailScreenTest, ABarcodeWithoutPicturesShowsItsCodeAndIgnoresZoom) {

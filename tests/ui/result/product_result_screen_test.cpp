@@ -6,6 +6,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
 #include "support/scoped_configuration.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -699,6 +701,108 @@ TEST_F(ProductResultScreenTest, StoredPicturesAreDecodedToTheCard) {
             << each.name;
         EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window())) << each.name;
     }
+}
+
+// A click on the header's picture, a press and release through the window as a mouse gives them,
+// opens the pictures, on every page of a carousel too; a drag on the carousel swipes it and opens
+// nothing.
+TEST_F(ProductResultScreenTest, AClickOnTheHeadersPictureOpensThePicturesAndADragSwipesTheCarousel) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        const char* picture;
+        int page;
+    } cases[] = {
+        {"food", foodAnswer, "barcodeImageBox", 0},
+        {"marketplace, first page", marketplaceAnswer(pictureLinks(2)), "carouselPages", 0},
+        {"marketplace, second page", marketplaceAnswer(pictureLinks(2)), "carouselPages", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openProduct(barcode(c.answer)));
+        settle(300);
+        QQuickItem* picture = item(QString::fromLatin1(c.picture));
+        const QPoint middle = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint();
+        if (c.page > 0) {
+            QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
+            for (int step = 1; step <= 15; ++step)
+                QTest::mouseMove(harness.window(), middle + QPoint(150 - 20 * step, 0), 16);
+            QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, middle - QPoint(150, 0), 16);
+            ASSERT_TRUE(test::waitUntil([&] {
+                return picture->property("currentIndex").toInt() == c.page && !picture->property("moving").toBool();
+            }));
+            EXPECT_TRUE(events(QStringLiteral("tap_result_image")).isEmpty());
+        }
+        ASSERT_TRUE(test::drawnAndUsable(harness.window(), picture));
+        QSignalSpy opened(model(), &ViewBarcodeProductScreenModel::navigationRequested);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, middle);
+        ASSERT_TRUE(test::waitUntil([&] { return opened.size() == 1; }));
+        EXPECT_EQ(opened.first().at(0).toString(), QStringLiteral("/code-result/image-detail"));
+        EXPECT_EQ(events(QStringLiteral("tap_result_image")).size(), 1);
+        AppRouter::instance().pop();
+        analytics->events.clear();
+    }
+}
+
+// Every picture that cannot be shown shows its place-holder: a stored product picture that is
+// refused gives way to the code image, a link that fails or brings no picture shows the product
+// icon. Each link the carousel holds is fetched once as the product opens, and each failure logged once.
+TEST_F(ProductResultScreenTest, EveryPictureThatCannotBeShownShowsItsPlaceholder) {
+    const QByteArray good = picture(Qt::darkCyan);
+    backend.setHandler([&](const test::RecordedRequest& request) {
+        const QString path = request.url.path();
+        if (!path.startsWith(QStringLiteral("/pictures/")))
+            return answer;
+        if (path.endsWith(QStringLiteral("/missing.png")))
+            return test::FakeResponse{404, {}, "gone", {}, -1};
+        test::FakeResponse response;
+        response.body = path.endsWith(QStringLiteral("/cut.png")) ? good.left(good.size() / 2) : good;
+        response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+        return response;
+    });
+    QStringList links;
+    for (const char* name : {"good.png", "missing.png", "cut.png"})
+        links << R"({"url":")" + backend.url(QStringLiteral("/pictures/") + QLatin1String(name)).toString() + R"("})";
+    const auto shown = barcode(marketplaceAnswer(links.join(',')));
+    PrivateFiles::write(RecordImagePaths::productImage(locator.get<PlatformIOProvider>()->path(), shown->id()),
+                        good.left(good.size() / 2));
+    const qsizetype lookupRequests = backend.requests().size();
+    test::CapturedLog log;
+    ASSERT_TRUE(openProduct(shown));
+    auto* firstLink = harness.find<QQuickItem>(QStringLiteral("carouselPicture1"));
+    ASSERT_TRUE(test::waitUntil([&] { return firstLink && firstLink->property("status").toInt() == 1; }));
+    settle(300);
+    // The pages the carousel holds asked for their links once each, at the size they are drawn.
+    QStringList fetched;
+    for (const auto& request : backend.requests().mid(lookupRequests))
+        fetched << request.url.path();
+    EXPECT_FALSE(fetched.isEmpty());
+    EXPECT_EQ(QSet<QString>(fetched.begin(), fetched.end()).size(), fetched.size()) << fetched.join(' ').toStdString();
+
+    const struct {
+        int page;
+        const char* shownName;
+    } pages[] = {{0, "carouselFallback0"}, {1, "carouselPicture1"}, {2, "picturePlaceholder"}, {3, "picturePlaceholder"}};
+    auto* carousel = item(QStringLiteral("carouselPages"));
+    for (const auto& page : pages) {
+        carousel->setProperty("currentIndex", page.page);
+        QQuickItem* drawn = nullptr;
+        EXPECT_TRUE(test::waitUntil([&] {
+            QQuickItem* pageItem = qobject_cast<QQuickItem*>(carousel->property("currentItem").value<QObject*>());
+            drawn = pageItem ? pageItem->findChild<QQuickItem*>(QString::fromLatin1(page.shownName)) : nullptr;
+            return drawn && drawn->isVisible() && drawn->property("status").toInt() == 1;  // Image.Ready
+        })) << page.page;
+        if (drawn && page.page < 2) {
+            EXPECT_GT(drawn->property("implicitWidth").toReal(), 0) << page.page;
+        }
+        if (page.page == 2)
+            saveScreenshots(QStringLiteral("product_picture_placeholder"));
+    }
+    const QStringList logged = log.messages().filter(QStringLiteral("cannot be shown")) +
+                               log.messages().filter(QStringLiteral("Picture unavailable"));
+    EXPECT_EQ(logged.size(), 3) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join('\n').toStdString();
+    EXPECT_TRUE(errorLog->errors.isEmpty());
 }
 
 // A server that takes the retry and never answers within the time limit: the card says so, not

@@ -264,6 +264,60 @@ TEST(ShownPictureTest, ReducesLargePicturesOfEveryKindWithoutDecodingThemWhole) 
     QImageReader::setAllocationLimit(limit);
 }
 
+// Interlacing changes how the rows arrive, not what is shown: a picture shown little reduced, or
+// asked without a size, is shown either way.
+TEST(ShownPictureTest, InterlacingDoesNotChangeWhatIsShown) {
+    const QColor colour(30, 140, 200);
+    const struct {
+        QSize picture;
+        QSize shown;
+        QSize decoded;
+    } cases[] = {
+        {{1500, 3250}, {1170, 2532}, {1168, 2532}},
+        {{3000, 3000}, {}, {2048, 2048}},
+    };
+    for (const auto& c : cases) {
+        for (const auto kind : {test::PngKind::rgb, test::PngKind::interlaced}) {
+            const bool interlaced = kind == test::PngKind::interlaced;
+            QString error;
+            const QImage image = decode(test::largePng(c.picture, colour, kind), c.shown, ShownPicture::Fit::inside, &error);
+            EXPECT_EQ(image.size(), c.decoded) << c.picture.width() << " interlaced " << interlaced << ": " << error.toStdString();
+            if (!image.isNull()) {
+                EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), colour) << interlaced;
+            }
+        }
+    }
+}
+
+// A BMP stored top down (its height negative in the file) is shown the right way up.
+TEST(ShownPictureTest, ShowsABmpStoredTopDown) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 15; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    QByteArray bottomUp;
+    QBuffer buffer(&bottomUp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    // The same rows in the other order, the height negative.
+    const quint32 offset = qFromLittleEndian<quint32>(bottomUp.constData() + 10);
+    const qint32 height = qFromLittleEndian<qint32>(bottomUp.constData() + 22);
+    const qsizetype rowBytes = (bottomUp.size() - offset) / height;
+    QByteArray topDown = bottomUp.left(offset);
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(offset + row * rowBytes, rowBytes);
+    qToLittleEndian<qint32>(-height, topDown.data() + 22);
+
+    for (const QSize shown : {QSize(40, 30), QSize(20, 20)}) {
+        QString error;
+        const QImage image = decode(topDown, shown, ShownPicture::Fit::inside, &error);
+        ASSERT_EQ(image.size(), QSize(40, 30).scaled(shown, Qt::KeepAspectRatio)) << error.toStdString();
+        EXPECT_EQ(image.pixel(image.width() / 2, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 2), qRgb(0, 0, 255));
+    }
+}
+
 // A kind that is decoded whole is refused from its header when that would pass the budget.
 TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
     // A real progressive JPEG whose frame header then claims 5600 × 5600.
