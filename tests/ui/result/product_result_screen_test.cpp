@@ -795,8 +795,12 @@ TEST_F(ProductResultScreenTest, EveryPictureThatCannotBeShownShowsItsPlaceholder
         if (drawn && page.page < 2) {
             EXPECT_GT(drawn->property("implicitWidth").toReal(), 0) << page.page;
         }
-        if (page.page == 2)
+        if (page.page == 2) {
+            EXPECT_TRUE(test::waitUntil([&] {
+                return std::abs(carousel->property("contentX").toReal() - page.page * carousel->width()) < 1;
+            }));
             saveScreenshots(QStringLiteral("product_picture_placeholder"));
+        }
     }
     const QStringList logged = log.messages().filter(QStringLiteral("cannot be shown")) +
                                log.messages().filter(QStringLiteral("Picture unavailable"));
