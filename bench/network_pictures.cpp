@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickImageResponse>
+#include <QQuickTextureFactory>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -73,8 +74,11 @@ void BM_CarouselOfLargePictures(benchmark::State& state) {
         ticks.start(1);
         loop.exec();
         ticks.stop();
-        refused = int(std::count_if(responses.begin(), responses.end(),
-                                    [](const auto& response) { return !response->errorString().isEmpty(); }));
+        // A picture that cannot be shown comes back empty.
+        refused = int(std::count_if(responses.begin(), responses.end(), [](const auto& response) {
+            const std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+            return !texture;
+        }));
     }
     state.counters["longest_main_thread_stall_ms"] = double(longestStall);
     state.counters["resident_before_MB"] = before;
