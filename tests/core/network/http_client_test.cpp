@@ -160,7 +160,8 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
             response.dropAfterBodyBytes = 10;
         if (request.url.path() == QLatin1String("/garbled")) {
             response.headers.emplaceBack("Content-Encoding", "gzip");
-            response.body = QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(4000, 'g');
+            // More than the client's read buffer holds at once.
+            response.body = QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(200 * 1024, 'g');
         }
         return response;
     });
@@ -198,7 +199,8 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
 }
 
 TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
-    constexpr qint64 limit = 1024 * 1024;
+    // Past the size from which Qt checks on its own how far a body inflates.
+    constexpr qint64 limit = 16 * 1024 * 1024;
     // What the connection's buffers and Qt's network thread take in before the close lands may pass
     // the limit; an answer that is never cut passes it by the server's whole gigabyte.
     constexpr qint64 inFlight = 64 * 1024 * 1024;
