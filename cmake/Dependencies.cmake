@@ -3,6 +3,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus HttpServer Test QuickTest)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
 find_package(ZXing REQUIRED)
+# The tests' endless answer server sends gzip.
+find_package(ZLIB REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -69,6 +69,10 @@ void MediaDownload::request(const QUrl& address) {
     QNetworkRequest request(address);
     // Redirects are followed here, so that each hop is checked and counted.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Qt's own check of how far a compressed body inflates reports an error but never ends the
+    // reply, which then holds its connection until the time runs out. The cap counts the inflated
+    // bytes as they are read instead, and Qt inflates only as far as they are read.
+    request.setDecompressedSafetyCheckThreshold(-1);
     reply_ = network_.get(request);
     // Qt keeps the whole body when it arrives faster than it is read, and then signals nothing:
     // the reply holds at most one piece, so the cap is checked on the bytes as they come.
@@ -76,6 +80,11 @@ void MediaDownload::request(const QUrl& address) {
     connect(reply_, &QNetworkReply::metaDataChanged, this, &MediaDownload::onHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &MediaDownload::onData);
     connect(reply_, &QNetworkReply::finished, this, &MediaDownload::onFinished);
+    // A body whose encoding Qt cannot undo is reported without the reply ever finishing.
+    connect(reply_, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
+        if (error == QNetworkReply::UnknownContentError)
+            fail(QStringLiteral("the body cannot be decoded: %1").arg(reply_->errorString()));
+    });
 }
 
 void MediaDownload::onHeaders() {

@@ -314,6 +314,7 @@ TEST_F(NotificationServiceTest, AnEndlessMediaFileIsCutAtItsCapAndItsConnectionC
         {"chunked", Framing::chunked},
         {"ended by the connection", Framing::untilClose},
         {"a length past the cap", Framing::hugeLength},
+        {"gzip that inflates far", Framing::gzipChunked},
     };
     for (const auto& [name, framing] : framings) {
         SCOPED_TRACE(name);

@@ -8,6 +8,8 @@
 
 #include <future>
 
+#include <zlib.h>
+
 namespace test {
 
 namespace {
@@ -20,6 +22,9 @@ QByteArray headFor(EndlessAnswerServer::Framing framing) {
     case EndlessAnswerServer::Framing::chunked:
         head += "Transfer-Encoding: chunked\r\n";
         break;
+    case EndlessAnswerServer::Framing::gzipChunked:
+        head += "Transfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n";
+        break;
     case EndlessAnswerServer::Framing::untilClose:
         head += "Connection: close\r\n";
         break;
@@ -30,8 +35,31 @@ QByteArray headFor(EndlessAnswerServer::Framing framing) {
     return head + "\r\n";
 }
 
+// One gzip stream, fed piece by piece; each piece comes out whole, so the client can inflate it.
+class GzipStream {
+public:
+    GzipStream() { deflateInit2(&stream_, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY); }
+    ~GzipStream() { deflateEnd(&stream_); }
+    GzipStream(const GzipStream&) = delete;
+    GzipStream& operator=(const GzipStream&) = delete;
+
+    QByteArray compress(QByteArray data) {
+        QByteArray out(qsizetype(deflateBound(&stream_, uLong(data.size()))) + 64, Qt::Uninitialized);
+        stream_.next_in = reinterpret_cast<Bytef*>(data.data());
+        stream_.avail_in = uInt(data.size());
+        stream_.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream_.avail_out = uInt(out.size());
+        deflate(&stream_, Z_SYNC_FLUSH);
+        out.resize(out.size() - qsizetype(stream_.avail_out));
+        return out;
+    }
+
+private:
+    z_stream stream_{};
+};
+
 QByteArray framed(EndlessAnswerServer::Framing framing, const QByteArray& data) {
-    if (framing != EndlessAnswerServer::Framing::chunked)
+    if (framing != EndlessAnswerServer::Framing::chunked && framing != EndlessAnswerServer::Framing::gzipChunked)
         return data;
     return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
 }
@@ -104,12 +132,19 @@ void EndlessAnswerServer::serveOn(QTcpSocket& socket, const QDeadlineTimer& dead
     bool closed = false;
     if (!writeAll(socket, headFor(framing_), deadline, stopping_, closed))
         return;
-    const QByteArray first = framed(framing_, start_ + QByteArray(pieceBytes - start_.size(), 'x'));
-    const QByteArray piece = framed(framing_, QByteArray(pieceBytes, 'x'));
+    GzipStream gzip;
+    const auto encoded = [&](QByteArray data) {
+        return framed(framing_, framing_ == Framing::gzipChunked ? gzip.compress(std::move(data)) : data);
+    };
+    const QByteArray first = encoded(start_ + QByteArray(pieceBytes - start_.size(), 'x'));
+    const QByteArray piece = encoded(QByteArray(pieceBytes, 'x'));
+    bool firstSent = false;
     while (sent_ < bounds_.bytes && !deadline.hasExpired() && !stopping_) {
-        if (!writeAll(socket, sent_ == 0 ? first : piece, deadline, stopping_, closed))
+        const QByteArray& next = firstSent ? piece : first;
+        if (!writeAll(socket, next, deadline, stopping_, closed))
             break;
-        sent_ += pieceBytes;
+        firstSent = true;
+        sent_ += next.size();
         if (bounds_.pause.count() > 0)
             QThread::msleep(static_cast<unsigned long>(bounds_.pause.count()));
     }

@@ -27,8 +27,9 @@ struct EndlessAnswerBounds {
 class EndlessAnswerServer {
 public:
     // How the answer says where its body ends: as chunks, by the connection's end, or by a length
-    // far past any limit.
-    enum class Framing { chunked, untilClose, hugeLength };
+    // far past any limit; or as chunks of a gzip stream, each piece a few bytes that inflate to
+    // 64 KB.
+    enum class Framing { chunked, untilClose, hugeLength, gzipChunked };
 
     // The body starts with `start`, then repeats one byte.
     EndlessAnswerServer(Framing framing, QByteArray start = {}, EndlessAnswerBounds bounds = {});
@@ -41,7 +42,7 @@ public:
     // Processes events until the answer ended; true when the client closed the connection, false
     // when the server reached its bounds first.
     bool waitUntilEnded();
-    // The body's bytes the client's side of the connection took.
+    // The body's bytes the client's side of the connection took, as sent (compressed when gzip).
     qint64 bodyBytesSent() const { return sent_; }
 
 private:

@@ -8,7 +8,7 @@ bool isExpectedLookupFailure(std::exception_ptr failure) {
     } catch (const FunctionsNotConfiguredException&) {
         return true;
     } catch (const FirebaseFunctionsException& error) {
-        return error.code() == FirebaseFunctionsException::networkFailureCode();
+        return error.isUnreachable();
     } catch (...) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "core/crashlytics/core_crashlytics.h"
 
 #include "core/crashlytics/crash_report_store.h"
+#include "core/crashlytics/qml_script_error.h"
 #include "core/crashlytics/reporting_application.h"
 #include "core/errors/error_description.h"
 #include "core/lifetime/application_lifetime.h"
@@ -12,6 +13,7 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcCrashlytics, "tivora.crashlytics")
+Q_LOGGING_CATEGORY(lcQml, "tivora.qml")
 
 // The adapter whose hook the app object calls.
 CoreCrashlytics* hookOwner = nullptr;
@@ -44,12 +46,23 @@ void CoreCrashlytics::init() {
 }
 
 void CoreCrashlytics::watch(QQmlEngine& engine) {
+    // The engine's warnings are said here only. A script error is a fault of the app; the rest
+    // speaks of outside data, such as a picture that cannot be shown, and is said once however
+    // often the engine repeats it (at each showing of that picture).
+    engine.setOutputWarningsToStandardError(false);
     QObject::connect(&engine, &QQmlEngine::warnings, &watcher_, [this](const QList<QQmlError>& warnings) {
-        if (!initialized_)
-            return;
-        for (const QQmlError& warning : warnings)
-            record(CrashReport{warning.toString(), StackTrace({warning.url().toString() + QLatin1Char(':') +
-                                                               QString::number(warning.line())})});
+        for (const QQmlError& warning : warnings) {
+            if (initialized_ && isQmlScriptError(warning)) {
+                record(CrashReport{warning.toString(), StackTrace({warning.url().toString() + QLatin1Char(':') +
+                                                                   QString::number(warning.line())})});
+                continue;
+            }
+            const QString text = warning.toString();
+            if (!loggedWarnings_.contains(text)) {
+                loggedWarnings_.insert(text);
+                qCWarning(lcQml).noquote() << text;
+            }
+        }
     });
 }
 

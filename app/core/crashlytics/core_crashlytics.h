@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -30,7 +31,8 @@ public:
     // QML engine become non-fatal reports, and the app goes on.
     void init();
     bool isInitialized() const { return initialized_; }
-    // Reports the engine's errors once init has run.
+    // Takes the engine's warnings: its script errors become reports once init has run; every
+    // other warning, and a script error before init, is logged once and not reported.
     void watch(QQmlEngine& engine);
     // Records the error with its stack trace as a non-fatal report.
     QCoro::Task<> logError(std::exception_ptr error, StackTrace stackTrace);
@@ -41,6 +43,7 @@ private:
     void record(CrashReport report);
 
     BoundedList<CrashReport> reports_{maxReports};
+    QSet<QString> loggedWarnings_;
     std::unique_ptr<CrashReportStore> store_;
     // Ends the engine connections with this adapter.
     QObject watcher_;

@@ -1,6 +1,5 @@
 #include "core/firebase/core_firebase.h"
 
-#include "core/config/service_configuration.h"
 #include "core/lifetime/application_lifetime.h"
 
 CoreFirebase& CoreFirebase::instance() {
@@ -11,8 +10,4 @@ CoreFirebase& CoreFirebase::instance() {
 QCoro::Task<> CoreFirebase::init() {
     initialized_ = true;
     co_return;
-}
-
-QString CoreFirebase::projectId() const {
-    return ServiceConfiguration::instance().value(QStringLiteral("firebase_project_id"));
 }

@@ -10,8 +10,6 @@ public:
 
     QCoro::Task<> init();
     bool isInitialized() const { return initialized_; }
-    // The configured project identifier; empty when none is configured.
-    QString projectId() const;
 
 private:
     CoreFirebase() = default;

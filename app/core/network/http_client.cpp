@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcNetwork, "tivora.network")
@@ -26,6 +28,21 @@ bool isLoopback(const QString& host) {
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+// How a reply that ended with an error failed; none when it is an answer, whatever its status.
+std::optional<HttpError::Kind> failureOf(const QNetworkReply& reply, int status) {
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        return HttpError::Kind::tls;
+    // Qt could not undo the content encoding of a body that came with a success.
+    if (error == QNetworkReply::UnknownContentError && status >= 200 && status < 300)
+        return HttpError::Kind::undecodable;
+    // A connection dropped mid-answer may still carry a status; it is not an answer.
+    if (status < 200 || error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::UnknownNetworkError ||
+        error == QNetworkReply::ProtocolFailure)
+        return HttpError::Kind::network;
+    return std::nullopt;
 }
 
 bool isRedirect(const HttpResponse& response) {
@@ -115,6 +132,10 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Qt's own check of how far a compressed body inflates reports an error but never ends the
+    // reply, which then holds its connection until the time limit. The cap below counts the
+    // inflated bytes as they are read instead, and Qt inflates only as far as they are read.
+    networkRequest.setDecompressedSafetyCheckThreshold(-1);
 
     std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();
@@ -138,12 +159,15 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         if (body.size() <= cap)
             return;
         tooLarge = true;
-        qCWarning(lcNetwork).noquote() << "answer from" << originOf(request.url) << "cut at its size limit of" << cap
-                                       << "bytes";
         // Not inside the reply's own signal: aborting ends the wait, which deletes the reply.
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
+    // A body whose encoding Qt cannot undo is reported without the reply ever finishing.
+    QObject::connect(raw, &QNetworkReply::errorOccurred, raw, [raw](QNetworkReply::NetworkError error) {
+        if (error == QNetworkReply::UnknownContentError)
+            QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&] {
@@ -157,18 +181,20 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     if (!timedOut)
         take();
 
+    // The messages name the origin only: a path or query may carry a token.
     if (tooLarge)
-        throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer larger than %1 bytes").arg(cap));
+        throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer from %1 cut at its size limit of %2 bytes")
+                                                           .arg(originOf(request.url))
+                                                           .arg(cap));
     if (timedOut)
         throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A connection dropped mid-answer may still carry a status; it is not an answer.
-    const bool transportFailed = raw->error() == QNetworkReply::RemoteHostClosedError ||
-                                 raw->error() == QNetworkReply::UnknownNetworkError ||
-                                 raw->error() == QNetworkReply::ProtocolFailure;
-    if (status < 200 || transportFailed)
-        throw HttpError(HttpError::Kind::network, raw->errorString());
+    if (const std::optional<HttpError::Kind> failure = failureOf(*raw, status)) {
+        if (*failure == HttpError::Kind::network)
+            throw HttpError(*failure, raw->errorString());
+        throw HttpError(*failure, QStringLiteral("%1: %2").arg(originOf(request.url), raw->errorString()));
+    }
 
     HttpResponse response;
     response.status = status;

@@ -8,10 +8,12 @@ public:
     enum class Kind {
         refusedAddress,    // not https, and not plain http to this machine
         timeout,           // no complete answer within the request's time limit
-        network,           // connection refused, dropped, name not resolved, TLS failure …
+        network,           // connection refused, dropped, name not resolved …
+        tls,               // the secure connection could not be made
         tooManyRedirects,
         refusedRedirect,   // a redirect that would carry the request body to another origin
-        bodyTooLarge,
+        bodyTooLarge,      // the body, as inflated, passed its cap
+        undecodable,       // the body's content encoding could not be undone
     };
 
     HttpError(Kind kind, QString message) : AppException(std::move(message)), kind_(kind) {}

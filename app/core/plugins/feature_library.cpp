@@ -21,6 +21,11 @@ QString FeatureLibrary::folder() {
 
 QFunctionPointer FeatureLibrary::resolve(const char* symbol) {
     const std::lock_guard lock(mutex_);
+    // Without its file Qt goes on probing other names and folders, and its error names the last
+    // path it tried, not the library.
+    const QFileInfo file(library_.fileName());
+    if (!library_.isLoaded() && !file.exists())
+        fail(QStringLiteral("%1 is not in %2").arg(file.fileName(), file.absolutePath()));
     if (!library_.isLoaded() && !library_.load())
         fail(library_.errorString());
     const QFunctionPointer function = library_.resolve(symbol);

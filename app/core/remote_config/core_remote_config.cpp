@@ -37,6 +37,8 @@ QString codeOf(HttpError::Kind kind) {
     case HttpError::Kind::network:
         return QStringLiteral("network-request-failed");
     case HttpError::Kind::refusedAddress:
+    case HttpError::Kind::tls:
+    case HttpError::Kind::undecodable:
     case HttpError::Kind::tooManyRedirects:
     case HttpError::Kind::refusedRedirect:
     case HttpError::Kind::bodyTooLarge:
@@ -45,19 +47,23 @@ QString codeOf(HttpError::Kind kind) {
     return QStringLiteral("unknown");
 }
 
-// Failures that only say the device could not reach the service are expected and not reported.
-bool isIgnorable(const std::exception_ptr& failure) {
+// What a failed fetch is: a device that could not reach the service (said by nothing), an answer
+// of the service the app cannot use (logged with its cause), or a fault of the app (reported).
+enum class FetchFailure { unreachable, refusedAnswer, fault };
+
+FetchFailure kindOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const RemoteConfigException& exception) {
         static const QStringList offlineCodes{QStringLiteral("unavailable"), QStringLiteral("network-request-failed"),
                                               QStringLiteral("timeout")};
         const QString message = exception.message().toLower();
-        return offlineCodes.contains(exception.code()) ||
-               message.contains(QLatin1String("com.firebase.installations")) ||
-               message.contains(QLatin1String("nsurlerrordomain"));
+        const bool unreachable = offlineCodes.contains(exception.code()) ||
+                                 message.contains(QLatin1String("com.firebase.installations")) ||
+                                 message.contains(QLatin1String("nsurlerrordomain"));
+        return unreachable ? FetchFailure::unreachable : FetchFailure::refusedAnswer;
     } catch (...) {
-        return false;
+        return FetchFailure::fault;
     }
 }
 
@@ -121,11 +127,22 @@ QCoro::Task<> CoreRemoteConfig::init() {
         co_return;
     }
     activateKept();
-    if (state->late)
+    if (state->late) {
         qCInfo(lcRemoteConfig) << "the remote values did not arrive within" << activationWait.count()
                                << "s; the last kept values serve this run";
-    else if (!isIgnorable(state->failure))
+        co_return;
+    }
+    switch (kindOf(state->failure)) {
+    case FetchFailure::unreachable:
+        break;
+    case FetchFailure::refusedAnswer:
+        qCWarning(lcRemoteConfig).noquote() << "the remote values were refused:" << describeError(state->failure)
+                                            << "- the last kept values or the defaults serve this run";
+        break;
+    case FetchFailure::fault:
         co_await crashlytics_.logError(state->failure, StackTrace::current());
+        break;
+    }
 }
 
 QCoro::Task<> CoreRemoteConfig::fetch(QString endpoint, QString activatedFile, std::shared_ptr<Fetch> state) {

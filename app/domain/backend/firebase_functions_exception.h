@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/stack_trace.h"
+#include "core/network/http_error.h"
 #include "core/values/value.h"
 
 #include <optional>
@@ -12,18 +13,28 @@
 class FirebaseFunctionsException : public AppException {
 public:
     FirebaseFunctionsException(QString code, QString message, Value details = {},
-                               std::optional<StackTrace> stackTrace = std::nullopt, bool timedOut = false)
+                               std::optional<StackTrace> stackTrace = std::nullopt,
+                               std::optional<HttpError::Kind> networkFailure = std::nullopt)
         : AppException(std::move(message)), code_(std::move(code)), details_(std::move(details)),
-          stackTrace_(std::move(stackTrace)), timedOut_(timedOut) {}
+          stackTrace_(std::move(stackTrace)), networkFailure_(networkFailure) {}
 
     static QString plugin() { return QStringLiteral("firebase_functions"); }
     const QString& code() const { return code_; }
     const Value& details() const { return details_; }
     // Set only for network failures.
     const std::optional<StackTrace>& stackTrace() const { return stackTrace_; }
+    // How the request failed, for a network failure of the HTTP client: every kind gets code
+    // "17020", but only some say that the server could not be reached.
+    const std::optional<HttpError::Kind>& networkFailure() const { return networkFailure_; }
     // A network failure because no complete answer came within the time limit: the server may
     // well be reachable, only too slow.
-    bool timedOut() const { return timedOut_; }
+    bool timedOut() const { return networkFailure_ == HttpError::Kind::timeout; }
+    // Code "17020" because the server could not be reached or answered too slowly; not a cut,
+    // refused or undecodable answer, nor a failed secure connection.
+    bool isUnreachable() const {
+        return code_ == networkFailureCode() &&
+               (!networkFailure_ || networkFailure_ == HttpError::Kind::network || timedOut());
+    }
 
     static QString networkFailureCode() { return QStringLiteral("17020"); }
 
@@ -31,5 +42,5 @@ private:
     QString code_;
     Value details_;
     std::optional<StackTrace> stackTrace_;
-    bool timedOut_ = false;
+    std::optional<HttpError::Kind> networkFailure_;
 };

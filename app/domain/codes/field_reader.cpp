@@ -47,7 +47,6 @@ std::optional<QString> FieldReader::optionalText(const QString& key) const {
     return value ? std::optional(value->toText()) : std::nullopt;
 }
 
-qint64 FieldReader::requiredInt(const QString& key) const { return required(key, Value::Kind::integer).toInt(); }
 
 std::optional<qint64> FieldReader::optionalInt(const QString& key) const {
     const Value* value = optional(key, Value::Kind::integer);

@@ -16,7 +16,6 @@ public:
 
     QString requiredText(const QString& key) const;
     std::optional<QString> optionalText(const QString& key) const;
-    qint64 requiredInt(const QString& key) const;
     std::optional<qint64> optionalInt(const QString& key) const;
     double requiredDecimal(const QString& key) const;
     std::optional<double> optionalDecimal(const QString& key) const;

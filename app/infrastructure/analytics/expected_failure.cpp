@@ -1,10 +1,37 @@
 #include "infrastructure/analytics/expected_failure.h"
 
 #include "core/async/cancellable_wait.h"
+#include "core/network/http_error.h"
 #include "core/plugins/feature_library.h"
 #include "domain/backend/firebase_functions_exception.h"
 #include "domain/backend/functions_not_configured_exception.h"
 #include "domain/lottery/no_internet_connection_error.h"
+
+namespace {
+
+// Every kind is a state of the network or of what a server sent, none a fault of the app.
+QString reasonOf(HttpError::Kind kind) {
+    switch (kind) {
+    case HttpError::Kind::network:
+        return QStringLiteral("offline");
+    case HttpError::Kind::timeout:
+        return QStringLiteral("the server answered too slowly");
+    case HttpError::Kind::refusedAddress:
+        return QStringLiteral("an address the app does not call");
+    case HttpError::Kind::tls:
+        return QStringLiteral("no secure connection");
+    case HttpError::Kind::tooManyRedirects:
+    case HttpError::Kind::refusedRedirect:
+        return QStringLiteral("a refused redirect");
+    case HttpError::Kind::bodyTooLarge:
+        return QStringLiteral("an answer cut at its size limit");
+    case HttpError::Kind::undecodable:
+        return QStringLiteral("an answer that cannot be decoded");
+    }
+    return QStringLiteral("a failed request");
+}
+
+}  // namespace
 
 std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) {
     if (!failure)
@@ -19,9 +46,12 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("no backend is configured");
     } catch (const NoInternetConnectionError&) {
         return QStringLiteral("offline");
+    } catch (const HttpError& error) {
+        return reasonOf(error.kind());
     } catch (const FirebaseFunctionsException& error) {
+        // The code the callers are given is the same for every kind of network failure.
         if (error.code() == FirebaseFunctionsException::networkFailureCode())
-            return error.timedOut() ? QStringLiteral("the backend answered too slowly") : QStringLiteral("offline");
+            return reasonOf(error.networkFailure().value_or(HttpError::Kind::network));
         return std::nullopt;
     } catch (...) {
         return std::nullopt;

@@ -21,7 +21,7 @@ Q_LOGGING_CATEGORY(lcFunctions, "tivora.backend.functions")
 
 FirebaseFunctionsException networkFailure(const HttpError& error) {
     return {FirebaseFunctionsException::networkFailureCode(), FunctionsErrorCodes::networkFailureMessage(error), {},
-            StackTrace::current(), error.kind() == HttpError::Kind::timeout};
+            StackTrace::current(), error.kind()};
 }
 
 QString configuredBase() {

@@ -77,7 +77,7 @@ QCoro::Task<Value> RestFunctionsService::callFunction(RemoteFunction function, V
     } catch (const HttpError& error) {
         throw RestFunctionsException(FirebaseFunctionsException::networkFailureCode(),
                                      FunctionsErrorCodes::networkFailureMessage(error), {}, StackTrace::current(),
-                                     error.kind() == HttpError::Kind::timeout);
+                                     error.kind());
     }
     co_return decodeAnswer(response);
 }

@@ -12,8 +12,11 @@
 #include "platform/device/package_info.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcProducts, "tivora.products")
 
 QString lookupType(BarcodeType type) {
     switch (type) {
@@ -127,7 +130,9 @@ QCoro::Task<> FirebaseRetrieveProductFromBarcode::downloadPicture(QUrl url, Uuid
     HttpResponse response;
     try {
         response = co_await client_->send(request);
-    } catch (const HttpError&) {
+    } catch (const HttpError& error) {
+        // The product goes on without its picture.
+        qCWarning(lcProducts).noquote() << "the product picture was not kept:" << error.message();
         co_return;
     }
     if (response.status == 200 && response.header("content-type").contains("image"))

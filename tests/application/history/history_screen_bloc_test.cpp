@@ -308,7 +308,8 @@ TEST_F(HistoryScreenBlocTest, AProductRefreshWithoutNetworkEndsWithTheOldRecordA
     for (const bool timedOut : {false, true}) {
         SCOPED_TRACE(timedOut ? "timed out" : "offline");
         lookup->answer = [timedOut](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
-            throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"), {}, std::nullopt, timedOut);
+            throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"), {}, std::nullopt,
+                                         timedOut ? HttpError::Kind::timeout : HttpError::Kind::network);
         };
         std::vector<HistoryScreenState> states;
         const auto collecting =

@@ -1,5 +1,6 @@
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/crashlytics/crash_report_store.h"
+#include "support/captured_log.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,58 @@ TEST_F(CoreCrashlyticsTest, AQmlErrorOfAWatchedEngineIsReportedOnlyOnceStarted) 
     const QStringList files = reportFiles();
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(readReport(files.first()).value(QStringLiteral("error")).toString().contains(QStringLiteral("missingFunction")));
+}
+
+// A script error is a fault of the app; what the engine says of outside data, such as a picture
+// it cannot show, is logged once however often it is shown, and never reported.
+TEST_F(CoreCrashlyticsTest, OnlyScriptErrorsAreReportedAndOtherWarningsAreLoggedOnce) {
+    QFile truncated(QDir(folder.path()).filePath(QStringLiteral("truncated.png")));
+    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+    ASSERT_EQ(truncated.write(QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\x0D" "IHDR", 16)), 16);
+    truncated.close();
+    const struct {
+        const char* name;
+        QByteArray qml;
+        bool reported;
+        QString logged;
+    } warnings[] = {
+        {"a TypeError", "import QtQml\nQtObject { Component.onCompleted: { var shown = null; shown.width = 1 } }", true,
+         QStringLiteral("TypeError: ")},
+        {"a ReferenceError", "import QtQml\nQtObject { Component.onCompleted: undefinedHelper() }", true,
+         QStringLiteral("ReferenceError: undefinedHelper is not defined")},
+        {"an Error thrown", "import QtQml\nQtObject { Component.onCompleted: { throw new Error(\"no route\") } }", true,
+         QStringLiteral("Error: no route")},
+        {"a missing picture", "import QtQuick\nImage { source: \"file:///nowhere/picture.jpg\" }", false,
+         QStringLiteral("QML Image: Cannot open: file:///nowhere/picture.jpg")},
+        {"a truncated picture",
+         "import QtQuick\nImage { source: \"" + QUrl::fromLocalFile(truncated.fileName()).toEncoded() + "\" }", false,
+         QStringLiteral("QML Image: ")},
+    };
+    crashlytics.init();
+    for (const auto& warning : warnings) {
+        SCOPED_TRACE(warning.name);
+        QQmlEngine engine;
+        crashlytics.watch(engine);
+        const int reportsBefore = int(crashlytics.reports().size());
+        const test::CapturedLog log;
+        QQmlComponent component(&engine);
+        component.setData(warning.qml, QUrl(QStringLiteral("qrc:/warning.qml")));
+
+        // Shown twice, as a picture is at each view of its product.
+        std::unique_ptr<QObject> first(component.create());
+        std::unique_ptr<QObject> second(component.create());
+        QCoreApplication::processEvents();
+
+        const int reports = int(crashlytics.reports().size()) - reportsBefore;
+        EXPECT_EQ(reports, warning.reported ? 2 : 0);
+        if (warning.reported) {
+            EXPECT_TRUE(crashlytics.reports().last().error.contains(warning.logged)) << crashlytics.reports().last().error.toStdString();
+            continue;
+        }
+        const QStringList said = log.messages().filter(QStringLiteral("warning.qml"));
+        ASSERT_EQ(said.size(), 1) << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(said.first().contains(warning.logged)) << said.first().toStdString();
+    }
 }
 
 TEST_F(CoreCrashlyticsTest, TheFiftyFirstReportRemovesTheOldestAndABigReportIsCut) {

@@ -1,8 +1,8 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
-#include "support/captured_log.h"
 #include "support/endless_answer_server.h"
 #include "support/fake_http_server.h"
+#include "support/tls_refusing_server.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,18 @@ using test::EndlessAnswerServer;
 using test::FakeHttpServer;
 using test::FakeResponse;
 
-HttpError::Kind failureOf(HttpClient& client, HttpRequest request) {
+HttpError errorOf(HttpClient& client, HttpRequest request) {
     try {
         test::waitFor(client.send(std::move(request)));
     } catch (const HttpError& error) {
-        return error.kind();
+        return error;
     }
     ADD_FAILURE() << "expected an HttpError";
-    return HttpError::Kind::network;
+    return HttpError(HttpError::Kind::network, {});
+}
+
+HttpError::Kind failureOf(HttpClient& client, HttpRequest request) {
+    return errorOf(client, std::move(request)).kind();
 }
 
 TEST(HttpClientTest, SendsMethodHeadersAndBodyAndReturnsAnyStatus) {
@@ -145,7 +149,8 @@ TEST(HttpClientTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
     }
 }
 
-TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
+// Each kind of failure is told apart: the callers decide by it what to log and what to report.
+TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail) {
     FakeHttpServer server;
     server.setHandler([](const test::RecordedRequest& request) {
         FakeResponse response = FakeResponse::json(QByteArray(2000, 'x'));
@@ -153,6 +158,11 @@ TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
             response.delay = std::chrono::milliseconds(2000);
         if (request.url.path() == QLatin1String("/drop"))
             response.dropAfterBodyBytes = 10;
+        if (request.url.path() == QLatin1String("/garbled")) {
+            response.headers.emplaceBack("Content-Encoding", "gzip");
+            // More than the client's read buffer holds at once.
+            response.body = QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(200 * 1024, 'g');
+        }
         return response;
     });
     HttpClient client;
@@ -175,10 +185,22 @@ TEST(HttpClientTest, SlowClosedDroppedAndOversizedAnswersFail) {
     closed.url = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
     { FakeHttpServer other; closed.url.setPort(other.port()); }
     EXPECT_EQ(failureOf(client, closed), HttpError::Kind::network);
+
+    // Qt reports a body it cannot inflate without ever finishing the reply.
+    HttpRequest garbled;
+    garbled.url = server.url(QStringLiteral("/garbled"));
+    garbled.timeout = std::chrono::seconds(60);
+    EXPECT_EQ(failureOf(client, garbled), HttpError::Kind::undecodable);
+
+    test::TlsRefusingServer refusing;
+    HttpRequest insecure;
+    insecure.url = refusing.url();
+    EXPECT_EQ(failureOf(client, insecure), HttpError::Kind::tls);
 }
 
 TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
-    constexpr qint64 limit = 1024 * 1024;
+    // Past the size from which Qt checks on its own how far a body inflates.
+    constexpr qint64 limit = 16 * 1024 * 1024;
     // What the connection's buffers and Qt's network thread take in before the close lands may pass
     // the limit; an answer that is never cut passes it by the server's whole gigabyte.
     constexpr qint64 inFlight = 64 * 1024 * 1024;
@@ -191,11 +213,11 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         {"a picture's chunked answer", EndlessAnswerServer::Framing::chunked, "GET"},
         {"ended by the connection", EndlessAnswerServer::Framing::untilClose, "GET"},
         {"a length past the limit", EndlessAnswerServer::Framing::hugeLength, "POST"},
+        {"gzip that inflates far", EndlessAnswerServer::Framing::gzipChunked, "POST"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         EndlessAnswerServer server(entry.framing);
-        test::CapturedLog log;
         HttpClient client;
         HttpRequest request;
         request.method = entry.method;
@@ -204,12 +226,13 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
             request.body = "{\"barcode\":\"4006381333931\"}";
         request.maxBodyBytes = limit;
 
-        EXPECT_EQ(failureOf(client, request), HttpError::Kind::bodyTooLarge);
+        const HttpError error = errorOf(client, request);
+        EXPECT_EQ(error.kind(), HttpError::Kind::bodyTooLarge);
         EXPECT_TRUE(server.waitUntilEnded());
         EXPECT_LT(server.bodyBytesSent(), limit + inFlight);
-        EXPECT_TRUE(log.contains(QStringLiteral("cut at its size limit of %1 bytes").arg(limit)))
-            << log.messages().join('\n').toStdString();
-        EXPECT_FALSE(log.messages().join('\n').contains(QLatin1String("secret")));
+        // The size is the reason; the address by its origin, as its query may hold a token.
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("answer from %1 cut at its size limit of %2 bytes").arg(server.url().toString().chopped(1)).arg(limit));
     }
 }
 

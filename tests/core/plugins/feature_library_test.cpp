@@ -69,7 +69,9 @@ TEST(FeatureLibraryTest, AMissingLibraryOrEntryPointIsAnErrorNamingItLoggedOnce)
     FeatureLibrary missing(QStringLiteral("libTivoraNothing.so"), QStringLiteral("Nothing"));
     const std::string noLibrary = failureOf(missing, "tivora_nothing");
     EXPECT_NE(noLibrary.find("Nothing is not available"), std::string::npos) << noLibrary;
-    EXPECT_NE(noLibrary.find("libTivoraNothing.so"), std::string::npos) << noLibrary;
+    // The library by its name, not a path Qt probed for it.
+    const std::string named = QStringLiteral("libTivoraNothing.so is not in %1").arg(FeatureLibrary::folder()).toStdString();
+    EXPECT_NE(noLibrary.find(named), std::string::npos) << noLibrary;
     EXPECT_EQ(failureOf(missing, "tivora_nothing"), noLibrary);
     EXPECT_EQ(missing.entryOrNull<AnyEntry>("tivora_nothing"), nullptr);
     const QStringList logged = log.critical("tivora.plugins");

@@ -1,6 +1,8 @@
 #include "core/remote_config/core_remote_config.h"
 #include "fakes/fake_clock.h"
+#include "core/network/http_request.h"
 #include "support/captured_log.h"
+#include "support/endless_answer_server.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
@@ -75,27 +77,45 @@ TEST_F(CoreRemoteConfigTest, FetchedValuesServeTheRunWithTextsTrimmedExceptTheTe
     EXPECT_TRUE(crashlytics.reports().isEmpty());
 }
 
-TEST_F(CoreRemoteConfigTest, OnlyFailuresOtherThanBeingOfflineAreReported) {
+// An answer of the service is outside data: one the app cannot use is logged once with its cause,
+// never reported; a service that cannot be reached is not even logged.
+TEST_F(CoreRemoteConfigTest, AFailedFetchIsLoggedWithItsCauseAndNeverReported) {
     struct Case {
         const char* name;
         FakeResponse response;
-        bool reported;
+        QString logged;
     };
     FakeResponse dropped = FakeResponse::json("{\"entries\": {}}");
     dropped.dropAfterBodyBytes = 2;
+    test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
     const Case cases[] = {
-        {"unavailable", FakeResponse::json("{}", 503), false},
-        {"network failure", dropped, false},
-        {"server error", FakeResponse::json("{}", 500), true},
-        {"answer without entries", FakeResponse::json("[1, 2]"), true},
+        {"unavailable", FakeResponse::json("{}", 503), {}},
+        {"network failure", dropped, {}},
+        {"server error", FakeResponse::json("{}", 500), QStringLiteral("fetch answered 500")},
+        {"answer without entries", FakeResponse::json("[1, 2]"), QStringLiteral("the answer has no entries")},
+        {"an answer that inflates past its size limit", {},
+         QStringLiteral("answer from %1 cut at its size limit of %2 bytes")
+             .arg(inflating.url().toString().chopped(1))
+             .arg(HttpRequest().maxBodyBytes)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CoreCrashlytics reports;
         CoreRemoteConfig config(reports, activatedFile());
-        serve(c.response);
+        if (c.response.body.isEmpty())
+            configuration.set(QStringLiteral("remote_config_url"), inflating.url(QStringLiteral("/config")).toString());
+        else
+            serve(c.response);
+        const test::CapturedLog log;
         test::waitFor(config.init());
-        EXPECT_EQ(reports.reports().size(), c.reported ? 1 : 0);
+        EXPECT_TRUE(reports.reports().isEmpty());
+        const QStringList said = log.messages().filter(QStringLiteral("the remote values were refused"));
+        if (c.logged.isEmpty()) {
+            EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(said.size(), 1) << log.messages().join('\n').toStdString();
+            EXPECT_TRUE(said.first().contains(c.logged)) << said.first().toStdString();
+        }
         EXPECT_EQ(config.getInt(QStringLiteral("ad_app_open_min_time_between_ads")), 300);
     }
 }

@@ -97,7 +97,8 @@ TEST(FirebaseCrashlyticsServiceTest, ExpectedStatesAreLoggedAndOnlyFaultsReporte
         {"offline", std::make_exception_ptr(FirebaseFunctionsException(FirebaseFunctionsException::networkFailureCode(),
                                                                        QStringLiteral("Host unreachable")))},
         {"too slow", std::make_exception_ptr(FirebaseFunctionsException(FirebaseFunctionsException::networkFailureCode(),
-                                                                        QStringLiteral("Timed out"), {}, {}, true))},
+                                                                        QStringLiteral("Timed out"), {}, {},
+                                                                        HttpError::Kind::timeout))},
         {"offline over REST", std::make_exception_ptr(RestFunctionsException(
                                   FirebaseFunctionsException::networkFailureCode(), QStringLiteral("Host unreachable")))},
         {"no backend", std::make_exception_ptr(FunctionsNotConfiguredException(QStringLiteral("no address")))},

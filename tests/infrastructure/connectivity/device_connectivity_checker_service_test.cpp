@@ -151,27 +151,30 @@ TEST_F(DeviceConnectivityCheckerServiceTest, ListenersSeeChangesAsTheyComeAndThe
 TEST_F(DeviceConnectivityCheckerServiceTest, PeriodicChecksRunOnlyWhileSomeoneListens) {
     answerAll(200);
     DeviceConnectivityCheckerService service(options());
-    // Whether a check starts within a short while after the next one was due.
-    const auto checksGoOn = [this] {
+    // Whether a check starts after the next one was due: one that should start is given the room
+    // of a loaded machine, one that should not a short while to show itself.
+    const auto checkStarts = [this](milliseconds within) {
         const qsizetype before = probes();
         clock->advance(milliseconds(30000));
-        return test::waitUntil([this, before] { return probes() > before; }, milliseconds(200));
+        return test::waitUntil([this, before] { return probes() > before; }, within);
     };
-    EXPECT_FALSE(checksGoOn());
+    const auto checksGoOn = [&] { return checkStarts(milliseconds(10000)); };
+    const auto checksStopped = [&] { return !checkStarts(milliseconds(200)); };
+    EXPECT_TRUE(checksStopped());
 
     QList<ConnectivityStatus> seen;
     const auto record = [&seen](ConnectivityStatus status) { seen.append(status); };
     auto listening = QObject::connect(&service, &ConnectivityCheckerService::statusChanged, record);
     ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 1; }));
     QObject::disconnect(listening);
-    EXPECT_FALSE(checksGoOn());
+    EXPECT_TRUE(checksStopped());
 
     // A listener that goes away with its receiver has cancelled too.
     auto receiver = std::make_unique<QObject>();
     QObject::connect(&service, &ConnectivityCheckerService::statusChanged, receiver.get(), record);
     ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 2; }));
     receiver.reset();
-    EXPECT_FALSE(checksGoOn());
+    EXPECT_TRUE(checksStopped());
 
     listening = QObject::connect(&service, &ConnectivityCheckerService::statusChanged, record);
     ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 3; }));

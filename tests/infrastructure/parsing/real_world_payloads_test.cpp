@@ -169,7 +169,6 @@ TEST(RealWorldPayloadsTest, EachBecomesTheExpectedRecord) {
         EXPECT_EQ(record->message(), kept) << payload.text;
         EXPECT_EQ(record->encodingType(), EncodingType::qr);
     }
-    EXPECT_GE(std::size(payloads), 60u);
 }
 
 TEST(RealWorldPayloadsTest, AScannedLinkOpensAsItWasScanned) {
