@@ -148,6 +148,10 @@ QCoro::Task<> CameraScreenBloc::drain(std::shared_ptr<CameraScreenBloc> self, Fa
     events.draining = false;
 }
 
+bool CameraScreenBloc::takesCameraHits() const {
+    return !isClosed() && !releaseFrameProcessed_ && (!pageOnTop_ || pageOnTop_());
+}
+
 QCoro::Task<> CameraScreenBloc::lockUntilFrameProcessed() {
     auto released = std::make_shared<Completer>();
     releaseFrameProcessed_ = [released] { released->complete(); };
@@ -289,10 +293,11 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
             } else {
                 const auto handled = co_await handleScan(currentCodeObject_);
                 if (handled.record) {
-                    const auto dataSource =
-                        userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
+                    const auto dataSource = userConfig_->isRecordEnabled() && !handled.notSaved
+                                                ? CodeObjectDataSource::scanned
+                                                : CodeObjectDataSource::memory;
                     emit(CameraScreenState::readCode(status_, viewFactory_->execute(handled.record, dataSource),
-                                                     dataSource, handled.productLookupTimedOut));
+                                                     dataSource, handled.productLookupTimedOut, handled.notSaved));
                 } else {
                     // Called off: nothing is stored or shown and the camera analyses again.
                     cameraController_->startCameraAnalysis();
@@ -328,9 +333,21 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
             timedOut = isTimedOutFailure(std::current_exception());
         }
     }
-    // Awaited on its own: g++ 12 destroys a co_await result inside a braced initialiser twice.
-    auto stored = co_await prepareAndSaveScanRecord(record);
-    co_return HandledScan{std::move(stored), timedOut};
+    std::shared_ptr<const CodeObject> stored;
+    std::exception_ptr saveFailure;
+    try {
+        stored = co_await prepareAndSaveScanRecord(record);
+    } catch (...) {
+        saveFailure = std::current_exception();
+    }
+    if (saveFailure) {
+        // The code read is shown all the same, from memory, and the user told once that the
+        // history does not hold it, rather than the camera reading it again and failing anew.
+        logError(saveFailure);
+        co_await memoryRecords_->save(record, true);
+        stored = record;
+    }
+    co_return HandledScan{std::move(stored), timedOut, saveFailure != nullptr};
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(
