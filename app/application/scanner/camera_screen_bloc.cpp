@@ -28,6 +28,7 @@
 #include "domain/storage/scan_record_repository.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "infrastructure/scanner/reader_camera_widget_state.h"
+#include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/io_image_barcode_product_repository.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "platform/haptics/haptic_feedback.h"
@@ -344,7 +345,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
         // The code read is shown all the same, from memory, and the user told once that the
         // history does not hold it, rather than the camera reading it again and failing anew.
         logError(saveFailure);
-        co_await memoryRecords_->save(record, true);
+        co_await keepInMemory(record);
         stored = record;
     }
     co_return HandledScan{std::move(stored), timedOut, saveFailure != nullptr};
@@ -377,6 +378,15 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
     }
     co_await scanRecords_->save(toSave, true);
     co_return toSave;
+}
+
+QCoro::Task<> CameraScreenBloc::keepInMemory(std::shared_ptr<const CodeObject> record) {
+    try {
+        co_await memoryRecords_->save(record, true);
+    } catch (const FileAccessException&) {
+        // Its picture cannot be written to the full disk either; the record is listed all the
+        // same, and the failure to store it was told already.
+    }
 }
 
 QCoro::Task<> CameraScreenBloc::handleBatchScan(std::shared_ptr<const CodeObject> record) {

@@ -115,6 +115,8 @@ private:
     };
     QCoro::Task<HandledScan> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
+    // Shows a record the history could not store from memory.
+    QCoro::Task<> keepInMemory(std::shared_ptr<const CodeObject> record);
     QCoro::Task<> handleBatchScan(std::shared_ptr<const CodeObject> record);
     // Forgets the running batch lookups: whatever they find no longer reaches the batch.
     void dropPendingBatchLookups();
