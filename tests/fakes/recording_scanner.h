@@ -15,7 +15,7 @@ namespace test {
 class RecordingScanner : public QObject, public ScannerHitReceiver {
     Q_OBJECT
 public:
-    bool isClosed() const override { return closed; }
+    bool takesCameraHits() const override { return !closed && !locked; }
 
     QCoro::Task<> lockUntilFrameProcessed() override {
         locked = true;

@@ -28,6 +28,7 @@
 #include "domain/storage/scan_record_repository.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "infrastructure/scanner/reader_camera_widget_state.h"
+#include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/io_image_barcode_product_repository.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "platform/haptics/haptic_feedback.h"
@@ -146,6 +147,10 @@ QCoro::Task<> CameraScreenBloc::drain(std::shared_ptr<CameraScreenBloc> self, Fa
         }
     }
     events.draining = false;
+}
+
+bool CameraScreenBloc::takesCameraHits() const {
+    return !isClosed() && !releaseFrameProcessed_ && (!pageOnTop_ || pageOnTop_());
 }
 
 QCoro::Task<> CameraScreenBloc::lockUntilFrameProcessed() {
@@ -289,10 +294,11 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
             } else {
                 const auto handled = co_await handleScan(currentCodeObject_);
                 if (handled.record) {
-                    const auto dataSource =
-                        userConfig_->isRecordEnabled() ? CodeObjectDataSource::scanned : CodeObjectDataSource::memory;
+                    const auto dataSource = userConfig_->isRecordEnabled() && !handled.notSaved
+                                                ? CodeObjectDataSource::scanned
+                                                : CodeObjectDataSource::memory;
                     emit(CameraScreenState::readCode(status_, viewFactory_->execute(handled.record, dataSource),
-                                                     dataSource, handled.productLookupTimedOut));
+                                                     dataSource, handled.productLookupTimedOut, handled.notSaved));
                 } else {
                     // Called off: nothing is stored or shown and the camera analyses again.
                     cameraController_->startCameraAnalysis();
@@ -328,9 +334,21 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
             timedOut = isTimedOutFailure(std::current_exception());
         }
     }
-    // Awaited on its own: g++ 12 destroys a co_await result inside a braced initialiser twice.
-    auto stored = co_await prepareAndSaveScanRecord(record);
-    co_return HandledScan{std::move(stored), timedOut};
+    std::shared_ptr<const CodeObject> stored;
+    std::exception_ptr saveFailure;
+    try {
+        stored = co_await prepareAndSaveScanRecord(record);
+    } catch (...) {
+        saveFailure = std::current_exception();
+    }
+    if (saveFailure) {
+        // The code read is shown all the same, from memory, and the user told once that the
+        // history does not hold it, rather than the camera reading it again and failing anew.
+        logError(saveFailure);
+        co_await keepInMemory(record);
+        stored = record;
+    }
+    co_return HandledScan{std::move(stored), timedOut, saveFailure != nullptr};
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(
@@ -360,6 +378,15 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
     }
     co_await scanRecords_->save(toSave, true);
     co_return toSave;
+}
+
+QCoro::Task<> CameraScreenBloc::keepInMemory(std::shared_ptr<const CodeObject> record) {
+    try {
+        co_await memoryRecords_->save(record, true);
+    } catch (const FileAccessException&) {
+        // Its picture cannot be written to the full disk either; the record is listed all the
+        // same, and the failure to store it was told already.
+    }
 }
 
 QCoro::Task<> CameraScreenBloc::handleBatchScan(std::shared_ptr<const CodeObject> record) {

@@ -56,7 +56,7 @@ public:
     bool isIdle() const { return !automatic_.draining && !user_.draining; }
 
     // ScannerHitReceiver
-    bool isClosed() const override { return Cubit::isClosed(); }
+    bool takesCameraHits() const override;
     QCoro::Task<> lockUntilFrameProcessed() override;
     void addDetectedCode(ReadCodeResponse hit) override;
     void addFrameWithoutCode() override { unreadableInView_.reset(); }
@@ -65,6 +65,9 @@ public:
     // Forgets the frame lock without releasing it: the camera is opened anew after it.
     void resetReleaseFrameProcessed() { releaseFrameProcessed_ = nullptr; }
     bool holdsFrameLock() const { return releaseFrameProcessed_ != nullptr; }
+    // Tells whether the scanner's page is the one on top, where camera hits may arrive; without
+    // it, the page counts as on top.
+    void setPageOnTop(std::function<bool()> isOnTop) { pageOnTop_ = std::move(isOnTop); }
 
     const std::shared_ptr<ReaderCameraController>& cameraController() const { return cameraController_; }
     bool isPermissionPromptShown() const { return isPermissionPromptShown_; }
@@ -107,9 +110,13 @@ private:
         // Null when the user called the product lookup off.
         std::shared_ptr<const CodeObject> record;
         bool productLookupTimedOut = false;
+        // The history could not store it (a full disk): it is shown from memory.
+        bool notSaved = false;
     };
     QCoro::Task<HandledScan> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
+    // Shows a record the history could not store from memory.
+    QCoro::Task<> keepInMemory(std::shared_ptr<const CodeObject> record);
     QCoro::Task<> handleBatchScan(std::shared_ptr<const CodeObject> record);
     // Forgets the running batch lookups: whatever they find no longer reaches the batch.
     void dropPendingBatchLookups();
@@ -144,6 +151,7 @@ private:
     // The hit whose kind needs a feature library that cannot be opened, while it stays in view.
     std::optional<ReadCodeResponse> unreadableInView_;
     std::function<void()> releaseFrameProcessed_;
+    std::function<bool()> pageOnTop_;
     QList<std::shared_ptr<Completer>> pendingBatchLookups_;
     CancellableWait productLookup_;
     // Moves on each time the batch is emptied; a lookup of an older batch drops its result.

@@ -49,11 +49,13 @@ CameraScreenState CameraScreenState::productLoading(ViewCameraStatus status, std
 // The same code read twice gives an equal view record; the fresh identifier still opens its result.
 CameraScreenState CameraScreenState::readCode(ViewCameraStatus status,
                                               std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                              CodeObjectDataSource dataSource, bool productLookupTimedOut) {
+                                              CodeObjectDataSource dataSource, bool productLookupTimedOut,
+                                              bool recordNotSaved) {
     CameraScreenState state = fresh(Kind::readCode, status);
     state.viewCodeObject_ = std::move(viewCodeObject);
     state.dataSource_ = dataSource;
     state.productLookupTimedOut_ = productLookupTimedOut;
+    state.recordNotSaved_ = recordNotSaved;
     return state;
 }
 
@@ -66,6 +68,8 @@ QString CameraScreenState::toString() const {
     if (viewCodeObject_)
         text += QStringLiteral(", viewCodeObject: ") + viewCodeObject_->description() + QStringLiteral(", dataSource: ") +
                 CodeObjectDataSources::toString(dataSource_);
+    if (recordNotSaved_)
+        text += QStringLiteral(", recordNotSaved: true");
     return text + QStringLiteral(")");
 }
 
@@ -74,5 +78,6 @@ bool CameraScreenState::operator==(const CameraScreenState& other) const {
                           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
     return kind_ == other.kind_ && status_ == other.status_ && freshId_ == other.freshId_ &&
            barcodeText_ == other.barcodeText_ && multipleProducts_ == other.multipleProducts_ && sameView &&
-           dataSource_ == other.dataSource_ && productLookupTimedOut_ == other.productLookupTimedOut_;
+           dataSource_ == other.dataSource_ && productLookupTimedOut_ == other.productLookupTimedOut_ &&
+           recordNotSaved_ == other.recordNotSaved_;
 }

@@ -35,7 +35,8 @@ public:
     static CameraScreenState productLoading(ViewCameraStatus status, std::optional<QString> barcodeText,
                                             bool multipleProducts);
     static CameraScreenState readCode(ViewCameraStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                      CodeObjectDataSource dataSource, bool productLookupTimedOut = false);
+                                      CodeObjectDataSource dataSource, bool productLookupTimedOut = false,
+                                      bool recordNotSaved = false);
     static CameraScreenState batchContinue(ViewCameraStatus status) { return fresh(Kind::batchContinue, status); }
     static CameraScreenState errorImage(ViewCameraStatus status) { return fresh(Kind::errorImage, status); }
     static CameraScreenState errorImportImage(ViewCameraStatus status) { return {Kind::errorImportImage, status}; }
@@ -54,6 +55,8 @@ public:
     CodeObjectDataSource dataSource() const { return dataSource_; }
     // The product lookup of the code read ended because the server answered too slowly.
     bool productLookupTimedOut() const { return productLookupTimedOut_; }
+    // The code read could not be stored in the history: it is shown from memory.
+    bool recordNotSaved() const { return recordNotSaved_; }
 
     QString toString() const;
     bool operator==(const CameraScreenState& other) const;
@@ -70,4 +73,5 @@ private:
     std::shared_ptr<const ViewCodeObject> viewCodeObject_;
     CodeObjectDataSource dataSource_ = CodeObjectDataSource::scanned;
     bool productLookupTimedOut_ = false;
+    bool recordNotSaved_ = false;
 };

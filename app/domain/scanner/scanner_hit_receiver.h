@@ -13,7 +13,9 @@ class ScannerHitReceiver {
 public:
     virtual ~ScannerHitReceiver() = default;
 
-    virtual bool isClosed() const = 0;
+    // Open, the page on top, and no earlier hit still being handled: a hit that finds it
+    // otherwise is dropped.
+    virtual bool takesCameraHits() const = 0;
     // Takes the frame lock at once; the task completes when the hit handed on after it has
     // been handled.
     virtual QCoro::Task<> lockUntilFrameProcessed() = 0;

@@ -37,10 +37,8 @@ ReaderCameraWidgetState::ReaderCameraWidgetState(ReaderCameraWidgetParams params
 }
 
 ReaderCameraWidgetState::~ReaderCameraWidgetState() {
-    if (params_.analyzeFrames) {
+    if (params_.analyzeFrames)
         startDetached(stopReader(frameReader_));
-        isProcessing_ = false;
-    }
     if (!cameraManager_->isDisposed() && openedController_ && cameraManager_->controller() == openedController_)
         startDetached(closeCamera(cameraManager_));
 }
@@ -74,6 +72,7 @@ void ReaderCameraWidgetState::openCamera() {
 QCoro::Task<> ReaderCameraWidgetState::open() {
     const QPointer<ReaderCameraWidgetState> self(this);
     const auto cameraManager = cameraManager_;
+    const quint64 request = ++cameraRequests_;
     std::shared_ptr<CameraController> controller;
     bool noCamera = false;
     bool unavailable = false;
@@ -88,7 +87,8 @@ QCoro::Task<> ReaderCameraWidgetState::open() {
     } catch (...) {
         // The camera manager has logged it; the preview stays black.
     }
-    if (!self)
+    // A close asked for meanwhile closes this camera: it is not shown.
+    if (!self || self->cameraRequests_ != request)
         co_return;
     setCameraMissing(noCamera);
     setCamerasUnavailable(unavailable);
@@ -106,14 +106,19 @@ QCoro::Task<> ReaderCameraWidgetState::open() {
 QCoro::Task<> ReaderCameraWidgetState::disposeCamera() {
     const QPointer<ReaderCameraWidgetState> self(this);
     const auto cameraManager = cameraManager_;
+    const quint64 request = ++cameraRequests_;
+    std::optional<QCoro::Task<>> stoppingReader;
     if (params_.analyzeFrames) {
-        isProcessing_ = false;
+        processingRound_.reset();
         ++analysisRound_;
-        const auto reader = frameReader_;
-        co_await reader->stopProcessing();
+        stoppingReader = frameReader_->stopProcessing();
     }
+    // Asked of the camera manager at once, before any wait: an open asked for later then waits for
+    // this close, instead of being closed by it.
     co_await cameraManager->disposeController();
-    if (self)
+    if (stoppingReader)
+        co_await std::move(*stoppingReader);
+    if (self && self->cameraRequests_ == request)
         self->setPreviewReady(false);
 }
 
@@ -142,9 +147,9 @@ CameraImageCallback ReaderCameraWidgetState::frameCallback() {
 }
 
 void ReaderCameraWidgetState::processImageStream(const std::shared_ptr<const CameraImage>& image) {
-    if (isProcessing_)
+    if (processingRound_)
         return;
-    isProcessing_ = true;
+    processingRound_ = analysisRound_;
     auto analysing = analyse(image);
 }
 
@@ -157,7 +162,7 @@ QCoro::Task<> ReaderCameraWidgetState::analyse(std::shared_ptr<const CameraImage
     try {
         // Moved on, so that a frame is not kept while the scanner holds the lock.
         const auto hit = co_await reader->processCameraImage(std::move(image));
-        if (self && self->analysisRound_ == round && scanner && !scanner->isClosed()) {
+        if (self && self->analysisRound_ == round && scanner && scanner->takesCameraHits()) {
             if (hit) {
                 auto handled = scanner->lockUntilFrameProcessed();
                 scanner->addDetectedCode(*hit);
@@ -171,8 +176,9 @@ QCoro::Task<> ReaderCameraWidgetState::analyse(std::shared_ptr<const CameraImage
         reportUnhandledFailure(std::current_exception());
     }
     co_await Clock::current().delay(pause);
-    if (self)
-        self->isProcessing_ = false;
+    // Once the camera closed, the flag belongs to the frames of the camera opened after it.
+    if (self && self->processingRound_ == round)
+        self->processingRound_.reset();
 }
 
 void ReaderCameraWidgetState::setCameraMissing(bool missing) {

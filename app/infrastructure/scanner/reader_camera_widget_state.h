@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 // The camera widget's side in C++: opens the camera when created, closes it when the app
 // leaves the foreground and reopens it on return, and, when it analyses frames, hands one frame
@@ -76,8 +77,12 @@ private:
     QPointer<QWindow> window_;
     QMetaObject::Connection windowVisibility_;
     bool closedInBackground_ = false;
-    bool isProcessing_ = false;
     // Moves on whenever analysis stops or the camera closes; a frame read in an earlier round
     // reaches no one.
     quint64 analysisRound_ = 0;
+    // The round of the frame being analysed, until the pause after it ends; no other frame is
+    // analysed meanwhile. A close clears it: its frame's analysis then touches nothing.
+    std::optional<quint64> processingRound_;
+    // Counts the opens and closes asked for: only the latest one says whether the preview shows.
+    quint64 cameraRequests_ = 0;
 };

@@ -11,6 +11,8 @@
 
 // Scanned codes kept for the life of the process only, while saving to the history is off: records
 // in a list, their products in a memory product repository, their images in the temporary folder.
+// A record is listed before its image is written: an image that cannot be written (a full disk)
+// leaves the record listed, and the failure is thrown.
 class InMemoryScanRecordRepository : public ScanRecordRepository {
 public:
     InMemoryScanRecordRepository(std::shared_ptr<PlatformIOProvider> io,

@@ -77,6 +77,13 @@ QCoro::Task<> FileCameraController::play(QPointer<FileCameraController> self, in
 }
 
 void FileCameraController::showNextImage() {
+    if (onImage_ && streamed_ && !streamed_->wasRead()) {
+        if (previewSink_)
+            showOnPreview();
+        streamShownImage();
+        return;
+    }
+    streamed_ = nullptr;
     // A round without any readable file shows nothing. A file that failed is not read again: a
     // damaged PNG would have the decoder complain on standard error at every frame.
     for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
@@ -95,9 +102,16 @@ void FileCameraController::showNextImage() {
         if (previewSink_)
             showOnPreview();
         if (onImage_)
-            onImage_(std::make_shared<GreyscaleCameraImage>(shownImage_));
+            streamShownImage();
         return;
     }
+}
+
+void FileCameraController::streamShownImage() {
+    streamed_ = std::make_shared<GreyscaleCameraImage>(shownImage_);
+    // Called last: the callback may stop the stream.
+    const auto onImage = onImage_;
+    onImage(streamed_);
 }
 
 void FileCameraController::showOnPreview() {

@@ -12,7 +12,11 @@
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
 // greyscale frames; a file that cannot be read is logged once and passed over until the next
-// opening. It has no torch. The multimedia library is opened only to show the preview.
+// opening. While frames are streamed, a file stays in view until a frame of it has been analysed,
+// as a code is held before a camera until it is read: the pause between analyses would otherwise
+// skip files. It has no torch. The multimedia library is opened only to show the preview.
+class GreyscaleCameraImage;
+
 class FileCameraController : public QObject, public CameraController {
     Q_OBJECT
 public:
@@ -39,6 +43,7 @@ private:
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     void showNextImage();
     void showOnPreview();
+    void streamShownImage();
 
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
@@ -47,6 +52,8 @@ private:
     QImage shownImage_;
     QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;
+    // The last frame streamed.
+    std::shared_ptr<const GreyscaleCameraImage> streamed_;
     bool initialized_ = false;
     int session_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/camera/greyscale_camera_image.h"
 
 CameraFrame GreyscaleCameraImage::toCameraFrame() const {
+    read_ = true;
     if (picture_.isNull())
         return {};
     const QImage grey = picture_.convertToFormat(QImage::Format_Grayscale8);

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <atomic>
+
 // A picture standing in for a camera frame, as its luminance alone (the image-file camera's
 // frames).
 class GreyscaleCameraImage : public CameraImage {
@@ -11,7 +13,10 @@ public:
     explicit GreyscaleCameraImage(QImage picture) : picture_(std::move(picture)) {}
 
     CameraFrame toCameraFrame() const override;
+    // Its pixels were taken for analysis (on whichever thread reads them).
+    bool wasRead() const { return read_; }
 
 private:
     QImage picture_;
+    mutable std::atomic<bool> read_ = false;
 };

@@ -757,6 +757,7 @@ QString S::saveFolderRefused() const { return message(QStringLiteral("saveFolder
 QString S::saveNameRefused() const { return message(QStringLiteral("saveNameRefused")); }
 QString S::scan() const { return message(QStringLiteral("scan")); }
 QString S::scanner() const { return message(QStringLiteral("scanner")); }
+QString S::scanNotSavedInHistory() const { return message(QStringLiteral("scanNotSavedInHistory")); }
 QString S::scanNow() const { return message(QStringLiteral("scanNow")); }
 QString S::ScanScreenButtonManual() const { return message(QStringLiteral("ScanScreenButtonManual")); }
 QString S::ScanScreenDescription() const { return message(QStringLiteral("ScanScreenDescription")); }

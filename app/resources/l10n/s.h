@@ -456,6 +456,7 @@ class S : public QObject {
     Q_PROPERTY(QString saveNameRefused READ saveNameRefused CONSTANT)
     Q_PROPERTY(QString scan READ scan CONSTANT)
     Q_PROPERTY(QString scanner READ scanner CONSTANT)
+    Q_PROPERTY(QString scanNotSavedInHistory READ scanNotSavedInHistory CONSTANT)
     Q_PROPERTY(QString scanNow READ scanNow CONSTANT)
     Q_PROPERTY(QString ScanScreenButtonManual READ ScanScreenButtonManual CONSTANT)
     Q_PROPERTY(QString ScanScreenDescription READ ScanScreenDescription CONSTANT)
@@ -962,6 +963,7 @@ public:
     QString saveNameRefused() const;
     QString scan() const;
     QString scanner() const;
+    QString scanNotSavedInHistory() const;
     QString scanNow() const;
     QString ScanScreenButtonManual() const;
     QString ScanScreenDescription() const;

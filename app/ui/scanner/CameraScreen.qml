@@ -33,6 +33,7 @@ Rectangle {
     CameraScreenViewModel {
         id: viewModel
         objectName: "cameraScreenViewModel"
+        pageLocation: root.pageLocation
         onCancelBatchDialogRequested: cancelBatchDialog.open()
         onImportErrorDialogRequested: importErrorDialog.open()
         onPermissionPromptRequested: Qt.callLater(() => permissionPrompt.open())

@@ -39,6 +39,10 @@ CameraScreenViewModel::CameraScreenViewModel(QObject* parent)
       preventSleep_(ServiceLocator::instance().get<PreventDeviceSleepService>()),
       adTriggers_(ServiceLocator::instance().get<AdTriggerService>()) {
     connect(bloc_.get(), &StateHolder::stateChanged, this, &CameraScreenViewModel::onState);
+    // A hit read on the worker can come back after the user went to another tab or page.
+    bloc_->setPageOnTop([self = QPointer<CameraScreenViewModel>(this)] {
+        return self && !self->pageLocation_.isEmpty() && AppRouter::instance().location() == self->pageLocation_;
+    });
     connect(adTriggers_.get(), &AdTriggerService::adTriggeredNotifierChanged, this, &CameraScreenViewModel::adsOnChanged);
     CommonLoadingOverlay::instance().callOffWith(this, [this] {
         const CameraScreenState& waiting = bloc_->state();
@@ -105,6 +109,13 @@ QVariantMap CameraScreenViewModel::colors() const {
     };
 }
 
+void CameraScreenViewModel::setPageLocation(const QString& location) {
+    if (pageLocation_ == location)
+        return;
+    pageLocation_ = location;
+    Q_EMIT pageLocationChanged();
+}
+
 QVariantMap CameraScreenViewModel::scanArea(double height, double width, double topInset) {
     const auto layout = CameraScanAreaLayout::compute(height, width, topInset);
     return {{QStringLiteral("size"), layout.size},
@@ -158,6 +169,8 @@ void CameraScreenViewModel::onState() {
         overlay.showCancellableProductLoad(state.barcodeText().value_or(QString()), state.multipleProducts());
         break;
     case CameraScreenState::Kind::readCode:
+        if (state.recordNotSaved())
+            ToastPresenter::instance().showToast(S::current()->scanNotSavedInHistory(), false, true);
         startDetached(showResult(state));
         break;
     case CameraScreenState::Kind::batchContinue:

@@ -31,6 +31,8 @@ class CameraScreenViewModel : public QObject {
     Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
     Q_PROPERTY(bool adsOn READ adsOn NOTIFY adsOnChanged)
     Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    // The location of the scanner's page: camera hits are taken only while it is the router's.
+    Q_PROPERTY(QString pageLocation READ pageLocation WRITE setPageLocation NOTIFY pageLocationChanged)
 
 public:
     explicit CameraScreenViewModel(QObject* parent = nullptr);
@@ -45,6 +47,8 @@ public:
     QObject* cameraWidgetState() const;
     bool adsOn() const;
     QVariantMap colors() const;
+    QString pageLocation() const { return pageLocation_; }
+    void setPageLocation(const QString& location);
 
     const std::shared_ptr<CameraScreenBloc>& bloc() const { return bloc_; }
 
@@ -75,6 +79,7 @@ Q_SIGNALS:
     void stateChanged();
     void adsOnChanged();
     void cameraWidgetStateChanged();
+    void pageLocationChanged();
     void cancelBatchDialogRequested();
     void importErrorDialogRequested();
     void permissionPromptRequested();
@@ -101,6 +106,7 @@ private:
     std::shared_ptr<PreventDeviceSleepService> preventSleep_;
     std::shared_ptr<AdTriggerService> adTriggers_;
     QPointer<ReaderCameraWidgetState> cameraWidget_;
+    QString pageLocation_;
     std::function<void()> pendingCancelConfirmation_;
     bool previousPermission_ = false;
     bool previousPermissionAsked_ = false;

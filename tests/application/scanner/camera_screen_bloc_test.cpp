@@ -5,6 +5,7 @@
 #include "infrastructure/storage/record_image_paths.h"
 #include "platform/haptics/desktop_haptic_feedback.h"
 #include "support/fake_http_server.h"
+#include "support/file_size_limit.h"
 #include "support/large_picture.h"
 #include "support/without_feature_library.h"
 #include "ui/codes/view_code_object.h"
@@ -195,7 +196,7 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     container.answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"down"}})", 500);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(container.stored().size(), 2);
 
     // No backend: nothing to report beyond the transport's one warning, and the code is kept as
@@ -203,7 +204,7 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     container.configuration.set(QStringLiteral("functions_base_url"), {});
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
     const auto stored = container.stored();
     ASSERT_EQ(stored.size(), 3);
     for (const auto& record : stored)
@@ -380,6 +381,56 @@ TEST_F(CameraScreenBlocTest, PhotoImportHandlesCancelNoCodeAFileThatCannotBeRead
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->keys(), (QStringList{"code_type", "qr_category"}));
     EXPECT_EQ(container.errorLog->errors.size(), 2);
+}
+
+// A full disk: the code read opens all the same, from memory, saying once that the history does
+// not hold it, instead of the camera reading it again and failing every second.
+TEST_F(CameraScreenBlocTest, ACodeTheHistoryCannotStoreOpensFromMemorySayingSo) {
+    open();
+    container.stored();
+    kinds();
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        EXPECT_TRUE(hit(link));
+    }
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::readCode});
+    const CameraScreenState& read = bloc->state();
+    EXPECT_TRUE(read.recordNotSaved());
+    EXPECT_EQ(read.dataSource(), CodeObjectDataSource::memory);
+    ASSERT_TRUE(read.viewCodeObject());
+    EXPECT_EQ(read.viewCodeObject()->dataSource(), CodeObjectDataSource::memory);
+    const auto kept = container.batch();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first()->id(), read.viewCodeObject()->id());
+    EXPECT_TRUE(container.stored().isEmpty());
+    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(bloc->holdsFrameLock());
+
+    EXPECT_TRUE(hit(link));
+    EXPECT_EQ(kinds(), QList<Kind>{Kind::readCode});
+    EXPECT_FALSE(bloc->state().recordNotSaved()) << "with room again, the next scan is stored";
+    EXPECT_EQ(container.stored().size(), 1);
+}
+
+// The camera widget drops a hit that finds the scanner's page covered or left, or the scanner
+// still handling the hit before.
+TEST_F(CameraScreenBlocTest, CameraHitsAreTakenOnlyOnTopAndOneAtATime) {
+    open();
+    bool onTop = false;
+    bloc->setPageOnTop([&onTop] { return onTop; });
+    EXPECT_FALSE(bloc->takesCameraHits());
+    onTop = true;
+    EXPECT_TRUE(bloc->takesCameraHits());
+    const auto released = std::make_shared<bool>(false);
+    startDetached(flagWhenDone(bloc->lockUntilFrameProcessed(), released));
+    EXPECT_FALSE(bloc->takesCameraHits());
+    bloc->addDetectedCode(ReadCodeResponse(link, CodeSymbologies::QR_CODE));
+    run();
+    EXPECT_TRUE(*released);
+    EXPECT_TRUE(bloc->takesCameraHits());
+    bloc->close();
+    EXPECT_FALSE(bloc->takesCameraHits());
 }
 
 TEST_F(CameraScreenBlocTest, CloseReleasesTheFrameLockAndEndsBatchMode) {

@@ -88,7 +88,11 @@ public:
         locator.registerSingleton<ErrorLogService>(errorLog);
         locator.registerSingleton<PhotoLibraryPicker>(picker);
         locator.registerFactory<ImagePickerService>([] { return std::make_shared<PhotoLibraryImagePickerService>(); });
-        locator.registerFactory<ReadBarcodeFromCamera>([] { return std::make_shared<MLKitReadBarcodeFromCamera>(); });
+        locator.registerFactory<ReadBarcodeFromCamera>([this]() -> std::shared_ptr<ReadBarcodeFromCamera> {
+            if (frameReader)
+                return frameReader;
+            return std::make_shared<MLKitReadBarcodeFromCamera>();
+        });
         locator.registerFactory<ReadCodeObjectFromImage>([] { return std::make_shared<MLKitReadCodeObjectFromImage>(); });
         locator.registerSingleton<PermissionService>(permissions);
         locator.registerFactory<GetUserConfigService>(
@@ -157,6 +161,8 @@ public:
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingErrorLog> errorLog = std::make_shared<RecordingErrorLog>();
     std::shared_ptr<ChosenPicture> picker = std::make_shared<ChosenPicture>();
+    // The camera widget's frame reader when set; else a new reader of the app's for each widget.
+    std::shared_ptr<ReadBarcodeFromCamera> frameReader;
     std::shared_ptr<FixedPermissionService> permissions = std::make_shared<FixedPermissionService>(true);
     std::shared_ptr<FakeAppConfig> appConfig = std::make_shared<FakeAppConfig>();
     // Replaced by a test before the camera is first used.

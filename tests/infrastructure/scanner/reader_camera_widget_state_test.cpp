@@ -2,11 +2,11 @@
 
 #include "core/async/completer.h"
 #include "core/di/service_locator.h"
+#include "fakes/counting_frame_reader.h"
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
 #include "fakes/recording_scanner.h"
 #include "infrastructure/scanner/device_camera_manager_service.h"
-#include "infrastructure/scanner/mlkit_read_barcode_from_camera.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "platform/camera/file_camera_provider.h"
 #include "support/code_pictures.h"
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -29,32 +28,7 @@ using namespace std::chrono_literals;
 
 constexpr auto frameInterval = 100ms;
 
-// The app's frame reader, counting the frames it is given and the answers it gives; one frame can
-// be made to fail, and answers can be held back after the frame was read.
-class CountingReader : public ReadBarcodeFromCamera {
-public:
-    void startProcessing() override { reader_.startProcessing(); }
-    QCoro::Task<> stopProcessing() override { return reader_.stopProcessing(); }
-    QCoro::Task<std::optional<ReadCodeResponse>> processCameraImage(std::shared_ptr<const CameraImage> image) override {
-        if (++frames == failingFrame)
-            throw std::runtime_error("the detector failed");
-        auto hit = co_await reader_.processCameraImage(std::move(image));
-        ++read;
-        if (const auto held = hold)
-            co_await Completer::future(held);
-        ++answered;
-        co_return hit;
-    }
-
-    int frames = 0;
-    int failingFrame = 0;
-    int read = 0;
-    int answered = 0;
-    std::shared_ptr<Completer> hold;
-
-private:
-    MLKitReadBarcodeFromCamera reader_;
-};
+using CountingReader = test::CountingFrameReader;
 
 class ReaderCameraWidgetStateTest : public testing::Test {
 protected:
@@ -246,6 +220,61 @@ TEST_F(ReaderCameraWidgetStateTest, AFrameReadWhenAnalysisStopsOrTheCameraCloses
         test::finishBackgroundWork();
         controller = std::make_shared<ReaderCameraController>();
     }
+}
+
+// A frame still read as the camera closes belongs to no round: however late its answer comes,
+// the camera opened after it analyses one frame at a time, waiting for the scanner and pausing.
+TEST_F(ReaderCameraWidgetStateTest, AFrameOfTheCameraClosedTouchesNothingOfTheOneOpenedAfter) {
+    const auto firstAnswer = std::make_shared<Completer>();
+    reader->hold = firstAnswer;
+    open(codeFrame());
+    nextFrames(2);
+    ASSERT_TRUE(test::waitUntil([&] { return reader->read == 1; }));
+
+    test::waitFor(controller->closeCamera());
+    reader->hold = nullptr;
+    controller->openCamera();
+    test::settle();
+    nextFrames(2);
+    waitForAnswers(1);
+    ASSERT_EQ(reader->frames, 2);
+    ASSERT_EQ(scanner.detected.size(), 1);
+    ASSERT_TRUE(scanner.locked);
+
+    firstAnswer->complete();
+    waitForAnswers(2);
+    advance(800ms);
+    nextFrames(5);
+    EXPECT_EQ(reader->frames, 2) << "no frame is analysed while the scanner handles the hit";
+    EXPECT_EQ(scanner.detected.size(), 1) << "the frame of the closed camera reached no one";
+
+    scanner.release();
+    test::settle();
+    advance(700ms);
+    EXPECT_EQ(reader->frames, 2) << "nor during the pause after it";
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 3);
+}
+
+// Hidden and shown again while a frame is still read on the worker: the close reaches the camera
+// at once, so the camera opened on showing stays open and shown.
+TEST_F(ReaderCameraWidgetStateTest, ACloseWaitingForAReadNeverClosesTheCameraOpenedAfterIt) {
+    open(emptyFrame());
+    reader->holdStop = std::make_shared<Completer>();
+    widget->didChangeAppLifecycleState(AppLifecycleState::hidden);
+    test::settle();
+    EXPECT_TRUE(cameraManager->isDisposed()) << "closed while the read goes on";
+
+    widget->didChangeAppLifecycleState(AppLifecycleState::resumed);
+    ASSERT_TRUE(test::waitUntil([&] { return !cameraManager->isDisposed(); }));
+    const auto reopened = cameraManager->controller();
+    reader->holdStop->complete();
+    test::settle();
+    EXPECT_FALSE(cameraManager->isDisposed());
+    EXPECT_EQ(cameraManager->controller(), reopened);
+    EXPECT_TRUE(widget->previewReady());
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1) << "the camera shown again is analysed";
 }
 
 // On the desktop a window without the focus is still in sight: only hiding or minimising the

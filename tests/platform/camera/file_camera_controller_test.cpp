@@ -99,3 +99,29 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
 }
 
 }  // namespace
+
+// The scanner reads a frame, then lets the frames of its pause go by: with an even number of
+// files and a read every other frame, half the files would never be read. Each file stays in
+// view until a frame of it is read.
+TEST(FileCameraControllerTest, EveryFileIsReadInTurnWhateverFramesTheReaderLetsGo) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    QStringList paths;
+    for (int width : {100, 110, 120, 130})
+        paths << test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {width, 100}, {width / 2, 50}),
+                                   folder.path(), QStringLiteral("file%1").arg(width));
+
+    FileCameraController camera(paths, 100ms);
+    QList<int> readWidths;
+    int delivered = 0;
+    test::waitFor(camera.initialize());
+    test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
+        if (++delivered % 2 == 0)
+            readWidths << image->toCameraFrame().width();
+    }));
+    for (int frame = 0; frame < 16; ++frame)
+        test::advance(*clock, 100ms);
+    test::waitFor(camera.dispose());
+
+    EXPECT_EQ(readWidths, (QList<int>{110, 120, 130, 100, 110, 120, 130, 100}));
+}

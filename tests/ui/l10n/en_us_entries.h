@@ -554,6 +554,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"saveFolderRefused", u"Cannot save in this folder. Choose another one."},
     {"saveNameRefused", u"This name cannot be used. Choose another one."},
     {"scan", u"Scan"},
+    {"scanNotSavedInHistory", u"The code could not be saved in History"},
     {"scanNow", u"Scan now"},
     {"scanner", u"Scanner"},
     {"searchingForBarcode", u"Searching <b>{0}</b> code in our database of +310M products"},

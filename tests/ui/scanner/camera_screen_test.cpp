@@ -19,7 +19,13 @@
 #include "platform/calendar/ics_calendar_store.h"
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
+#include "fakes/counting_frame_reader.h"
 #include "support/captured_log.h"
+#include "support/code_pictures.h"
+#include "support/file_size_limit.h"
+#include "support/shown_toasts.h"
+#include "ui/result/code_result_params.h"
+#include "ui/shell/app_router.h"
 #include "support/large_picture.h"
 #include "support/without_feature_library.h"
 #include "ui/flows/drawn_check.h"
@@ -254,6 +260,55 @@ TEST_F(CameraScreenTest, APictureThatCannotBeDecodedSaysSoAndOffersAnotherUpload
     QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
     EXPECT_TRUE(test::waitUntil([&] { return cameraManager->controller()->isStreamingImages(); }));
+}
+
+// A code still read on the worker as the user goes to another tab reaches no one: no result
+// opens over that tab and nothing is stored.
+TEST_F(CameraScreenTest, ACodeReadAsTheUserLeavesForAnotherTabOpensNothing) {
+    test::TempFolder codes;
+    test::savePicture(test::pictureWithQrCode(QStringLiteral("https://example.org/left"), {640, 480}, {320, 240}),
+                      codes.path(), QStringLiteral("code"));
+    container.cameras = std::make_shared<FileCameraProvider>(QStringList{codes.path()}, 100ms);
+    const auto reader = std::make_shared<test::CountingFrameReader>();
+    reader->hold = std::make_shared<Completer>();
+    container.frameReader = reader;
+    AppRouter& router = AppRouter::instance();
+    router.go(QStringLiteral("/camera"));
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] {
+        container.clock->advance(100ms);
+        return reader->read == 1;
+    }));
+
+    router.go(QStringLiteral("/settings"));
+    reader->hold->complete();
+    ASSERT_TRUE(test::waitUntil([&] { return reader->answered == 1; }));
+    test::settle();
+    EXPECT_EQ(router.location(), QStringLiteral("/settings"));
+    EXPECT_NE(viewModel->bloc()->state().kind(), CameraScreenState::Kind::readCode);
+    EXPECT_FALSE(viewModel->bloc()->holdsFrameLock());
+    EXPECT_TRUE(container.stored().isEmpty());
+}
+
+// With the disk full, a code read opens its result and the user hears once that it is not in
+// the history.
+TEST_F(CameraScreenTest, ACodeTheHistoryCannotStoreOpensSayingSoOnce) {
+    AppRouter& router = AppRouter::instance();
+    router.go(QStringLiteral("/camera"));
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    container.stored();
+    test::ShownToasts toasts;
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        viewModel->bloc()->addDetectedCode(ReadCodeResponse(QStringLiteral("https://example.org/full"), CodeSymbologies::QR_CODE));
+        ASSERT_TRUE(test::waitUntil([&] { return router.location() == QLatin1String("/code-result"); }));
+    }
+    const auto result = router.rootPages().last().toMap().value(QStringLiteral("extra")).value<CodeResultParams>();
+    EXPECT_EQ(result.dataSource, CodeObjectDataSource::memory);
+    EXPECT_EQ(toasts.texts(), QStringList{QStringLiteral("The code could not be saved in History")});
+    router.pop();
+    test::settle();
 }
 
 TEST_F(CameraScreenTest, TheBannerSlotAndTheBottomGapFollowTheAdSwitch) {
