@@ -30,7 +30,8 @@ Popup {
 
     onOpened: {
         OverlayPopups.opened(dialog)
-        if (holds(contentItem.Window.activeFocusItem))
+        const focused = contentItem.Window.activeFocusItem
+        if (holds(focused) && focused.activeFocusOnTab)
             return
         const first = contentItem.nextItemInFocusChain(true)
         if (holds(first))

@@ -61,6 +61,9 @@ void KeysKeeper::hold(QQuickItem* control) {
     release();
     holder_ = control;
     holderPage_ = pageOf(control);
+    for (QQuickItem* outer = holderPage_ ? pageOf(holderPage_->parentItem()) : nullptr; outer;
+         outer = pageOf(outer->parentItem()))
+        holderOuterPages_.append(outer);
     earlier_.removeIf([control](const auto& entry) { return entry.first.isNull() || entry.first == control; });
     earlier_.append({control, holderPage_});
     if (earlier_.size() > kRemembered)
@@ -77,6 +80,7 @@ void KeysKeeper::release() {
     holderWatch_.clear();
     holder_ = nullptr;
     holderPage_ = nullptr;
+    holderOuterPages_.clear();
 }
 
 // After the change that hid or removed the control has been made whole: the page beneath shown,
@@ -106,7 +110,7 @@ void KeysKeeper::check() {
     const bool stillThere = lost && lost->window() == window_;
     if (stillThere && hiddenWithItsPage(lost))
         return;
-    QQuickItem* next = latestShown(lost, stillThere ? holderPage_.data() : nullptr);
+    QQuickItem* next = stillThere ? latestShown(lost, holderPage_) : latestShownBeside(lost);
     if (!next && stillThere) {
         next = lost->nextItemInFocusChain(false);
         if (!shown(next))
@@ -125,6 +129,17 @@ QQuickItem* KeysKeeper::latestShown(const QQuickItem* lost, const QQuickItem* pa
     for (auto entry = earlier_.crbegin(); entry != earlier_.crend(); ++entry) {
         QQuickItem* control = entry->first;
         if (control && control != lost && shown(control) && (!page || entry->second == page))
+            return control;
+    }
+    return nullptr;
+}
+
+// With its page gone: the latest control shown on another page, not on one that held that page
+// (the tab bar of a tab's page that another tab replaced).
+QQuickItem* KeysKeeper::latestShownBeside(const QQuickItem* lost) const {
+    for (auto entry = earlier_.crbegin(); entry != earlier_.crend(); ++entry) {
+        QQuickItem* control = entry->first;
+        if (control && control != lost && shown(control) && !holderOuterPages_.contains(entry->second))
             return control;
     }
     return nullptr;

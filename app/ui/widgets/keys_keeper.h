@@ -33,11 +33,14 @@ private:
     void check();
     bool shown(const QQuickItem* control) const;
     QQuickItem* latestShown(const QQuickItem* lost, const QQuickItem* page) const;
+    QQuickItem* latestShownBeside(const QQuickItem* lost) const;
 
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> holder_;
     // The page the holder stood on when it took the keys.
     QPointer<QQuickItem> holderPage_;
+    // The pages that hold the holder's page: a tab's page stands in the tab shell.
+    QList<QPointer<QQuickItem>> holderOuterPages_;
     QList<QMetaObject::Connection> holderWatch_;
     // The controls that held the keys, the latest last, each with its page.
     QList<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> earlier_;

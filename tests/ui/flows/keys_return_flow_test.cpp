@@ -358,6 +358,13 @@ TEST_P(KeysReturnFlowTest, EveryDialogOpensWithTheKeysOnAButton) {
              return ::testing::AssertionSuccess();
          },
          "leaveCreationCancel", [&] { return at(QStringLiteral("/code-creation-menu/code-creation")); }},
+        // Opened again, after Enter took its button.
+        {"leaveCreationDialog",
+         [&] {
+             pressEscape();
+             return ::testing::AssertionSuccess();
+         },
+         "leaveCreationCancel", [&] { return at(QStringLiteral("/code-creation-menu/code-creation")); }},
         {"lotteryErrorDialog",
          [&] {
              AppRouter::instance().go(QStringLiteral("/lottery-camera/lottery-form-screen"),
