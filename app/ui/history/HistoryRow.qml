@@ -17,6 +17,7 @@ Item {
     property alias selectionMode: box.selectionMode
     property alias selected: box.selected
     property alias detailsKeyStop: box.detailsKeyStop
+    property alias detailsInKeyList: box.detailsInKeyList
     // Which row of the list has its pane open; one at a time.
     property var openRow: null
     signal tapped()

@@ -138,14 +138,22 @@ Rectangle {
                 // The arrows pressed on a row's chevron move to another row: the keys go back to
                 // the list, whose current row then has the chevron that Tab stops on.
                 onCurrentIndexChanged: if (activeFocus) Qt.callLater(keysOnTheList)
-                // Keys coming back (Tab, a closed sheet) land on the list's row, not on the chevron
-                // that the list remembers from last time.
+                // Keys coming back (Tab, a closed sheet) land on the list's row, not on a chevron
+                // of another row that the list remembers from last time.
                 onActiveFocusChanged: if (activeFocus) Qt.callLater(keysOnTheList)
-                // A row's chevron gives up the keys; the list, whose focus it held, takes them.
+                // A chevron of a row that is no longer current gives up the keys; the list, whose
+                // focus it held, takes them.
                 function keysOnTheList() {
                     const focused = Window.activeFocusItem
-                    if (activeFocus && focused && focused !== list)
+                    if (activeFocus && focused && focused !== list && !inCurrentRow(focused))
                         focused.focus = false
+                }
+                function inCurrentRow(part) {
+                    for (let up = part; up && up !== list; up = up.parent) {
+                        if (up === currentItem)
+                            return true
+                    }
+                    return false
                 }
                 onRowTaken: index => {
                     const entry = list.itemAtIndex(index)
@@ -183,6 +191,7 @@ Rectangle {
                         selectionMode: history.isSelectActive
                         selected: entry.selected
                         detailsKeyStop: entry.ListView.isCurrentItem
+                        detailsInKeyList: true
                         openRow: screen.openRow
                         onOpened: screen.openRow = historyRow
                         onTapped: history.tapRow(entry.index, historyRow)

@@ -64,11 +64,20 @@ Rectangle {
         }
         Item { width: 1; height: 40 }
 
+        // One group: Tab reaches each option, Enter or Space takes it, and the arrows move the
+        // keys from option to option without leaving the group.
         Column {
             width: parent.width
             spacing: 24
 
             Repeater {
+                id: options
+                function keysTo(index) {
+                    const option = itemAt(index)
+                    if (option)
+                        option.keys.forceActiveFocus(Qt.TabFocusReason)
+                }
+
                 model: [
                     { mode: "light", title: S.current.SettingThemesModeLight, glyph: "glyphs/e82c" },
                     { mode: "dark", title: S.current.SettingThemesModeDark, glyph: "glyphs/e815" },
@@ -76,10 +85,14 @@ Rectangle {
                 ]
 
                 delegate: Item {
+                    id: tile
+                    required property int index
+                    required property var modelData
                     objectName: "themeTile_" + modelData.mode
                     width: parent.width
                     height: 56
                     readonly property bool selected: themes.mode === modelData.mode
+                    readonly property alias keys: tileKeys
 
                     Rectangle {
                         anchors.fill: parent
@@ -104,6 +117,15 @@ Rectangle {
                     }
                     TapHandler {
                         onTapped: themes.changeTheme(modelData.mode)
+                    }
+                    KeyTap {
+                        id: tileKeys
+                        objectName: "themeKeys_" + tile.modelData.mode
+                        onTapped: themes.changeTheme(tile.modelData.mode)
+                        Keys.onUpPressed: options.keysTo(tile.index - 1)
+                        Keys.onLeftPressed: options.keysTo(tile.index - 1)
+                        Keys.onDownPressed: options.keysTo(tile.index + 1)
+                        Keys.onRightPressed: options.keysTo(tile.index + 1)
                     }
                 }
             }

@@ -52,6 +52,9 @@ Window {
         }
     }
 
+    // The keys stay on a control that is shown when the one that held them goes.
+    KeysKeeper { window: root }
+
     // Above every page, the tab bar included.
     CodeObjectOptionsModalHost {}
     ColorSelectionBottomSheetHost {}

@@ -21,6 +21,8 @@ Item {
     // Whether Tab stops on the details chevron; a list whose rows the arrows walk stops on the
     // current row's only.
     property bool detailsKeyStop: true
+    // In such a list, Shift+Tab on the chevron goes back to the list, the stop before it.
+    property bool detailsInKeyList: false
 
     signal tapped()
     signal longPressed()
@@ -118,11 +120,20 @@ Item {
                     onClicked: row.detailsTapped()
                 }
                 KeyTap {
-                    activeFocusOnTab: row.detailsKeyStop
+                    // Stays a stop while it holds the keys: the list takes them off it first when
+                    // another row becomes the one they act on.
+                    activeFocusOnTab: row.detailsKeyStop || activeFocus
                     // Keys that leave it are not kept for it: a list that holds it takes them
                     // itself when they come back.
                     onActiveFocusChanged: if (!activeFocus) focus = false
                     onTapped: row.detailsTapped()
+                    // The list, the focus scope that holds it, takes the keys it lets go.
+                    Keys.onBacktabPressed: event => {
+                        if (row.detailsInKeyList)
+                            focus = false
+                        else
+                            event.accepted = false
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "infrastructure/storage/record_image_cache.h"
 #include "ui/widgets/code_box_texts.h"
 #include "ui/widgets/common_loading_overlay.h"
+#include "ui/widgets/keys_keeper.h"
 #include "ui/widgets/overlay_popups.h"
 #include "ui/widgets/screen_dialogs.h"
 #include "ui/widgets/text_entry.h"
@@ -20,6 +21,7 @@ void exposeWidgetsToQml() {
     qmlRegisterSingletonInstance(module, 1, 0, "ScreenDialogs", &ScreenDialogs::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
+    qmlRegisterType<KeysKeeper>(module, 1, 0, "KeysKeeper");
     // Without state: each engine gets its own.
     qmlRegisterSingletonType<TextEntry>(module, 1, 0, "TextEntry", [](QQmlEngine*, QJSEngine*) -> QObject* {
         return new TextEntry;

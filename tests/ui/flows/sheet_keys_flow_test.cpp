@@ -38,6 +38,14 @@ protected:
     QObject* popup(const char* name) const {
         return harness->root()->findChild<QObject*>(QString::fromLatin1(name));
     }
+    // The app's dialogs, unlike its sheets, give the keys to their first control as they open.
+    static bool opensOnItsFirstControl(const QObject* popup) {
+        for (const QMetaObject* type = popup ? popup->metaObject() : nullptr; type; type = type->superClass()) {
+            if (QByteArray(type->className()).startsWith("CommonAlertDialog"))
+                return true;
+        }
+        return false;
+    }
     bool opened(const char* name) const {
         return test::waitUntil([&] {
             QObject* found = popup(name);
@@ -126,7 +134,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          }},
         {"ratingModal", nothing, [&] { presentRating(); }, {"ratingPictures", "ratingCancel"},
          [&] {
-             pressEach({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+             pressEach({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
              if (auto picked = keysOn(QStringLiteral("ratingPicture_3")); !picked)
                  return picked;
              // The fourth picture asks no opinion: Submit is on and a stop of Tab.
@@ -139,7 +147,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         {"settingsDialog", nothing, [] { ScreenDialogs::instance().show(QStringLiteral("contactsSettings")); },
          {"nativeModalAction0", "nativeModalAction1"},
          [&] {
-             pressEach({Qt::Key_Tab, Qt::Key_Return});
+             press(Qt::Key_Return);
              return closed("settingsDialog") ? ::testing::AssertionSuccess()
                                              : ::testing::AssertionFailure() << "Enter on Cancel left it open";
          }},
@@ -218,7 +226,12 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         sheet.open();
         ASSERT_TRUE(opened(sheet.popup));
         ASSERT_TRUE(drawn(sheet.controls.first()));
-        for (const QString& control : sheet.controls + QStringList{sheet.controls.first()}) {
+        // A dialog opens with the keys on its first control; a sheet with them on none.
+        QStringList round = sheet.controls + QStringList{sheet.controls.first()};
+        if (opensOnItsFirstControl(popup(sheet.popup))) {
+            EXPECT_TRUE(keysOn(round.takeFirst())) << "as it opened";
+        }
+        for (const QString& control : round) {
             press(Qt::Key_Tab);
             EXPECT_TRUE(keysOn(control)) << "after Tab";
         }

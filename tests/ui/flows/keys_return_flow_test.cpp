@@ -1,0 +1,392 @@
+#include "application/history/history_fixture.h"
+#include "ui/flows/flow_fixture.h"
+#include "ui/lottery/lottery_form_screen_params.h"
+
+#include <functional>
+
+namespace {
+
+// The keys as a person with a keyboard sees them: on the control that is outlined, in sight, and
+// never lost when what held them goes away.
+class KeysReturnFlowTest : public test::FlowTest {
+protected:
+    QQuickWindow* window() const { return harness->window(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window(), key, modifiers);
+        QTest::qWait(30);
+    }
+    void backtab() const { press(Qt::Key_Backtab, Qt::ShiftModifier); }
+
+    // The named control that holds the keys: the focused item or the nearest named one above it.
+    QQuickItem* focusedControl() const {
+        QQuickItem* control = window()->activeFocusItem();
+        while (control && control->objectName().isEmpty())
+            control = control->parentItem();
+        return control;
+    }
+    QString focusedName() const {
+        QQuickItem* control = focusedControl();
+        return control ? control->objectName() : QStringLiteral("nothing");
+    }
+    ::testing::AssertionResult keysOn(const QString& name) const {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        test::waitUntil([&] {
+            if (QQuickItem* control = item(name))
+                shown = test::keysShownOn(window(), control);
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    }
+    // Presses the key, at least once, until the named control nearest the keys has this name (a
+    // list's rows share theirs), going at most once round the window.
+    ::testing::AssertionResult pressOnto(const QString& name, Qt::Key key = Qt::Key_Tab) const {
+        QStringList passed;
+        for (int presses = 0; presses < 60; ++presses) {
+            press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            passed << focusedName();
+            if (QQuickItem* control = focusedControl(); control && control->objectName() == name)
+                return test::keysShownOn(window(), control);
+        }
+        return ::testing::AssertionFailure() << "never reached " << name.toStdString() << ", went through "
+                                             << passed.join(QStringLiteral(", ")).toStdString();
+    }
+    // Outlines shown away from the keys: each outline stands in or round the control that holds
+    // them, or round the row or list that holds that control.
+    int strayOutlines() const {
+        QQuickItem* focused = window()->activeFocusItem();
+        int stray = 0;
+        forEachShown(window()->contentItem(), [&](QQuickItem* part) {
+            if (!part->objectName().endsWith(QLatin1String("Focus")) || !part->isVisible())
+                return;
+            QQuickItem* holder = part->parentItem();
+            if (!focused || !(holder == focused || holder->isAncestorOf(focused) || focused->isAncestorOf(part)))
+                ++stray;
+        });
+        return stray;
+    }
+    // The history row whose part holds the keys, or -1.
+    int rowWithTheKeys() const {
+        for (QQuickItem* up = window()->activeFocusItem(); up; up = up->parentItem()) {
+            if (up->objectName().startsWith(QLatin1String("historyRow")))
+                return up->objectName().mid(10).toInt();
+        }
+        return -1;
+    }
+    bool popupOpen(const char* name) const {
+        return test::waitUntil([&] {
+            QObject* found = harness->root()->findChild<QObject*>(QString::fromLatin1(name));
+            return found && found->property("opened").toBool();
+        });
+    }
+    bool popupClosed(const char* name) const {
+        return test::waitUntil([&] {
+            QObject* found = harness->root()->findChild<QObject*>(QString::fromLatin1(name));
+            return !found || !found->property("visible").toBool();
+        });
+    }
+    void storeRows(int count) const {
+        auto scans = locator.get<ScanRecordRepository>();
+        for (int row = 0; row < count; ++row)
+            test::waitFor(scans->save(test::text(QStringLiteral("row-%1").arg(row), QStringLiteral("row %1").arg(row),
+                                                 DateTime::local(2026, 3, 20 - row, 9))));
+    }
+    ::testing::AssertionResult history() const {
+        if (auto tab = tap(QStringLiteral("tabItem1")); !tab)
+            return tab;
+        return drawn(QStringLiteral("historyRow2"));
+    }
+};
+
+// Tab from the list stops on its current row's chevron, whichever row the arrows or a visit to a
+// result left current, and Shift+Tab from the tab bar stops there too; one outline shows.
+TEST_P(KeysReturnFlowTest, TheHistorysChevronStopIsTheCurrentRowsEitherWay) {
+    storeRows(4);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(history());
+    const auto chevronOfRow = [&](int row) -> ::testing::AssertionResult {
+        if (focusedName() != QLatin1String("codeBoxDetails"))
+            return ::testing::AssertionFailure() << "the keys are on " << focusedName().toStdString();
+        if (auto outlined = test::keysShownOn(window(), focusedControl()); !outlined)
+            return outlined;
+        if (rowWithTheKeys() != row)
+            return ::testing::AssertionFailure() << "the keys are on row " << rowWithTheKeys() << "'s chevron, not on row " << row << "'s";
+        if (strayOutlines() != 0)
+            return ::testing::AssertionFailure() << strayOutlines() << " outlines show away from the keys";
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(pressOnto(QStringLiteral("codeBoxDetails")));
+    ASSERT_TRUE(chevronOfRow(0));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_TRUE(keysOn(QStringLiteral("historyList")));
+    EXPECT_EQ(item(QStringLiteral("historyList"))->property("currentIndex").toInt(), 2);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(chevronOfRow(2));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(popupOpen("codeOptionsSheet"));
+    pressEscape();
+    ASSERT_TRUE(popupClosed("codeOptionsSheet"));
+    EXPECT_TRUE(chevronOfRow(2));
+
+    // Row 3 opened by Enter, then back by Escape.
+    backtab();
+    ASSERT_TRUE(keysOn(QStringLiteral("historyList")));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    ASSERT_TRUE(drawn(QStringLiteral("resultCloseButton")));
+    pressEscape();
+    ASSERT_TRUE(at(QStringLiteral("/history")));
+    ASSERT_TRUE(keysOn(QStringLiteral("historyList")));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(chevronOfRow(3));
+
+    // Shift+Tab from the filters goes round by the app bar and the tab bar to the chevron, then the list.
+    ASSERT_TRUE(pressOnto(QStringLiteral("historyFilter0")));
+    ASSERT_TRUE(pressOnto(QStringLiteral("codeBoxDetails"), Qt::Key_Backtab));
+    EXPECT_TRUE(chevronOfRow(3));
+    backtab();
+    EXPECT_TRUE(keysOn(QStringLiteral("historyList")));
+    EXPECT_EQ(strayOutlines(), 0);
+}
+
+// The Appearance page's options: Tab reaches them, the arrows move within them and Enter or Space
+// takes the one with the keys.
+TEST_P(KeysReturnFlowTest, TheAppearanceOptionsAreReachedMovedThroughAndTakenFromTheKeys) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(tap(QStringLiteral("tabItem4")));
+    ASSERT_TRUE(tap(QStringLiteral("settingsThemes")));
+    ASSERT_TRUE(at(QStringLiteral("/settings/themes")));
+    ASSERT_TRUE(drawn(QStringLiteral("themeTile_system")));
+    auto* themes = item(QStringLiteral("page:/settings/themes"))->property("model").value<QObject*>();
+    ASSERT_TRUE(themes);
+    const auto mode = [&](const char* expected) {
+        return test::waitUntil([&] { return themes->property("mode").toString() == QLatin1String(expected); });
+    };
+
+    ASSERT_TRUE(pressOnto(QStringLiteral("themeKeys_light")));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(keysOn(QStringLiteral("themeKeys_dark")));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(keysOn(QStringLiteral("themeKeys_system")));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(keysOn(QStringLiteral("themeKeys_system")));
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(keysOn(QStringLiteral("themeKeys_light")));
+    press(Qt::Key_Right);
+    ASSERT_TRUE(keysOn(QStringLiteral("themeKeys_dark")));
+    const bool darkFirst = GetParam() == ThemeMode::dark;
+    press(darkFirst ? Qt::Key_Up : Qt::Key_Down);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(mode(darkFirst ? "light" : "system"));
+    press(darkFirst ? Qt::Key_Down : Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(mode("dark"));
+    EXPECT_TRUE(keysOn(QStringLiteral("themeKeys_dark")));
+    ASSERT_TRUE(pressOnto(QStringLiteral("themesBack"), Qt::Key_Backtab));
+}
+
+// When what held the keys goes (a banner, a mode, a page, a pop-up and the page under it), the
+// keys go back to the control that held them before, outlined and in sight.
+TEST_P(KeysReturnFlowTest, TheKeysGoBackWhenWhatHeldThemGoesAway) {
+    storeRows(3);
+    ASSERT_TRUE(start());
+    const struct Case {
+        const char* what;
+        std::function<::testing::AssertionResult()> closeIt;
+        const char* keysBackOn;
+    } cases[] = {
+        {"the Multi banner by its X",
+         [&] {
+             if (auto multi = tap(QStringLiteral("ScanScreenTabButtonMulti")); !multi)
+                 return multi;
+             if (auto help = pressOnto(QStringLiteral("helpButton")); !help)
+                 return help;
+             if (auto close = pressOnto(QStringLiteral("batchToastClose")); !close)
+                 return close;
+             press(Qt::Key_Return);
+             return ::testing::AssertionSuccess();
+         },
+         "helpButton"},
+        {"the history's selection by Done",
+         [&] {
+             if (auto shown = history(); !shown)
+                 return shown;
+             if (auto select = pressOnto(QStringLiteral("historyLeading")); !select)
+                 return select;
+             press(Qt::Key_Return);
+             if (auto done = pressOnto(QStringLiteral("historyDone")); !done)
+                 return done;
+             press(Qt::Key_Return);
+             return ::testing::AssertionSuccess();
+         },
+         "historyLeading"},
+        {"the history's search by Escape",
+         [&] {
+             if (auto search = pressOnto(QStringLiteral("historySearchAction")); !search)
+                 return search;
+             press(Qt::Key_Return);
+             if (auto field = keysOn(QStringLiteral("historySearchField")); !field)
+                 return field;
+             harness->typeText(QStringLiteral("row"));
+             pressEscape();
+             return ::testing::AssertionSuccess();
+         },
+         "historySearchAction"},
+        {"a changed form by \"Yes, leave\"",
+         [&] {
+             if (auto creation = tap(QStringLiteral("tabItem3")); !creation)
+                 return creation;
+             if (auto tile = pressOnto(QStringLiteral("createCode_barcodeEan13")); !tile)
+                 return tile;
+             press(Qt::Key_Return);
+             if (auto form = at(QStringLiteral("/code-creation-menu/code-creation")); !form)
+                 return form;
+             if (auto field = tap(QStringLiteral("formFieldInput")); !field)
+                 return field;
+             harness->typeText(QStringLiteral("123"));
+             pressEscape();
+             if (!popupOpen("leaveCreationDialog"))
+                 return ::testing::AssertionFailure() << "no leave dialog";
+             if (auto leave = pressOnto(QStringLiteral("leaveCreationLeave")); !leave)
+                 return leave;
+             press(Qt::Key_Return);
+             return at(QStringLiteral("/code-creation-menu"));
+         },
+         "createCode_barcodeEan13"},
+        {"the licences by their Back",
+         [&] {
+             if (auto settings = tap(QStringLiteral("tabItem4")); !settings)
+                 return settings;
+             if (auto licences = pressOnto(QStringLiteral("settingsLicenses")); !licences)
+                 return licences;
+             press(Qt::Key_Return);
+             if (auto list = drawn(QStringLiteral("licensesBack")); !list)
+                 return list;
+             if (auto list = pressOnto(QStringLiteral("licensesList")); !list)
+                 return list;
+             if (auto back = pressOnto(QStringLiteral("licensesBack")); !back)
+                 return back;
+             press(Qt::Key_Return);
+             return at(QStringLiteral("/settings"));
+         },
+         "settingsLicenses"},
+        {"the image detail by its Back arrow",
+         [&] {
+             if (auto camera = tap(QStringLiteral("tabItem0")); !camera)
+                 return camera;
+             if (auto result = scanAQrCode(); !result)
+                 return result;
+             if (auto picture = drawn(QStringLiteral("qrCodeImageBox")); !picture)
+                 return picture;
+             if (auto picture = pressOnto(QStringLiteral("qrCodeImageBox")); !picture)
+                 return picture;
+             press(Qt::Key_Return);
+             if (auto detail = drawn(QStringLiteral("imageDetailBack")); !detail)
+                 return detail;
+             if (auto back = pressOnto(QStringLiteral("imageDetailBack")); !back)
+                 return back;
+             press(Qt::Key_Return);
+             return at(QStringLiteral("/code-result"));
+         },
+         "qrCodeImageBox"},
+        {"the image detail by Escape after its share sheet",
+         [&] {
+             press(Qt::Key_Return);
+             if (auto detail = drawn(QStringLiteral("exportOption_text")); !detail)
+                 return detail;
+             if (auto text = pressOnto(QStringLiteral("exportOption_text")); !text)
+                 return text;
+             press(Qt::Key_Space);
+             if (!popupOpen("shareSheet"))
+                 return ::testing::AssertionFailure() << "no share sheet";
+             pressEscape();
+             if (!popupClosed("shareSheet"))
+                 return ::testing::AssertionFailure() << "the share sheet stayed";
+             pressEscape();
+             return at(QStringLiteral("/code-result"));
+         },
+         "qrCodeImageBox"},
+    };
+    for (const Case& closing : cases) {
+        SCOPED_TRACE(closing.what);
+        ASSERT_TRUE(closing.closeIt());
+        EXPECT_TRUE(keysOn(QString::fromLatin1(closing.keysBackOn)));
+        EXPECT_EQ(strayOutlines(), 0);
+    }
+}
+
+// A dialog opens with the keys on a button, the one that loses nothing where there is a choice:
+// Enter at once answers it.
+TEST_P(KeysReturnFlowTest, EveryDialogOpensWithTheKeysOnAButton) {
+    storeRows(1);
+    ASSERT_TRUE(start());
+    const struct Case {
+        const char* dialog;
+        std::function<::testing::AssertionResult()> openIt;
+        const char* button;
+        std::function<::testing::AssertionResult()> afterEnter;
+    } cases[] = {
+        {"historyDeleteDialog",
+         [&] {
+             if (auto shown = tap(QStringLiteral("tabItem1")); !shown)
+                 return shown;
+             if (auto select = tap(QStringLiteral("historyLeading")); !select)
+                 return select;
+             if (auto row = tap(QStringLiteral("historyRow0")); !row)
+                 return row;
+             return tap(QStringLiteral("selectionDelete"));
+         },
+         "historyDeleteCancel",
+         [&] {
+             auto kept = drawn(QStringLiteral("historyRow0"));
+             pressEscape();
+             return kept;
+         }},
+        {"leaveCreationDialog",
+         [&] {
+             if (auto creation = tap(QStringLiteral("tabItem3")); !creation)
+                 return creation;
+             if (auto tile = tap(QStringLiteral("createCode_barcodeEan13")); !tile)
+                 return tile;
+             if (auto field = tap(QStringLiteral("formFieldInput")); !field)
+                 return field;
+             harness->typeText(QStringLiteral("123"));
+             pressEscape();
+             return ::testing::AssertionSuccess();
+         },
+         "leaveCreationCancel", [&] { return at(QStringLiteral("/code-creation-menu/code-creation")); }},
+        // Opened again, after Enter took its button.
+        {"leaveCreationDialog",
+         [&] {
+             pressEscape();
+             return ::testing::AssertionSuccess();
+         },
+         "leaveCreationCancel", [&] { return at(QStringLiteral("/code-creation-menu/code-creation")); }},
+        {"lotteryErrorDialog",
+         [&] {
+             AppRouter::instance().go(QStringLiteral("/lottery-camera/lottery-form-screen"),
+                                      QVariant::fromValue(LotteryFormScreenParams{.isManualEntry = true}));
+             if (auto form = drawn(QStringLiteral("lotteryFormClose")); !form)
+                 return form;
+             QMetaObject::invokeMethod(shown<QObject>(QStringLiteral("lotteryFormViewModel")), "unknownErrorRequested");
+             return ::testing::AssertionSuccess();
+         },
+         "lotteryErrorOk", [&] { return drawn(QStringLiteral("lotteryFormClose")); }},
+    };
+    for (const Case& dialog : cases) {
+        SCOPED_TRACE(dialog.dialog);
+        ASSERT_TRUE(dialog.openIt());
+        ASSERT_TRUE(popupOpen(dialog.dialog));
+        EXPECT_TRUE(keysOn(QString::fromLatin1(dialog.button)));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(popupClosed(dialog.dialog));
+        EXPECT_TRUE(dialog.afterEnter());
+    }
+}
+
+TIVORA_FLOWS_IN_BOTH_THEMES(KeysReturnFlowTest);
+
+}  // namespace
