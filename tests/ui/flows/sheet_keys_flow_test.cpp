@@ -1,4 +1,5 @@
 #include "application/creation/colours/qr_colour_preferences.h"
+#include "support/captured_log.h"
 #include "support/themed_screenshots.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/lottery/lottery_camera_screen_view_model.h"
@@ -283,6 +284,29 @@ TEST_P(SheetKeysFlowTest, TheCountrySearchTakesWhatIsTypedAtOnceAndDownOutlinesT
         ASSERT_TRUE(closed("countryPickerSheet"));
         EXPECT_EQ(item(QStringLiteral("phoneCallingCode"))->property("text").toString(), QString::fromLatin1(c.callingCode));
     }
+}
+
+// A search that matches no country leaves an empty list, which takes no keys: Down, Tab, Enter
+// and Space leave them in the search, where typing and Backspace go on.
+TEST_P(SheetKeysFlowTest, AnEmptyCountryListTakesNoKeysAndTypingStaysInTheSearch) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(openVCardForm());
+    clickInto("vcard_phoneNumber");
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(opened("countryPickerSheet"));
+    const test::CapturedLog log;
+    harness->typeText(QStringLiteral("qqq"));
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("countryList"))->property("count").toInt() == 0; }));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace}) {
+        press(key);
+        EXPECT_TRUE(keysOn(QStringLiteral("countrySearchField"))) << "after key " << key;
+    }
+    harness->typeText(QStringLiteral("x"));
+    EXPECT_EQ(item(QStringLiteral("countrySearchField"))->property("text").toString(), QStringLiteral("qqqx"));
+    EXPECT_TRUE(popup("countryPickerSheet")->property("opened").toBool());
+    EXPECT_FALSE(log.contains(QStringLiteral("TypeError")));
+    pressEscape();
+    ASSERT_TRUE(closed("countryPickerSheet"));
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(SheetKeysFlowTest);
