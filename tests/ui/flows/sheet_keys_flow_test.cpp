@@ -309,6 +309,32 @@ TEST_P(SheetKeysFlowTest, AnEmptyCountryListTakesNoKeysAndTypingStaysInTheSearch
     ASSERT_TRUE(closed("countryPickerSheet"));
 }
 
+// Dragged by its handle, the colour sheet follows the pointer whole, its size kept, and a drag far
+// enough closes it.
+TEST_P(SheetKeysFlowTest, TheColourSheetFollowsADragDownWholeAndCloses) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(openSettings());
+    ASSERT_TRUE(tap(QStringLiteral("settingsColors")));
+    ASSERT_TRUE(opened("colorSelectionSheet"));
+    ASSERT_TRUE(drawn(QStringLiteral("colorSheetSave")));
+    const test::CapturedLog log;
+    QQuickItem* handle = item(QStringLiteral("colorSheetHandle"));
+    QQuickItem* save = item(QStringLiteral("colorSheetSave"));
+    const auto middle = [](QQuickItem* part) { return part->mapToScene(QPointF(part->width() / 2, part->height() / 2)); };
+    const qreal apart = middle(save).y() - middle(handle).y();
+    QPoint at = middle(handle).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 8; ++step) {
+        at.ry() += 20;
+        QTest::mouseMove(window(), at, 10);
+        EXPECT_NEAR(middle(handle).y(), at.y(), 1);
+        EXPECT_NEAR(middle(save).y() - middle(handle).y(), apart, 1);
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(closed("colorSelectionSheet"));
+    EXPECT_FALSE(log.contains(QStringLiteral("Binding loop")));
+}
+
 TIVORA_FLOWS_IN_BOTH_THEMES(SheetKeysFlowTest);
 
 }  // namespace

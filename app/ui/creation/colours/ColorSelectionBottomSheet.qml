@@ -186,10 +186,13 @@ Item {
             target: null
             xAxis.enabled: false
             // Measured in the window: the handler's own offset moves with the sheet it moves.
-            onCentroidChanged: if (active) dragged = centroid.scenePosition.y - centroid.scenePressPosition.y
+            function follow() { dragged = centroid.scenePosition.y - centroid.scenePressPosition.y }
+            onCentroidChanged: if (active) follow()
             onActiveChanged: {
-                if (active)
+                if (active) {
+                    follow()
                     return
+                }
                 if (dragged > 80)
                     sheet.close()
                 dragged = 0
