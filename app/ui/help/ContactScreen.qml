@@ -42,15 +42,15 @@ Rectangle {
         anchors.bottomMargin: 16
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
         contentHeight: body.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        // The page's margins lie within the clip, where the outlines round the reasons are drawn.
         Column {
             id: body
-            width: scroller.width
+            x: 16
+            width: scroller.width - 32
             spacing: 0
 
             Text {

@@ -164,7 +164,24 @@ void LotteryRowsViewModel::enter(int row, int field) {
     else if (row + 1 < rows_.size())
         moveFocus(row + 1, 0);
     else
+        submitOrShowTheMissing();
+}
+
+void LotteryRowsViewModel::submitOrShowTheMissing() {
+    validate();
+    refresh();
+    if (!errorMessage_) {
         Q_EMIT submitted();
+        return;
+    }
+    for (int row = 0; row < rows_.size(); ++row) {
+        for (int field = 0; field < fieldsPerRow; ++field) {
+            if (rows_[row][field].text.trimmed().isEmpty()) {
+                moveFocus(row, field);
+                return;
+            }
+        }
+    }
 }
 
 void LotteryRowsViewModel::arrive(bool forward) {

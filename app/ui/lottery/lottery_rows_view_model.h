@@ -60,7 +60,8 @@ public:
     Q_INVOKABLE void setFocused(int row, int field, bool focused);
     // Tab and Shift+Tab: the focus goes to the next or the previous field, round the rows.
     Q_INVOKABLE void tab(int row, int field, bool forward);
-    // Enter: the focus goes to the next field; from the last one the rows are submitted.
+    // Enter: the focus goes to the next field; from the last one the rows are validated and
+    // submitted, or, with a number missing, the focus goes to the first missing one.
     Q_INVOKABLE void enter(int row, int field);
     // The keys come in from the controls around the rows: going on, to the first field; going back,
     // to the last.
@@ -80,7 +81,7 @@ Q_SIGNALS:
     // Where the focus goes; (-1, -1) takes it from every field. A field reached going on has its
     // digits selected, so that typing replaces them; one reached by deleting keeps its caret.
     void focusRequested(int row, int field, bool selectDigits);
-    // Enter in the last field.
+    // Enter in the last field of complete rows.
     void submitted();
 
 private:
@@ -95,6 +96,7 @@ private:
     std::optional<int> value(int row, int field) const;
     void append(const QList<std::optional<int>>& values);
     void validate();
+    void submitOrShowTheMissing();
     void report() const;
     void refresh();
     void moveFocus(int row, int field, bool selectDigits = true);

@@ -68,8 +68,10 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onTapped: box.valueTapped(index)
                 }
+                // Round corners as tight as a line of text, which they would otherwise cut into.
                 KeyTap {
                     enabled: box.tappable
+                    radius: 4
                     onTapped: box.valueTapped(index)
                 }
             }

@@ -48,11 +48,21 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: item.tapped()
+        onClicked: {
+            // The keys on a tab come along to the one clicked, as Enter there would leave them.
+            for (let up = item.Window.activeFocusItem; up; up = up.parent) {
+                if (up === item.parent) {
+                    keys.forceActiveFocus(Qt.MouseFocusReason)
+                    break
+                }
+            }
+            item.tapped()
+        }
     }
 
     // The tab fills the bar to the window's edges: its outline stands within it.
     KeyTap {
+        id: keys
         outset: -2
         onTapped: item.tapped()
     }

@@ -19,17 +19,23 @@ ListView {
     onCountChanged: keepARowCurrent()
     onCurrentIndexChanged: Qt.callLater(keepARowCurrent)
 
-    // Reached by the keys after the wheel scrolled it, it shows the row they act on.
+    // Reached by the keys after the wheel scrolled it, it shows the row they act on; the window
+    // getting the keys back leaves it where the wheel put it.
+    property bool keysLeftWithTheWindow: false
     onActiveFocusChanged: {
-        if (!activeFocus)
+        const arrived = activeFocus && !keysLeftWithTheWindow
+        keysLeftWithTheWindow = !activeFocus && !Window.active
+        if (!arrived)
             return
         keepARowCurrent()
         if (currentIndex >= 0)
             positionViewAtIndex(currentIndex, ListView.Contain)
     }
+    readonly property bool windowActive: Window.active
+    onWindowActiveChanged: if (windowActive) keysLeftWithTheWindow = false
 
     function take() {
-        if (currentIndex >= 0)
+        if (currentIndex >= 0 && currentIndex < count)
             rowTaken(currentIndex)
     }
 

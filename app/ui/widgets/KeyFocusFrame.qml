@@ -2,8 +2,9 @@ import QtQuick
 import Tivora.Theme
 
 // The outline around a control, 3 outside its edges, while it holds the keyboard's focus; it
-// stands in the control or beside it. As it shows, every list or page that holds it scrolls just
-// enough to bring it into view, so the keys are never on a control out of sight.
+// stands in the control or beside it. As the keys come to the control, every list or page that
+// holds it scrolls just enough to bring it into view, so the keys are never on a control out of
+// sight; the window getting the keys back leaves the page where the wheel put it meanwhile.
 Rectangle {
     id: frame
 
@@ -19,7 +20,16 @@ Rectangle {
     border.color: Theme.primary
     visible: control.activeFocus
 
-    onVisibleChanged: if (visible) Qt.callLater(reveal)
+    // Hidden as the window lost the keys, it shows again as the window gets them back.
+    property bool hiddenWithTheWindow: false
+    onVisibleChanged: {
+        if (visible && !hiddenWithTheWindow)
+            Qt.callLater(reveal)
+        hiddenWithTheWindow = !visible && !Window.active
+    }
+    // Once the window has the keys again they are somewhere: a later showing is theirs coming here.
+    readonly property bool windowActive: Window.active
+    onWindowActiveChanged: if (windowActive) hiddenWithTheWindow = false
 
     function reveal() {
         if (!visible)

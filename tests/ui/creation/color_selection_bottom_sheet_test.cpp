@@ -9,6 +9,7 @@
 #include "infrastructure/storage/record_image_paths.h"
 #include "ui/creation/colours/color_selection_bottom_sheet.h"
 #include "../result/result_screen_fixture.h"
+#include "support/captured_log.h"
 #include "support/themed_screenshots.h"
 #include "support/wheel_scrolling.h"
 
@@ -283,6 +284,7 @@ TEST_F(ColorSelectionSheetTest, TheCreationFormGetsBothPaletteColoursAndNothingI
 
 TEST_F(ColorSelectionSheetTest, CancelATapOutsideAndADragDownCloseWithoutSavingAndLogTheExitOnce) {
     loadHost();
+    const test::CapturedLog log;
     for (const QString& way : {QStringLiteral("cancel"), QStringLiteral("outside"), QStringLiteral("drag")}) {
         analytics->events.clear();
         locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
@@ -300,12 +302,15 @@ TEST_F(ColorSelectionSheetTest, CancelATapOutsideAndADragDownCloseWithoutSavingA
                 at.ry() += 20;
                 QTest::mouseMove(harness.window(), at, 10);
             }
+            // The sheet follows the pointer whole.
+            EXPECT_NEAR(handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).y(), at.y(), 1);
             QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, at);
         }
         ASSERT_TRUE(sheetGone()) << way.toStdString();
         EXPECT_EQ(eventNames(), QStringList{QStringLiteral("exit_screen_customize_qr")}) << way.toStdString();
         EXPECT_FALSE(storage->readString(QrColourPreferences::foregroundKey));
     }
+    EXPECT_FALSE(log.contains(QStringLiteral("Binding loop"))) << log.messages().join('\n').toStdString();
 }
 
 TEST_F(ColorSelectionSheetTest, ThePreselectedColoursAreScrolledIntoView) {

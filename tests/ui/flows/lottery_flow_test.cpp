@@ -115,6 +115,45 @@ TEST_P(LotteryFlowTest, TabSelectsAFullNumberAndTheRowButtonsTakeClicksBesideThe
     EXPECT_EQ(item(QStringLiteral("lotteryRowCount"))->property("text").toString(), QStringLiteral("2"));
 }
 
+// Enter in the last number with a number missing checks nothing: it shows the error, as a click
+// outside would, and puts the keys on the first missing number, where typing fills it.
+TEST_P(LotteryFlowTest, EnterInTheLastNumberWithANumberMissingShowsTheErrorAndGoesToTheFirstMissing) {
+    ASSERT_TRUE(start());
+    AppRouter::instance().go(cameraLocation);
+    auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    ASSERT_TRUE(camera);
+    const struct {
+        // Typed into the fields from the first, one by one; a gap is left empty.
+        QStringList typed;
+        const char* firstMissing;
+    } cases[] = {
+        {{}, "lotteryInput_0_0"},
+        {{"01", "02", "", "04", "05", "6"}, "lotteryInput_0_2"},
+        {{"01", "02", "03", "04", "", "6"}, "lotteryInput_0_4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstMissing);
+        camera->enterManually();
+        ASSERT_TRUE(at(QStringLiteral("/lottery-camera/lottery-form-screen")));
+        for (int field = 0; field < c.typed.size(); ++field) {
+            if (c.typed[field].isEmpty())
+                continue;
+            ASSERT_TRUE(tap(QStringLiteral("lotteryField_0_%1").arg(field)));
+            harness->typeText(c.typed[field]);
+        }
+        ASSERT_TRUE(tap(QStringLiteral("lotteryField_0_5")));
+        EXPECT_FALSE(item(QStringLiteral("lotteryRowsError"))->isVisible());
+        QTest::keyClick(harness->window(), Qt::Key_Return);
+        EXPECT_TRUE(drawn(QStringLiteral("lotteryRowsErrorText")));
+        EXPECT_TRUE(test::keysShownOn(harness->window(), item(QString::fromLatin1(c.firstMissing))));
+        harness->typeText(QStringLiteral("9"));
+        EXPECT_EQ(item(QString::fromLatin1(c.firstMissing))->property("text").toString(), QStringLiteral("9"));
+        EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/lottery-camera/lottery-form-screen"));
+        ASSERT_TRUE(tap(QStringLiteral("lotteryFormClose")));
+        ASSERT_TRUE(at(cameraLocation));
+    }
+}
+
 // With no camera the lottery camera's black says so and its shutter takes nothing.
 TEST_P(LotteryFlowTest, WithoutACameraTheShutterStaysOnTheCamera) {
     ASSERT_TRUE(start());

@@ -1,6 +1,12 @@
+#include "support/code_pictures.h"
+#include "support/settle.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/lottery/lottery_camera_screen_view_model.h"
 
+#include <QLineF>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -53,6 +59,17 @@ protected:
                 return on << " (after Tab)";
         }
         return ::testing::AssertionSuccess();
+    }
+    // The outline shown in the control or in a part of it.
+    static QQuickItem* shownOutline(QQuickItem* control) {
+        QList<QQuickItem*> parts = control->childItems();
+        while (!parts.isEmpty()) {
+            QQuickItem* part = parts.takeFirst();
+            if (part->isVisible() && part->objectName().endsWith(QLatin1String("Focus")))
+                return part;
+            parts += part->childItems();
+        }
+        return nullptr;
     }
     template <class Model>
     Model* pageModel(const char* page) const {
@@ -156,6 +173,129 @@ TEST_P(PageKeysFlowTest, EveryTabAndAControlOfEachPageAreTakenFromTheKeys) {
             press(key);
         ASSERT_TRUE(step.then());
     }
+}
+
+// The keys stay on a control while the wheel scrolls it out of sight and another window has the
+// keys for a while: back in this window, the page and the list stay where the wheel left them.
+TEST_P(PageKeysFlowTest, AVisitToAnotherWindowLeavesThePageWhereTheWheelScrolledIt) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(tap(QStringLiteral("tabItem4")));
+    const struct {
+        const char* page;
+        const char* control;
+        // What the wheel turns: the control itself, or the page that holds it.
+        bool scrollsItself;
+    } places[] = {
+        {"settingsLicenses", "licensesList", true},
+        {"settingsHelp", "helpItem_0", false},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.control);
+        ASSERT_TRUE(tap(QString::fromLatin1(place.page)));
+        ASSERT_TRUE(tabTo(QString::fromLatin1(place.control)));
+        QQuickItem* control = item(QString::fromLatin1(place.control));
+        QQuickItem* scroller = control;
+        while (!place.scrollsItself && scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        ASSERT_TRUE(scroller);
+        QQuickItem* outlined = window()->activeFocusItem();
+        for (int notch = 0; notch < 10; ++notch)
+            test::turnWheel(scroller, -120);
+        ASSERT_TRUE(test::waitUntil([&] { return !test::whollyInside(shownOutline(control), scroller); }));
+        const qreal scrolled = scroller->property("contentY").toReal();
+
+        QWindow other;
+        other.resize(200, 200);
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(test::waitUntil([&] { return !outlined->hasActiveFocus(); }));
+        window()->requestActivate();
+        ASSERT_TRUE(test::waitUntil([&] { return outlined->hasActiveFocus(); }));
+        test::settle();
+        EXPECT_EQ(scroller->property("contentY").toReal(), scrolled);
+
+        // The keys moving on show the control they reach.
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(keysOn(QString::fromLatin1(place.control)));
+        EXPECT_LT(scroller->property("contentY").toReal(), scrolled);
+        pressEscape();
+        ASSERT_TRUE(at(QStringLiteral("/settings")));
+    }
+}
+
+// The outline round the control with the keys shows whole, cut by no clipping item above it, and
+// leaves the text it surrounds clear: the text lies within the line's inner edge, round corners
+// included.
+TEST_P(PageKeysFlowTest, AnOutlineIsDrawnWholeAndLeavesItsTextClear) {
+    ASSERT_TRUE(start());
+    const auto toContact = [&] {
+        for (const char* step : {"tabItem4", "settingsHelp", "helpContact"}) {
+            if (auto tapped = tap(QString::fromLatin1(step)); !tapped)
+                return tapped;
+        }
+        return at(QStringLiteral("/settings/help/contact"));
+    };
+    const auto toLinkResult = [&] {
+        AppRouter::instance().go(QStringLiteral("/camera"));
+        showTheCamera(test::savePicture(test::pictureWithQrCode(QStringLiteral("https://tivora.example/read"), QSize(320, 240),
+                                                                QPoint(160, 120)),
+                                        pictures.path(), QStringLiteral("link.png")));
+        auto result = at(QStringLiteral("/code-result"));
+        showTheCamera(pictures.filePath(QStringLiteral("blank.png")));
+        return result;
+    };
+    const struct {
+        const char* place;
+        std::function<::testing::AssertionResult()> prepare;
+        // The control Tab stops on, and whether it is a text that the outline must leave clear.
+        const char* control;
+        bool text;
+    } places[] = {
+        {"the first contact reason", toContact, "contactReason_0", false},
+        {"the second contact reason", [] { return ::testing::AssertionSuccess(); }, "contactReason_1", false},
+        {"a link's value", toLinkResult, "resultBoxValue0", true},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.place);
+        ASSERT_TRUE(place.prepare());
+        ASSERT_TRUE(tabTo(QString::fromLatin1(place.control)));
+        QQuickItem* control = item(QString::fromLatin1(place.control));
+        QQuickItem* frame = shownOutline(control);
+        ASSERT_TRUE(frame);
+        const QRectF outline = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        for (QQuickItem* up = frame->parentItem(); up; up = up->parentItem()) {
+            const QRectF shown = up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).adjusted(-0.5, -0.5, 0.5, 0.5);
+            EXPECT_TRUE(!up->clip() || shown.contains(outline)) << "cut by " << up->metaObject()->className() << " "
+                                                                 << up->objectName().toStdString();
+        }
+        if (!place.text)
+            continue;
+        const qreal line = frame->property("border").value<QObject*>()->property("width").toReal();
+        const QRectF inner = outline.adjusted(line, line, -line, -line);
+        const qreal corner = std::max<qreal>(0, frame->property("radius").toReal() - line);
+        const QRectF text = control->mapRectToScene(
+            QRectF(0, 0, control->property("contentWidth").toReal(), control->property("contentHeight").toReal()));
+        for (const QPointF& point : {text.topLeft(), text.topRight(), text.bottomLeft(), text.bottomRight()}) {
+            const QPointF centre(std::clamp(point.x(), inner.left() + corner, inner.right() - corner),
+                                 std::clamp(point.y(), inner.top() + corner, inner.bottom() - corner));
+            EXPECT_TRUE(inner.contains(point) && QLineF(centre, point).length() <= corner)
+                << "the outline crosses the text at " << point.x() << ", " << point.y();
+        }
+    }
+}
+
+// With the keys on a tab, a click on another tab takes them there, outlined; none stays on the
+// tab they left.
+TEST_P(PageKeysFlowTest, AClickOnATabTakesTheKeysFromTheTabThatHadThem) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(tabTo(QStringLiteral("tabItem1")));
+    ASSERT_TRUE(tap(QStringLiteral("tabItem3")));
+    ASSERT_TRUE(at(QStringLiteral("/code-creation-menu")));
+    EXPECT_TRUE(keysOn(QStringLiteral("tabItem3")));
+    EXPECT_FALSE(shownOutline(item(QStringLiteral("tabItem1"))));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(keysOn(QStringLiteral("tabItem4")));
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(PageKeysFlowTest);

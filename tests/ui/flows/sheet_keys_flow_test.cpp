@@ -1,4 +1,5 @@
 #include "application/creation/colours/qr_colour_preferences.h"
+#include "support/captured_log.h"
 #include "support/themed_screenshots.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/lottery/lottery_camera_screen_view_model.h"
@@ -296,6 +297,55 @@ TEST_P(SheetKeysFlowTest, TheCountrySearchTakesWhatIsTypedAtOnceAndDownOutlinesT
         ASSERT_TRUE(closed("countryPickerSheet"));
         EXPECT_EQ(item(QStringLiteral("phoneCallingCode"))->property("text").toString(), QString::fromLatin1(c.callingCode));
     }
+}
+
+// A search that matches no country leaves an empty list, which takes no keys: Down, Tab, Enter
+// and Space leave them in the search, where typing and Backspace go on.
+TEST_P(SheetKeysFlowTest, AnEmptyCountryListTakesNoKeysAndTypingStaysInTheSearch) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(openVCardForm());
+    clickInto("vcard_phoneNumber");
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(opened("countryPickerSheet"));
+    const test::CapturedLog log;
+    harness->typeText(QStringLiteral("qqq"));
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("countryList"))->property("count").toInt() == 0; }));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace}) {
+        press(key);
+        EXPECT_TRUE(keysOn(QStringLiteral("countrySearchField"))) << "after key " << key;
+    }
+    harness->typeText(QStringLiteral("x"));
+    EXPECT_EQ(item(QStringLiteral("countrySearchField"))->property("text").toString(), QStringLiteral("qqqx"));
+    EXPECT_TRUE(popup("countryPickerSheet")->property("opened").toBool());
+    EXPECT_FALSE(log.contains(QStringLiteral("TypeError")));
+    pressEscape();
+    ASSERT_TRUE(closed("countryPickerSheet"));
+}
+
+// Dragged by its handle, the colour sheet follows the pointer whole, its size kept, and a drag far
+// enough closes it.
+TEST_P(SheetKeysFlowTest, TheColourSheetFollowsADragDownWholeAndCloses) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(openSettings());
+    ASSERT_TRUE(tap(QStringLiteral("settingsColors")));
+    ASSERT_TRUE(opened("colorSelectionSheet"));
+    ASSERT_TRUE(drawn(QStringLiteral("colorSheetSave")));
+    const test::CapturedLog log;
+    QQuickItem* handle = item(QStringLiteral("colorSheetHandle"));
+    QQuickItem* save = item(QStringLiteral("colorSheetSave"));
+    const auto middle = [](QQuickItem* part) { return part->mapToScene(QPointF(part->width() / 2, part->height() / 2)); };
+    const qreal apart = middle(save).y() - middle(handle).y();
+    QPoint at = middle(handle).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 8; ++step) {
+        at.ry() += 20;
+        QTest::mouseMove(window(), at, 10);
+        EXPECT_NEAR(middle(handle).y(), at.y(), 1);
+        EXPECT_NEAR(middle(save).y() - middle(handle).y(), apart, 1);
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(closed("colorSelectionSheet"));
+    EXPECT_FALSE(log.contains(QStringLiteral("Binding loop")));
 }
 
 TIVORA_FLOWS_IN_BOTH_THEMES(SheetKeysFlowTest);

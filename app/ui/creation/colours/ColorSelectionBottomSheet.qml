@@ -31,7 +31,7 @@ Item {
 
         parent: Overlay.overlay
         x: 0
-        y: (parent ? parent.height - height : 0) + Math.max(0, dragArea.dragged)
+        y: parent ? parent.height - height : 0
         width: parent ? parent.width : 390
         modal: true
         dim: true
@@ -43,7 +43,12 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.6)
         }
 
+        // Dragged down, the sheet follows the pointer whole: a pop-up moved past the window's
+        // edge would be cut to fit it.
+        readonly property Translate dragShift: Translate { y: Math.max(0, dragArea.dragged) }
+
         background: Rectangle {
+            transform: sheet.dragShift
             color: Theme.surfaceBright
             radius: 8
 
@@ -57,6 +62,7 @@ Item {
 
         contentItem: Column {
             id: content
+            transform: sheet.dragShift
             focus: true
 
             FocusArrows { area: content }
@@ -179,10 +185,14 @@ Item {
             property real dragged: 0
             target: null
             xAxis.enabled: false
-            onTranslationChanged: if (active) dragged = translation.y
+            // Measured in the window: the handler's own offset moves with the sheet it moves.
+            function follow() { dragged = centroid.scenePosition.y - centroid.scenePressPosition.y }
+            onCentroidChanged: if (active) follow()
             onActiveChanged: {
-                if (active)
+                if (active) {
+                    follow()
                     return
+                }
                 if (dragged > 80)
                     sheet.close()
                 dragged = 0

@@ -91,6 +91,8 @@ Popup {
             clip: true
             topMargin: 8
             model: CountryListModel { id: countries }
+            // With no match the keys stay in the search, where typing is of use.
+            activeFocusOnTab: count > 0
             onRowTaken: index => itemAtIndex(index).pick()
 
             Text {
