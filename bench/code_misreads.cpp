@@ -7,7 +7,8 @@
 // here as photos show them, small on a printed box or curved around a can, where readers can take
 // bars of about 2 pixels per module for another valid number; the boxes also as print and optics
 // show them: a halftone screen of the ink, board under it, a lens's disc blur, ink spreading into
-// the board, and all of these at once. For each reader and damage: how many
+// the board, and all of these at once. Undamaged, the samples come with EAN-13 book covers drawn
+// small and a little out of focus. For each reader and damage: how many
 // pictures it reads right, how many it misreads (another text or symbology, or a code where there
 // is none) and on how many it reads nothing; after the table, the totals and each misread of the
 // app's detector. A misread retail code shows another product, which is worse than no read. The
@@ -538,18 +539,64 @@ const std::vector<Picture>& curvedLabels() {
     return drawn;
 }
 
+// EAN-13 numbers of books (978 or 979 first) on covers, in a frame of 480 × 320: 1.8 to 2.2 pixels
+// per module, level or turned by up to 3 degrees, a little out of focus.
+const std::vector<Picture>& bookCovers() {
+    static const std::vector<Picture> drawn = [] {
+        std::vector<Picture> pictures;
+        QRandomGenerator random(23);
+        for (int cover = 0; cover < 400; ++cover) {
+            QString digits = random.bounded(4) == 0 ? QStringLiteral("979") : QStringLiteral("978");
+            while (digits.size() < 12)
+                digits.append(QChar(u'0' + random.bounded(10)));
+            const ReadCodeResponse number(BarcodeCheckDigits::addChecksumToCode(digits, true, false),
+                                          CodeSymbologies::EAN_13);
+            const Bars modules = *retailBars(number);
+            const double pixelsPerModule = 1.8 + 0.4 * random.generateDouble();
+            const double width = double(modules.size()) * pixelsPerModule;
+            const double degrees = cover % 2 == 0 ? 0 : 3 * (2 * random.generateDouble() - 1);
+            const QPointF middle(240 + random.bounded(60) - 30, 160 + random.bounded(40) - 20);
+            const QTransform back = QTransform()
+                                        .translate(middle.x(), middle.y())
+                                        .rotate(degrees)
+                                        .translate(-width / 2, -width * 0.3)
+                                        .scale(pixelsPerModule, width * 0.6)
+                                        .inverted();
+            const QImage picture = test::printedRetailCode(
+                {480, 320}, modules, 40 + random.bounded(180),
+                [&back](QPointF point) { return std::optional(back.map(point)); });
+            const QImage soft = blurred(picture, 0.6 + 0.3 * random.generateDouble());
+            pictures.push_back(drawnPicture(number, QStringLiteral("%1ppm-cover").arg(pixelsPerModule, 0, 'f', 2),
+                                            asPhotographed(soft, random)));
+        }
+        return pictures;
+    }();
+    return drawn;
+}
+
+// The samples, and book covers as a phone shows them.
+const std::vector<Picture>& cleanPictures() {
+    static const std::vector<Picture> all = [] {
+        std::vector<Picture> pictures = samplePictures();
+        pictures.insert(pictures.end(), bookCovers().begin(), bookCovers().end());
+        return pictures;
+    }();
+    return all;
+}
+
 QImage undamaged(const QImage& picture, QRandomGenerator&) { return picture; }
 
 struct Damage {
     const char* name;
     std::function<QImage(const QImage&, QRandomGenerator&)> apply;
-    // The pictures damaged: the samples, or retail codes drawn as real photos show them.
+    // The pictures damaged: the samples, with or without book covers, or retail codes drawn as real
+    // photos show them.
     const std::vector<Picture>& (*pictures)() = samplePictures;
 };
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
-        {"clean", undamaged},
+        {"clean", undamaged, cleanPictures},
         {"blur_1", [](const QImage& picture, QRandomGenerator&) { return blurred(picture, pixelScale(picture)); }},
         {"blur_2",
          [](const QImage& picture, QRandomGenerator&) { return blurred(picture, 2.0 * pixelScale(picture)); }},

@@ -1,6 +1,5 @@
 #include "infrastructure/scanner/code_detector.h"
 
-#include "domain/codes/retail_symbol_modules.h"
 #include "infrastructure/scanner/code_like_pattern.h"
 #include "infrastructure/scanner/retail_bars_check.h"
 #include "infrastructure/scanner/sharpened_picture.h"
@@ -94,26 +93,15 @@ std::optional<ReadCodeResponse> codeOf(const std::optional<ZxingRead>& read) {
 // slanted code misread by ZBar shows only a few.
 constexpr int trustedZbarScanLines = 8;
 
-// Under this many pixels per module, ZBar decodes soft print alike on many lines as another valid
-// number: its read stands alone only where the bars bear it out.
-constexpr double finePixelsPerModule = 2.5;
-
-// A ZBar hit to return at once, or none, keeping for confirmation a retail read on too few lines,
-// whose lines cross only part of the bars (ZBar can join the halves of an EAN-13 that it decoded
-// on different lines) or whose fine bars do not bear it out. A read that the bars contradict is
-// dropped.
+// A ZBar hit to return at once, or none, keeping for confirmation a retail read on too few lines or
+// whose lines cross only part of the bars: ZBar can join the halves of an EAN-13 that it decoded
+// on different lines.
 std::optional<ReadCodeResponse> zbarHit(const std::optional<ZbarRead>& read, const LuminanceImage& picture,
                                         ReadSource source, UnconfirmedReads& unconfirmed) {
     if (!read)
         return std::nullopt;
-    if (!isRetail(read->code.symbology()))
-        return read->code;
-    const BarsVerdict verdict = barsVerdictOnRead(picture, read->line, read->code);
-    if (verdict == BarsVerdict::Contradict)
-        return std::nullopt;
-    const bool fine = read->line.length() < finePixelsPerModule * retailSymbolModules(read->code.symbology());
-    if (read->scanLines >= trustedZbarScanLines && lineMayHoldTheSymbol(picture, read->line, read->code) &&
-        (!fine || verdict == BarsVerdict::BearOut))
+    if (!isRetail(read->code.symbology()) ||
+        (read->scanLines >= trustedZbarScanLines && lineMayHoldTheSymbol(picture, read->line, read->code)))
         return read->code;
     return unconfirmed.confirm(read->code, source);
 }
@@ -144,6 +132,9 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
     const auto zxingOn = [this](const LuminanceImage& copy, const LuminanceImage& picture) {
         return uncontradicted(zxing_.readCheckingLines(copy), copy, picture);
     };
+    const auto zbarOn = [this](const LuminanceImage& picture) {
+        return uncontradicted(zbar_.readCountingLines(picture), picture, picture);
+    };
     const auto oneLineOn = [this, &image](const LuminanceImage& copy) {
         return codeOf(uncontradicted(zxing_.readRetailOnOneLine(copy), copy, image));
     };
@@ -160,15 +151,14 @@ std::optional<ReadCodeResponse> CodeDetector::detect(const LuminanceImage& image
         if (auto hit = zxingHit(zxingOn(LuminanceImage::of(larger), image), ReadSource::Larger, unconfirmed))
             return hit;
     }
-    if (auto hit = zbarHit(zbar_.readCountingLines(image), image, ReadSource::Zbar, unconfirmed))
+    if (auto hit = zbarHit(zbarOn(image), image, ReadSource::Zbar, unconfirmed))
         return hit;
     const QImage negative = inverted(image);
     const LuminanceImage negativeView = LuminanceImage::of(negative);
     if (auto hit = zxingHit(zxingOn(negativeView, negativeView), ReadSource::Negative, unconfirmed))
         return hit;
     if (effort_ == DetectionEffort::Photo) {
-        if (auto hit =
-                zbarHit(zbar_.readCountingLines(negativeView), negativeView, ReadSource::ZbarOnNegative, unconfirmed))
+        if (auto hit = zbarHit(zbarOn(negativeView), negativeView, ReadSource::ZbarOnNegative, unconfirmed))
             return hit;
     }
     // A small picture's retail code may have a blurred pixel or less per bar: sharpened, then

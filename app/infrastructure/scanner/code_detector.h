@@ -22,8 +22,7 @@ enum class DetectionEffort { CameraFrame, Photo };
 // modules skips every retry. A misread retail code names another product, which is worse than no
 // read: a retail read that few scan lines give counts only once a read of another copy agrees, and
 // none counts where its number, re-drawn as bars, fits the bars on its line clearly worse than
-// other digits would. ZBar misreads soft bars of under 2.5 pixels per module alike on many lines:
-// such a read stands alone only where the re-drawn bars bear it out.
+// other digits would.
 class CodeDetector {
 public:
     explicit CodeDetector(DetectionEffort effort);

@@ -146,23 +146,23 @@ bool lineMayHoldTheSymbol(const LuminanceImage& image, const ScanLine& line, con
     return true;
 }
 
-BarsVerdict barsVerdictOnRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
+bool barsContradictRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
     const auto bars = retailBars(read);
     if (!bars)
-        return BarsVerdict::CannotTell;
+        return false;
     const int modules = int(bars->size());
     const double length = line.length();
     if (length < modules)
-        return BarsVerdict::CannotTell;
+        return false;
     const auto profile = Profile::along(image, line, 3 * length / modules + 4);
     if (!profile)
-        return BarsVerdict::CannotTell;
+        return false;
     const Overlay overlay = bestOverlay(*profile, *bars, length);
     // Bars that fit this loosely put the line in doubt rather than the number.
     if (overlay.correlation < 0.7)
-        return BarsVerdict::CannotTell;
+        return false;
     if (barsBesideTheSymbol(*profile, *bars, overlay))
-        return BarsVerdict::Contradict;
+        return true;
     const Span all{0, profile->values.size()};
     const double contrast = fitOver(*profile, *bars, overlay.edges, overlay.sigma, all).contrast;
     int doubtfulDigits = 0;
@@ -187,7 +187,7 @@ BarsVerdict barsVerdictOnRead(const LuminanceImage& image, const ScanLine& line,
         // A misread changes two digits at least, as the check digit must still match: one digit
         // that is clearly another, or two that likely are, contradict the read.
         if (3 * otherMisfit < ownMisfit || (2 * otherMisfit < ownMisfit && ++doubtfulDigits == 2))
-            return BarsVerdict::Contradict;
+            return true;
     }
-    return BarsVerdict::BearOut;
+    return false;
 }

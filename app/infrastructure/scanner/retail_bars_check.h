@@ -11,20 +11,14 @@
 // none for another symbology or a number the writer refuses.
 std::optional<Bars> retailBars(const ReadCodeResponse& read);
 
-// What the bars on a line say of a retail read: at about 2 pixels per module a reader can take
-// blurred bars for another valid number. The number is re-drawn as bars and laid over the line
-// where it fits best, as a camera shows them (in pixels, blurred, squeezed by a slant or a curve).
-// They contradict the read when another digit's bars fit those of its digits far better, or when
-// bars lie in its quiet zone; they bear it out when they fit closely and contradict nothing. A
-// line with less than a pixel per module, one that leaves the picture, bars that fit the line too
-// loosely or too blurred to tell digits apart cannot tell.
-enum class BarsVerdict { BearOut, Contradict, CannotTell };
-
-BarsVerdict barsVerdictOnRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read);
-
-inline bool barsContradictRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read) {
-    return barsVerdictOnRead(image, line, read) == BarsVerdict::Contradict;
-}
+// Whether the bars on the line contradict a retail read: at about 2 pixels per module a reader can
+// take blurred bars for another valid number. The number is re-drawn as bars and laid over the
+// line where it fits best, as a camera shows them (in pixels, blurred, squeezed by a slant or a
+// curve); the read is contradicted when another digit's bars fit those of its digits far better,
+// or when bars lie in its quiet zone. A line with less than a pixel per module, one that leaves the
+// picture, bars that fit the line too loosely or too blurred to tell digits apart contradict
+// nothing.
+bool barsContradictRead(const LuminanceImage& image, const ScanLine& line, const ReadCodeResponse& read);
 
 // Whether the line may hold the whole symbol read: a pixel per module or more, or a shorter line
 // that ends at light quiet zones, as a small symbol's does; a line across part of the bars has

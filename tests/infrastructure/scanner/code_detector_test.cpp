@@ -157,8 +157,7 @@ std::optional<ReadCodeResponse> codeOf(const std::optional<ZxingRead>& read) {
 
 // A retail code printed level on a box in a frame of 480 × 320, as a sharp photo shows it, its bars
 // 0.6 times as high as the code is wide.
-QImage printedOnABox(const ReadCodeResponse& code, double pixelsPerModule, double left, double blur,
-                     const test::PrintFlaws& flaws = {}) {
+QImage printedOnABox(const ReadCodeResponse& code, double pixelsPerModule, double left, double blur) {
     const Bars modules = *retailBars(code);
     const double width = double(modules.size()) * pixelsPerModule;
     const double top = 160 - width * 0.3;
@@ -167,7 +166,7 @@ QImage printedOnABox(const ReadCodeResponse& code, double pixelsPerModule, doubl
         [&](QPointF point) {
             return std::optional(QPointF((point.x() - left) / pixelsPerModule, (point.y() - top) / (width * 0.6)));
         },
-        blur, flaws);
+        blur);
 }
 
 // A retail code on a label around a can seen from the front, in a frame of 240 × 240: the code
@@ -193,10 +192,8 @@ QImage labelOnACan(const ReadCodeResponse& code, double pixelsPerModule, double 
 
 // Damaged retail codes that read as another valid number, another product: two neighbouring scan
 // lines across a turned or slanted code agree on wrong bars, three do across a steeply slanted one,
-// one scan line across a code scaled down finds another UPC-E, both readers find other numbers
-// across sharp codes of under 2 pixels per module, printed level on a box or curved around a can,
-// and ZBar finds another number alike on many lines across soft halftone print, whose bars fit
-// that number too loosely to tell.
+// one scan line across a code scaled down finds another UPC-E, and both readers find other numbers
+// across sharp codes of under 2 pixels per module, printed level on a box or curved around a can.
 // The detector gives the right number or none.
 TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage turnedUpca = warpedSample("upca-2/14.png", turnedAboutTheMiddle(-6, 240));
@@ -219,8 +216,6 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
     const QImage otherSmallUpca =
         printedOnABox({QStringLiteral("478843989651"), CodeSymbologies::UPCA}, 1.6061, 165.5959, 0.7719);
     const QImage sharpenedSmallUpca = sharpenedPicture(LuminanceImage::of(otherSmallUpca), 2, 1.0);
-    const QImage halftoneUpca = printedOnABox({QStringLiteral("039559101043"), CodeSymbologies::UPCA}, 2.1489,
-                                              105.5516, 0.8533, {.dotPeriod = 1.0275, .dotCoverage = 0.7658});
     const QImage upceOnACan =
         labelOnACan({QStringLiteral("06009953"), CodeSymbologies::UPCE}, 1.8025, 121.0043, 0.5889, 0.4552);
     struct Case {
@@ -256,10 +251,6 @@ TEST(CodeDetectorTest, ReadsNoOtherNumberFromADamagedRetailCode) {
              sharpenedSmallUpca.scaled(960, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))),
          {QStringLiteral("5420844980651"), CodeSymbologies::EAN_13},
          {QStringLiteral("478843989651"), CodeSymbologies::UPCA}},
-        {"UPC-A printed small in halftone, soft: ZBar alike on many lines", halftoneUpca,
-         ZbarCodeReader().read(LuminanceImage::of(halftoneUpca)),
-         {QStringLiteral("2038758101043"), CodeSymbologies::EAN_13},
-         {QStringLiteral("039559101043"), CodeSymbologies::UPCA}},
         {"UPC-E on a can", upceOnACan, ZxingCodeReader().read(LuminanceImage::of(upceOnACan)),
          {QStringLiteral("10002957"), CodeSymbologies::UPCE},
          {QStringLiteral("06009953"), CodeSymbologies::UPCE}},

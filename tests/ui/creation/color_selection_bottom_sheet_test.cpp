@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -341,8 +342,14 @@ TEST_F(ColorSelectionSheetTest, TheMouseWheelScrollsThePaletteRows) {
     loadHost();
     locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
     ASSERT_TRUE(openedSheet());
-    QTest::qWait(300);
     const QStringList lists{QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")};
+    // The rows make their swatches beyond the view while the loop is idle.
+    ASSERT_TRUE(test::waitUntil([&] {
+        return item(QStringLiteral("colorSheetQr"))->isVisible() &&
+               std::all_of(lists.begin(), lists.end(), [&](const QString& list) {
+                   return harness.find<QQuickItem>(list + QStringLiteral("_9")) != nullptr;
+               });
+    }));
     const auto whollyShown = [&](const QString& list, int index) {
         return test::whollyInside(swatchFill(list, index), item(list));
     };
@@ -376,7 +383,7 @@ TEST_F(ColorSelectionSheetTest, TabIntoAWheeledPaletteRowShowsTheColourItOutline
     loadHost();
     locator.get<ColourSheetOpener>()->open(Uuid::generate(), CodeObjectDataSource::settings, [] {});
     ASSERT_TRUE(openedSheet());
-    QTest::qWait(300);
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("colorSheetQr"))->isVisible(); }));
     QQuickWindow* window = harness.window();
     for (const QString& list : {QStringLiteral("foregroundColors"), QStringLiteral("backgroundColors")}) {
         for (int i = 0; i < 10; ++i)

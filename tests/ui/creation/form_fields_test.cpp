@@ -12,6 +12,7 @@
 #include "resources/l10n/intl.h"
 #include "resources/l10n/localizations.h"
 #include "support/captured_log.h"
+#include "support/picker_wheels.h"
 #include "support/qml_harness.h"
 #include "support/without_feature_library.h"
 #include "ui/creation/fields/country_list_model.h"
@@ -312,8 +313,8 @@ TEST_F(FormFieldsTest, AWheelNotchTurnsEachDateWheelOneItem) {
     harness.click(inputOf("dateField"));
     auto* popup = item("dateField")->property("popup").value<QObject*>();
     ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
-    QTest::qWait(300);
     auto* wheels = popup->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(test::waitUntil([&] { return test::wheelsAtRest(wheels); }));
     const auto turn = [&](QQuickItem* wheel, int angle) {
         const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
         QWheelEvent event(at, harness.window()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,

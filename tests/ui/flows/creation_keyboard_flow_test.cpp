@@ -1,6 +1,7 @@
 #include "application/creation/forms/form_control.h"
 #include "domain/creation/forms/form_date_text.h"
 #include "resources/l10n/intl.h"
+#include "support/picker_wheels.h"
 #include "ui/flows/flow_fixture.h"
 
 #include <QClipboard>
@@ -477,7 +478,7 @@ TEST_P(CreationKeyboardFlowTest, TheKeysOpenTurnAndConfirmTheWheelPickers) {
         EXPECT_TRUE(test::drawnAndUsable(harness->window(), markedWheels().first()));
         for (const Step& step : c.keys)
             press(step.key, step.modifiers);
-        QTest::qWait(300);
+        ASSERT_TRUE(test::waitUntil([&] { return test::wheelsAtRest(popup->property("contentItem").value<QQuickItem*>()); }));
         ASSERT_EQ(markedWheels().size(), 1);
         QQuickItem* marked = markedWheels().first();
         EXPECT_EQ(marked->objectName(), QString::fromLatin1(c.markedWheel));

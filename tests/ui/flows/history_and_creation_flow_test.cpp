@@ -64,7 +64,6 @@ TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultTheSearchTakesTheKey
     EXPECT_TRUE(drawn(QStringLiteral("historySearchAction")));
 
     pressEscape();
-    QTest::qWait(300);
     EXPECT_TRUE(at(QStringLiteral("/history")));
     EXPECT_TRUE(drawn(QStringLiteral("historyRow0")));
 }

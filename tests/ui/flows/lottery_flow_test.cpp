@@ -167,7 +167,6 @@ TEST_P(LotteryFlowTest, WithoutACameraTheShutterStaysOnTheCamera) {
     QQuickItem* shutter = item(QStringLiteral("lotteryShutter"));
     EXPECT_LT(shutter->opacity(), 1.0);
     harness->click(shutter);
-    QTest::qWait(300);
     EXPECT_EQ(AppRouter::instance().location(), cameraLocation);
     EXPECT_TRUE(drawn(QStringLiteral("noCameraFound")));
 }

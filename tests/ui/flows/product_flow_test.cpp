@@ -169,7 +169,6 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheWaitForTheBatchsLookups) {
     auto* camera = collectTheRetailCode();
     ASSERT_TRUE(camera);
     ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
-    QTest::qWait(1000);
     const int collected = camera->batchItemCount();
     camera->batchDone();
     ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
