@@ -6,6 +6,8 @@
 #include "domain/backend/firebase_functions_exception.h"
 #include "domain/backend/functions_not_configured_exception.h"
 #include "domain/lottery/no_internet_connection_error.h"
+#include "infrastructure/storage/box_store_exception.h"
+#include "infrastructure/storage/file_access_exception.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ QString reasonOf(HttpError::Kind kind) {
     return QStringLiteral("a failed request");
 }
 
+QString noRoom() {
+    return QStringLiteral("no room left on the disk");
+}
+
 }  // namespace
 
 std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) {
@@ -46,6 +52,14 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("no backend is configured");
     } catch (const NoInternetConnectionError&) {
         return QStringLiteral("offline");
+    } catch (const FileAccessException& error) {
+        if (error.noRoom())
+            return noRoom();
+        return std::nullopt;
+    } catch (const BoxStoreException& error) {
+        if (error.noRoom())
+            return noRoom();
+        return std::nullopt;
     } catch (const HttpError& error) {
         return reasonOf(error.kind());
     } catch (const FirebaseFunctionsException& error) {

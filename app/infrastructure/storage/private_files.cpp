@@ -24,8 +24,12 @@ namespace {
 constexpr auto ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-[[noreturn]] void fail(const QString& action, const QString& path, const QString& reason) {
-    throw FileAccessException(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason));
+[[noreturn]] void fail(const QString& action, const QString& path, const QString& reason, bool noRoom = false) {
+    throw FileAccessException(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason), noRoom);
+}
+
+[[noreturn]] void failWithError(const QString& action, const QString& path, int error) {
+    fail(action, path, systemError(error), isNoRoomError(error));
 }
 
 // Folders this process has already created and kept to the user: writes into them skip that step.
@@ -65,12 +69,12 @@ bool writeReplacing(const QString& path, const QByteArray& bytes) {
     if (descriptor < 0) {
         if (errno == ENOENT)
             return false;
-        fail(QStringLiteral("write"), path, systemError(errno));
+        failWithError(QStringLiteral("write"), path, errno);
     }
     const auto abandon = [&](int error) {
         ::close(descriptor);
         ::unlink(temporary.constData());
-        fail(QStringLiteral("write"), path, systemError(error));
+        failWithError(QStringLiteral("write"), path, error);
     };
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t result = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
@@ -83,12 +87,12 @@ bool writeReplacing(const QString& path, const QByteArray& bytes) {
         abandon(errno);
     if (::close(descriptor) != 0) {
         ::unlink(temporary.constData());
-        fail(QStringLiteral("write"), path, systemError(errno));
+        failWithError(QStringLiteral("write"), path, errno);
     }
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        fail(QStringLiteral("write"), path, systemError(error));
+        failWithError(QStringLiteral("write"), path, error);
     }
     return true;
 }
@@ -124,7 +128,7 @@ QByteArray read(const QString& path) {
         throw FileAccessException(error.message());
     }
     if (!bytes)
-        fail(QStringLiteral("read"), path, systemError(ENOENT));
+        failWithError(QStringLiteral("read"), path, ENOENT);
     return *bytes;
 }
 
@@ -137,7 +141,7 @@ void write(const QString& path, const QByteArray& bytes) {
     preparedFolders().forget(folder);
     preparedFolders().ensure(folder);
     if (!writeReplacing(path, bytes))
-        fail(QStringLiteral("write"), path, systemError(ENOENT));
+        failWithError(QStringLiteral("write"), path, ENOENT);
 }
 
 void copy(const QString& from, const QString& to) {

@@ -1,6 +1,7 @@
 #include "infrastructure/storage/sqlite_database.h"
 
 #include "infrastructure/storage/damaged_box_exception.h"
+#include "platform/files/system_error.h"
 
 #include <QStringList>
 
@@ -61,5 +62,6 @@ void SqliteDatabase::fail(const QString& action) const {
     const int code = sqlite3_errcode(handle_) & 0xFF;
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
         throw DamagedBoxException(message);
-    throw BoxStoreException(message);
+    const bool noRoom = code == SQLITE_FULL || (code == SQLITE_IOERR && isNoRoomError(sqlite3_system_errno(handle_)));
+    throw BoxStoreException(message, noRoom);
 }

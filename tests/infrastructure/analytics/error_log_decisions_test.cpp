@@ -6,8 +6,13 @@
 #include "fakes/fake_firebase_auth.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/backend/rest_functions_service.h"
+#include "infrastructure/storage/box_store_exception.h"
+#include "infrastructure/storage/file_access_exception.h"
+#include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/sqlite_database.h"
 #include "support/captured_log.h"
 #include "support/endless_answer_server.h"
+#include "support/file_size_limit.h"
 #include "support/fake_http_server.h"
 #include "support/settle.h"
 #include "support/tls_refusing_server.h"
@@ -15,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -56,6 +64,19 @@ std::exception_ptr redirectLoopFailure(test::FakeHttpServer& server) {
     return {};
 }
 
+// What a write of the given size into the folder throws while the disk takes no more than 16 KB.
+std::exception_ptr fullDiskFailure(const std::function<void()>& write) {
+    const test::FileSizeLimit full(16 * 1024);
+    EXPECT_TRUE(full.isActive());
+    try {
+        write();
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the write went through";
+    return {};
+}
+
 // A crash report is written for a fault of the app only. Every request that got no usable answer
 // is logged once with its true cause, and only a server that cannot be reached is called offline.
 TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
@@ -67,6 +88,9 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         test::FakeHttpServer gone;
         closedPort = gone.port();
     }
+    const QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("picture.png"));
+    const QString store = folder.filePath(QStringLiteral("ScanRecord.db"));
     const QString refusingOrigin = refusing.url().toString().chopped(1);
     const struct {
         const char* name;
@@ -90,6 +114,15 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         {"a server that cannot be reached",
          lookupFailure(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort)), false,
          QStringLiteral("not reported (offline): RestFunctionsException: Connection refused")},
+        {"a picture the full disk cannot take",
+         fullDiskFailure([&] { PrivateFiles::write(picture, QByteArray(64 * 1024, 'x')); }), false,
+         QStringLiteral("not reported (no room left on the disk): FileAccessException: Cannot write %1").arg(picture)},
+        {"a record the full disk cannot take",
+         fullDiskFailure([&] {
+             SqliteDatabase(store, {"PRAGMA journal_mode=WAL", "CREATE TABLE entries(value BLOB)",
+                                    "INSERT INTO entries VALUES (zeroblob(65536))"});
+         }),
+         false, QStringLiteral("not reported (no room left on the disk): BoxStoreException: ")},
         {"an error answer of the backend",
          std::make_exception_ptr(RestFunctionsException(QStringLiteral("internal"), QStringLiteral("no id in the answer"))),
          true, QStringLiteral("RestFunctionsException: no id in the answer")},
