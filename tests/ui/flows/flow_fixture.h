@@ -64,6 +64,24 @@ protected:
         locator.reset();
     }
 
+    QQuickWindow* window() const { return harness->window(); }
+    // A key pressed on the window, then a moment for what it starts.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window(), key, modifiers);
+        QTest::qWait(30);
+    }
+    // The named control that holds the keys: the focused item or the nearest named one above it.
+    QQuickItem* focusedControl() const {
+        QQuickItem* control = window()->activeFocusItem();
+        while (control && control->objectName().isEmpty())
+            control = control->parentItem();
+        return control;
+    }
+    QString focusedName() const {
+        QQuickItem* control = focusedControl();
+        return control ? control->objectName() : QStringLiteral("nothing");
+    }
+
     QString cameraPicture() const { return pictures.filePath(QStringLiteral("camera.png")); }
 
     // Puts another picture in front of the camera; it reads the file anew for each frame.

@@ -10,24 +10,8 @@ namespace {
 // never lost when what held them goes away.
 class KeysReturnFlowTest : public test::FlowTest {
 protected:
-    QQuickWindow* window() const { return harness->window(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        QTest::keyClick(window(), key, modifiers);
-        QTest::qWait(30);
-    }
     void backtab() const { press(Qt::Key_Backtab, Qt::ShiftModifier); }
 
-    // The named control that holds the keys: the focused item or the nearest named one above it.
-    QQuickItem* focusedControl() const {
-        QQuickItem* control = window()->activeFocusItem();
-        while (control && control->objectName().isEmpty())
-            control = control->parentItem();
-        return control;
-    }
-    QString focusedName() const {
-        QQuickItem* control = focusedControl();
-        return control ? control->objectName() : QStringLiteral("nothing");
-    }
     ::testing::AssertionResult keysOn(const QString& name) const {
         ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
         test::waitUntil([&] {

@@ -15,19 +15,6 @@ namespace {
 // reaches each control in reading order, outlined, and Enter or Space takes it.
 class PageKeysFlowTest : public test::FlowTest {
 protected:
-    QQuickWindow* window() const { return harness->window(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        QTest::keyClick(window(), key, modifiers);
-        QTest::qWait(30);
-    }
-    QString focusedName() const {
-        QQuickItem* focused = window()->activeFocusItem();
-        for (QQuickItem* up = focused; up; up = up->parentItem()) {
-            if (!up->objectName().isEmpty())
-                return up->objectName();
-        }
-        return QStringLiteral("nothing");
-    }
     ::testing::AssertionResult keysOn(const QString& name) const {
         ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
         test::waitUntil([&] {
@@ -315,13 +302,6 @@ protected:
     };
 
 
-    // The named control that holds the keys: the focused item or the nearest named one above it.
-    QQuickItem* focusedControl() const {
-        QQuickItem* control = window()->activeFocusItem();
-        while (control && control->objectName().isEmpty())
-            control = control->parentItem();
-        return control;
-    }
 
     // Presses Tab at least once until the named control nearest the keys is this one (not a control
     // inside it, as a list's row), going at most once round the window.

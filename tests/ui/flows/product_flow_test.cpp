@@ -1,10 +1,10 @@
 #include "support/fake_http_server.h"
+#include "support/large_picture.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/scanner/camera_screen_view_model.h"
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
-#include <QBuffer>
 #include <QQuickItem>
 
 namespace {
@@ -186,12 +186,7 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheWaitForTheBatchsLookups) {
 // through the window opens its pictures, where the stored one gives way to the code image and the
 // links show the product icon, on the pages and on their thumbnails.
 TEST_P(ProductFlowTest, AClickOnAnOffersPicturesOpensThemEachShownOrWithItsPlaceholder) {
-    QImage picture(200, 200, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const QByteArray png = test::largePng(QSize(200, 200), Qt::darkCyan);
     const QString cut = backend.url(QStringLiteral("/pictures/cut.png")).toString();
     const QString missing = backend.url(QStringLiteral("/pictures/missing.png")).toString();
     backend.setHandler([&](const test::RecordedRequest& request) {

@@ -27,11 +27,6 @@ protected:
         std::function<::testing::AssertionResult()> take;
     };
 
-    QQuickWindow* window() const { return harness->window(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        QTest::keyClick(window(), key, modifiers);
-        QTest::qWait(30);
-    }
     void pressEach(std::initializer_list<Qt::Key> keys) const {
         for (Qt::Key key : keys)
             press(key);
