@@ -188,7 +188,10 @@ TEST_P(PageKeysFlowTest, AVisitToAnotherWindowLeavesThePageWhereTheWheelScrolled
         QQuickItem* outlined = window()->activeFocusItem();
         for (int notch = 0; notch < 10; ++notch)
             test::turnWheel(scroller, -120);
-        ASSERT_TRUE(test::waitUntil([&] { return !test::whollyInside(shownOutline(control), scroller); }));
+        // Read where the wheel left it once the page has come to rest.
+        ASSERT_TRUE(test::waitUntil([&] {
+            return !scroller->property("moving").toBool() && !test::whollyInside(shownOutline(control), scroller);
+        }));
         const qreal scrolled = scroller->property("contentY").toReal();
 
         QWindow other;
