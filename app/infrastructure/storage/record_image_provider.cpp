@@ -7,7 +7,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
-#include "ui/utilities/picture_failures.h"
+#include "core/logging/picture_failures.h"
 #include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
 

@@ -3,7 +3,7 @@
 #include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/network/http_client.h"
-#include "ui/utilities/picture_failures.h"
+#include "core/logging/picture_failures.h"
 #include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/utilities/picture_failures.h"
+#include "core/logging/picture_failures.h"
 
 #include <QMutex>
 #include <QMutexLocker>
