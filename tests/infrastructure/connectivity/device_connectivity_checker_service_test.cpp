@@ -19,7 +19,9 @@ protected:
         test::waitUntil([this] { return clock->pendingDelays() == 0; });
     }
 
-    ReachabilityOptions options(milliseconds probeTimeout = milliseconds(300)) const {
+    // Probes of the local server answer at once; the default time limit leaves room for a loaded
+    // machine, and the tests of the limit give their own.
+    ReachabilityOptions options(milliseconds probeTimeout = milliseconds(5000)) const {
         ReachabilityOptions options;
         for (const char* path : {"/resolver", "/echo", "/sample-a", "/sample-b"})
             options.endpoints.append(server.url(QString::fromLatin1(path)));
