@@ -77,18 +77,16 @@ QCoro::Task<> FileCameraController::play(QPointer<FileCameraController> self, in
 }
 
 void FileCameraController::showNextImage() {
-    if (onImage_ && streamed_ && !streamed_->wasRead()) {
-        if (previewSink_)
-            showOnPreview();
-        streamShownImage();
-        return;
-    }
+    // The file of a frame not analysed yet stays in view, read anew: it may have changed meanwhile.
+    if (onImage_ && streamed_ && !streamed_->wasRead())
+        nextImage_ = shownIndex_;
     streamed_ = nullptr;
     // A round without any readable file shows nothing. A file that failed is not read again: a
     // damaged PNG would have the decoder complain on standard error at every frame.
     for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
-        const QString& path = imagePaths_.at(nextImage_);
-        nextImage_ = (nextImage_ + 1) % imagePaths_.size();
+        const qsizetype index = nextImage_;
+        const QString& path = imagePaths_.at(index);
+        nextImage_ = (index + 1) % imagePaths_.size();
         if (unreadable_.contains(path))
             continue;
         QImageReader reader(path);
@@ -99,6 +97,7 @@ void FileCameraController::showNextImage() {
             continue;
         }
         shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
+        shownIndex_ = index;
         if (previewSink_)
             showOnPreview();
         if (onImage_)

@@ -48,6 +48,8 @@ private:
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
     qsizetype nextImage_ = 0;
+    // The file of the image shown.
+    qsizetype shownIndex_ = 0;
     QSet<QString> unreadable_;
     QImage shownImage_;
     QPointer<QObject> previewSink_;

@@ -125,3 +125,29 @@ TEST(FileCameraControllerTest, EveryFileIsReadInTurnWhateverFramesTheReaderLetsG
 
     EXPECT_EQ(readWidths, (QList<int>{110, 120, 130, 100, 110, 120, 130, 100}));
 }
+
+// A file kept in view for the reader is read anew for each frame: what is put in its place
+// meanwhile is what the reader gets, not the picture it replaced.
+TEST(FileCameraControllerTest, AFileKeptInViewShowsWhatWasPutInItsPlace) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    const QString path = test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {100, 100}, {50, 50}),
+                                           folder.path(), QStringLiteral("camera"));
+
+    FileCameraController camera({path}, 100ms);
+    QList<int> readWidths;
+    bool reading = false;
+    test::waitFor(camera.initialize());
+    test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
+        if (reading)
+            readWidths << image->toCameraFrame().width();
+    }));
+    test::advance(*clock, 100ms);
+    test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {140, 100}, {70, 50}), folder.path(),
+                      QStringLiteral("camera"));
+    reading = true;
+    test::advance(*clock, 100ms);
+    test::waitFor(camera.dispose());
+
+    EXPECT_EQ(readWidths, QList<int>{140});
+}
