@@ -81,6 +81,16 @@ protected:
         QQuickItem* control = focusedControl();
         return control ? control->objectName() : QStringLiteral("nothing");
     }
+    // Whether the keys come to the named control, outlined in sight.
+    ::testing::AssertionResult keysOn(const QString& name) const {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        test::waitUntil([&] {
+            if (QQuickItem* control = item(name))
+                shown = test::keysShownOn(window(), control);
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    }
 
     QString cameraPicture() const { return pictures.filePath(QStringLiteral("camera.png")); }
 

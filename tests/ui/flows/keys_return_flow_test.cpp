@@ -12,15 +12,6 @@ class KeysReturnFlowTest : public test::FlowTest {
 protected:
     void backtab() const { press(Qt::Key_Backtab, Qt::ShiftModifier); }
 
-    ::testing::AssertionResult keysOn(const QString& name) const {
-        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
-        test::waitUntil([&] {
-            if (QQuickItem* control = item(name))
-                shown = test::keysShownOn(window(), control);
-            return static_cast<bool>(shown);
-        });
-        return shown;
-    }
     // Presses the key, at least once, until the named control nearest the keys has this name (a
     // list's rows share theirs), going at most once round the window.
     ::testing::AssertionResult pressOnto(const QString& name, Qt::Key key = Qt::Key_Tab) const {

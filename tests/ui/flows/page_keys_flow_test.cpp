@@ -15,15 +15,6 @@ namespace {
 // reaches each control in reading order, outlined, and Enter or Space takes it.
 class PageKeysFlowTest : public test::FlowTest {
 protected:
-    ::testing::AssertionResult keysOn(const QString& name) const {
-        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
-        test::waitUntil([&] {
-            if (QQuickItem* control = item(name))
-                shown = test::keysShownOn(window(), control);
-            return static_cast<bool>(shown);
-        });
-        return shown;
-    }
     // Presses Tab until the keys are on the named control, which is then outlined in sight.
     ::testing::AssertionResult tabTo(const QString& name) const {
         QStringList passed;
