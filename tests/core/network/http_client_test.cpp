@@ -13,9 +13,10 @@ using test::EndlessAnswerServer;
 using test::FakeHttpServer;
 using test::FakeResponse;
 
-HttpError errorOf(HttpClient& client, HttpRequest request) {
+HttpError errorOf(HttpClient& client, HttpRequest request,
+                  std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     try {
-        test::waitFor(client.send(std::move(request)));
+        test::waitFor(client.send(std::move(request)), limit);
     } catch (const HttpError& error) {
         return error;
     }
@@ -226,7 +227,9 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
             request.body = "{\"barcode\":\"4006381333931\"}";
         request.maxBodyBytes = limit;
 
-        const HttpError error = errorOf(client, request);
+        // Inflating and reading the limit's worth takes a while in a sanitizer build on a busy machine;
+        // the request's own time limit still ends a wait for an answer never cut.
+        const HttpError error = errorOf(client, request, request.timeout * 2);
         EXPECT_EQ(error.kind(), HttpError::Kind::bodyTooLarge);
         EXPECT_TRUE(server.waitUntilEnded());
         EXPECT_LT(server.bodyBytesSent(), limit + inFlight);
