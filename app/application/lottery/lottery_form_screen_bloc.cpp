@@ -9,6 +9,7 @@
 #include "domain/ads/full_screen_ad.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
+#include "domain/lottery/lottery_ticket_lookup_error.h"
 #include "domain/lottery/lottery_ticket_quota_exceeded_error.h"
 #include "domain/lottery/no_internet_connection_error.h"
 #include "domain/lottery/retrieve_winning_ticket_service.h"
@@ -73,6 +74,9 @@ QCoro::Task<> LotteryFormScreenBloc::on(LotteryFormCheckTicket) {
         emit(LotteryFormScreenState::error(Kind::hardQuotaExceededError, ticket_));
     } catch (const NoInternetConnectionError&) {
         emit(LotteryFormScreenState::error(Kind::noInternetError, ticket_));
+    } catch (const LotteryTicketLookupError&) {
+        // Logged by the lookup with its cause: once is enough for one failure.
+        emit(LotteryFormScreenState::error(Kind::unknownError, ticket_));
     } catch (...) {
         logError(std::current_exception());
         emit(LotteryFormScreenState::error(Kind::unknownError, ticket_));

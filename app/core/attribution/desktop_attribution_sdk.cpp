@@ -1,7 +1,7 @@
 #include "core/attribution/desktop_attribution_sdk.h"
 
 #include "core/config/service_configuration.h"
-#include "core/errors/app_exception.h"
+#include "core/attribution/invite_link_not_configured.h"
 
 #include <QTimer>
 #include <QUrlQuery>
@@ -70,7 +70,8 @@ QCoro::Task<std::optional<QString>> DesktopAttributionSdk::generateInviteLink(QS
     }
     const QUrl url(base);
     if (base.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https"))
-        throw AppException(QStringLiteral("No invite link: no https invite link or website address is configured"));
+        throw InviteLinkNotConfigured(
+            QStringLiteral("No invite link: no https invite link or website address is configured"));
     QUrl link = url;
     QUrlQuery query(link);
     query.addQueryItem(QStringLiteral("af_channel"), channel);

@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -35,14 +36,19 @@ std::optional<HttpError::Kind> failureOf(const QNetworkReply& reply, int status)
     const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::SslHandshakeFailedError)
         return HttpError::Kind::tls;
-    // Qt could not undo the content encoding of a body that came with a success.
-    if (error == QNetworkReply::UnknownContentError && status >= 200 && status < 300)
-        return HttpError::Kind::undecodable;
-    // A connection dropped mid-answer may still carry a status; it is not an answer.
-    if (status < 200 || error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::UnknownNetworkError ||
-        error == QNetworkReply::ProtocolFailure)
+    if (error == QNetworkReply::ConnectionRefusedError)
+        return HttpError::Kind::refused;
+    // A connection dropped mid-answer may still carry a status; it is not an answer. Qt tells a
+    // server that sent no valid HTTP by the same closed connection.
+    if (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProtocolFailure)
+        return HttpError::Kind::brokenOff;
+    if (status < 200 || error == QNetworkReply::UnknownNetworkError)
         return HttpError::Kind::network;
     return std::nullopt;
+}
+
+bool isSuccess(int status) {
+    return status >= 200 && status < 300;
 }
 
 bool isRedirect(const HttpResponse& response) {
@@ -163,10 +169,18 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
-    // A body whose encoding Qt cannot undo is reported without the reply ever finishing.
-    QObject::connect(raw, &QNetworkReply::errorOccurred, raw, [raw](QNetworkReply::NetworkError error) {
-        if (error == QNetworkReply::UnknownContentError)
-            QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    // The wait ends when the reply finishes, or when Qt reports a body whose encoding it cannot undo:
+    // that reply never finishes, and an abort would fail it a second time. Letting go of it at the
+    // end closes its connection.
+    QTimer ended;
+    ended.setSingleShot(true);
+    bool undecodable = false;
+    QObject::connect(raw, &QNetworkReply::finished, &ended, [&ended] { ended.start(0); });
+    QObject::connect(raw, &QNetworkReply::errorOccurred, &ended, [&](QNetworkReply::NetworkError error) {
+        if (error != QNetworkReply::UnknownContentError)
+            return;
+        undecodable = true;
+        ended.start(0);
     });
     QTimer timer;
     timer.setSingleShot(true);
@@ -176,9 +190,10 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     });
     timer.start(std::chrono::milliseconds(deadline.remainingTime()));
 
-    co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
+    if (!raw->isFinished())
+        co_await qCoro(&ended, &QTimer::timeout);
     timer.stop();
-    if (!timedOut)
+    if (!timedOut && !undecodable)
         take();
 
     // The messages name the origin only: a path or query may carry a token.
@@ -190,8 +205,13 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An error answer is still told by its status, whatever became of its body.
+    if (undecodable && isSuccess(status))
+        throw HttpError(HttpError::Kind::undecodable,
+                        QStringLiteral("%1: %2").arg(originOf(request.url), raw->errorString()));
     if (const std::optional<HttpError::Kind> failure = failureOf(*raw, status)) {
-        if (*failure == HttpError::Kind::network)
+        if (*failure == HttpError::Kind::network || *failure == HttpError::Kind::refused ||
+            *failure == HttpError::Kind::brokenOff)
             throw HttpError(*failure, raw->errorString());
         throw HttpError(*failure, QStringLiteral("%1: %2").arg(originOf(request.url), raw->errorString()));
     }

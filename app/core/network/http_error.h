@@ -8,7 +8,9 @@ public:
     enum class Kind {
         refusedAddress,    // not https, and not plain http to this machine
         timeout,           // no complete answer within the request's time limit
-        network,           // connection refused, dropped, name not resolved …
+        network,           // no route to the server: offline, name not resolved …
+        refused,           // the server's machine refused the connection: nothing listens there
+        brokenOff,         // the server closed the connection without a whole HTTP answer
         tls,               // the secure connection could not be made
         tooManyRedirects,
         refusedRedirect,   // a redirect that would carry the request body to another origin

@@ -35,6 +35,8 @@ QString codeOf(HttpError::Kind kind) {
     case HttpError::Kind::timeout:
         return QStringLiteral("timeout");
     case HttpError::Kind::network:
+    case HttpError::Kind::refused:
+    case HttpError::Kind::brokenOff:
         return QStringLiteral("network-request-failed");
     case HttpError::Kind::refusedAddress:
     case HttpError::Kind::tls:

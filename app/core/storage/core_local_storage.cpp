@@ -21,24 +21,28 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "tivora.preferences")
 
+[[noreturn]] void failToSave(const QString& reason, bool noRoom = false) {
+    throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(reason), noRoom);
+}
+
 // Why the lock could not be taken. QLockFile tells only whether another process holds it, so
 // when it does not, making a file beside it again learns what the system says (a full disk, a
 // folder that cannot be written).
-QString lockFailure(const QLockFile& lock, const QString& lockPath) {
+[[noreturn]] void failToLock(const QLockFile& lock, const QString& lockPath) {
     if (lock.error() == QLockFile::LockFailedError)
-        return QStringLiteral("the file is locked by another process");
+        failToSave(QStringLiteral("the file is locked by another process"));
     const QFileInfo file(lockPath);
     const QString probe = file.fileName() + QStringLiteral(".probe");
     try {
         // As long as what QLockFile writes: its process id, application and host names.
         PrivateFileWriter::write(file.absolutePath(), probe, QByteArray(128, '\n'));
     } catch (const FileWriteException& error) {
-        return QStringLiteral("the lock file cannot be made: %1").arg(error.message());
+        failToSave(QStringLiteral("the lock file cannot be made: %1").arg(error.message()), error.noRoom());
     }
     QFile::remove(QDir(file.absolutePath()).filePath(probe));
-    return QStringLiteral("the lock file cannot be made (%1)")
-        .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                        : QStringLiteral("reason unknown"));
+    failToSave(QStringLiteral("the lock file cannot be made (%1)")
+                   .arg(lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                                   : QStringLiteral("reason unknown")));
 }
 
 }  // namespace
@@ -139,13 +143,13 @@ QJsonObject CoreLocalStorage::storedNow() const {
     try {
         text = RegularFileReader::read(filePath_);
     } catch (const FileReadException& error) {
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+        failToSave(error.message());
     }
     if (!text)
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(*text);
     if (!document.isObject())
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: the file is no longer a JSON object"));
+        failToSave(QStringLiteral("the file is no longer a JSON object"));
     return document.object();
 }
 
@@ -159,11 +163,11 @@ void CoreLocalStorage::save() {
         // QLockFile reads a lock file it finds, which for a pipe would wait for ever.
         RegularFileReader::checkRegularOrAbsent(lockPath);
     } catch (const FileReadException& error) {
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+        failToSave(error.message());
     }
     QLockFile lock(lockPath);
     if (!lock.tryLock(std::chrono::seconds(10)))
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(lockFailure(lock, lockPath)));
+        failToLock(lock, lockPath);
     QJsonObject merged = storedNow();
     for (const QString& key : std::as_const(changed_))
         merged.insert(key, values_.value(key));
@@ -171,7 +175,7 @@ void CoreLocalStorage::save() {
     try {
         PrivateFileWriter::write(file.absolutePath(), file.fileName(), QJsonDocument(merged).toJson(QJsonDocument::Compact));
     } catch (const FileWriteException& error) {
-        throw PreferenceSaveException(QStringLiteral("cannot save the preferences: %1").arg(error.message()));
+        failToSave(error.message(), error.noRoom());
     }
     values_ = merged;
     changed_.clear();

@@ -14,9 +14,10 @@ class FirebaseFunctionsException : public AppException {
 public:
     FirebaseFunctionsException(QString code, QString message, Value details = {},
                                std::optional<StackTrace> stackTrace = std::nullopt,
-                               std::optional<HttpError::Kind> networkFailure = std::nullopt)
+                               std::optional<HttpError::Kind> networkFailure = std::nullopt,
+                               std::optional<int> answerStatus = std::nullopt)
         : AppException(std::move(message)), code_(std::move(code)), details_(std::move(details)),
-          stackTrace_(std::move(stackTrace)), networkFailure_(networkFailure) {}
+          stackTrace_(std::move(stackTrace)), networkFailure_(networkFailure), answerStatus_(answerStatus) {}
 
     static QString plugin() { return QStringLiteral("firebase_functions"); }
     const QString& code() const { return code_; }
@@ -29,8 +30,11 @@ public:
     // A network failure because no complete answer came within the time limit: the server may
     // well be reachable, only too slow.
     bool timedOut() const { return networkFailure_ == HttpError::Kind::timeout; }
-    // Code "17020" because the server could not be reached or answered too slowly; not a cut,
-    // refused or undecodable answer, nor a failed secure connection.
+    // The HTTP status of the server's answer, for a failure made from what the server answered:
+    // an error status, or a success whose body the transport cannot read.
+    const std::optional<int>& answerStatus() const { return answerStatus_; }
+    // Code "17020" because the server could not be reached or answered too slowly; not a refused
+    // connection, a broken-off, cut, refused or undecodable answer, nor a failed secure connection.
     bool isUnreachable() const {
         return code_ == networkFailureCode() &&
                (!networkFailure_ || networkFailure_ == HttpError::Kind::network || timedOut());
@@ -43,4 +47,5 @@ private:
     Value details_;
     std::optional<StackTrace> stackTrace_;
     std::optional<HttpError::Kind> networkFailure_;
+    std::optional<int> answerStatus_;
 };

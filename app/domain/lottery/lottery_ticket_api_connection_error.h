@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/lottery/lottery_ticket_lookup_error.h"
 
 // The backend denied the ticket lookup.
-class LotteryTicketApiConnectionError : public AppException {
+class LotteryTicketApiConnectionError : public LotteryTicketLookupError {
 public:
-    LotteryTicketApiConnectionError() : AppException(QStringLiteral("LotteryTicketApiConnectionError")) {}
+    LotteryTicketApiConnectionError() : LotteryTicketLookupError(QStringLiteral("LotteryTicketApiConnectionError")) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/lottery/lottery_ticket_lookup_error.h"
 
 // The backend refused the ticket lookup's arguments.
-class LotteryTicketInvalidArgumentsError : public AppException {
+class LotteryTicketInvalidArgumentsError : public LotteryTicketLookupError {
 public:
-    LotteryTicketInvalidArgumentsError() : AppException(QStringLiteral("LotteryTicketInvalidArgumentsError")) {}
+    LotteryTicketInvalidArgumentsError() : LotteryTicketLookupError(QStringLiteral("LotteryTicketInvalidArgumentsError")) {}
 };

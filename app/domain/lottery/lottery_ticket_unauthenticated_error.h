@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/lottery/lottery_ticket_lookup_error.h"
 
 // The backend did not accept the app's sign-in for the ticket lookup.
-class LotteryTicketUnauthenticatedError : public AppException {
+class LotteryTicketUnauthenticatedError : public LotteryTicketLookupError {
 public:
-    LotteryTicketUnauthenticatedError() : AppException(QStringLiteral("LotteryTicketUnauthenticatedError")) {}
+    LotteryTicketUnauthenticatedError() : LotteryTicketLookupError(QStringLiteral("LotteryTicketUnauthenticatedError")) {}
 };

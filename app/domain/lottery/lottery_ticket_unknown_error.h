@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/lottery/lottery_ticket_lookup_error.h"
 
 // The ticket lookup failed for another reason, or its answer could not be read.
-class LotteryTicketUnknownError : public AppException {
+class LotteryTicketUnknownError : public LotteryTicketLookupError {
 public:
-    LotteryTicketUnknownError() : AppException(QStringLiteral("LotteryTicketUnknownError")) {}
+    LotteryTicketUnknownError() : LotteryTicketLookupError(QStringLiteral("LotteryTicketUnknownError")) {}
 };

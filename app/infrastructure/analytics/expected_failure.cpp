@@ -1,13 +1,17 @@
 #include "infrastructure/analytics/expected_failure.h"
 
 #include "core/async/cancellable_wait.h"
+#include "core/attribution/invite_link_not_configured.h"
 #include "core/network/http_error.h"
 #include "core/plugins/feature_library.h"
+#include "core/storage/preference_save_exception.h"
 #include "domain/backend/firebase_functions_exception.h"
 #include "domain/backend/functions_not_configured_exception.h"
+#include "domain/lottery/malformed_winning_row_answer.h"
 #include "domain/lottery/no_internet_connection_error.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
+#include "platform/files/file_write_exception.h"
 
 namespace {
 
@@ -16,6 +20,10 @@ QString reasonOf(HttpError::Kind kind) {
     switch (kind) {
     case HttpError::Kind::network:
         return QStringLiteral("offline");
+    case HttpError::Kind::refused:
+        return QStringLiteral("the server refused the connection");
+    case HttpError::Kind::brokenOff:
+        return QStringLiteral("the server closed the connection without a whole HTTP answer");
     case HttpError::Kind::timeout:
         return QStringLiteral("the server answered too slowly");
     case HttpError::Kind::refusedAddress:
@@ -37,6 +45,10 @@ QString noRoom() {
     return QStringLiteral("no room left on the disk");
 }
 
+QString unreadableAnswer() {
+    return QStringLiteral("an answer the app cannot read");
+}
+
 }  // namespace
 
 std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) {
@@ -50,15 +62,33 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("the user cancelled");
     } catch (const FunctionsNotConfiguredException&) {
         return QStringLiteral("no backend is configured");
+    } catch (const InviteLinkNotConfigured&) {
+        return QStringLiteral("no invite link is configured");
     } catch (const NoInternetConnectionError&) {
         return QStringLiteral("offline");
+    } catch (const MalformedWinningRowAnswer&) {
+        return unreadableAnswer();
     } catch (const FileAccessException& error) {
         if (error.noRoom())
             return noRoom();
         return std::nullopt;
-    } catch (const BoxStoreException& error) {
+    } catch (const FileWriteException& error) {
         if (error.noRoom())
             return noRoom();
+        return std::nullopt;
+    } catch (const PreferenceSaveException& error) {
+        if (error.noRoom())
+            return noRoom();
+        return std::nullopt;
+    } catch (const BoxStoreException& error) {
+        switch (error.cause()) {
+        case BoxStoreException::Cause::noRoom:
+            return noRoom();
+        case BoxStoreException::Cause::notAFile:
+            return QStringLiteral("something other than a file in the store file's place");
+        case BoxStoreException::Cause::none:
+            break;
+        }
         return std::nullopt;
     } catch (const HttpError& error) {
         return reasonOf(error.kind());
@@ -66,6 +96,11 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         // The code the callers are given is the same for every kind of network failure.
         if (error.code() == FirebaseFunctionsException::networkFailureCode())
             return reasonOf(error.networkFailure().value_or(HttpError::Kind::network));
+        if (const std::optional<int> status = error.answerStatus()) {
+            if (*status >= 200 && *status < 300)
+                return unreadableAnswer();
+            return QStringLiteral("the server answered with status %1").arg(*status);
+        }
         return std::nullopt;
     } catch (...) {
         return std::nullopt;

@@ -86,18 +86,22 @@ QCoro::Task<Value> FirebaseFunctionsService::callFunction(RemoteFunction functio
 Value FirebaseFunctionsService::decodeAnswer(const HttpResponse& response) {
     const std::optional<QJsonValue> answer = parseJsonAnswer(response.body);
     const QJsonObject object = answer ? answer->toObject() : QJsonObject();
+    const auto answered = [&response](QString code, QString message, Value details = {}) {
+        return FirebaseFunctionsException(std::move(code), std::move(message), std::move(details), std::nullopt,
+                                          std::nullopt, response.status);
+    };
     if (response.status != 200) {
         const QJsonObject error = object.value(QLatin1String("error")).toObject();
         if (error.contains(QLatin1String("status"))) {
-            throw FirebaseFunctionsException(
-                FunctionsErrorCodes::forStatusName(error.value(QLatin1String("status")).toString()),
-                error.value(QLatin1String("message")).toString(), valueFromJson(error.value(QLatin1String("details"))));
+            throw answered(FunctionsErrorCodes::forStatusName(error.value(QLatin1String("status")).toString()),
+                           error.value(QLatin1String("message")).toString(),
+                           valueFromJson(error.value(QLatin1String("details"))));
         }
-        throw FirebaseFunctionsException(FunctionsErrorCodes::forHttpStatus(response.status),
-                                         QStringLiteral("Request failed with status %1").arg(response.status));
+        throw answered(FunctionsErrorCodes::forHttpStatus(response.status),
+                       QStringLiteral("Request failed with status %1").arg(response.status));
     }
     const QJsonValue result = object.value(QLatin1String("result"));
     if (!result.isObject())
-        throw FirebaseFunctionsException(QStringLiteral("unknown"), QStringLiteral("Response is not a map"));
+        throw answered(QStringLiteral("unknown"), QStringLiteral("Response is not a map"));
     return valueFromJson(result);
 }

@@ -22,17 +22,21 @@ bool sendsClientCountry(RemoteFunction function) {
 RestFunctionsException errorFromAnswer(const HttpResponse& response) {
     const QString fallback = QStringLiteral("Request failed with status %1").arg(response.status);
     const QString statusCode = FunctionsErrorCodes::forHttpStatus(response.status);
+    const auto answered = [&response](QString code, QString message, Value details = {}) {
+        return RestFunctionsException(std::move(code), std::move(message), std::move(details), std::nullopt,
+                                      std::nullopt, response.status);
+    };
     if (response.body.isEmpty())
-        return {statusCode, fallback};
+        return answered(statusCode, fallback);
     const std::optional<QJsonValue> answer = parseJsonAnswer(response.body);
     if (!answer)
-        return {statusCode, fallback};
+        return answered(statusCode, fallback);
     if (!answer->isObject())
-        return {QStringLiteral("unknown"), fallback};
+        return answered(QStringLiteral("unknown"), fallback);
     const QJsonObject error = answer->toObject();
-    return {error.contains(QLatin1String("code")) ? error.value(QLatin1String("code")).toString() : statusCode,
-            error.contains(QLatin1String("error")) ? error.value(QLatin1String("error")).toString() : fallback,
-            valueFromJson(error.value(QLatin1String("details")))};
+    return answered(error.contains(QLatin1String("code")) ? error.value(QLatin1String("code")).toString() : statusCode,
+                    error.contains(QLatin1String("error")) ? error.value(QLatin1String("error")).toString() : fallback,
+                    valueFromJson(error.value(QLatin1String("details"))));
 }
 
 }  // namespace
@@ -89,6 +93,7 @@ Value RestFunctionsService::decodeAnswer(const HttpResponse& response) {
         return ValueMap{};
     const std::optional<QJsonValue> answer = parseJsonAnswer(response.body);
     if (!answer)
-        throw RestFunctionsException(QStringLiteral("unknown"), QStringLiteral("Invalid JSON in response"));
+        throw RestFunctionsException(QStringLiteral("unknown"), QStringLiteral("Invalid JSON in response"), {},
+                                     std::nullopt, std::nullopt, response.status);
     return valueFromJson(*answer);
 }

@@ -11,22 +11,15 @@
 #include "domain/lottery/lottery_ticket_quota_exceeded_error.h"
 #include "domain/lottery/lottery_ticket_unauthenticated_error.h"
 #include "domain/lottery/lottery_ticket_unknown_error.h"
+#include "domain/lottery/malformed_winning_row_answer.h"
 #include "domain/lottery/no_internet_connection_error.h"
 #include "domain/preferences/anonymous_installation_id.h"
 
-#include <stdexcept>
-
 namespace {
-
-// The answer is not of the shape the lookup reads.
-class MalformedWinningRowAnswer : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 const ValueMap& mapOf(const Value& value, const char* what) {
     if (!value.isMap())
-        throw MalformedWinningRowAnswer(std::string(what) + " is " + Value::kindName(value.kind()).toStdString());
+        throw MalformedWinningRowAnswer(QStringLiteral("%1 is %2").arg(QLatin1String(what), Value::kindName(value.kind())));
     return value.toMap();
 }
 
@@ -37,11 +30,11 @@ constexpr qint64 largestNumber = 99;
 
 int wholeNumber(const Value& value, const char* what) {
     if (!value.isInt())
-        throw MalformedWinningRowAnswer(std::string(what) + " is " + Value::kindName(value.kind()).toStdString());
+        throw MalformedWinningRowAnswer(QStringLiteral("%1 is %2").arg(QLatin1String(what), Value::kindName(value.kind())));
     const qint64 number = value.toInt();
     if (number < 0 || number > largestNumber)
-        throw MalformedWinningRowAnswer(std::string(what) + " is " + std::to_string(number) + ", out of 0 to " +
-                                        std::to_string(largestNumber));
+        throw MalformedWinningRowAnswer(
+            QStringLiteral("%1 is %2, out of 0 to %3").arg(QLatin1String(what)).arg(number).arg(largestNumber));
     return static_cast<int>(number);
 }
 
@@ -51,10 +44,10 @@ LotteryTicketRow winningRowOf(const Value& answer) {
     const Value listed = row.value(QStringLiteral("numbers"));
     if (!listed.isNull()) {
         if (!listed.isList())
-            throw MalformedWinningRowAnswer("winningRow.numbers is " + Value::kindName(listed.kind()).toStdString());
+            throw MalformedWinningRowAnswer(QStringLiteral("winningRow.numbers is ") + Value::kindName(listed.kind()));
         if (listed.toList().size() > maxWinningNumbers)
-            throw MalformedWinningRowAnswer("winningRow.numbers holds " + std::to_string(listed.toList().size()) +
-                                            " numbers");
+            throw MalformedWinningRowAnswer(
+                QStringLiteral("winningRow.numbers holds %1 numbers").arg(listed.toList().size()));
         for (const Value& number : listed.toList())
             numbers.append(wholeNumber(number, "a winning number"));
     }

@@ -16,7 +16,8 @@ QString preparedFile(const QString& directory, const QString& name) {
         try {
             RegularFileReader::checkRegularOrAbsent(path + suffix);
         } catch (const FileReadException& error) {
-            throw BoxStoreException(error.message());
+            throw BoxStoreException(error.message(), error.notAFile() ? BoxStoreException::Cause::notAFile
+                                                                      : BoxStoreException::Cause::none);
         }
     }
     PrivateFiles::makeFile(path);

@@ -10,10 +10,28 @@
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/box_uuid.h"
 #include "infrastructure/storage/damaged_box_exception.h"
+#include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/opened_box.h"
 
 #include <chrono>
 #include <utility>
+
+namespace {
+
+// The outside cause of a failed opening, kept through the message that names the box.
+BoxStoreException::Cause causeOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BoxStoreException& error) {
+        return error.cause();
+    } catch (const FileAccessException& error) {
+        return error.noRoom() ? BoxStoreException::Cause::noRoom : BoxStoreException::Cause::none;
+    } catch (...) {
+        return BoxStoreException::Cause::none;
+    }
+}
+
+}  // namespace
 
 BoxProvider::BoxProvider(QString directory) : directory_(std::move(directory)) {}
 
@@ -45,7 +63,8 @@ QCoro::Task<std::shared_ptr<Box>> BoxProvider::box(QString name) {
         opening_.remove(name);
         throw BoxStoreException(QStringLiteral("The box %1 cannot be opened from %2: %3")
                                     .arg(name, directory + QLatin1Char('/') + name + QStringLiteral(".sqlite"),
-                                         describeError(std::current_exception())));
+                                         describeError(std::current_exception())),
+                                causeOf(std::current_exception()));
     }
     opening_.remove(name);
     boxes_.insert(name, opened.box);

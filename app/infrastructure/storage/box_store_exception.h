@@ -5,12 +5,20 @@
 // The record store could not be opened, or a write or deletion did not go through.
 class BoxStoreException : public AppException {
 public:
-    explicit BoxStoreException(QString message = {}, bool noRoom = false)
-        : AppException(std::move(message)), noRoom_(noRoom) {}
+    // What outside the app stood in the way, when that is why the store failed: a state of the
+    // machine, not a fault of the app.
+    enum class Cause {
+        none,
+        noRoom,    // the disk had no room for the write
+        notAFile,  // something other than a file (a folder, say) is in the store file's place
+    };
 
-    // The disk had no room for the write: a state of the machine, not a fault of the app.
-    bool noRoom() const { return noRoom_; }
+    explicit BoxStoreException(QString message = {}, Cause cause = Cause::none)
+        : AppException(std::move(message)), cause_(cause) {}
+
+    Cause cause() const { return cause_; }
+    bool noRoom() const { return cause_ == Cause::noRoom; }
 
 private:
-    bool noRoom_;
+    Cause cause_;
 };

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -100,18 +101,24 @@ bool writeReplacing(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void makeDirectory(const QString& path) {
-    if (!QDir().mkpath(path))
-        fail(QStringLiteral("create the folder"), path, QStringLiteral("mkpath failed"));
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+    if (error)
+        failWithError(QStringLiteral("create the folder"), path, error.value());
     if (!QFile::setPermissions(path, ownerOnlyFolder))
         fail(QStringLiteral("restrict the folder"), path, QStringLiteral("permissions not set"));
 }
 
 void makeFile(const QString& path) {
     makeDirectory(QFileInfo(path).absolutePath());
+    // Made only where nothing is: a file already there is never opened, whatever it is.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor < 0 && errno != EEXIST)
+        failWithError(QStringLiteral("create"), path, errno);
+    if (descriptor >= 0)
+        ::close(descriptor);
     QFile file(path);
-    if (!file.exists() && !file.open(QIODevice::WriteOnly, ownerOnlyFile))
-        fail(QStringLiteral("create"), path, file.errorString());
-    file.close();
     if (!file.setPermissions(ownerOnlyFile))
         fail(QStringLiteral("restrict"), path, file.errorString());
 }

@@ -3,9 +3,22 @@
 #include "infrastructure/storage/damaged_box_exception.h"
 #include "platform/files/system_error.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+namespace {
+
+BoxStoreException::Cause openFailureCause(const QString& path, int error) {
+    if (isNoRoomError(error))
+        return BoxStoreException::Cause::noRoom;
+    if (error == EISDIR || QFileInfo(path).isDir())
+        return BoxStoreException::Cause::notAFile;
+    return BoxStoreException::Cause::none;
+}
+
+}  // namespace
 
 SqliteDatabase::SqliteDatabase(const QString& path, std::initializer_list<const char*> setup) : path_(path) {
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle_,
@@ -13,9 +26,11 @@ SqliteDatabase::SqliteDatabase(const QString& path, std::initializer_list<const 
     if (result != SQLITE_OK) {
         const QString message =
             handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(result));
+        const int error = handle_ ? sqlite3_system_errno(handle_) : 0;
         sqlite3_close(handle_);
         handle_ = nullptr;
-        throw BoxStoreException(QStringLiteral("Cannot open %1: %2").arg(path, message));
+        throw BoxStoreException(QStringLiteral("Cannot open %1: %2 (%3)").arg(path, message, systemError(error)),
+                                openFailureCause(path, error));
     }
     // Another process (a second window, a backup tool) may hold the write lock for a moment.
     sqlite3_busy_timeout(handle_, busyTimeoutMilliseconds);
@@ -63,5 +78,5 @@ void SqliteDatabase::fail(const QString& action) const {
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
         throw DamagedBoxException(message);
     const bool noRoom = code == SQLITE_FULL || (code == SQLITE_IOERR && isNoRoomError(sqlite3_system_errno(handle_)));
-    throw BoxStoreException(message, noRoom);
+    throw BoxStoreException(message, noRoom ? BoxStoreException::Cause::noRoom : BoxStoreException::Cause::none);
 }

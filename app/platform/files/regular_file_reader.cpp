@@ -13,12 +13,12 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason));
+[[noreturn]] void fail(const QString& path, const QString& reason, bool notAFile = false) {
+    throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason), notAFile);
 }
 
 [[noreturn]] void notRegular(const QString& path) {
-    fail(path, QStringLiteral("it is not a regular file"));
+    fail(path, QStringLiteral("it is not a regular file"), true);
 }
 
 // Whether a regular file is at the path; false when nothing is.

@@ -250,7 +250,7 @@ Rectangle {
                 CommonButton {
                     objectName: "marketplaceButton"
                     Layout.fillWidth: true
-                    visible: screen.isBarcode
+                    visible: screen.isBarcode && detail.hasMarketplace
 
                     Image {
                         objectName: "marketplaceBadge"

@@ -23,6 +23,7 @@ struct ImageDetailBarcodeParams {
     Uuid id{QString()};
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     QStringList images;
+    // None when the barcode has no marketplace link: the button is not shown.
     std::function<void()> onMarketplace = nullptr;
     std::function<void()> onShare = nullptr;
     // Pinch and double tap have no effect.

@@ -124,6 +124,11 @@ void ImageDetailScreenModel::share() {
         detail->onShare();
 }
 
+bool ImageDetailScreenModel::hasMarketplace() const {
+    const auto* detail = barcode();
+    return detail && detail->onMarketplace;
+}
+
 void ImageDetailScreenModel::marketplace() {
     if (const auto* detail = barcode(); detail && detail->onMarketplace)
         detail->onMarketplace();

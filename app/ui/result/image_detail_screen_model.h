@@ -29,6 +29,8 @@ class ImageDetailScreenModel : public QObject {
     // Shown when the stored product picture cannot be read.
     Q_PROPERTY(QString fallbackPicture READ fallbackPicture NOTIFY paramsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    // A barcode with a marketplace link to open.
+    Q_PROPERTY(bool hasMarketplace READ hasMarketplace NOTIFY paramsChanged)
     Q_PROPERTY(PictureZoom* zoom READ zoom CONSTANT)
 
 public:
@@ -47,6 +49,7 @@ public:
     QStringList pictures() const { return pictures_; }
     QString fallbackPicture() const;
     int currentIndex() const { return currentIndex_; }
+    bool hasMarketplace() const;
     PictureZoom* zoom() const { return zoom_; }
 
     static bool isShort(double height) { return height <= shortScreenHeight; }

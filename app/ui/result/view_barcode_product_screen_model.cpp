@@ -254,11 +254,15 @@ void ViewBarcodeProductScreenModel::tapImage(QQuickItem* context) {
     logEvent(QStringLiteral("tap_result_image"), {{QStringLiteral("tap_result_image_type"), QStringLiteral("Barcode")}});
     QPointer<ViewBarcodeProductScreenModel> self(this);
     QPointer<QQuickItem> anchor(context);
+    std::function<void()> onMarketplace = nullptr;
+    if (shown->productUrl() || shown->mobileProductUrl()) {
+        onMarketplace = [self] {
+            if (self)
+                self->canLaunchAmazon();
+        };
+    }
     const ImageDetailParams detail{ImageDetailBarcodeParams{shown->id(), shown->dataSource(), imagesOf(*shown),
-                                                            [self] {
-                                                                if (self)
-                                                                    self->canLaunchAmazon();
-                                                            },
+                                                            std::move(onMarketplace),
                                                             [self, anchor] {
                                                                 if (self)
                                                                     self->share(anchor);

@@ -131,24 +131,25 @@ TEST_F(LotteryFormScreenBlocTest, LookupFailuresEndInTheirErrorsAndAFailingAdSti
     add(LotteryFormCheckTicket{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::loading, Kind::hardQuotaExceededError}));
 
+    // The lookup logged the failure behind its error already: one failure, one line.
     container.lookup->failure = std::make_exception_ptr(LotteryTicketUnknownError());
     add(LotteryFormCheckTicket{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::loading, Kind::unknownError}));
-    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
     EXPECT_TRUE(container.ads->loads.isEmpty());
 
     // Offline, then the retry of the no-connection dialog repeats the whole check.
     container.lookup->failure = std::make_exception_ptr(NoInternetConnectionError());
     add(LotteryFormCheckTicket{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::loading, Kind::noInternetError}));
-    EXPECT_EQ(container.errorLog->errors.size(), 1);
+    EXPECT_TRUE(container.errorLog->errors.isEmpty());
     container.lookup->failure = nullptr;
     container.lookup->answer = winning;
     container.ads->fails = true;
     add(LotteryFormCheckTicket{});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::loading, Kind::redirectResult}));
     EXPECT_EQ(container.lookup->asked.size(), 4);
-    ASSERT_EQ(container.errorLog->errors.size(), 2);
+    ASSERT_EQ(container.errorLog->errors.size(), 1);
     EXPECT_TRUE(container.errorLog->errors.last().contains(QStringLiteral("the ad network failed")));
     ASSERT_TRUE(checkEvent());
     EXPECT_EQ(checkEvent()->value(QStringLiteral("lottery_result")), Value(QStringLiteral("Winner")));

@@ -146,8 +146,8 @@ TEST_F(BatchScanScreenBlocTest, AFailedRefreshShowsTheItemUnchangedAndLogsUnless
     add(BatchScanScreenLoadBatchScans{});
     const auto item = bloc->state().status().scanItems().first();
     kinds();
-    for (const auto& [answer, logged] : {std::pair{test::dropped(test::FakeResponse::json("{}"), 1), 0},
-                                         std::pair{test::FakeResponse::json(R"({"error":{"status":"INTERNAL"}})", 500), 1}}) {
+    for (const auto& [answer, logged] : {std::pair{test::dropped(test::FakeResponse::json("{}"), 1), 1},
+                                         std::pair{test::FakeResponse::json(R"({"error":{"status":"INTERNAL"}})", 500), 2}}) {
         container.answer = answer;
         add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
         EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));

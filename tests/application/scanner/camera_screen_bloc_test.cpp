@@ -188,15 +188,16 @@ TEST_F(CameraScreenBlocTest, WithSavingOffOnlyTheLastRecordIsKeptInMemory) {
 
 TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffline) {
     open();
+    // A server that was reached and broke off its answer is no lost network.
     container.answer = test::dropped(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 1);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_TRUE(container.errorLog->errors.isEmpty()) << container.errorLog->errors.join('\n').toStdString();
+    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join('\n').toStdString();
 
     container.answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"down"}})", 500);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(container.errorLog->errors.size(), 2) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(container.stored().size(), 2);
 
     // No backend: nothing to report beyond the transport's one warning, and the code is kept as
@@ -204,7 +205,7 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     container.configuration.set(QStringLiteral("functions_base_url"), {});
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(container.errorLog->errors.size(), 2) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
     const auto stored = container.stored();
     ASSERT_EQ(stored.size(), 3);
     for (const auto& record : stored)
@@ -218,7 +219,8 @@ protected:
 };
 
 // A server that answers too slowly is no lost connection: the code is stored and opens saying
-// the search timed out; a lookup that failed otherwise says nothing of the kind.
+// the search timed out, with nothing logged; a lookup that failed otherwise says nothing of the
+// kind, and is logged.
 TEST_F(SlowBackendCameraScreenBlocTest, ALookupThatTimesOutOpensTheCodeSayingSo) {
     open();
     container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
@@ -232,7 +234,7 @@ TEST_F(SlowBackendCameraScreenBlocTest, ALookupThatTimesOutOpensTheCodeSayingSo)
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
     EXPECT_FALSE(bloc->state().productLookupTimedOut());
-    EXPECT_TRUE(container.errorLog->errors.isEmpty()) << container.errorLog->errors.join('\n').toStdString();
+    EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join('\n').toStdString();
 }
 
 // "Done" while a batch lookup runs: calling the wait off leaves the scanner collecting, awake,

@@ -1,7 +1,10 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
+#include "support/captured_log.h"
 #include "support/endless_answer_server.h"
 #include "support/fake_http_server.h"
+#include "support/raw_answer_server.h"
+#include "support/settle.h"
 #include "support/tls_refusing_server.h"
 #include "support/wait_for.h"
 
@@ -159,7 +162,9 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
             response.delay = std::chrono::milliseconds(2000);
         if (request.url.path() == QLatin1String("/drop"))
             response.dropAfterBodyBytes = 10;
-        if (request.url.path() == QLatin1String("/garbled")) {
+        if (request.url.path().startsWith(QLatin1String("/garbled"))) {
+            if (request.url.path() == QLatin1String("/garbled-error"))
+                response.status = 500;
             response.headers.emplaceBack("Content-Encoding", "gzip");
             // More than the client's read buffer holds at once.
             response.body = QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(200 * 1024, 'g');
@@ -175,7 +180,12 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
 
     HttpRequest dropped;
     dropped.url = server.url(QStringLiteral("/drop"));
-    EXPECT_EQ(failureOf(client, dropped), HttpError::Kind::network);
+    EXPECT_EQ(failureOf(client, dropped), HttpError::Kind::brokenOff);
+
+    test::RawAnswerServer notHttp("garbage\r\n\r\n");
+    HttpRequest malformed;
+    malformed.url = notHttp.url();
+    EXPECT_EQ(failureOf(client, malformed), HttpError::Kind::brokenOff);
 
     HttpRequest large;
     large.url = server.url(QStringLiteral("/large"));
@@ -185,13 +195,23 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
     HttpRequest closed;
     closed.url = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port()));
     { FakeHttpServer other; closed.url.setPort(other.port()); }
-    EXPECT_EQ(failureOf(client, closed), HttpError::Kind::network);
+    EXPECT_EQ(failureOf(client, closed), HttpError::Kind::refused);
 
-    // Qt reports a body it cannot inflate without ever finishing the reply.
+    // Qt reports a body it cannot inflate without ever finishing the reply; the request ends
+    // without Qt's complaints of a reply failed twice and then read.
     HttpRequest garbled;
     garbled.url = server.url(QStringLiteral("/garbled"));
     garbled.timeout = std::chrono::seconds(60);
-    EXPECT_EQ(failureOf(client, garbled), HttpError::Kind::undecodable);
+    {
+        const test::CapturedLog log;
+        EXPECT_EQ(failureOf(client, garbled), HttpError::Kind::undecodable);
+        test::settle();
+        EXPECT_FALSE(log.contains(QStringLiteral("must only be called once"))) << log.messages().join('\n').toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("device not open"))) << log.messages().join('\n').toStdString();
+    }
+    // An error status is an answer, whatever became of its body.
+    garbled.url = server.url(QStringLiteral("/garbled-error"));
+    EXPECT_EQ(test::waitFor(client.send(garbled), std::chrono::seconds(20)).status, 500);
 
     test::TlsRefusingServer refusing;
     HttpRequest insecure;

@@ -1,11 +1,20 @@
+#include "application/scanner/lookup_failure.h"
+#include "core/attribution/desktop_attribution_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/network/http_client.h"
+#include "core/storage/core_local_storage.h"
 #include "core/network/http_error.h"
 #include "domain/backend/rest_functions_exception.h"
+#include "domain/lottery/lottery_ticket.h"
+#include "domain/preferences/anonymous_installation_id.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/fake_firebase_auth.h"
+#include "fakes/fake_responses.h"
+#include "fakes/fixed_connectivity_checker.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/backend/rest_functions_service.h"
+#include "infrastructure/lottery/firebase_retrieve_winning_ticket_service.h"
+#include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/private_files.h"
@@ -14,12 +23,15 @@
 #include "support/endless_answer_server.h"
 #include "support/file_size_limit.h"
 #include "support/fake_http_server.h"
+#include "support/raw_answer_server.h"
+#include "support/scoped_configuration.h"
 #include "support/settle.h"
 #include "support/tls_refusing_server.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -29,8 +41,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The failure of a product lookup over REST to the given base address, as its callers get it.
-std::exception_ptr lookupFailure(const QString& base) {
+// The failure of a product lookup over REST to the given base address, as its callers get it,
+// with the code the callers are given: "17020" for every failure on the network.
+std::exception_ptr lookupFailure(const QString& base, const QString& code = QStringLiteral("17020")) {
     auto config = std::make_shared<test::FakeAppConfig>();
     config->values.insert(QStringLiteral("rest_base_url"), base);
     test::FakeFirebaseAuth auth;
@@ -38,8 +51,7 @@ std::exception_ptr lookupFailure(const QString& base) {
     try {
         test::waitFor(service.callFunction(RemoteFunction::barcodeLookupV3, {}), 30s);
     } catch (const RestFunctionsException& error) {
-        // The code the Parts give the callers, whatever the kind.
-        EXPECT_EQ(error.code(), QStringLiteral("17020")) << base.toStdString();
+        EXPECT_EQ(error.code(), code) << base.toStdString();
         return std::current_exception();
     } catch (...) {
         ADD_FAILURE() << "not a transport failure: " << base.toStdString();
@@ -64,7 +76,7 @@ std::exception_ptr redirectLoopFailure(test::FakeHttpServer& server) {
     return {};
 }
 
-// What a write of the given size into the folder throws while the disk takes no more than 16 KB.
+// What a write throws while the disk takes no more than 16 KB.
 std::exception_ptr fullDiskFailure(const std::function<void()>& write) {
     const test::FileSizeLimit full(16 * 1024);
     EXPECT_TRUE(full.isActive());
@@ -77,66 +89,205 @@ std::exception_ptr fullDiskFailure(const std::function<void()>& write) {
     return {};
 }
 
-// A crash report is written for a fault of the app only. Every request that got no usable answer
-// is logged once with its true cause, and only a server that cannot be reached is called offline.
+// What happened, told to the error log as the app tells it.
+using Happening = std::function<void(const std::shared_ptr<ErrorLogService>&)>;
+
+// A failure that reaches the error log as it is.
+Happening logged(std::exception_ptr failure) {
+    return [failure](const std::shared_ptr<ErrorLogService>& errorLog) {
+        auto logging = errorLog->logError(failure, StackTrace::current());
+    };
+}
+
+// A failed product lookup, which the scanner leaves out of the log when the device is offline.
+Happening lookupLogged(std::exception_ptr failure) {
+    return [failure](const std::shared_ptr<ErrorLogService>& errorLog) {
+        if (!isExpectedLookupFailure(failure))
+            auto logging = errorLog->logError(failure, StackTrace::current());
+    };
+}
+
+// A product lookup over REST from a server that answers every request with `response`.
+std::exception_ptr lookupAnswered(test::FakeHttpServer& server, const test::FakeResponse& response,
+                                  const QString& code = QStringLiteral("unknown")) {
+    server.setHandler([response](const test::RecordedRequest&) { return response; });
+    return lookupFailure(server.url(QStringLiteral("/api")).toString(), code);
+}
+
+class FixedInstallationId : public AnonymousInstallationId {
+public:
+    QString value() override { return QStringLiteral("installation-7"); }
+};
+
+// A winning-numbers lookup over REST, answered by the server, with its own error log.
+Happening winningNumbersLookup(test::FakeHttpServer& server, const test::FakeResponse& response) {
+    return [&server, response](const std::shared_ptr<ErrorLogService>& errorLog) {
+        server.setHandler([response](const test::RecordedRequest&) { return response; });
+        auto config = std::make_shared<test::FakeAppConfig>();
+        config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
+        test::FakeFirebaseAuth auth;
+        FirebaseRetrieveWinningTicketService service(std::make_shared<RestFunctionsService>(config, auth, 20s),
+                                                     std::make_shared<FixedInstallationId>(), errorLog,
+                                                     std::make_shared<test::FixedConnectivityChecker>());
+        try {
+            test::waitFor(service.execute(LotteryTicket(LotteryTicketType::powerball, DateTime::local(2024, 3, 9), {})),
+                          30s);
+            ADD_FAILURE() << "the lookup did not fail";
+        } catch (...) {
+        }
+    };
+}
+
+// What opening a box throws.
+std::exception_ptr boxOpeningFailure(const QString& folder) {
+    BoxProvider boxes(folder);
+    try {
+        test::waitFor(boxes.box(BoxProvider::scanRecordBox));
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the box opened";
+    return {};
+}
+
+// A crash report is written for a fault of the app only. Every request that got no usable answer,
+// every answer that is an error, every setting left empty and every file in the way is logged once
+// with its true cause, and only a server that cannot be reached is called offline.
 TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     test::TlsRefusingServer refusing;
     test::FakeHttpServer redirecting;
+    test::FakeHttpServer backend;
+    test::RawAnswerServer notHttp("garbage\r\n\r\n");
     test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
     quint16 closedPort = 0;
     {
         test::FakeHttpServer gone;
         closedPort = gone.port();
     }
+    test::ScopedConfiguration configuration;
+    for (const char* key : {"appsflyer_invite_base_url", "store_page_url", "website_url"})
+        configuration.set(QString::fromLatin1(key), {});
     const QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("picture.png"));
     const QString store = folder.filePath(QStringLiteral("ScanRecord.db"));
+    const QString preferences = folder.filePath(QStringLiteral("preferences.json"));
+    const QString inTheWay = folder.filePath(QStringLiteral("in-the-way"));
+    QDir().mkpath(inTheWay + QStringLiteral("/ScanRecord.sqlite"));
+    const QString fullBoxes = folder.filePath(QStringLiteral("full"));
     const QString refusingOrigin = refusing.url().toString().chopped(1);
+    const QString backendUrl = backend.url(QStringLiteral("/api/v2/barcodeLookup")).toString();
+    const auto statusLine = [](int status) {
+        return QStringLiteral("not reported (the server answered with status %1): RestFunctionsException: Request failed "
+                              "with status %1")
+            .arg(status);
+    };
     const struct {
         const char* name;
-        std::exception_ptr failure;
+        Happening happen;
         bool reported;
         QString logged;
     } states[] = {
-        {"an answer that inflates past its size limit", lookupFailure(inflating.url(QStringLiteral("/api")).toString()),
-         false,
+        {"an answer that inflates past its size limit",
+         lookupLogged(lookupFailure(inflating.url(QStringLiteral("/api")).toString())), false,
          QStringLiteral("not reported (an answer cut at its size limit): RestFunctionsException: answer from %1 cut at "
                         "its size limit of %2 bytes")
              .arg(inflating.url().toString().chopped(1))
              .arg(HttpRequest().maxBodyBytes)},
-        {"a base address set wrong", lookupFailure(QStringLiteral("http://backend.example/api")), false,
+        {"a base address the app does not call", lookupLogged(lookupFailure(QStringLiteral("http://backend.example/api"))),
+         false,
          QStringLiteral("not reported (an address the app does not call): RestFunctionsException: refused address: "
                         "http://backend.example/api/v2/barcodeLookup")},
-        {"a failed TLS handshake", lookupFailure(refusing.url(QStringLiteral("/api")).toString()), false,
+        {"a failed TLS handshake", lookupLogged(lookupFailure(refusing.url(QStringLiteral("/api")).toString())), false,
          QStringLiteral("not reported (no secure connection): RestFunctionsException: %1: ").arg(refusingOrigin)},
-        {"too many redirects", redirectLoopFailure(redirecting), false,
+        {"too many redirects", logged(redirectLoopFailure(redirecting)), false,
          QStringLiteral("not reported (a refused redirect): HttpError: more than 5 redirects")},
-        {"a server that cannot be reached",
-         lookupFailure(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort)), false,
-         QStringLiteral("not reported (offline): RestFunctionsException: Connection refused")},
+        {"a refused connection: a closed port",
+         lookupLogged(lookupFailure(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort))), false,
+         QStringLiteral("not reported (the server refused the connection): RestFunctionsException: Connection refused")},
+        {"a server that broke off its answer",
+         lookupLogged(lookupAnswered(backend, test::dropped(test::FakeResponse::json(QByteArray(2000, 'x')), 10),
+                                    QStringLiteral("17020"))),
+         false,
+         QStringLiteral("not reported (the server closed the connection without a whole HTTP answer): "
+                        "RestFunctionsException: Connection closed")},
+        {"a server that answers with no HTTP", lookupLogged(lookupFailure(notHttp.url(QStringLiteral("/api")).toString())),
+         false,
+         QStringLiteral("not reported (the server closed the connection without a whole HTTP answer): "
+                        "RestFunctionsException: Connection closed")},
+        {"a redirect answer to a lookup",
+         lookupLogged(lookupAnswered(backend, test::FakeResponse::redirect("https://elsewhere.example/"))), false,
+         statusLine(302)},
+        {"a not-found answer to a lookup", lookupLogged(lookupAnswered(backend, test::FakeResponse::json("", 404), QStringLiteral("not-found"))),
+         false,
+         statusLine(404)},
+        {"a server error page for a lookup",
+         lookupLogged(lookupAnswered(backend, [] {
+             test::FakeResponse page = test::FakeResponse::json("<html>Internal Server Error</html>", 500);
+             page.headers = {{"Content-Type", "text/html"}};
+             return page;
+         }())),
+         false, statusLine(500)},
+        {"an error answer of the backend with its own text",
+         lookupLogged(lookupAnswered(backend, test::FakeResponse::json(R"({"code":"internal","error":"no id"})", 500),
+                                    QStringLiteral("internal"))),
+         false, QStringLiteral("not reported (the server answered with status 500): RestFunctionsException: no id")},
+        {"a winning-numbers answer without its row", winningNumbersLookup(backend, test::FakeResponse::json("{}")), false,
+         QStringLiteral("not reported (an answer the app cannot read): MalformedWinningRowAnswer: winningRow is null")},
+        {"sharing the app with no invite link configured", logged([] {
+             DesktopAttributionSdk attribution;
+             try {
+                 test::waitFor(attribution.generateInviteLink(QStringLiteral("in_app_share"),
+                                                              QStringLiteral("in_app_share")));
+             } catch (...) {
+                 return std::current_exception();
+             }
+             ADD_FAILURE() << "an invite link was made";
+             return std::exception_ptr();
+         }()),
+         false,
+         QStringLiteral("not reported (no invite link is configured): InviteLinkNotConfigured: No invite link: no https "
+                        "invite link or website address is configured")},
+        {"a folder in the place of a store file", logged(boxOpeningFailure(inTheWay)), false,
+         QStringLiteral("not reported (something other than a file in the store file's place): BoxStoreException: The "
+                        "box ScanRecord cannot be opened from %1/ScanRecord.sqlite")
+             .arg(inTheWay)},
         {"a picture the full disk cannot take",
-         fullDiskFailure([&] { PrivateFiles::write(picture, QByteArray(64 * 1024, 'x')); }), false,
+         logged(fullDiskFailure([&] { PrivateFiles::write(picture, QByteArray(64 * 1024, 'x')); })), false,
          QStringLiteral("not reported (no room left on the disk): FileAccessException: Cannot write %1").arg(picture)},
         {"a record the full disk cannot take",
-         fullDiskFailure([&] {
+         logged(fullDiskFailure([&] {
              SqliteDatabase(store, {"PRAGMA journal_mode=WAL", "CREATE TABLE entries(value BLOB)",
                                     "INSERT INTO entries VALUES (zeroblob(65536))"});
-         }),
+         })),
          false, QStringLiteral("not reported (no room left on the disk): BoxStoreException: ")},
-        {"an error answer of the backend",
-         std::make_exception_ptr(RestFunctionsException(QStringLiteral("internal"), QStringLiteral("no id in the answer"))),
-         true, QStringLiteral("RestFunctionsException: no id in the answer")},
-        {"an exception of no expected kind", std::make_exception_ptr(std::logic_error("the record has no type")), true,
-         QStringLiteral("std::logic_error: the record has no type")},
+        {"a box the full disk cannot open", logged([&] {
+             const test::FileSizeLimit full(0);
+             EXPECT_TRUE(full.isActive());
+             return boxOpeningFailure(fullBoxes);
+         }()),
+         false,
+         QStringLiteral("not reported (no room left on the disk): BoxStoreException: The box ScanRecord cannot be "
+                        "opened from %1/ScanRecord.sqlite")
+             .arg(fullBoxes)},
+        {"a preference the full disk cannot take", logged(fullDiskFailure([&] {
+             CoreLocalStorage storage(preferences);
+             test::waitFor(storage.write(QStringLiteral("custom_title"), Value(QString(64 * 1024, QLatin1Char('x')))));
+         })),
+         false,
+         QStringLiteral("not reported (no room left on the disk): PreferenceSaveException: cannot save the preferences: "
+                        "cannot write %1")
+             .arg(preferences)},
+        {"an exception of no expected kind", logged(std::make_exception_ptr(std::logic_error("the record has no type"))),
+         true, QStringLiteral("std::logic_error: the record has no type")},
     };
 
     for (const auto& state : states) {
         SCOPED_TRACE(state.name);
         CoreCrashlytics crashlytics;
-        FirebaseCrashlyticsService errorLog(crashlytics);
+        const auto errorLog = std::make_shared<FirebaseCrashlyticsService>(crashlytics);
         const test::CapturedLog log;
 
-        auto logging = errorLog.logError(state.failure, StackTrace::current());
+        state.happen(errorLog);
         test::settle();
 
         EXPECT_EQ(crashlytics.reports().size(), state.reported ? 1 : 0);
