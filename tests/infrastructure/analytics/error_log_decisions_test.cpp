@@ -293,8 +293,10 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         EXPECT_EQ(crashlytics.reports().size(), state.reported ? 1 : 0);
         const QStringList said = log.messages().filter(QStringLiteral("not reported")) +
                                  log.messages().filter(QStringLiteral("non-fatal"));
-        ASSERT_EQ(said.size(), 1) << log.messages().join('\n').toStdString();
-        EXPECT_TRUE(said.first().contains(state.logged)) << said.first().toStdString();
+        EXPECT_EQ(said.size(), 1) << log.messages().join('\n').toStdString();
+        if (!said.isEmpty()) {
+            EXPECT_TRUE(said.first().contains(state.logged)) << said.first().toStdString();
+        }
     }
 }
 

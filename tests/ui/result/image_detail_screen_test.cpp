@@ -169,6 +169,7 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     EXPECT_EQ(pictures.requests().size() >= 3, true);
     saveScreenshots(QStringLiteral("image_detail_barcode_placeholder"));
 
+    ASSERT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("marketplaceButton"))));
     tap(QStringLiteral("marketplaceButton"));
     EXPECT_EQ(marketplace, 1);
 }
@@ -195,6 +196,8 @@ TEST_F(ImageDetailScreenTest, ABarcodeWithoutPicturesShowsItsCodeAndIgnoresZoom)
     ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, {}, {}, {}, true}}, 667));
     settle(300);
     EXPECT_FALSE(item(QStringLiteral("thumbnailStrip"))->isVisible());
+    // Without a marketplace link there is nothing for its button to open.
+    EXPECT_FALSE(item(QStringLiteral("marketplaceButton"))->isVisible());
     EXPECT_EQ(model()->pictures().size(), 1);
     auto* zoomView = item(QStringLiteral("zoomView"));
     QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, zoomView->mapToScene(QPointF(100, 100)).toPoint());

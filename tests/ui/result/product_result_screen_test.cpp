@@ -616,23 +616,29 @@ TEST_F(ProductResultScreenTest, TheRatingIsAskedOncePerVisitByWhereTheResultCame
     EXPECT_TRUE(events(QStringLiteral("show_rating_modal")).isEmpty());
 }
 
+// The image detail offers the marketplace only for a barcode with a marketplace link to open.
 TEST_F(ProductResultScreenTest, OnlyFoodCosmeticAndMarketplacePicturesZoom) {
     const struct {
         const char* name;
         std::optional<QByteArray> answer;
         bool lockZoom;
+        bool marketplace;
     } cases[] = {
-        {"food", foodAnswer, false},
-        {"cosmetic", cosmeticAnswer, false},
-        {"marketplace", marketplaceAnswer(QString()), false},
-        {"uncategorised", uncategorizedAnswer, true},
-        {"no product", noProductAnswer, true},
+        {"food", foodAnswer, false, false},
+        {"uncategorised with a marketplace link",
+         classic(R"("fromApi":"EAN","eanSearchInformation":{},"name":"Ball Pen","marketPlaceUrl":"www.amazon.com/dp/B2")"),
+         true, true},
+        {"cosmetic", cosmeticAnswer, false, false},
+        {"marketplace", marketplaceAnswer(QString()), false, true},
+        {"uncategorised", uncategorizedAnswer, true, false},
+        {"no product", noProductAnswer, true, false},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(openProduct(barcode(c.answer)));
         analytics->events.clear();
         const auto detail = tappedImage();
         EXPECT_EQ(detail.lockZoom, c.lockZoom) << c.name;
+        EXPECT_EQ(static_cast<bool>(detail.onMarketplace), c.marketplace) << c.name;
         ASSERT_FALSE(events(QStringLiteral("tap_result_image")).isEmpty());
         EXPECT_EQ(events(QStringLiteral("tap_result_image")).first().parameters->value("tap_result_image_type"),
                   Value("Barcode"));
