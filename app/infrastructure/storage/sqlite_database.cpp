@@ -3,19 +3,39 @@
 #include "infrastructure/storage/damaged_box_exception.h"
 #include "platform/files/system_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 #include <sqlite3.h>
 
 namespace {
 
-BoxStoreException::Cause openFailureCause(const QString& path, int error) {
-    if (isNoRoomError(error))
-        return BoxStoreException::Cause::noRoom;
-    if (error == EISDIR || QFileInfo(path).isDir())
-        return BoxStoreException::Cause::notAFile;
-    return BoxStoreException::Cause::none;
+// What the system says of making the missing file: SQLite's read-only retry of a failed open
+// leaves its own error (no such file) in the place of the first one (a full disk, say).
+int creationError(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    ::unlink(name.constData());
+    return 0;
+}
+
+// Why a database could not be opened, with the system's error for it.
+std::pair<BoxStoreException::Cause, int> openFailure(const QString& path, int error) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return {BoxStoreException::Cause::notAFile, EISDIR};
+    if (!file.exists())
+        error = creationError(path);
+    return {isNoRoomError(error) ? BoxStoreException::Cause::noRoom : BoxStoreException::Cause::none, error};
 }
 
 }  // namespace
@@ -26,11 +46,11 @@ SqliteDatabase::SqliteDatabase(const QString& path, std::initializer_list<const 
     if (result != SQLITE_OK) {
         const QString message =
             handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(result));
-        const int error = handle_ ? sqlite3_system_errno(handle_) : 0;
+        const auto [cause, error] = openFailure(path, handle_ ? sqlite3_system_errno(handle_) : 0);
         sqlite3_close(handle_);
         handle_ = nullptr;
-        throw BoxStoreException(QStringLiteral("Cannot open %1: %2 (%3)").arg(path, message, systemError(error)),
-                                openFailureCause(path, error));
+        const QString reason = error ? QStringLiteral("%1 (%2)").arg(message, systemError(error)) : message;
+        throw BoxStoreException(QStringLiteral("Cannot open %1: %2").arg(path, reason), cause);
     }
     // Another process (a second window, a backup tool) may hold the write lock for a moment.
     sqlite3_busy_timeout(handle_, busyTimeoutMilliseconds);

@@ -22,10 +22,12 @@
 #include "support/captured_log.h"
 #include "support/endless_answer_server.h"
 #include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/fake_http_server.h"
 #include "support/raw_answer_server.h"
 #include "support/scoped_configuration.h"
 #include "support/settle.h"
+#include "support/temp_folder.h"
 #include "support/tls_refusing_server.h"
 #include "support/wait_for.h"
 
@@ -297,6 +299,62 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         if (!said.isEmpty()) {
             EXPECT_TRUE(said.first().contains(state.logged)) << said.first().toStdString();
         }
+    }
+}
+
+// A disk so full that it takes no new folder or file either: each of the app's first steps of a
+// write is refused, and logged with its cause.
+TEST(ErrorLogDecisionsTest, AFullDiskThatTakesNoNewFileIsLoggedWithItsCause) {
+    const test::TempFolder folder;
+    const QString pictures = folder.filePath(QStringLiteral("code_objects"));
+    const QString boxFile = folder.filePath(QStringLiteral("ScanRecord.sqlite"));
+    const QString store = folder.filePath(QStringLiteral("CreateRecord.db"));
+    const QString preferences = folder.filePath(QStringLiteral("preferences.json"));
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        QString logged;
+    } states[] = {
+        {"a folder", [&] { PrivateFiles::makeDirectory(pictures); },
+         QStringLiteral("not reported (no room left on the disk): FileAccessException: Cannot create the folder %1: No "
+                        "space left on device")
+             .arg(pictures)},
+        {"a store's file", [&] { PrivateFiles::makeFile(boxFile); },
+         QStringLiteral("not reported (no room left on the disk): FileAccessException: Cannot create %1: No space left "
+                        "on device")
+             .arg(boxFile)},
+        {"a store opened", [&] { SqliteDatabase(store, {}); },
+         QStringLiteral("not reported (no room left on the disk): BoxStoreException: Cannot open %1: unable to open "
+                        "database file (No space left on device)")
+             .arg(store)},
+        {"a preference saved",
+         [&] {
+             CoreLocalStorage storage(preferences);
+             test::waitFor(storage.write(QStringLiteral("play_sounds"), Value(false)));
+         },
+         QStringLiteral("not reported (no room left on the disk): PreferenceSaveException: cannot save the preferences: "
+                        "the lock file cannot be made: cannot write %1.lock.probe: No space left on device")
+             .arg(preferences)},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        const std::optional<QString> said = test::onFullDisk(folder.path(), [&state] {
+            CoreCrashlytics crashlytics;
+            const auto errorLog = std::make_shared<FirebaseCrashlyticsService>(crashlytics);
+            const test::CapturedLog log;
+            try {
+                state.write();
+                return QStringLiteral("the write went through");
+            } catch (...) {
+                auto logging = errorLog->logError(std::current_exception(), StackTrace::current());
+            }
+            const QStringList lines = log.messages().filter(QStringLiteral("not reported")) +
+                                      log.messages().filter(QStringLiteral("non-fatal"));
+            return QStringLiteral("%1 reports\n").arg(crashlytics.reports().size()) + lines.join(QLatin1Char('\n'));
+        });
+        if (!said)
+            GTEST_SKIP() << "no file system can be made full on this machine";
+        EXPECT_EQ(*said, QStringLiteral("0 reports\n") + state.logged) << said->toStdString();
     }
 }
 
