@@ -348,7 +348,8 @@ TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar)
 }
 
 // With rows selected, Tab goes round All, Done, the list, Delete and Export, each outlined in
-// sight; with none selected Delete and Export are no stops. Their keys do what a tap does.
+// sight; with none selected Delete and Export are no stops. Their keys do what a tap does, and
+// the export sheet opens with the keys on its first row.
 TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelected) {
     fill();
     ASSERT_TRUE(showScreen());
@@ -392,6 +393,15 @@ TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelect
     }
     EXPECT_EQ(rows(), 3);
     EXPECT_EQ(model()->property("selectedCount").toInt(), 2);
+
+    // The sheet that Export opens has the keys on its first row: Enter there exports the JPEG.
+    ASSERT_TRUE(tabOnto(QStringLiteral("selectionExport")));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(keysOn(QStringLiteral("codeOptionsJpeg")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
+              Value(QStringLiteral("image")));
 }
 
 // A row slid open offers its actions to Tab as well; Enter or Space takes the one outlined.
