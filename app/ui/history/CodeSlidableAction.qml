@@ -35,6 +35,7 @@ Rectangle {
     KeyTap {
         outset: -2
         radius: 6
+        frameColor: "#FFFFFF"
         onTapped: action.tapped()
     }
 }

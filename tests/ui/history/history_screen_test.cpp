@@ -12,6 +12,7 @@
 #include "ui/widgets/text_entry.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
@@ -404,13 +405,21 @@ TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelect
               Value(QStringLiteral("image")));
 }
 
-// A row slid open offers its actions to Tab as well; Enter or Space takes the one outlined.
+// A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
+// fill; Enter or Space takes the one outlined.
 TEST_F(HistoryScreenTest, TheActionsOfARowSlidOpenAreStopsOfTab) {
     fill();
     ASSERT_TRUE(showScreen());
     swipe(row(0), 0.5);
     ASSERT_TRUE(row(0)->property("isOpen").toBool());
     ASSERT_TRUE(tabOnto(QStringLiteral("historyActionLike")));
+    // Drawn on the action's fill, which is the theme's primary colour, the outline stands out from it.
+    QQuickItem* like = item(QStringLiteral("historyActionLike"));
+    auto* outline = like->findChild<QQuickItem*>(QStringLiteral("keyTapFocus"));
+    ASSERT_NE(outline, nullptr);
+    auto* border = outline->property("border").value<QObject*>();
+    ASSERT_NE(border, nullptr);
+    EXPECT_NE(border->property("color").value<QColor>(), like->property("color").value<QColor>());
     press(Qt::Key_Space);
     EXPECT_TRUE(test::waitUntil([&] { return row(0)->property("favorite").toBool(); }));
     ASSERT_TRUE(test::waitUntil([&] { return !row(0)->property("isOpen").toBool(); }));
