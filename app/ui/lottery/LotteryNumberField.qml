@@ -40,14 +40,18 @@ Rectangle {
         font.weight: Font.Bold
         onTextEdited: root.rows.edit(root.row, root.field, text)
         Keys.onTabPressed: {
-            if (root.keysAfter && root.keysAfter.enabled)
+            if (!root.visible)
+                root.keysToTheShownPage(true)
+            else if (root.keysAfter && root.keysAfter.enabled)
                 root.keysAfter.forceActiveFocus(Qt.TabFocusReason)
             else
                 root.rows.tab(root.row, root.field, true)
         }
         Keys.onBacktabPressed: {
             const before = root.keysBefore ? root.keysBefore() : null
-            if (before && before.enabled)
+            if (!root.visible)
+                root.keysToTheShownPage(false)
+            else if (before && before.enabled)
                 before.forceActiveFocus(Qt.BacktabFocusReason)
             else
                 root.rows.tab(root.row, root.field, false)
@@ -55,6 +59,14 @@ Rectangle {
         Keys.onReturnPressed: root.rows.enter(root.row, root.field)
         Keys.onEnterPressed: root.rows.enter(root.row, root.field)
         onActiveFocusChanged: root.rows.setFocused(root.row, root.field, activeFocus)
+    }
+
+    // With the form beneath another page the keys stay here for its return; Tab meanwhile goes on
+    // to the controls shown, as it does from any other control.
+    function keysToTheShownPage(forward) {
+        const next = input.nextItemInFocusChain(forward)
+        if (next)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
     Connections {

@@ -147,9 +147,20 @@ Item {
                             enabled: editorModel.editable
                             radius: 13
                             onTapped: root.removeFromTheKeys(line.index)
-                            Keys.onTabPressed: editorModel.tab(line.index, 5, true)
+                            // Beneath another page, Tab goes on to the controls shown.
+                            Keys.onTabPressed: event => {
+                                if (visible)
+                                    editorModel.tab(line.index, 5, true)
+                                else
+                                    event.accepted = false
+                            }
                             // The field before the row's next first one is the row's last.
-                            Keys.onBacktabPressed: editorModel.tab((line.index + 1) % rowRepeater.count, 0, false)
+                            Keys.onBacktabPressed: event => {
+                                if (visible)
+                                    editorModel.tab((line.index + 1) % rowRepeater.count, 0, false)
+                                else
+                                    event.accepted = false
+                            }
                         }
                     }
                 }
