@@ -68,7 +68,7 @@ Item {
                 id: line
                 required property int index
                 required property string letter
-                readonly property Item removeKeys: removeKeys
+                readonly property Item removeStop: removeKeys
 
                 objectName: "lotteryRow_" + index
                 height: 36
@@ -198,7 +198,7 @@ Item {
     // to the last row's.
     function removeKeysBefore(row) {
         const before = rowRepeater.itemAt((row + rowRepeater.count - 1) % rowRepeater.count)
-        return before ? before.removeKeys : null
+        return before ? before.removeStop : null
     }
 
     // The keys stay on the "×" of the row that takes the removed one's place, or of the new last.
@@ -206,6 +206,6 @@ Item {
         editorModel.removeRow(row)
         const next = rowRepeater.itemAt(Math.min(row, rowRepeater.count - 1))
         if (next)
-            next.removeKeys.forceActiveFocus(Qt.TabFocusReason)
+            next.removeStop.forceActiveFocus(Qt.TabFocusReason)
     }
 }
