@@ -5,7 +5,8 @@ import Tivora.Theme
 import "../widgets"
 
 // The options sheet of one or more codes: JPEG, CSV and text export and, when offered, delete
-// after a confirmation. Every row closes the sheet; closing it otherwise tells the caller.
+// after a confirmation. Every row closes the sheet; closing it otherwise tells the caller. It
+// opens with the keys on its first row, as the share sheet it leads to does.
 Item {
     id: root
 
@@ -22,6 +23,7 @@ Item {
         id: sheet
         objectName: "codeOptionsSheet"
         title: root.modal.title
+        keysOnFirstRow: true
 
         CommonRowActionsBottomModalButtonOld {
             objectName: "codeOptionsJpeg"

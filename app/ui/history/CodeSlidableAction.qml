@@ -2,7 +2,8 @@ import QtQuick
 import Tivora.Theme
 import "../widgets"
 
-// One action of a row's swipe pane: an icon over its label on a coloured background.
+// One action of a row's swipe pane: an icon over its label on a coloured background. While the
+// pane is open Tab reaches it, and Enter or Space then taps it.
 Rectangle {
     id: action
 
@@ -30,4 +31,11 @@ Rectangle {
         }
     }
     TapHandler { onTapped: action.tapped() }
+    // The row clips at the pane's edges: the outline stands within them.
+    KeyTap {
+        outset: -2
+        radius: 6
+        frameColor: "#FFFFFF"
+        onTapped: action.tapped()
+    }
 }

@@ -8,6 +8,10 @@ Rectangle {
     required property var rows
     required property int row
     required property int field
+    // Where Tab goes instead of the next number: a row's "×"; and, for Shift+Tab, a function
+    // that answers the one before, found as the key is pressed since rows come and go.
+    property Item keysAfter: null
+    property var keysBefore: null
 
     readonly property string borderKind: { rows.revision; return rows.border(row, field) }
 
@@ -35,11 +39,34 @@ Rectangle {
         font.pixelSize: 14
         font.weight: Font.Bold
         onTextEdited: root.rows.edit(root.row, root.field, text)
-        Keys.onTabPressed: root.rows.tab(root.row, root.field, true)
-        Keys.onBacktabPressed: root.rows.tab(root.row, root.field, false)
+        Keys.onTabPressed: {
+            if (!root.visible)
+                root.keysToTheShownPage(true)
+            else if (root.keysAfter && root.keysAfter.enabled)
+                root.keysAfter.forceActiveFocus(Qt.TabFocusReason)
+            else
+                root.rows.tab(root.row, root.field, true)
+        }
+        Keys.onBacktabPressed: {
+            const before = root.keysBefore ? root.keysBefore() : null
+            if (!root.visible)
+                root.keysToTheShownPage(false)
+            else if (before && before.enabled)
+                before.forceActiveFocus(Qt.BacktabFocusReason)
+            else
+                root.rows.tab(root.row, root.field, false)
+        }
         Keys.onReturnPressed: root.rows.enter(root.row, root.field)
         Keys.onEnterPressed: root.rows.enter(root.row, root.field)
         onActiveFocusChanged: root.rows.setFocused(root.row, root.field, activeFocus)
+    }
+
+    // With the form beneath another page the keys stay here for its return; Tab meanwhile goes on
+    // to the controls shown, as it does from any other control.
+    function keysToTheShownPage(forward) {
+        const next = input.nextItemInFocusChain(forward)
+        if (next)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
     Connections {

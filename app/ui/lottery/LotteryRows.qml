@@ -22,7 +22,7 @@ Item {
     }
 
     // Tab from the controls above comes in at the first number, Shift+Tab from those below at the
-    // last; among the numbers the fields move the keys themselves.
+    // last; among the numbers the fields move the keys themselves, by way of each row's "×".
     component KeysEntry: Item {
         required property bool forward
         activeFocusOnTab: editorModel.editable
@@ -61,12 +61,14 @@ Item {
         }
 
         Repeater {
+            id: rowRepeater
             model: editorModel
 
             Row {
                 id: line
                 required property int index
                 required property string letter
+                readonly property Item removeStop: removeKeys
 
                 objectName: "lotteryRow_" + index
                 height: 36
@@ -93,6 +95,7 @@ Item {
                         rows: editorModel
                         row: line.index
                         field: index
+                        keysBefore: index === 0 ? () => root.removeKeysBefore(line.index) : null
                     }
                 }
 
@@ -113,6 +116,7 @@ Item {
                     rows: editorModel
                     row: line.index
                     field: 5
+                    keysAfter: removeKeys
                 }
 
                 Item {
@@ -137,6 +141,26 @@ Item {
 
                         TapHandler {
                             onTapped: editorModel.removeRow(line.index)
+                        }
+                        KeyTap {
+                            id: removeKeys
+                            enabled: editorModel.editable
+                            radius: 13
+                            onTapped: root.removeFromTheKeys(line.index)
+                            // Beneath another page, Tab goes on to the controls shown.
+                            Keys.onTabPressed: event => {
+                                if (visible)
+                                    editorModel.tab(line.index, 5, true)
+                                else
+                                    event.accepted = false
+                            }
+                            // The field before the row's next first one is the row's last.
+                            Keys.onBacktabPressed: event => {
+                                if (visible)
+                                    editorModel.tab((line.index + 1) % rowRepeater.count, 0, false)
+                                else
+                                    event.accepted = false
+                            }
                         }
                     }
                 }
@@ -169,4 +193,19 @@ Item {
     }
 
     KeysEntry { forward: false }
+
+    // Shift+Tab from a row's first number goes to the "×" of the row before, from the first row's
+    // to the last row's.
+    function removeKeysBefore(row) {
+        const before = rowRepeater.itemAt((row + rowRepeater.count - 1) % rowRepeater.count)
+        return before ? before.removeStop : null
+    }
+
+    // The keys stay on the "×" of the row that takes the removed one's place, or of the new last.
+    function removeFromTheKeys(row) {
+        editorModel.removeRow(row)
+        const next = rowRepeater.itemAt(Math.min(row, rowRepeater.count - 1))
+        if (next)
+            next.removeStop.forceActiveFocus(Qt.TabFocusReason)
+    }
 }

@@ -7,7 +7,7 @@ import "../widgets"
 // or the files, and copy, save and close. Shared text comes from outside: shown as plain text.
 // However many files there are, the sheet fits in the window: their list scrolls, and the
 // actions stay below it. From the keyboard the file list is one stop, whose current file Enter
-// opens.
+// opens. It opens with the keys on its first row: the first file, or Copy for a text.
 Item {
     id: root
 
@@ -24,6 +24,7 @@ Item {
         id: sheet
         objectName: "shareSheet"
         title: root.viewModel.subject
+        keysOnFirstRow: true
         // The file list fills in once the sheet is open: the sheet grows with it.
         height: implicitHeight
         // A modal pop-up takes the mouse wheel's turns meant for a pop-up opened over it: under

@@ -4,6 +4,7 @@ import Tivora.Theme
 // Shows the selected item; a tap opens the list of all items below it, a tap on an item selects
 // it, reports it through `changed` and closes the list. `items` lists { value, label } and, for an
 // icon before the label, `icon`; the first selection is the Mega Millions item when there is one.
+// Tab reaches the selected item and, while the list is open, each item; Enter or Space takes it.
 Column {
     id: dropdown
 
@@ -18,6 +19,11 @@ Column {
     }
     function itemOf(value) {
         return items.find(candidate => candidate.value === value)
+    }
+    function choose(value) {
+        selectedValue = value
+        open = false
+        changed(value)
     }
 
     width: 200
@@ -71,6 +77,10 @@ Column {
         }
 
         TapHandler {
+            onTapped: dropdown.open = !dropdown.open
+        }
+        KeyTap {
+            id: selectedKeys
             onTapped: dropdown.open = !dropdown.open
         }
     }
@@ -151,10 +161,17 @@ Column {
                         }
 
                         TapHandler {
+                            onTapped: dropdown.choose(entry.modelData.value)
+                        }
+                        // The closed list takes no keys; an item taken from them leaves them on
+                        // the selected item.
+                        KeyTap {
+                            enabled: dropdown.open
+                            outset: -2
+                            radius: 6
                             onTapped: {
-                                dropdown.selectedValue = entry.modelData.value
-                                dropdown.open = false
-                                dropdown.changed(entry.modelData.value)
+                                selectedKeys.forceActiveFocus(Qt.TabFocusReason)
+                                dropdown.choose(entry.modelData.value)
                             }
                         }
                     }

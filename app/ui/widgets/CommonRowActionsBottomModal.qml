@@ -13,6 +13,7 @@ Popup {
     // The system's bottom inset; the desktop window has none.
     property real systemBottomInset: 0
     default property alias buttons: buttonColumn.data
+    property bool keysOnFirstRow: false
     // The sheet's own parts around the buttons: for content that must fit the window.
     readonly property real frameHeight: handle.height + titleText.height + column.bottomPadding
 
@@ -87,6 +88,20 @@ Popup {
 
     readonly property FocusReturn focusReturn: FocusReturn { popup: sheet }
 
-    onOpened: OverlayPopups.opened(sheet)
+    onOpened: {
+        OverlayPopups.opened(sheet)
+        if (keysOnFirstRow)
+            keysToFirstRow()
+    }
+
+    function keysToFirstRow() {
+        const first = column.nextItemInFocusChain(true)
+        for (let up = first; up; up = up.parent) {
+            if (up === column) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
     onClosed: OverlayPopups.closed(sheet)
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Tivora.Theme
 
-// An icon (24) over its label (size 10), 4 apart; dimmed and inert when disabled.
+// An icon (24) over its label (size 10), 4 apart; dimmed and inert when disabled. While enabled
+// Tab reaches it, and Enter or Space then taps it.
 Item {
     id: item
 
@@ -37,4 +38,6 @@ Item {
         enabled: item.enabled
         onTapped: item.tapped()
     }
+
+    KeyTap { onTapped: item.tapped() }
 }

@@ -17,7 +17,8 @@ Rectangle {
     radius: 11
     color: "transparent"
     border.width: 2
-    border.color: Theme.primary
+    border.color: lineColor
+    property color lineColor: Theme.primary
     visible: control.activeFocus
 
     // Hidden as the window lost the keys, it shows again as the window gets them back.

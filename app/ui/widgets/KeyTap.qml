@@ -8,6 +8,8 @@ Item {
     property Item control: parent
     property alias radius: frame.radius
     property alias outset: frame.outset
+    // A control filled with the outline's own colour has it drawn in another.
+    property alias frameColor: frame.lineColor
     signal tapped()
 
     anchors.fill: control

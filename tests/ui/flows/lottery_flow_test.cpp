@@ -115,6 +115,50 @@ TEST_P(LotteryFlowTest, TabSelectsAFullNumberAndTheRowButtonsTakeClicksBesideThe
     EXPECT_EQ(item(QStringLiteral("lotteryRowCount"))->property("text").toString(), QStringLiteral("2"));
 }
 
+// The prizes page opened by a click while a number of the form, or a row's "×", holds the keys:
+// Tab goes round the prizes page, not the hidden numbers, and the game is chosen from the keys.
+TEST_P(LotteryFlowTest, ThePrizesPageOpenedOverTheNumbersTakesTheKeys) {
+    ASSERT_TRUE(start());
+    const QString form = QStringLiteral("/lottery-camera/lottery-form-screen");
+    const struct {
+        const char* holder;
+        // Tabs from a click on the last number.
+        int tabs;
+    } holders[] = {{"lotteryInput_0_5", 0}, {"lotteryRemoveRow_0", 1}};
+    for (const auto& holder : holders) {
+        SCOPED_TRACE(holder.holder);
+        AppRouter::instance().go(cameraLocation);
+        auto* camera = shown<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+        ASSERT_TRUE(camera);
+        camera->enterManually();
+        ASSERT_TRUE(at(form));
+        ASSERT_TRUE(tap(QStringLiteral("lotteryField_0_5")));
+        for (int tab = 0; tab < holder.tabs; ++tab)
+            press(Qt::Key_Tab);
+        ASSERT_TRUE(keysOn(QString::fromLatin1(holder.holder)));
+        ASSERT_TRUE(tap(QStringLiteral("lotteryPrizesOddsAction")));
+        ASSERT_TRUE(at(form + QStringLiteral("/lottery-prizes-odds")));
+        ASSERT_TRUE(drawn(QStringLiteral("lotteryGameDropdown")));
+        for (const char* stop : {"lotteryPrizesBack", "lotteryGameDropdown", "lotteryPrizesBack"}) {
+            press(Qt::Key_Tab);
+            EXPECT_TRUE(keysOn(QString::fromLatin1(stop))) << "after Tab";
+        }
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(keysOn(QStringLiteral("lotteryGameDropdown")));
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(keysOn(QStringLiteral("dropdownItem0")));
+        press(Qt::Key_Space);
+        QQuickItem* dropdown = item(QStringLiteral("lotteryGameDropdown"));
+        EXPECT_NE(dropdown->property("selectedValue").toString(), QStringLiteral("megaMillions"));
+        EXPECT_TRUE(keysOn(QStringLiteral("lotteryGameDropdown")));
+        pressEscape();
+        ASSERT_TRUE(at(form));
+        pressEscape();
+        ASSERT_TRUE(at(cameraLocation));
+    }
+}
+
 // Enter in the last number with a number missing checks nothing: it shows the error, as a click
 // outside would, and puts the keys on the first missing number, where typing fills it.
 TEST_P(LotteryFlowTest, EnterInTheLastNumberWithANumberMissingShowsTheErrorAndGoesToTheFirstMissing) {

@@ -210,7 +210,8 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
          [&] {
              (void)tap(QStringLiteral("codeBoxDetails"));
              opened("codeOptionsSheet");
-             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+             // It opens with the keys on its first row.
+             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
          },
          {"codeOptionsDeleteCancel", "codeOptionsDeleteYes"}, nullptr},
     };

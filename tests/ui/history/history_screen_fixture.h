@@ -77,7 +77,7 @@ protected:
             "import QtQuick\nimport \"qrc:/app/ui/history\"\nimport \"qrc:/app/ui/widgets\"\n"
             "import \"qrc:/app/ui/export\"\n"
             "Item {\n width: 390; height: 844\n"
-            " HistoryScreen { objectName: \"screen\"; anchors.fill: parent }\n"
+            " HistoryScreen { objectName: \"screen\"; pageLocation: \"/history\"; anchors.fill: parent }\n"
             " CodeObjectOptionsModalHost {}\n CommonLoadingOverlay {}\n CommonToastHost {}\n}\n");
         EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
         if (!loaded)

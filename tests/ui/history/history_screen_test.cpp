@@ -12,8 +12,10 @@
 #include "ui/widgets/text_entry.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace {
 
@@ -65,6 +67,45 @@ protected:
         click(yes ? QStringLiteral("historyDeleteYes") : QStringLiteral("historyDeleteCancel"));
         ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
         idle();
+    }
+
+    // A key pressed on the window, and what it started let run.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(harness.window(), key, modifiers);
+        test::settle();
+    }
+    // The keys are on the named control, outlined in sight.
+    ::testing::AssertionResult keysOn(const QString& name) const {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure() << name.toStdString() << " is not there";
+        test::waitUntil([&] {
+            shown = test::keysShownOn(harness.window(), harness.find<QQuickItem>(name));
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    }
+    // Presses Tab until the keys are on the named control, going at most twice round the page.
+    ::testing::AssertionResult tabOnto(const QString& name) {
+        QStringList passed;
+        for (int presses = 0; presses < 20; ++presses) {
+            press(Qt::Key_Tab);
+            if (test::keysShownOn(harness.window(), harness.find<QQuickItem>(name)))
+                return keysOn(name);
+            QQuickItem* control = harness.window()->activeFocusItem();
+            while (control && control->objectName().isEmpty())
+                control = control->parentItem();
+            passed << (control ? control->objectName() : QStringLiteral("nothing"));
+        }
+        return ::testing::AssertionFailure() << "Tab never reached " << name.toStdString() << ", it went through "
+                                             << passed.join(QStringLiteral(", ")).toStdString();
+    }
+    // The stops that Tab goes through from where the keys are, in order.
+    ::testing::AssertionResult tabsThrough(std::initializer_list<const char*> stops) {
+        for (const char* stop : stops) {
+            press(Qt::Key_Tab);
+            if (auto on = keysOn(QString::fromLatin1(stop)); !on)
+                return on << " (after Tab)";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // A drag of the row to the left by the given share of its width, in small steps.
@@ -305,6 +346,90 @@ TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar)
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(model()->property("isSelectActive").toBool());
     EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 0);
+}
+
+// With rows selected, Tab goes round All, Done, the list, Delete and Export, each outlined in
+// sight; with none selected Delete and Export are no stops. Their keys do what a tap does, and
+// the export sheet opens with the keys on its first row.
+TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelected) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historyLeading"));
+    ASSERT_TRUE(tabOnto(QStringLiteral("historyLeading")));
+    EXPECT_TRUE(tabsThrough({"historyDone", "historyList", "historyLeading"}));
+
+    click(QStringLiteral("historyRow0"));
+    click(QStringLiteral("historyRow1"));
+    ASSERT_EQ(model()->property("selectedCount").toInt(), 2);
+    ASSERT_TRUE(tabOnto(QStringLiteral("historyLeading")));
+    EXPECT_TRUE(tabsThrough({"historyDone", "historyList", "selectionDelete", "selectionExport", "historyLeading"}));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(keysOn(QStringLiteral("selectionExport")));
+    saveScreenshots(QStringLiteral("history_selection_keys"));
+
+    const struct {
+        const char* control;
+        Qt::Key key;
+        const char* popup;
+    } actions[] = {
+        {"selectionDelete", Qt::Key_Return, "historyDeleteDialog"},
+        {"selectionExport", Qt::Key_Space, "codeOptionsSheet"},
+        {"selectionDelete", Qt::Key_Space, "historyDeleteDialog"},
+        {"selectionExport", Qt::Key_Enter, "codeOptionsSheet"},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.control);
+        const QString control = QString::fromLatin1(action.control);
+        ASSERT_TRUE(tabOnto(control));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(control)));
+        press(action.key);
+        // The options sheet goes as it closes.
+        const QPointer<QObject> popup = harness.find<QObject>(QString::fromLatin1(action.popup));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+        QTest::keyClick(harness.window(), Qt::Key_Escape);
+        ASSERT_TRUE(test::waitUntil([&] { return !popup || !popup->property("visible").toBool(); }));
+        idle();
+        EXPECT_TRUE(keysOn(control)) << "after the pop-up closed";
+    }
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(model()->property("selectedCount").toInt(), 2);
+
+    // The sheet that Export opens has the keys on its first row: Enter there exports the JPEG.
+    ASSERT_TRUE(tabOnto(QStringLiteral("selectionExport")));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(keysOn(QStringLiteral("codeOptionsJpeg")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
+              Value(QStringLiteral("image")));
+}
+
+// A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
+// fill; Enter or Space takes the one outlined.
+TEST_F(HistoryScreenTest, TheActionsOfARowSlidOpenAreStopsOfTab) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    swipe(row(0), 0.5);
+    ASSERT_TRUE(row(0)->property("isOpen").toBool());
+    ASSERT_TRUE(tabOnto(QStringLiteral("historyActionLike")));
+    // Drawn on the action's fill, which is the theme's primary colour, the outline stands out from it.
+    QQuickItem* like = item(QStringLiteral("historyActionLike"));
+    auto* outline = like->findChild<QQuickItem*>(QStringLiteral("keyTapFocus"));
+    ASSERT_NE(outline, nullptr);
+    auto* border = outline->property("border").value<QObject*>();
+    ASSERT_NE(border, nullptr);
+    EXPECT_NE(border->property("color").value<QColor>(), like->property("color").value<QColor>());
+    press(Qt::Key_Space);
+    EXPECT_TRUE(test::waitUntil([&] { return row(0)->property("favorite").toBool(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !row(0)->property("isOpen").toBool(); }));
+
+    swipe(row(0), 0.5);
+    ASSERT_TRUE(row(0)->property("isOpen").toBool());
+    ASSERT_TRUE(tabOnto(QStringLiteral("historyActionDelete")));
+    press(Qt::Key_Return);
+    answerDelete(false);
+    EXPECT_EQ(rows(), 3);
 }
 
 TEST_F(HistoryScreenTest, TheOptionsSheetOfARowLogsItsChoicesAndDeletesOnConfirmation) {

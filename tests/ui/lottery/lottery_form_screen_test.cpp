@@ -456,6 +456,33 @@ TEST_F(LotteryFormScreenTest, TheCheckReplacesTheFormWithTheResultBehindTheLotte
     EXPECT_EQ(location(), QStringLiteral("/lottery-camera"));
 }
 
+// A row's "×" taken from the keys removes that row, as a click does; the keys stay on the "×" of
+// the row that took its place, or of the new last row.
+TEST_F(LotteryFormScreenTest, TheKeysRemoveTheRowWhoseCrossTheyAreOn) {
+    ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
+                                       {LotteryTicketRow({1, 2, 3, 4, 5}, 6), LotteryTicketRow({11, 12, 13, 14, 15}, 16),
+                                        LotteryTicketRow({21, 22, 23, 24, 25}, 26)}),
+                         false));
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(harness->window(), key);
+        test::settle();
+    };
+    const auto keysOnRemove = [&](int row) {
+        return test::keysShownOn(harness->window(), item(QStringLiteral("lotteryRemoveRow_%1").arg(row)));
+    };
+    click(QStringLiteral("lotteryField_1_5"));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(keysOnRemove(1));
+    press(Qt::Key_Return);
+    ASSERT_EQ(rows()->rowCount(), 2);
+    EXPECT_EQ(rows()->text(1, 0), QStringLiteral("21"));
+    EXPECT_TRUE(keysOnRemove(1));
+    press(Qt::Key_Space);
+    ASSERT_EQ(rows()->rowCount(), 1);
+    EXPECT_EQ(rows()->text(0, 0), QStringLiteral("01"));
+    EXPECT_TRUE(keysOnRemove(0));
+}
+
 TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTicket) {
     container.lookup->answer = LotteryTicketRow({1, 2, 30, 40, 50}, 6);
     ASSERT_TRUE(showForm(LotteryTicket(LotteryTicketType::megamillions, DateTime::local(2026, 1, 14),
@@ -465,16 +492,28 @@ TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTi
         QTest::keyClick(harness->window(), key, modifiers);
         test::settle();
     };
+    const auto keysOnRemove = [&](int row) {
+        return test::keysShownOn(harness->window(), item(QStringLiteral("lotteryRemoveRow_%1").arg(row)));
+    };
+    // Each row's "×" stands between its last number and the next row's first.
     click(QStringLiteral("lotteryField_0_4"));
     press(Qt::Key_Tab);
     EXPECT_TRUE(focusedOn(0, 5));
     press(Qt::Key_Tab);
+    EXPECT_TRUE(keysOnRemove(0));
+    press(Qt::Key_Tab);
     EXPECT_TRUE(focusedOn(1, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(keysOnRemove(0));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(focusedOn(0, 5));
     click(QStringLiteral("lotteryField_1_5"));
     press(Qt::Key_Tab);
+    EXPECT_TRUE(keysOnRemove(1));
+    press(Qt::Key_Tab);
     EXPECT_TRUE(focusedOn(0, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(keysOnRemove(1));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(focusedOn(1, 5));
     // A full field reached by Tab, Shift+Tab or two typed digits has its digits selected: typing
@@ -486,6 +525,7 @@ TEST_F(LotteryFormScreenTest, TabGoesRoundTheNumbersAndEnterInTheLastChecksTheTi
     EXPECT_TRUE(focusedOn(1, 5));
     type(QStringLiteral("3"));
     EXPECT_EQ(rows()->text(1, 5), QStringLiteral("3"));
+    press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     type(QStringLiteral("4"));
     EXPECT_EQ(rows()->text(0, 0), QStringLiteral("4"));
@@ -560,6 +600,8 @@ TEST_F(LotteryFormScreenTest, TabReachesTheHeaderFromTopToBottomAndItsKeysOpenTh
         press(Qt::Key_Tab);
     EXPECT_TRUE(focusedOn(0, 0));
     EXPECT_EQ(input(0, 0)->property("selectedText"), QStringLiteral("01"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(keysOn("lotteryRemoveRow_0"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(focusedOn(0, 5));
     EXPECT_EQ(form()->bloc()->ticket().type(), LotteryTicketType::megamillions);

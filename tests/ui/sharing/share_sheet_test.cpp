@@ -24,6 +24,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace {
 
 // The real sheet over a page of the app's window; the test acts on it like a user while the share
@@ -475,12 +477,14 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
         return frame;
     };
 
+    // The sheet opens with the keys on the file list, one stop whose current row takes them.
+    ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == item("shareSheetFile0"); }));
+    expectDrawn(framed("shareSheetFile0"));
     const struct {
         Qt::Key key;
         const char* focused;
     } steps[] = {
-        // The file list is one stop: its current row takes the keys.
-        {Qt::Key_Tab, "shareSheetFile0"}, {Qt::Key_Tab, "shareSheetCopy"}, {Qt::Key_Tab, "shareSheetSave"},
+        {Qt::Key_Tab, "shareSheetCopy"}, {Qt::Key_Tab, "shareSheetSave"},
         {Qt::Key_Tab, "shareSheetClose"}, {Qt::Key_Tab, "shareSheetFile0"}, {Qt::Key_Backtab, "shareSheetClose"},
         {Qt::Key_Up, "shareSheetSave"},   {Qt::Key_Up, "shareSheetCopy"},   {Qt::Key_Down, "shareSheetSave"},
     };
@@ -528,6 +532,44 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
+}
+
+// Each share sheet opens with the keys on its first row, outlined in sight, so Enter takes it at
+// once: Copy for a text, the first file for files.
+TEST_F(ShareSheetTest, TheSheetOpensWithTheKeysOnItsFirstRowSoEnterTakesIt) {
+    test::RecordingUrlHandler desktop({QStringLiteral("file")});
+    const struct {
+        const char* sheet;
+        ShareRequest request;
+        const char* firstRow;
+        // What Enter did.
+        std::function<bool()> took;
+    } sheets[] = {
+        {"text", {QStringLiteral("shared words"), std::nullopt, {}, std::nullopt}, "shareSheetCopy",
+         [] { return QGuiApplication::clipboard()->text() == QStringLiteral("shared words"); }},
+        {"files",
+         {std::nullopt, std::nullopt, {writeFile(QStringLiteral("a.txt"), "a"), writeFile(QStringLiteral("b.txt"), "b")},
+          std::nullopt},
+         "shareSheetFile0",
+         [&] { return desktop.opened.size() == 1 && contentsOf(desktop.opened.first().toLocalFile()) == "a"; }},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.sheet);
+        QGuiApplication::clipboard()->clear();
+        outcome_.reset();
+        share(sheet.request);
+        QQuickWindow* window = harness.window();
+        ASSERT_TRUE(test::waitUntil([&] { return window->activeFocusItem() == item(sheet.firstRow); }));
+        QQuickItem* outline = nullptr;
+        for (QQuickItem* part : item(sheet.firstRow)->findChildren<QQuickItem*>()) {
+            if (part->isVisible() && part->objectName().endsWith(QLatin1String("Focus")))
+                outline = part;
+        }
+        expectDrawn(outline);
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(finishedWith(), ShareOutcome::success);
+        EXPECT_TRUE(sheet.took());
+    }
 }
 
 // Escape (the app closes the top pop-up) over the save dialog closes the dialog only: the sheet

@@ -1,3 +1,4 @@
+#include "ui/flows/drawn_check.h"
 #include "widget_gallery.h"
 
 #include <QFont>
@@ -163,6 +164,41 @@ TEST_F(ControlsGalleryTest, TheDropdownStartsOnMegaMillionsAndSelectsWhatIsTappe
     EXPECT_EQ(pageProperty("chosen").toString(), QStringLiteral("powerball"));
     EXPECT_EQ(dropdown->property("selectedValue").toString(), QStringLiteral("powerball"));
     EXPECT_FALSE(dropdown->property("open").toBool());
+}
+
+// From the keys: Tab reaches the selected item, Enter opens the list, whose items Tab then
+// reaches in turn, each outlined in sight; Space takes one and the keys stay on the dropdown. The
+// closed list's items are no stops.
+TEST_F(ControlsGalleryTest, TheDropdownAndItsItemsAreTakenFromTheKeys) {
+    ASSERT_TRUE(show(R"(
+        property var chosen
+        CommonDropdown {
+            objectName: "dropdown"; x: 16; y: 16; width: 358
+            items: [{ value: "powerball", label: "Powerball" }, { value: "megaMillions", label: "Mega Millions" }]
+            onChanged: value => page.chosen = value
+        })"));
+    QQuickWindow* window = harness.window();
+    const auto keysOn = [&](const char* name) {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure();
+        test::waitUntil([&] { return static_cast<bool>(shown = test::keysShownOn(window, item(name))); });
+        return shown;
+    };
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(keysOn("dropdownSelected"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(keysOn("dropdownSelected")) << "the closed list took the keys";
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(item("dropdown")->property("open").toBool());
+    ASSERT_TRUE(test::waitUntil([&] { return item("dropdownList")->height() > 60; }));
+    for (const char* next : {"dropdownItem0", "dropdownItem1", "dropdownSelected", "dropdownItem0"}) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_TRUE(keysOn(next));
+    }
+    saveScreenshots(QStringLiteral("common_dropdown_keys"));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(pageProperty("chosen").toString(), QStringLiteral("powerball"));
+    EXPECT_FALSE(item("dropdown")->property("open").toBool());
+    EXPECT_TRUE(keysOn("dropdownSelected"));
 }
 
 TEST_F(ControlsGalleryTest, TheSelectionBarOffersDeleteAndExportWhileEnabled) {
