@@ -166,6 +166,9 @@ Rectangle {
                         currentIndex = detail.currentIndex
                 }
                 onCountChanged: standAtShown()
+                // Wholly in view: following the current thumbnail on its own, the list can stop
+                // short of its far edge.
+                onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 Component.onCompleted: standAtShown()
                 Connections {
                     target: detail
