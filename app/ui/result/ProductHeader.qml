@@ -68,8 +68,8 @@ Column {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
 
-            // However many pictures, the dots fit the width: beyond ten to a slot of 10, the
-            // slots narrow and the dots overlap, the current one on top.
+            // However many pictures, the dots fit the width: beyond a slot of 10 each, the slots
+            // narrow and the dots shrink and overlap, the current one kept whole on top.
             readonly property real slot: Math.min(10, parent.width / Math.max(1, header.pictures.length))
 
             Repeater {
@@ -83,7 +83,7 @@ Column {
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: Math.max(2, Math.min(6, dots.slot * 0.6))
+                        width: index === pages.currentIndex ? 6 : Math.max(2, Math.min(6, dots.slot * 0.6))
                         height: width
                         radius: width / 2
                         color: index === pages.currentIndex ? Theme.primary : Theme.outlineVariant
