@@ -141,15 +141,41 @@ Rectangle {
             radius: 12
             color: Theme.surfaceContainer
 
-            ListView {
+            // One stop of the keys: Left and Right walk the thumbnails, Enter or Space shows the one
+            // outlined. Only the thumbnails in view and their neighbours are made, each fetching its
+            // picture as it comes.
+            CommonKeyList {
+                id: thumbnailList
+                objectName: "thumbnailList"
                 anchors.fill: parent
                 anchors.topMargin: 8
                 anchors.bottomMargin: 8
                 leftMargin: 8
                 rightMargin: 8
                 orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
                 spacing: 12
+                cacheBuffer: 76
                 model: detail.pictures
+                onRowTaken: index => detail.select(index)
+
+                // The keys start at the picture shown.
+                function standAtShown() {
+                    if (count > detail.currentIndex)
+                        currentIndex = detail.currentIndex
+                }
+                onCountChanged: standAtShown()
+                // Wholly in view: following the current thumbnail on its own, the list can stop
+                // short of its far edge.
+                onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+                Component.onCompleted: standAtShown()
+                Connections {
+                    target: detail
+                    function onCurrentIndexChanged() { thumbnailList.standAtShown() }
+                }
+
+                HorizontalWheelScroll { flickable: thumbnailList }
 
                 delegate: Rectangle {
                     objectName: "thumbnail" + index
@@ -176,7 +202,7 @@ Rectangle {
                         anchors.fill: parent
                         onClicked: detail.select(index)
                     }
-                    KeyTap { onTapped: detail.select(index) }
+                    KeyListRowFrame {}
                 }
             }
         }

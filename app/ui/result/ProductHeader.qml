@@ -33,7 +33,12 @@ Column {
             highlightRangeMode: ListView.StrictlyEnforceRange
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            model: header.pictures
+            // The pages are made once the list has its width: made at none, every page would stand
+            // in view and fetch its picture. Then only the page in view and its neighbours are
+            // made, each fetching its picture as it comes.
+            readonly property bool laidOut: width > 0
+            model: laidOut ? header.pictures : []
+            cacheBuffer: Math.max(0, Math.round(width / 2))
 
             delegate: CommonPicture {
                 required property int index
@@ -57,24 +62,30 @@ Column {
         }
 
         Row {
+            id: dots
             objectName: "carouselDots"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
+
+            // However many pictures, the dots fit the width: beyond a slot of 10 each, the slots
+            // narrow and the dots shrink and overlap, the current one kept whole on top.
+            readonly property real slot: Math.min(10, parent.width / Math.max(1, header.pictures.length))
 
             Repeater {
                 model: header.pictures.length
 
                 Item {
                     required property int index
-                    width: 10
+                    width: dots.slot
                     height: 6
+                    z: index === pages.currentIndex ? 1 : 0
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: 6
-                        height: 6
-                        radius: 3
+                        width: index === pages.currentIndex ? 6 : Math.max(2, Math.min(6, dots.slot * 0.6))
+                        height: width
+                        radius: width / 2
                         color: index === pages.currentIndex ? Theme.primary : Theme.outlineVariant
                     }
                 }

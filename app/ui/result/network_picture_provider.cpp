@@ -9,15 +9,20 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
+#include <QSet>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -29,7 +34,16 @@ struct PictureDelivery {
     QImage image;
     // Cleared when the engine deletes the response, so a late fetch leaves it alone.
     QQuickImageResponse* response = nullptr;
+
+    void deliver(QImage picture) {
+        QMutexLocker lock(&mutex);
+        image = std::move(picture);
+        if (response)
+            Q_EMIT response->finished();
+    }
 };
+
+void callOff(std::shared_ptr<PictureDelivery> delivery);
 
 class NetworkPictureResponse : public QQuickImageResponse {
 public:
@@ -39,6 +53,13 @@ public:
     ~NetworkPictureResponse() override {
         QMutexLocker lock(&delivery_->mutex);
         delivery_->response = nullptr;
+    }
+
+    // The engine no longer wants the picture (its page was scrolled away): a fetch not yet started
+    // is dropped. The engine still waits for the finish to let go of the response.
+    void cancel() override {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [delivery = delivery_] { callOff(delivery); }, Qt::QueuedConnection);
     }
 
     QQuickTextureFactory* textureFactory() const override {
@@ -63,7 +84,8 @@ DecodedPicture decode(QByteArray bytes, QSize shown) {
     return decoded;
 }
 
-QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelivery> delivery) {
+// The picture decoded to the size asked, or a null image when it cannot be had.
+QCoro::Task<QImage> fetch(QUrl url, QSize requestedSize) {
     QImage image;
     QString error;
     try {
@@ -92,10 +114,101 @@ QCoro::Task<> fetch(QUrl url, QSize requestedSize, std::shared_ptr<PictureDelive
         if (PictureFailures::first(url.toString()))
             qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
     }
-    QMutexLocker lock(&delivery->mutex);
-    delivery->image = std::move(image);
-    if (delivery->response)
-        Q_EMIT delivery->response->finished();
+    co_return image;
+}
+
+// The fetches of picture links, on the main thread: a few at a time, in the order asked, so that
+// a carousel of hundreds of links neither floods the server nor holds hundreds of bodies at once.
+// A picture asked for again while its fetch waits or runs (a page made anew as it is swiped) joins
+// that fetch; one called off before its turn is dropped. A link that failed at a size is not
+// fetched again at that size.
+class PictureFetches {
+public:
+    static PictureFetches& instance() {
+        static PictureFetches fetches;
+        return fetches;
+    }
+
+    void add(const QUrl& url, QSize size, std::shared_ptr<PictureDelivery> delivery) {
+        const QString fetchKey = key(url, size);
+        if (failed_.contains(fetchKey)) {
+            delivery->deliver(QImage());
+            return;
+        }
+        std::shared_ptr<Fetch>& fetch = fetches_[fetchKey];
+        if (!fetch) {
+            fetch = std::make_shared<Fetch>(Fetch{url, size, fetchKey, {}, false});
+            waiting_.push_back(fetch);
+        }
+        fetch->deliveries.push_back(std::move(delivery));
+        startWhatFits();
+    }
+
+    void callOff(const std::shared_ptr<PictureDelivery>& delivery) {
+        for (const std::shared_ptr<Fetch>& fetch : std::as_const(fetches_)) {
+            auto& deliveries = fetch->deliveries;
+            const auto found = std::find(deliveries.begin(), deliveries.end(), delivery);
+            if (found == deliveries.end())
+                continue;
+            deliveries.erase(found);
+            delivery->deliver(QImage());
+            if (deliveries.empty() && !fetch->started) {
+                waiting_.erase(std::find(waiting_.begin(), waiting_.end(), fetch));
+                fetches_.remove(fetch->key);
+            }
+            return;
+        }
+    }
+
+private:
+    struct Fetch {
+        QUrl url;
+        QSize size;
+        QString key;
+        std::vector<std::shared_ptr<PictureDelivery>> deliveries;
+        bool started;
+    };
+
+    static QString key(const QUrl& url, QSize size) {
+        return QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()) + url.toString();
+    }
+
+    void startWhatFits() {
+        while (running_ < NetworkPictureProvider::maxInFlight && !waiting_.empty()) {
+            std::shared_ptr<Fetch> next = std::move(waiting_.front());
+            waiting_.pop_front();
+            next->started = true;
+            ++running_;
+            startDetached(run(std::move(next)));
+        }
+    }
+
+    QCoro::Task<> run(std::shared_ptr<Fetch> fetched) {
+        const QImage image = co_await fetch(fetched->url, fetched->size);
+        fetches_.remove(fetched->key);
+        if (image.isNull()) {
+            if (failed_.size() >= maxFailuresHeld)
+                failed_.clear();
+            failed_.insert(fetched->key);
+        }
+        for (const std::shared_ptr<PictureDelivery>& delivery : fetched->deliveries)
+            delivery->deliver(image);
+        --running_;
+        startWhatFits();
+    }
+
+    // So that endless failing links cannot fill the memory; beyond it, a link may be tried again.
+    static constexpr qsizetype maxFailuresHeld = 1024;
+
+    // Waiting or running, by link and size.
+    QHash<QString, std::shared_ptr<Fetch>> fetches_;
+    std::deque<std::shared_ptr<Fetch>> waiting_;
+    int running_ = 0;
+    QSet<QString> failed_;
+};
+
+void callOff(std::shared_ptr<PictureDelivery> delivery) {
+    PictureFetches::instance().callOff(delivery);
 }
 
 }  // namespace
@@ -116,7 +229,8 @@ QQuickImageResponse* NetworkPictureProvider::requestImageResponse(const QString&
     const QUrl url(QUrl::fromPercentEncoding(id.toLatin1()));
     // The app's network traffic runs on the main thread.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [url, requestedSize, delivery] { startDetached(fetch(url, requestedSize, delivery)); },
+        QCoreApplication::instance(),
+        [url, requestedSize, delivery] { PictureFetches::instance().add(url, requestedSize, delivery); },
         Qt::QueuedConnection);
     return response;
 }

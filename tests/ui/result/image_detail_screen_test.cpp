@@ -4,6 +4,7 @@
 #include "result_screen_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/result/double_tap_zoom.h"
 #include "ui/result/image_detail_params.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -172,6 +174,80 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     ASSERT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("marketplaceButton"))));
     tap(QStringLiteral("marketplaceButton"));
     EXPECT_EQ(marketplace, 1);
+}
+
+// Forty pictures: the strip fetches the thumbnails in view and the one beside them, and shows its
+// later thumbnails to a drag, the wheel and the keys (one stop, Right walking it, Enter showing
+// the outlined picture).
+TEST_F(ImageDetailScreenTest, TheThumbnailStripFetchesWhatItShowsAndReachesItsLaterThumbnails) {
+    test::FakeHttpServer pictures;
+    const QByteArray green = pngOf(Qt::green);
+    pictures.setHandler([green](const test::RecordedRequest&) {
+        return test::FakeResponse{200, {{"Content-Type", "image/png"}}, green, {}, -1};
+    });
+    QStringList links;
+    for (int i = 0; i < 40; ++i)
+        links << pictures.url(QStringLiteral("/%1.png").arg(i)).toString();
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, links, {}, {}, false}}));
+    const auto fetched = [&] {
+        QStringList paths;
+        for (const auto& request : pictures.requests())
+            paths << request.url.path();
+        return paths;
+    };
+    const auto thumbnail = [this](int index) {
+        return harness.find<QQuickItem>(QStringLiteral("thumbnail%1").arg(index));
+    };
+    const auto thumbnailShown = [&](int index) {
+        auto* picture = harness.find<QQuickItem>(QStringLiteral("thumbnailPicture%1").arg(index));
+        return picture && picture->property("status").toInt() == 1;  // Image.Ready
+    };
+    // The code picture and three links in view, the fourth beside them.
+    ASSERT_TRUE(test::waitUntil([&] { return thumbnailShown(4); }));
+    settle(300);
+    QStringList firstFetched = fetched();
+    firstFetched.sort();
+    EXPECT_EQ(firstFetched, (QStringList{QStringLiteral("/0.png"), QStringLiteral("/1.png"), QStringLiteral("/2.png"),
+                                         QStringLiteral("/3.png")}));
+
+    auto* strip = item(QStringLiteral("thumbnailList"));
+    const QPoint middle = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+    QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
+    for (int step = 1; step <= 15; ++step)
+        QTest::mouseMove(harness.window(), middle + QPoint(150 - 20 * step, 0), 16);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, middle - QPoint(150, 0), 16);
+    EXPECT_TRUE(test::waitUntil([&] { return test::whollyInside(thumbnail(6), strip) && thumbnailShown(6); }));
+
+    for (int turns = 0; turns < 40 && !test::whollyInside(thumbnail(14), strip); ++turns) {
+        test::turnWheel(strip, -120);
+        settle(20);
+    }
+    EXPECT_TRUE(test::whollyInside(thumbnail(14), strip));
+    EXPECT_TRUE(test::waitUntil([&] { return thumbnailShown(14); }));
+
+    QQuickWindow* window = harness.window();
+    for (int presses = 0; presses < 6 && !strip->hasActiveFocus(); ++presses)
+        QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(strip->hasActiveFocus());
+    for (int presses = 0; presses < 25; ++presses)
+        QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(test::waitUntil([&] { return test::whollyInside(thumbnail(25), strip); }));
+    EXPECT_TRUE(test::keysShownOn(window, strip));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(model()->currentIndex(), 25);
+    auto* shown = item(QStringLiteral("shownPicture"));
+    EXPECT_TRUE(test::waitUntil([&] { return shown->isVisible() && shown->property("status").toInt() == 1; }));
+    EXPECT_TRUE(test::waitUntil([&] { return thumbnailShown(25); }));
+    EXPECT_TRUE(test::drawnAndUsable(window, thumbnail(25)));
+    saveScreenshots(QStringLiteral("image_detail_many_pictures"));
+
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      thumbnail(24)->mapToScene(QPointF(thumbnail(24)->width() / 2, 38)).toPoint());
+    EXPECT_EQ(model()->currentIndex(), 24);
+
+    // Never shown, never fetched.
+    EXPECT_FALSE(fetched().contains(QStringLiteral("/39.png")));
 }
 
 // A stored picture beyond the pixel cap is refused; the code image stands in, decoded to the box,

@@ -815,6 +815,54 @@ TEST_F(ProductResultScreenTest, EveryPictureThatCannotBeShownShowsItsPlaceholder
     EXPECT_TRUE(errorLog->errors.isEmpty());
 }
 
+// An offer of three hundred picture links fetches the page beside the first (the stored picture),
+// and the next one each time the carousel is swiped with the mouse; its dots stay within its width.
+TEST_F(ProductResultScreenTest, AnOfferOfManyPicturesFetchesThemAsTheCarouselIsSwiped) {
+    const auto shown = barcode(marketplaceAnswer(pictureLinks(300)));
+    const qsizetype lookupRequests = backend.requests().size();
+    ASSERT_TRUE(openProduct(shown));
+    const auto fetched = [&] {
+        QStringList paths;
+        for (const auto& request : backend.requests().mid(lookupRequests))
+            paths << request.url.path();
+        paths.sort();
+        return paths;
+    };
+    const auto pictureShown = [this](int page) {
+        auto* picture = harness.find<QQuickItem>(QStringLiteral("carouselPicture%1").arg(page));
+        return picture && picture->property("status").toInt() == 1;  // Image.Ready
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return pictureShown(1); }));
+    settle(300);
+    EXPECT_EQ(fetched(), QStringList{QStringLiteral("/pictures/1.png")});
+
+    QQuickItem* carousel = item(QStringLiteral("carouselPages"));
+    const QPoint middle = carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 2)).toPoint();
+    for (int page = 1; page <= 2; ++page) {
+        QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
+        for (int step = 1; step <= 15; ++step)
+            QTest::mouseMove(harness.window(), middle + QPoint(150 - 20 * step, 0), 16);
+        QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, middle - QPoint(150, 0), 16);
+        ASSERT_TRUE(test::waitUntil([&] {
+            return carousel->property("currentIndex").toInt() == page && !carousel->property("moving").toBool();
+        }));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return pictureShown(3); }));
+    settle(300);
+    EXPECT_EQ(fetched(), (QStringList{QStringLiteral("/pictures/1.png"), QStringLiteral("/pictures/2.png"),
+                                      QStringLiteral("/pictures/3.png")}));
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), harness.need<QQuickItem>(QStringLiteral("carouselPicture2"))));
+
+    auto* dots = item(QStringLiteral("carouselDots"));
+    auto* box = item(QStringLiteral("productCarousel"));
+    EXPECT_EQ(dots->childItems().size(), 301 + 1);
+    const QRectF dotsArea = dots->mapRectToScene(QRectF(0, 0, dots->width(), dots->height()));
+    // Within a rounding of the slots' widths.
+    EXPECT_TRUE(box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).adjusted(-0.5, 0, 0.5, 0).contains(dotsArea))
+        << dotsArea.x() << " " << dotsArea.width();
+    saveScreenshots(QStringLiteral("product_many_pictures"));
+}
+
 // A server that takes the retry and never answers within the time limit: the card says so, not
 // "No connection", and offers the retry again.
 class SlowBackendProductResultTest : public ProductResultScreenTest {

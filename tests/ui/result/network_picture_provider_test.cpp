@@ -1,0 +1,126 @@
+#include "support/fake_http_server.h"
+#include "support/wait_for.h"
+#include "ui/result/network_picture_provider.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray png() {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One picture asked of the provider as the engine asks it, and whether its answer came.
+struct Asked {
+    std::unique_ptr<QQuickImageResponse> response;
+    std::unique_ptr<QSignalSpy> finished;
+
+    bool hasPicture() const {
+        const std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        return texture != nullptr;
+    }
+};
+
+// Picture links on a local server that answers "/missing…" with 404 and anything else with a
+// picture, held back until the test releases it while `holding` is set.
+class NetworkPictureProviderTest : public ::testing::Test {
+protected:
+    NetworkPictureProviderTest() {
+        server.setHandler([this](const test::RecordedRequest& request) {
+            if (request.url.path().startsWith(QStringLiteral("/missing")))
+                return test::FakeResponse{404, {}, "gone", {}, -1};
+            test::FakeResponse response{200, {{"Content-Type", "image/png"}}, picture, {}, -1};
+            response.held = holding;
+            return response;
+        });
+    }
+
+    Asked ask(const QString& path, QSize size = QSize(100, 100)) {
+        const QString link = server.url(path).toString();
+        Asked asked;
+        asked.response.reset(provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(link)), size));
+        asked.finished = std::make_unique<QSignalSpy>(asked.response.get(), &QQuickImageResponse::finished);
+        return asked;
+    }
+
+    qsizetype requestsFor(const QString& path) const {
+        return std::count_if(server.requests().begin(), server.requests().end(),
+                             [&](const test::RecordedRequest& request) { return request.url.path() == path; });
+    }
+
+    const QByteArray picture = png();
+    bool holding = false;
+    test::FakeHttpServer server;
+    NetworkPictureProvider provider;
+};
+
+// Twelve links asked at once are fetched a few at a time; a link asked again while it waits is
+// fetched once for both; two called off before their turn are never fetched and finish at once.
+TEST_F(NetworkPictureProviderTest, AFewPicturesAreFetchedAtATimeAndThoseCalledOffBeforeTheirTurnAreNot) {
+    holding = true;
+    std::vector<Asked> asked;
+    for (int i = 0; i < 12; ++i)
+        asked.push_back(ask(QStringLiteral("/pictures/%1.png").arg(i)));
+    asked.push_back(ask(QStringLiteral("/pictures/0.png")));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == NetworkPictureProvider::maxInFlight; }));
+    QTest::qWait(200);
+    EXPECT_EQ(server.requests().size(), NetworkPictureProvider::maxInFlight);
+
+    asked[10].response->cancel();
+    asked[11].response->cancel();
+    EXPECT_TRUE(test::waitUntil([&] { return asked[10].finished->size() == 1 && asked[11].finished->size() == 1; }));
+
+    const auto allFinished = [&] {
+        return std::all_of(asked.begin(), asked.end(), [](const Asked& each) { return each.finished->size() > 0; });
+    };
+    qsizetype answered = 0;
+    while (!allFinished()) {
+        ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() > answered || allFinished(); }));
+        EXPECT_LE(server.requests().size() - answered, NetworkPictureProvider::maxInFlight);
+        answered = server.requests().size();
+        server.releaseHeld();
+    }
+
+    EXPECT_EQ(server.requests().size(), 10);
+    EXPECT_EQ(requestsFor(QStringLiteral("/pictures/0.png")), 1);
+    EXPECT_EQ(requestsFor(QStringLiteral("/pictures/10.png")), 0);
+    EXPECT_EQ(requestsFor(QStringLiteral("/pictures/11.png")), 0);
+    for (int i = 0; i < int(asked.size()); ++i) {
+        EXPECT_EQ(asked[i].finished->size(), 1) << i;
+        EXPECT_EQ(asked[i].hasPicture(), i != 10 && i != 11) << i;
+    }
+}
+
+// A link that failed is not fetched again at the same size, whoever asks; at another size it is.
+TEST_F(NetworkPictureProviderTest, ALinkThatFailedIsNotFetchedAgainAtTheSameSize) {
+    const QString missing = QStringLiteral("/missing.png");
+    const struct {
+        QSize size;
+        qsizetype requestsAfter;
+    } asks[] = {{QSize(100, 100), 1}, {QSize(100, 100), 1}, {QSize(100, 100), 1}, {QSize(60, 60), 2}};
+    for (const auto& each : asks) {
+        Asked asked = ask(missing, each.size);
+        ASSERT_TRUE(test::waitUntil([&] { return asked.finished->size() == 1; }));
+        EXPECT_FALSE(asked.hasPicture());
+        EXPECT_EQ(requestsFor(missing), each.requestsAfter) << each.size.width();
+    }
+}
+
+}  // namespace
