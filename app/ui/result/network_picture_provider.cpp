@@ -3,6 +3,7 @@
 #include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/network/http_client.h"
+#include "core/network/http_error.h"
 #include "core/logging/picture_failures.h"
 #include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
@@ -84,10 +85,25 @@ DecodedPicture decode(QByteArray bytes, QSize shown) {
     return decoded;
 }
 
-// The picture decoded to the size asked, or a null image when it cannot be had.
-QCoro::Task<QImage> fetch(QUrl url, QSize requestedSize) {
+struct FetchedPicture {
+    // Null when the picture cannot be had.
+    QImage image;
+    // The server could not be reached (offline, or nothing listening yet): worth asking again
+    // later, unlike an answer that was no picture.
+    bool unreachable = false;
+};
+
+FetchedPicture fetchFailed(const QUrl& url, const QString& error, bool unreachable) {
+    if (PictureFailures::first(url.toString()))
+        qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
+    return {QImage(), unreachable};
+}
+
+// The picture decoded to the size asked.
+QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize) {
     QImage image;
     QString error;
+    bool unreachable = false;
     try {
         HttpClient client;
         HttpRequest request;
@@ -106,22 +122,22 @@ QCoro::Task<QImage> fetch(QUrl url, QSize requestedSize) {
             image = std::move(decoded.image);
             error = std::move(decoded.error);
         }
+    } catch (const HttpError& failure) {
+        error = QString::fromUtf8(failure.what());
+        unreachable = failure.kind() == HttpError::Kind::network || failure.kind() == HttpError::Kind::refused;
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
-    if (!error.isEmpty()) {
-        image = QImage();
-        if (PictureFailures::first(url.toString()))
-            qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
-    }
-    co_return image;
+    if (!error.isEmpty())
+        co_return fetchFailed(url, error, unreachable);
+    co_return FetchedPicture{std::move(image), false};
 }
 
 // The fetches of picture links, on the main thread: a few at a time, in the order asked, so that
 // a carousel of hundreds of links neither floods the server nor holds hundreds of bodies at once.
 // A picture asked for again while its fetch waits or runs (a page made anew as it is swiped) joins
 // that fetch; one called off before its turn is dropped. A link that failed at a size is not
-// fetched again at that size.
+// fetched again at that size, unless the server could not be reached at all.
 class PictureFetches {
 public:
     static PictureFetches& instance() {
@@ -184,9 +200,9 @@ private:
     }
 
     QCoro::Task<> run(std::shared_ptr<Fetch> fetched) {
-        const QImage image = co_await fetch(fetched->url, fetched->size);
+        const auto [image, unreachable] = co_await fetch(fetched->url, fetched->size);
         fetches_.remove(fetched->key);
-        if (image.isNull()) {
+        if (image.isNull() && !unreachable) {
             if (failed_.size() >= maxFailuresHeld)
                 failed_.clear();
             failed_.insert(fetched->key);

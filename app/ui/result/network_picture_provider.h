@@ -12,8 +12,9 @@ class QQmlEngine;
 // time limit and a size cap) instead of QML's own network access, and decoded off the main
 // thread to the requested size (ShownPicture). A picture that cannot be fetched or decoded comes
 // back empty, not as an error, which QML would print for every image item that asks; its cause is
-// logged once for the link, and the link is not fetched again at that size. A few links are
-// fetched at a time; one the engine no longer wants before its turn is dropped.
+// logged once for the link, and the link is not fetched again at that size unless the server
+// could not be reached. A few links are fetched at a time; one the engine no longer wants before
+// its turn is dropped.
 class NetworkPictureProvider : public QQuickAsyncImageProvider {
 public:
     static inline const QString providerName = QStringLiteral("networkpicture");

@@ -7,6 +7,8 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,8 +54,9 @@ protected:
         });
     }
 
-    Asked ask(const QString& path, QSize size = QSize(100, 100)) {
-        const QString link = server.url(path).toString();
+    Asked ask(const QString& path, QSize size = QSize(100, 100)) { return askLink(server.url(path).toString(), size); }
+
+    Asked askLink(const QString& link, QSize size = QSize(100, 100)) {
         Asked asked;
         asked.response.reset(provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(link)), size));
         asked.finished = std::make_unique<QSignalSpy>(asked.response.get(), &QQuickImageResponse::finished);
@@ -121,6 +124,27 @@ TEST_F(NetworkPictureProviderTest, ALinkThatFailedIsNotFetchedAgainAtTheSameSize
         EXPECT_FALSE(asked.hasPicture());
         EXPECT_EQ(requestsFor(missing), each.requestsAfter) << each.size.width();
     }
+}
+
+// A server that could not be reached at all may be there later: its link is asked again.
+TEST_F(NetworkPictureProviderTest, ALinkWhoseServerCouldNotBeReachedIsAskedAgain) {
+    QTcpServer later;
+    ASSERT_TRUE(later.listen(QHostAddress::LocalHost));
+    const quint16 port = later.serverPort();
+    later.close();
+    const QString link = QStringLiteral("http://127.0.0.1:%1/picture.png").arg(port);
+
+    Asked refused = askLink(link);
+    ASSERT_TRUE(test::waitUntil([&] { return refused.finished->size() == 1; }));
+    EXPECT_FALSE(refused.hasPicture());
+
+    ASSERT_TRUE(later.listen(QHostAddress::LocalHost, port));
+    Asked again = askLink(link);
+    ASSERT_TRUE(test::waitUntil([&] { return later.hasPendingConnections(); }));
+    const std::unique_ptr<QTcpSocket> connection(later.nextPendingConnection());
+    later.close();
+    connection->abort();
+    EXPECT_TRUE(test::waitUntil([&] { return again.finished->size() == 1; }));
 }
 
 }  // namespace
