@@ -354,10 +354,18 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(
     std::shared_ptr<const CodeObject> record) {
     if (!userConfig_->isRecordEnabled()) {
-        co_await memoryRecords_->save(record, true);
+        try {
+            co_await memoryRecords_->save(record, true);
+        } catch (const FileAccessException&) {
+            // Only its picture could not be written (a full disk): the code is listed all the same,
+            // and the history, switched off, has nothing to say.
+            logError(std::current_exception());
+        }
         co_return record;
     }
     std::shared_ptr<const CodeObject> toSave = record;
+    // The stored duplicate that takes over the new product's picture once the save holds.
+    std::optional<Uuid> productPictureTaker;
     if (!userConfig_->isDuplicateEnabled()) {
         const auto stored = co_await scanRecords_->readWithMessage(record->message());
         const auto found = storedDuplicate(stored, *record);
@@ -366,7 +374,7 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
         if (foundBarcode && newBarcode) {
             std::shared_ptr<const Product> product;
             if (newBarcode->product()) {
-                IOImageBarcodeProductRepository::changeBarcodeProductId(*io_, found->id(), record->id());
+                productPictureTaker = found->id();
                 product = reidentifiedProduct(*newBarcode->product(), found->id());
             }
             toSave = foundBarcode->copyWith({.product = product,
@@ -377,7 +385,19 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveS
         }
     }
     co_await scanRecords_->save(toSave, true);
+    if (productPictureTaker)
+        takeOverProductPicture(*productPictureTaker, record->id());
     co_return toSave;
+}
+
+void CameraScreenBloc::takeOverProductPicture(const Uuid& storedId, const Uuid& newId) {
+    try {
+        IOImageBarcodeProductRepository::changeBarcodeProductId(*io_, storedId, newId);
+        IOImageBarcodeProductRepository(io_).saveIO(storedId);
+    } catch (const FileAccessException&) {
+        // The record holds; only its product's picture is missing.
+        logError(std::current_exception());
+    }
 }
 
 QCoro::Task<> CameraScreenBloc::keepInMemory(std::shared_ptr<const CodeObject> record) {

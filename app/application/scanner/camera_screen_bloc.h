@@ -115,6 +115,9 @@ private:
     };
     QCoro::Task<HandledScan> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);
+    // Moves a new product's picture onto the stored duplicate that took over its product, in the
+    // temporary and the persistent folder.
+    void takeOverProductPicture(const Uuid& storedId, const Uuid& newId);
     // Shows a record the history could not store from memory.
     QCoro::Task<> keepInMemory(std::shared_ptr<const CodeObject> record);
     QCoro::Task<> handleBatchScan(std::shared_ptr<const CodeObject> record);

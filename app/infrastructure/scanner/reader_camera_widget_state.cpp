@@ -8,6 +8,7 @@
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "platform/camera/camera_exception.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 
 #include <utility>
@@ -56,13 +57,25 @@ void ReaderCameraWidgetState::setWindow(QWindow* window) {
     if (window_ == window)
         return;
     disconnect(windowVisibility_);
+    if (window_)
+        window_->removeEventFilter(this);
     window_ = window;
-    if (window)
+    if (window) {
         windowVisibility_ = connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
             if (const auto state = appLifecycleStateFrom(visibility))
                 didChangeAppLifecycleState(*state);
         });
+        window->installEventFilter(this);
+    }
     Q_EMIT windowChanged();
+}
+
+bool ReaderCameraWidgetState::eventFilter(QObject* watched, QEvent* event) {
+    // A window taken off the screen without being minimised or hidden (moved to another workspace,
+    // the window manager unmaps it) keeps its visibility and only stops being exposed.
+    if (watched == window_ && event->type() == QEvent::Expose)
+        didChangeAppLifecycleState(window_->isExposed() ? AppLifecycleState::resumed : AppLifecycleState::hidden);
+    return QObject::eventFilter(watched, event);
 }
 
 void ReaderCameraWidgetState::openCamera() {
@@ -133,6 +146,9 @@ void ReaderCameraWidgetState::didChangeAppLifecycleState(AppLifecycleState state
         startDetached(disposeCamera());
         break;
     case AppLifecycleState::resumed:
+        // The focus may come back to a window still off the screen: its exposure opens the camera.
+        if (window_ && !window_->isExposed())
+            break;
         if (std::exchange(closedInBackground_, false) && !params_.controller->isClosedByApp())
             openCamera();
         break;

@@ -24,7 +24,8 @@ class ReaderCameraWidgetState : public QObject {
     Q_PROPERTY(bool previewReady READ previewReady NOTIFY previewReadyChanged)
     Q_PROPERTY(bool cameraMissing READ cameraMissing NOTIFY cameraMissingChanged)
     Q_PROPERTY(bool camerasUnavailable READ camerasUnavailable NOTIFY camerasUnavailableChanged)
-    // The window showing the preview: hiding or minimising it is leaving the foreground.
+    // The window showing the preview: hiding, minimising or taking it off the screen is leaving
+    // the foreground.
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
 public:
     explicit ReaderCameraWidgetState(ReaderCameraWidgetParams params, QObject* parent = nullptr);
@@ -46,6 +47,8 @@ public:
     // Only a hidden, paused or ended app closes the camera: a desktop window without the focus is
     // still in sight. Back in the foreground, a camera closed that way opens again.
     void didChangeAppLifecycleState(AppLifecycleState state);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void processImageStream(const std::shared_ptr<const CameraImage>& image);
     CameraImageCallback frameCallback();

@@ -18,11 +18,33 @@ QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> co
     std::optional<DateTime> updated;
     if (updateDate)
         updated = Clock::current().now();
-    // The picture first: a record is never kept without one when a write fails (a full disk).
-    co_await images_.saveIO(code);
-    if (const auto product = BarcodeProducts::productOf(*code))
-        co_await products_->save(product);
-    co_await records_.put(code, updated);
+    const Uuid id = code->id();
+    const auto product = BarcodeProducts::productOf(*code);
+    const bool hadImage = images_.hasImage(id);
+    const bool hadProduct = product && co_await products_->exists(product->id());
+    std::exception_ptr failure;
+    try {
+        // The picture first: a record is never kept without one when a write fails (a full disk).
+        co_await images_.saveIO(code);
+        if (product)
+            co_await products_->save(product);
+        co_await records_.put(code, updated);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // A record that could not be stored leaves no picture or product of its own behind; those of a
+    // record stored before stay.
+    try {
+        if (!hadImage)
+            images_.deleteImage(id);
+        if (product && !hadProduct)
+            co_await products_->deleteById(product->id());
+    } catch (...) {
+        // What cannot be removed either stays: the caller hears of the failed save.
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uuid id) {

@@ -28,6 +28,10 @@ QCoro::Task<> ImageCodeObjectRepository::saveAndGenerateImage(std::shared_ptr<co
     evict(code->id());
 }
 
+bool ImageCodeObjectRepository::hasImage(const Uuid& id) const {
+    return PrivateFiles::exists(imagePath(id));
+}
+
 void ImageCodeObjectRepository::deleteImage(const Uuid& id) {
     removeAndEvictCache(id, imagePath(id));
 }

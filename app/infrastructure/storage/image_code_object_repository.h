@@ -20,6 +20,7 @@ public:
 
     // Writes the record's image file.
     virtual QCoro::Task<> saveIO(std::shared_ptr<const CodeObject> code) = 0;
+    bool hasImage(const Uuid& id) const;
     void deleteImage(const Uuid& id);
 
     // Renders the record into the file at the path, replacing its content; when rendering fails no

@@ -116,6 +116,17 @@ void CameraScreenViewModel::setPageLocation(const QString& location) {
     Q_EMIT pageLocationChanged();
 }
 
+// The user may have gone to another tab or page while the code was stored and the camera closed:
+// its result then opens over nothing, and the record stays where it was stored.
+bool CameraScreenViewModel::leftScanner() const {
+    const QString location = AppRouter::instance().location();
+    const bool shown = !pageLocation_.isEmpty() &&
+                       (location == pageLocation_ || location == pageLocation_ + QStringLiteral("/barcode-input"));
+    if (!shown)
+        CommonLoadingOverlay::instance().hideForced();
+    return !shown;
+}
+
 QVariantMap CameraScreenViewModel::scanArea(double height, double width, double topInset) {
     const auto layout = CameraScanAreaLayout::compute(height, width, topInset);
     return {{QStringLiteral("size"), layout.size},
@@ -363,7 +374,7 @@ QCoro::Task<> CameraScreenViewModel::showResult(CameraScreenState state) {
     const auto bloc = bloc_;
     const auto ads = ads_;
     co_await bloc->cameraController()->closeCamera();
-    if (!self)
+    if (!self || self->leftScanner())
         co_return;
     const auto next = [self, state] {
         if (self)
@@ -381,6 +392,8 @@ QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
     const auto bloc = bloc_;
     const auto analytics = analytics_;
     AppRouter& router = AppRouter::instance();
+    if (leftScanner())
+        co_return;
     // The manual entry sheet closes before the result shows.
     if (router.location() == QLatin1String("/camera/barcode-input"))
         router.pop();

@@ -87,6 +87,9 @@ Q_SIGNALS:
 
 private:
     void onState();
+    // The router no longer shows the scanner's page, nor the manual entry sheet that the result
+    // replaces; the loader goes.
+    bool leftScanner() const;
     void updateCamera();
     void showCancelBatchDialog(std::function<void()> onConfirm);
     void alternateInput(std::function<void()> input, bool waitForCancel);

@@ -24,6 +24,11 @@ using test::ScannerContainer;
 const QString ean13 = QStringLiteral("4006381333931");
 const QString link = QStringLiteral("https://example.org");
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::shared_ptr<const Barcode> typed(const QString& digits) {
     return std::make_shared<Barcode>(CodeObjectCommon{.id = Uuid::generate(), .encodingType = EncodingType::barcode},
                                      BarcodeType::ean13, digits);
@@ -151,6 +156,8 @@ TEST_F(CameraScreenBlocTest, ADuplicateRenewsTheStoredRecordAndOpensItsResultAga
     kinds();
 
     container.clock->advance(1h);
+    container.answer = test::FakeResponse::json(
+        QString(ScannerContainer::food).replace(QStringLiteral("R0lGODlh"), QStringLiteral("R0lGODdh")).toUtf8());
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::readCode}));
     const auto stored = container.stored();
@@ -164,7 +171,8 @@ TEST_F(CameraScreenBlocTest, ADuplicateRenewsTheStoredRecordAndOpensItsResultAga
     EXPECT_EQ(renewed->product()->id(), first->id());
     ASSERT_TRUE(bloc->state().viewCodeObject());
     EXPECT_EQ(bloc->state().viewCodeObject()->id(), first->id());
-    EXPECT_TRUE(QFile::exists(RecordImagePaths::productImage(container.store.io->path(), first->id())));
+    EXPECT_EQ(bytesOf(RecordImagePaths::productImage(container.store.io->path(), first->id())), QByteArray("GIF87a"))
+        << "the new product's picture";
 
     // A text QR of the same digits is another record.
     EXPECT_TRUE(hit(ean13));
@@ -413,6 +421,78 @@ TEST_F(CameraScreenBlocTest, ACodeTheHistoryCannotStoreOpensFromMemorySayingSo) 
     EXPECT_EQ(kinds(), QList<Kind>{Kind::readCode});
     EXPECT_FALSE(bloc->state().recordNotSaved()) << "with room again, the next scan is stored";
     EXPECT_EQ(container.stored().size(), 1);
+}
+
+// A disk filling up under a scan. With the history off, a picture that cannot be written is no
+// failure of the history; a stored duplicate keeps its own product picture until the save holds,
+// and the code shown from memory keeps the new one; a record that cannot be stored leaves no
+// picture of its own behind.
+TEST_F(CameraScreenBlocTest, ASaveTheDiskCannotHoldMovesAndLeavesNothingBehind) {
+    const QString secondPen =
+        QString(ScannerContainer::food).replace(QStringLiteral("R0lGODlh"), QStringLiteral("R0lGODdh"));
+    const struct {
+        const char* name;
+        bool recordOn;
+        bool duplicatesOn;
+        // Stored with room, before the scan that finds the disk full.
+        std::optional<QString> storedBefore;
+        QString scanned;
+        CodeSymbologies symbology;
+        rlim_t room;
+    } cases[] = {
+        // The temporary picture does not fit.
+        {"history off", false, true, std::nullopt, link, CodeSymbologies::QR_CODE, 16},
+        // The product pictures fit, the code's picture does not.
+        {"duplicate", true, false, ean13, ean13, CodeSymbologies::EAN_13, 1024},
+        // The code's picture fits; the history's store, grown by a long text, does not.
+        {"new record", true, true, QString(400 * 1024, QLatin1Char('x')), link, CodeSymbologies::QR_CODE, 200 * 1024},
+    };
+    const QString stored = container.store.io->path();
+    const QString temporary = container.store.io->cachedPath();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        container.set(QStringLiteral("save_record_enabled"), each.recordOn);
+        container.set(QStringLiteral("save_duplicated_scans"), each.duplicatesOn);
+        test::waitFor(container.store.scans->deleteAll());
+        open();
+        container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+        std::optional<Uuid> before;
+        QByteArray productPictureBefore;
+        QByteArray temporaryPictureBefore;
+        if (each.storedBefore) {
+            EXPECT_TRUE(hit(*each.storedBefore, each.symbology));
+            before = bloc->state().viewCodeObject()->id();
+            productPictureBefore = bytesOf(RecordImagePaths::productImage(stored, *before));
+            temporaryPictureBefore = bytesOf(RecordImagePaths::productImage(temporary, *before));
+        }
+        container.answer = test::FakeResponse::json(secondPen.toUtf8());
+        const auto errors = container.errorLog->errors.size();
+        {
+            const test::FileSizeLimit full(each.room);
+            ASSERT_TRUE(full.isActive());
+            EXPECT_TRUE(hit(each.scanned, each.symbology));
+        }
+        const CameraScreenState& read = bloc->state();
+        ASSERT_EQ(read.kind(), Kind::readCode);
+        EXPECT_EQ(read.recordNotSaved(), each.recordOn);
+        EXPECT_EQ(read.dataSource(), CodeObjectDataSource::memory);
+        EXPECT_GT(container.errorLog->errors.size(), errors) << "the failure is logged";
+        const Uuid shown = read.viewCodeObject()->id();
+        const auto kept = container.batch();
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.first()->id(), shown);
+        EXPECT_FALSE(QFile::exists(RecordImagePaths::codeImage(stored, shown)));
+        if (before) {
+            EXPECT_NE(shown, *before);
+            EXPECT_EQ(bytesOf(RecordImagePaths::productImage(stored, *before)), productPictureBefore);
+            EXPECT_EQ(bytesOf(RecordImagePaths::productImage(temporary, *before)), temporaryPictureBefore);
+        }
+        if (each.symbology == CodeSymbologies::EAN_13) {
+            EXPECT_EQ(bytesOf(RecordImagePaths::productImage(temporary, shown)), QByteArray("GIF87a"));
+        }
+        bloc->close();
+        run();
+    }
 }
 
 // The camera widget drops a hit that finds the scanner's page covered or left, or the scanner

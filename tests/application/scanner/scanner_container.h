@@ -81,7 +81,7 @@ public:
         registerL10n(locator);
         locator.registerSingleton<ConnectivityCheckerService>(std::make_shared<FixedConnectivityChecker>(true));
         locator.registerSingleton<PlatformIOProvider>(store.io);
-        locator.registerSingleton<ScanRecordRepository>(store.scans);
+        locator.registerFactory<ScanRecordRepository>([this] { return scanRecords; });
         locator.registerSingleton<ScanRecordRepository>(memory, QStringLiteral("inMemoryScanRecordRepository"));
         locator.registerSingleton<LocalStorageService>(storage);
         locator.registerSingleton<AnalyticsService>(analytics);
@@ -156,6 +156,8 @@ public:
     CoreLocalStorage core{folder.filePath(QStringLiteral("preferences.json"))};
     std::shared_ptr<LocalStorageService> storage = std::make_shared<KeyValueLocalStorageService>(core);
     RecordStore store{folder.path()};
+    // The history's store as the state holders get it; a test may put one in front of the real one.
+    std::shared_ptr<ScanRecordRepository> scanRecords = store.scans;
     std::shared_ptr<ScanRecordRepository> memory = std::make_shared<InMemoryScanRecordRepository>(
         store.io, store.renderer, std::make_shared<InMemoryBarcodeProductRepository>(store.io));
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();

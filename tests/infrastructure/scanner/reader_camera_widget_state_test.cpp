@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QVideoSink>
 #include <QWindow>
+#include <private/qwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,14 @@ const QSize frameSize(640, 480);
 
 QImage codeFrame() {
     return test::pictureWithQrCode(QStringLiteral("https://example.org/tivora"), frameSize, {320, 240});
+}
+
+// What the X11 platform does when the window manager unmaps a shown window (another workspace):
+// the window stays visible and is no longer exposed. The offscreen platform never does it itself.
+void takeOffTheScreen(QWindow& window) {
+    qt_window_private(&window)->exposed = false;
+    QExposeEvent unexposed{QRegion()};
+    QCoreApplication::sendEvent(&window, &unexposed);
 }
 
 QImage emptyFrame() {
@@ -314,6 +324,38 @@ TEST_F(ReaderCameraWidgetStateTest, OnlyAHiddenWindowClosesTheCameraUnlessTheScr
     EXPECT_FALSE(cameraManager->isDisposed());
     nextFrames(2);
     EXPECT_EQ(reader->frames, 1);
+}
+
+// A window taken off the screen while it stays shown (moved to another workspace: the window
+// manager unmaps it) is only no longer exposed: the camera closes, and a code in view is read only
+// once the window is on the screen again. The focus coming back meanwhile does not open it.
+TEST_F(ReaderCameraWidgetStateTest, AWindowOffTheScreenReadsNoCodeUntilItIsBack) {
+    open(codeFrame());
+    QWindow window;
+    window.resize(frameSize);
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return window.isExposed(); }));
+    widget->setWindow(&window);
+    ASSERT_TRUE(widget->previewReady());
+
+    takeOffTheScreen(window);
+    EXPECT_EQ(window.visibility(), QWindow::Windowed);
+    ASSERT_TRUE(test::waitUntil([&] { return cameraManager->isDisposed(); }));
+    EXPECT_FALSE(widget->previewReady());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    test::settle();
+    nextFrames(20);
+    EXPECT_TRUE(cameraManager->isDisposed());
+    EXPECT_EQ(reader->frames, 0);
+    EXPECT_TRUE(scanner.detected.isEmpty());
+
+    QWindowSystemInterface::handleExposeEvent(&window, QRect(QPoint(), window.size()));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->previewReady(); }));
+    nextFrames(2);
+    EXPECT_EQ(reader->frames, 1);
+    waitForAnswers(1);
+    ASSERT_EQ(scanner.detected.size(), 1);
+    scanner.release();
 }
 
 TEST_F(ReaderCameraWidgetStateTest, RemovingTheWidgetClosesTheCameraItOpened) {

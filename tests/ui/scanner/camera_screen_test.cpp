@@ -20,6 +20,7 @@
 #include "platform/camera/camera_devices.h"
 #include "platform/camera/qt_camera_provider.h"
 #include "fakes/counting_frame_reader.h"
+#include "fakes/held_scan_record_repository.h"
 #include "support/captured_log.h"
 #include "support/code_pictures.h"
 #include "support/file_size_limit.h"
@@ -30,6 +31,7 @@
 #include "support/without_feature_library.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/codes/view_calendar_code.h"
+#include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <QImage>
@@ -288,6 +290,54 @@ TEST_F(CameraScreenTest, ACodeReadAsTheUserLeavesForAnotherTabOpensNothing) {
     EXPECT_NE(viewModel->bloc()->state().kind(), CameraScreenState::Kind::readCode);
     EXPECT_FALSE(viewModel->bloc()->holdsFrameLock());
     EXPECT_TRUE(container.stored().isEmpty());
+}
+
+// A code whose record is still being stored as the user goes to another tab or page opens no
+// result there, and no loader stays over it: the record is kept all the same.
+TEST_F(CameraScreenTest, ACodeStoredAfterTheUserLeftTheScannerOpensNoResultOverTheNewPage) {
+    const auto held = std::make_shared<test::HeldScanRecordRepository>(container.store.scans);
+    container.scanRecords = held;
+    AppRouter& router = AppRouter::instance();
+    router.go(QStringLiteral("/camera"));
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    const auto camera = qobject_cast<ReaderCameraWidgetState*>(viewModel->cameraWidgetState());
+    ASSERT_TRUE(camera);
+    const struct {
+        QString text;
+        CodeSymbologies symbology;
+        QString goneTo;
+    } cases[] = {
+        {QStringLiteral("https://example.org/settings"), CodeSymbologies::QR_CODE, QStringLiteral("/settings")},
+        {QStringLiteral("4006381333931"), CodeSymbologies::EAN_13, QStringLiteral("/history")},
+        {QStringLiteral("https://example.org/create"), CodeSymbologies::QR_CODE, QStringLiteral("/code-creation-menu")},
+        {QStringLiteral("https://example.org/help"), CodeSymbologies::QR_CODE, QStringLiteral("/camera/help")},
+        // The user stayed: the result opens.
+        {QStringLiteral("https://example.org/stayed"), CodeSymbologies::QR_CODE, QStringLiteral("/camera")},
+    };
+    int saves = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.goneTo.toStdString());
+        router.go(QStringLiteral("/camera"));
+        viewModel->bloc()->resetReleaseFrameProcessed();
+        viewModel->bloc()->cameraController()->openCamera();
+        ASSERT_TRUE(test::waitUntil([&] { return camera->previewReady(); }));
+        held->hold = std::make_shared<Completer>();
+        viewModel->bloc()->addDetectedCode(ReadCodeResponse(each.text, each.symbology));
+        ASSERT_TRUE(test::waitUntil([&] { return held->saves == saves + 1; }));
+        ++saves;
+
+        router.go(each.goneTo);
+        held->hold->complete();
+        ASSERT_TRUE(test::waitUntil([&] { return viewModel->bloc()->isIdle() && !camera->previewReady(); }));
+        test::settle();
+        const bool stayed = each.goneTo == QLatin1String("/camera");
+        EXPECT_EQ(router.location().toStdString(), (stayed ? QStringLiteral("/code-result") : each.goneTo).toStdString());
+        EXPECT_EQ(CommonLoadingOverlay::instance().count(), 0);
+        const auto stored = container.stored();
+        EXPECT_TRUE(std::ranges::any_of(stored, [&](const auto& record) { return record->message() == each.text; }));
+    }
+    router.pop();
+    test::settle();
 }
 
 // With the disk full, a code read opens its result and the user hears once that it is not in
