@@ -1,5 +1,6 @@
 #include "infrastructure/storage/record_image_provider.h"
 
+#include "core/async/thread_hand_over.h"
 #include "core/errors/error_description.h"
 #include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/io_image_barcode_product_repository.h"
@@ -32,19 +33,26 @@ public:
         : provider_(provider), io_(std::move(io)), source_(std::move(source)),
           id_(source_.section(QLatin1Char('/'), 0, 0)), shown_(shown) {
         setAutoDelete(false);
+        // Started on a picture thread next; then read and freed on the pixmap reader's thread.
+        ThreadHandOver::give(this);
     }
 
+    ~RecordImageResponse() override { ThreadHandOver::take(this); }
+
     void run() override {
+        ThreadHandOver::take(this);
         try {
             image_ = RecordImageProvider::load(provider_, *io_, id_, shown_);
         } catch (...) {
             if (PictureFailures::first(RecordImageCache::providerName(provider_) + QLatin1Char('/') + source_))
                 qCWarning(lcRecordImages).noquote() << "Tag: " + id_.value() << describeError(std::current_exception());
         }
+        ThreadHandOver::give(this);
         Q_EMIT finished();
     }
 
     QQuickTextureFactory* textureFactory() const override {
+        ThreadHandOver::take(this);
         return QQuickTextureFactory::textureFactoryForImage(image_);
     }
 

@@ -288,15 +288,19 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
     EXPECT_EQ(bloc->state().status().batchItemCount, 1);
     EXPECT_EQ(container.scannerEvents().first(), QStringLiteral("scan_batch"));
 
-    // A lookup that is still running when "Done" is tapped keeps the product loader up; the answer
-    // comes late enough that it is still running on a loaded machine.
-    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 4s);
+    // A lookup that is still running when "Done" is tapped keeps the product loader up until its
+    // answer comes: the server holds it back until the loader is up.
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.answer.held = true;
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::ready, Kind::ready}));
     EXPECT_EQ(bloc->state().status().batchItemCount, 2);
     EXPECT_TRUE(container.stored().isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return container.lookups() == 1; }));
 
-    add(CameraScreenUserEvent{CameraScreenContinue{}});
+    bloc->add(CameraScreenUserEvent{CameraScreenContinue{}});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::productLoading; }));
+    container.backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().kind() == Kind::batchContinue; }));
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::batchContinue}));
     EXPECT_FALSE(KeepAwake::instance().isEnabled());
