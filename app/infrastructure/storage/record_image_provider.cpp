@@ -35,6 +35,11 @@ public:
     }
 
     void run() override {
+        // Called off as the app quits: it ends with the place-holder's empty image.
+        if (PictureThreads::finishing()) {
+            Q_EMIT finished();
+            return;
+        }
         try {
             image_ = RecordImageProvider::load(provider_, *io_, id_, shown_);
         } catch (...) {
