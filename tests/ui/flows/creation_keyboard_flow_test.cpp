@@ -219,8 +219,7 @@ TEST_P(CreationKeyboardFlowTest, ALongNameDrawsEveryCharacterTypedAtItsEndAndKee
         harness->typeText(name);
         for (const QChar typed : QStringLiteral("abcdef")) {
             harness->typeText(QString(typed));
-            QTest::qWait(20);
-            EXPECT_TRUE(lastCharacterDrawn(field)) << "after " << QString(typed).toStdString();
+            EXPECT_TRUE(test::waitUntil([&] { return lastCharacterDrawn(field); })) << "after " << QString(typed).toStdString();
         }
         EXPECT_EQ(controlOf(field)->text(), name + QStringLiteral("abcdef"));
         EXPECT_TRUE(caretInside(field));
