@@ -60,7 +60,8 @@ protected:
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(harness->window(), key, modifiers);
-        QTest::qWait(20);
+        test::settle();
+        QQuickTest::qWaitForPolish(harness->window());
     }
     QQuickItem* labelOf(const QString& field) const {
         QQuickItem* label = nullptr;
