@@ -3,6 +3,7 @@
 #include "core/errors/error_description.h"
 #include "core/logging/repeated_warnings.h"
 #include "platform/shell/termination_signals.h"
+#include "ui/utilities/picture_threads.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -39,5 +40,7 @@ extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
     QQmlApplicationEngine engine;
     // Started from the event loop, so that a failure can end it.
     QTimer::singleShot(0, &application, [&engine] { auto starting = startOrExit(engine); });
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    PictureThreads::finish();
+    return status;
 }

@@ -41,6 +41,12 @@ public:
 
     void run() override {
         ThreadHandOver::take(this);
+        // Called off as the app quits: it ends with the place-holder's empty image.
+        if (PictureThreads::finishing()) {
+            ThreadHandOver::give(this);
+            Q_EMIT finished();
+            return;
+        }
         try {
             image_ = RecordImageProvider::load(provider_, *io_, id_, shown_);
         } catch (...) {

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 
@@ -81,21 +82,25 @@ void FileCameraController::showNextImage() {
     if (onImage_ && streamed_ && !streamed_->wasRead())
         nextImage_ = shownIndex_;
     streamed_ = nullptr;
-    // A round without any readable file shows nothing. A file that failed is not read again: a
-    // damaged PNG would have the decoder complain on standard error at every frame.
+    // A round without any readable file shows nothing. A file that failed is read again once it
+    // has changed, as a file being replaced does; not before: a damaged PNG would have the decoder
+    // complain on standard error at every frame.
     for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
         const qsizetype index = nextImage_;
         const QString& path = imagePaths_.at(index);
         nextImage_ = (index + 1) % imagePaths_.size();
-        if (unreadable_.contains(path))
+        // Taken before the read, so that a change during the read is read again.
+        const FileStamp stamp = stampOf(path);
+        if (const auto failed = unreadable_.constFind(path); failed != unreadable_.cend() && *failed == stamp)
             continue;
         QImageReader reader(path);
         const QImage image = reader.read();
         if (image.isNull()) {
-            unreadable_.insert(path);
+            unreadable_.insert(path, stamp);
             qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << reader.errorString();
             continue;
         }
+        unreadable_.remove(path);
         shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
         shownIndex_ = index;
         if (previewSink_)
@@ -104,6 +109,14 @@ void FileCameraController::showNextImage() {
             streamShownImage();
         return;
     }
+}
+
+FileCameraController::FileStamp FileCameraController::stampOf(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    return {true, file.size(), file.fileTime(QFileDevice::FileModificationTime),
+            file.fileTime(QFileDevice::FileMetadataChangeTime)};
 }
 
 void FileCameraController::streamShownImage() {

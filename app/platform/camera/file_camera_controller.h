@@ -2,17 +2,18 @@
 
 #include "platform/camera/camera_controller.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <chrono>
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
-// greyscale frames; a file that cannot be read is logged once and passed over until the next
-// opening. While frames are streamed, a file stays in view until a frame of it has been analysed,
+// greyscale frames; a file that cannot be read is logged and passed over until it changes (a file
+// being replaced is read again on its next turn). While frames are streamed, a file stays in view until a frame of it has been analysed,
 // as a code is held before a camera until it is read: the pause between analyses would otherwise
 // skip files. It has no torch. The multimedia library is opened only to show the preview.
 class GreyscaleCameraImage;
@@ -40,6 +41,16 @@ public:
     QCoro::Task<> dispose() override;
 
 private:
+    // What tells a file that changed from the one that was read.
+    struct FileStamp {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        QDateTime changed;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOf(const QString& path);
+
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     void showNextImage();
     void showOnPreview();
@@ -50,7 +61,8 @@ private:
     qsizetype nextImage_ = 0;
     // The file of the image shown.
     qsizetype shownIndex_ = 0;
-    QSet<QString> unreadable_;
+    // The files that could not be read, as they were then.
+    QHash<QString, FileStamp> unreadable_;
     QImage shownImage_;
     QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;

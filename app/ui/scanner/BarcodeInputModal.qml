@@ -20,6 +20,16 @@ Rectangle {
         codeField.cursorPosition = codeField.length
     }
 
+    // Ctrl+V puts in what the paste control would, at the caret.
+    function pasteAtCaret() {
+        const start = codeField.selectionStart
+        const pasted = root.viewModel.pastedText()
+        codeField.remove(start, codeField.selectionEnd)
+        codeField.insert(start, pasted)
+        root.viewModel.text = codeField.text
+        codeField.cursorPosition = Math.min(start + pasted.length, codeField.length)
+    }
+
     // A tap outside the field takes its focus away.
     MouseArea {
         anchors.fill: parent
@@ -81,6 +91,12 @@ Rectangle {
                     text: root.viewModel.text
                     onTextEdited: root.viewModel.text = text
                     onAccepted: searchButton.press()
+                    Keys.onPressed: event => {
+                        if (event.matches(StandardKey.Paste)) {
+                            event.accepted = true
+                            root.pasteAtCaret()
+                        }
+                    }
                     // Tab goes round the field, the paste control and "Search".
                     KeyNavigation.tab: pasteControl
                     KeyNavigation.backtab: searchButton

@@ -58,10 +58,14 @@ void BarcodeInputModalViewModel::checkClipboard() {
     setHasClipboardText(data && data->hasText());
 }
 
+QString BarcodeInputModalViewModel::pastedText() const {
+    return QGuiApplication::clipboard()->text().trimmed();
+}
+
 void BarcodeInputModalViewModel::paste() {
     if (!pasteEnabled())
         return;
-    setText(QGuiApplication::clipboard()->text());
+    setText(pastedText());
 }
 
 void BarcodeInputModalViewModel::submit() {

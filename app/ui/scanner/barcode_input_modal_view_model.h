@@ -24,6 +24,9 @@ public:
 
     // Asks the clipboard whether it holds text; the sheet calls it when it is first shown.
     Q_INVOKABLE void checkClipboard();
+    // The clipboard's text without the spaces, tabs and line breaks around it, which a number
+    // copied from a spreadsheet cell or a page brings along.
+    Q_INVOKABLE QString pastedText() const;
     Q_INVOKABLE void paste();
     // A refused code shows the error toast under the app bar.
     Q_INVOKABLE void submit();

@@ -1,5 +1,7 @@
 #include "ui/utilities/shown_picture.h"
 
+#include "ui/utilities/bmp_layout.h"
+#include "ui/utilities/end_watching_device.h"
 #include "ui/utilities/jpeg_frame.h"
 #include "ui/utilities/reduced_png_reader.h"
 
@@ -54,6 +56,11 @@ qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source,
     return pixels(source) * std::max(4, depth / 8) + shown;
 }
 
+// The kinds whose reader, given a picture that ends early, completes it on its own.
+bool completedWhenEndingEarly(const QByteArray& format) {
+    return format == "bmp" || format == "jpeg" || format == "gif";
+}
+
 QString overBudget(QSize source, qint64 bytes) {
     return QStringLiteral("decoding %1 × %2 would take %3 MB, more than the %4 MB a picture may take")
         .arg(source.width())
@@ -94,10 +101,12 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
         return image;
     }
 
-    QImageReader reader(&device);
+    EndWatchingDevice watched(device);
+    QImageReader reader(&watched);
     QSize source = reader.size();
+    const QByteArray format = reader.format();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
-    if (reader.format() == "bmp" && source.height() < 0)
+    if (format == "bmp" && source.height() < 0)
         source.setHeight(-source.height());
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
@@ -106,11 +115,18 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
     const QSize target = targetSize(source, shown, fit);
     if (const qint64 bytes = qtDecodeBytes(head, reader, source, target); bytes > memoryBudget)
         return fail(overBudget(source, bytes));
+    const QString endsEarly = QStringLiteral("the picture ends early");
+    if (const std::optional<qint64> rowsEnd = format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
+        rowsEnd && device.size() < *rowsEnd)
+        return fail(endsEarly);
     if (pixels(source) > largePixels)
         turn.lock();
     reader.setScaledSize(target);
+    watched.forgetReads();
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
+    if (watched.readPastEnd() && completedWhenEndingEarly(format))
+        return fail(endsEarly);
     return image;
 }

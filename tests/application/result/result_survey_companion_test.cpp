@@ -4,6 +4,7 @@
 #include "fakes/fake_clock.h"
 #include "fakes/fixed_connectivity_checker.h"
 #include "fakes/recording_analytics.h"
+#include "support/settle.h"
 #include "support/wait_for.h"
 
 #include <QHash>
@@ -42,10 +43,7 @@ public:
 
 class ResultSurveyCompanionTest : public ::testing::Test {
 protected:
-    void elapse(std::chrono::milliseconds duration) {
-        clock->advance(duration);
-        QTest::qWait(10);
-    }
+    void elapse(std::chrono::milliseconds duration) { test::advance(*clock, duration); }
     QStringList answers() const {
         QStringList texts;
         for (const auto& event : analytics->events)
@@ -131,7 +129,7 @@ TEST_F(ResultSurveyCompanionTest, NoThenADetailedAnswerSendsBothAndThanks) {
     elapse(4s);
     survey.answerNo();
     survey.submitDetails(1, QStringLiteral("Wrong brand"));
-    QTest::qWait(10);
+    ASSERT_TRUE(test::waitUntil([&] { return sender->sent.size() == 2 && analytics->events.size() == 2; }));
     EXPECT_EQ(answers(),
               (QStringList{"answer_results_survey=No", "answer_detailed_results_survey=wrong information"}));
     ASSERT_EQ(sender->sent.size(), 2);

@@ -24,6 +24,7 @@
 #include "resources/l10n/s.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
+#include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 #include "ui/codes/view_code_object_factory.h"
@@ -108,10 +109,7 @@ protected:
         return viewOf(test::waitFor(retrieve->execute(barcode)), CodeObjectDataSource::memory);
     }
 
-    void elapse(std::chrono::milliseconds duration) {
-        clock->advance(duration);
-        QTest::qWait(10);
-    }
+    void elapse(std::chrono::milliseconds duration) { test::advance(*clock, duration); }
 
     test::ScopedFakeClock clock;
     test::TempFolder folder;

@@ -220,8 +220,10 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
 }
 
 TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
-    // Past the size from which Qt checks on its own how far a body inflates.
-    constexpr qint64 limit = 16 * 1024 * 1024;
+    // A gzip answer is cut past the size from which Qt checks on its own how far a body inflates;
+    // the others sooner, which takes a slow machine less time.
+    constexpr qint64 gzipLimit = 16 * 1024 * 1024;
+    constexpr qint64 plainLimit = 2 * 1024 * 1024;
     // What the connection's buffers and Qt's network thread take in before the close lands may pass
     // the limit; an answer that is never cut passes it by the server's whole gigabyte.
     constexpr qint64 inFlight = 64 * 1024 * 1024;
@@ -245,11 +247,13 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         request.url = server.url(QStringLiteral("/lookup?token=secret"));
         if (entry.method == "POST")
             request.body = "{\"barcode\":\"4006381333931\"}";
+        const qint64 limit = entry.framing == EndlessAnswerServer::Framing::gzipChunked ? gzipLimit : plainLimit;
         request.maxBodyBytes = limit;
+        // Inflating and reading the limit's worth takes a while in a sanitizer build on a busy
+        // machine: the answer is cut by its size, never by the request's time limit, however slow.
+        request.timeout = std::chrono::minutes(3);
 
-        // Inflating and reading the limit's worth takes a while in a sanitizer build on a busy machine;
-        // the request's own time limit still ends a wait for an answer never cut.
-        const HttpError error = errorOf(client, request, request.timeout * 2);
+        const HttpError error = errorOf(client, request, request.timeout + std::chrono::seconds(10));
         EXPECT_EQ(error.kind(), HttpError::Kind::bodyTooLarge);
         EXPECT_TRUE(server.waitUntilEnded());
         EXPECT_LT(server.bodyBytesSent(), limit + inFlight);

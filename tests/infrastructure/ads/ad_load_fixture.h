@@ -45,9 +45,10 @@ protected:
         test::waitFor(attributionStorage.init());
         test::waitFor(attribution.init(QStringLiteral("installation-1")));
     }
-    // The events that reached the attribution SDK; they leave on a later turn of the event loop.
-    QList<std::pair<QString, ValueMap>> attributionEvents() {
-        QTest::qWait(20);
+    // The events that reached the attribution SDK, once there are at least `count`: they leave on
+    // a later turn of the event loop.
+    QList<std::pair<QString, ValueMap>> attributionEvents(qsizetype count = 1) {
+        EXPECT_TRUE(test::waitUntil([&] { return attributionSdk->events.size() >= count; }));
         return attributionSdk->events;
     }
     ~AdLoadFixture() override { Clock::install(nullptr); }

@@ -13,6 +13,7 @@
 #include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
+#include "ui/utilities/picture_threads.h"
 #include "ui/utilities/shown_picture.h"
 
 #include <QDir>
@@ -21,9 +22,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickTextureFactory>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -171,7 +178,8 @@ TEST_F(RecordImageFilesTest, APictureThatCannotBeShownComesBackEmptyAndIsLoggedO
 }
 
 // Large decodes take turns; those that wait hold threads of the pictures' own, never one of the
-// global pool, on which camera frames are read.
+// global pool, on which camera frames are read. Told by the threads the decodes ran on, whatever
+// else uses the global pool meanwhile.
 TEST_F(RecordImageFilesTest, LargeDecodesWaitingTheirTurnHoldNoThreadOfTheGlobalPool) {
     PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id),
                         test::largePng({2100, 2100}, Qt::darkCyan));
@@ -179,21 +187,92 @@ TEST_F(RecordImageFilesTest, LargeDecodesWaitingTheirTurnHoldNoThreadOfTheGlobal
     RecordImageProvider provider(RecordImageCache::IOBarcodeProduct, store.io);
     const int count = QThreadPool::globalInstance()->maxThreadCount() + 2;
     std::vector<std::unique_ptr<QQuickImageResponse>> responses;
-    int finished = 0;
+    QMutex mutex;
+    QList<QThread*> decodedOn;
     for (int i = 0; i < count; ++i) {
         responses.emplace_back(provider.requestImageResponse(id.value() + QStringLiteral("/0"), QSize(32 + i, 32 + i)));
-        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, responses.back().get(),
-                         [&finished] { ++finished; });
+        // On the thread that decoded.
+        QObject::connect(
+            responses.back().get(), &QQuickImageResponse::finished, responses.back().get(),
+            [&] {
+                const QMutexLocker lock(&mutex);
+                decodedOn << QThread::currentThread();
+            },
+            Qt::DirectConnection);
     }
-    int mostBusy = 0;
     ASSERT_TRUE(test::waitUntil([&] {
-        mostBusy = std::max(mostBusy, QThreadPool::globalInstance()->activeThreadCount());
-        return finished == count;
+        const QMutexLocker lock(&mutex);
+        return decodedOn.size() == count;
     }, std::chrono::seconds(60)));
-    EXPECT_EQ(mostBusy, 0);
+    for (QThread* thread : std::as_const(decodedOn)) {
+        EXPECT_TRUE(PictureThreads::pool().contains(thread));
+        EXPECT_FALSE(QThreadPool::globalInstance()->contains(thread));
+    }
     std::unique_ptr<QQuickTextureFactory> texture(responses.back()->textureFactory());
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->textureSize(), QSize(32 + count - 1, 32 + count - 1));
+}
+
+// As the app quits, the decodes not begun are called off and those under way end before the
+// engine goes, whose image responses they hand their pictures to.
+TEST_F(RecordImageFilesTest, QuittingCallsOffTheDecodesNotBegunAndWaitsForThoseUnderWay) {
+    PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id), test::largePng({300, 300}, Qt::darkCyan));
+    struct WatchedProvider : RecordImageProvider {
+        using RecordImageProvider::RecordImageProvider;
+        QQuickImageResponse* requestImageResponse(const QString& source, const QSize& size) override {
+            QQuickImageResponse* response = RecordImageProvider::requestImageResponse(source, size);
+            QObject::connect(
+                response, &QQuickImageResponse::finished, response,
+                [this, response] {
+                    std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+                    (texture && !texture->textureSize().isEmpty() ? decoded : calledOff)++;
+                },
+                Qt::DirectConnection);
+            ++requested;
+            return response;
+        }
+        std::atomic<int> requested{0};
+        std::atomic<int> decoded{0};
+        std::atomic<int> calledOff{0};
+    };
+    auto engine = std::make_unique<QQmlEngine>();
+    auto* provider = new WatchedProvider(RecordImageCache::IOBarcodeProduct, store.io);
+    engine->addImageProvider(RecordImageCache::providerName(RecordImageCache::IOBarcodeProduct), provider);
+
+    // Every picture thread busy with a decode under way, held until the quit has begun.
+    const int threads = PictureThreads::pool().maxThreadCount();
+    QSemaphore begun;
+    QSemaphore held;
+    std::atomic<int> ended{0};
+    for (int i = 0; i < threads; ++i)
+        PictureThreads::pool().start([&] {
+            begun.release();
+            held.acquire();
+            ++ended;
+        });
+    begun.acquire(threads);
+    QQmlComponent component(engine.get());
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    std::unique_ptr<QObject> image(component.create());
+    ASSERT_TRUE(image) << component.errorString().toStdString();
+    image->setProperty("source", RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()));
+    ASSERT_TRUE(test::waitUntil([&] { return provider->requested == 1; }));
+
+    std::thread quitting([&] {
+        while (!PictureThreads::finishing())
+            std::this_thread::yield();
+        // Held a while longer, so that a quit that did not wait would be seen going on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.release(threads);
+    });
+    PictureThreads::finish();
+    EXPECT_EQ(ended, threads);
+    quitting.join();
+    EXPECT_EQ(provider->calledOff, 1);
+    EXPECT_EQ(provider->decoded, 0);
+    image.reset();
+    engine.reset();
+    PictureThreads::pool().waitForDone();
 }
 
 TEST_F(RecordImageFilesTest, StoredPicturesAreDecodedNoLargerThanShownAndHugeOnesAreRefused) {

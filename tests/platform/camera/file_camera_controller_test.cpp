@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -150,4 +151,52 @@ TEST(FileCameraControllerTest, AFileKeptInViewShowsWhatWasPutInItsPlace) {
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(readWidths, QList<int>{140});
+}
+
+// A file caught while it is being replaced (half written, emptied, or removed for a moment) is read
+// again on its next turn once it has changed, not passed over for good.
+TEST(FileCameraControllerTest, AFileThatFailedIsReadAgainOnItsNextTurnOnceReplaced) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    const QByteArray whole = [] {
+        test::TempFolder made;
+        QFile file(test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {140, 100}, {70, 50}), made.path(),
+                                     QStringLiteral("whole")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(whole.isEmpty());
+    const struct {
+        const char* name;
+        std::optional<QByteArray> caught;
+    } cases[] = {
+        {"half written", whole.left(whole.size() / 2)},
+        {"emptied", QByteArray()},
+        {"removed", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QString path = folder.filePath(QStringLiteral("camera.png"));
+        const auto write = [&](const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        QFile::remove(path);
+        if (each.caught) {
+            ASSERT_TRUE(write(*each.caught));
+        }
+
+        FileCameraController camera({path}, 100ms);
+        QList<int> readWidths;
+        test::waitFor(camera.initialize());
+        test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
+            readWidths << image->toCameraFrame().width();
+        }));
+        test::advance(*clock, 100ms);
+        EXPECT_TRUE(readWidths.isEmpty());
+        ASSERT_TRUE(write(whole));
+        test::advance(*clock, 100ms);
+        test::waitFor(camera.dispose());
+
+        EXPECT_EQ(readWidths, QList<int>{140});
+    }
 }

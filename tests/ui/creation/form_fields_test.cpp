@@ -14,6 +14,7 @@
 #include "support/captured_log.h"
 #include "support/picker_wheels.h"
 #include "support/qml_harness.h"
+#include "support/settle.h"
 #include "support/without_feature_library.h"
 #include "ui/creation/fields/country_list_model.h"
 #include "support/themed_screenshots.h"
@@ -29,6 +30,7 @@
 #include <QWheelEvent>
 #include <QQmlProperty>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +97,11 @@ protected:
         return QQmlProperty::read(harness.root(), QStringLiteral("themeColors.") + QString::fromLatin1(role))
             .value<QColor>();
     }
-    void settle() const { QTest::qWait(50); }
+    // Lets the events of the last step run and the window lay itself out again.
+    void settle() const {
+        test::settle();
+        QQuickTest::qWaitForPolish(harness.window());
+    }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(harness.window(), key, modifiers);
     }

@@ -60,7 +60,8 @@ protected:
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(harness->window(), key, modifiers);
-        QTest::qWait(20);
+        test::settle();
+        QQuickTest::qWaitForPolish(harness->window());
     }
     QQuickItem* labelOf(const QString& field) const {
         QQuickItem* label = nullptr;
@@ -219,8 +220,7 @@ TEST_P(CreationKeyboardFlowTest, ALongNameDrawsEveryCharacterTypedAtItsEndAndKee
         harness->typeText(name);
         for (const QChar typed : QStringLiteral("abcdef")) {
             harness->typeText(QString(typed));
-            QTest::qWait(20);
-            EXPECT_TRUE(lastCharacterDrawn(field)) << "after " << QString(typed).toStdString();
+            EXPECT_TRUE(test::waitUntil([&] { return lastCharacterDrawn(field); })) << "after " << QString(typed).toStdString();
         }
         EXPECT_EQ(controlOf(field)->text(), name + QStringLiteral("abcdef"));
         EXPECT_TRUE(caretInside(field));

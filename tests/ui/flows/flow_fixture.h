@@ -8,6 +8,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/qml_harness.h"
 #include "support/scoped_configuration.h"
+#include "support/settle.h"
 #include "support/test_paths.h"
 #include "support/wait_for.h"
 #include "ui/flows/drawn_check.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -65,10 +67,11 @@ protected:
     }
 
     QQuickWindow* window() const { return harness->window(); }
-    // A key pressed on the window, then a moment for what it starts.
+    // A key pressed on the window, then the events it posts and the layout it changes.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(window(), key, modifiers);
-        QTest::qWait(30);
+        test::settle();
+        QQuickTest::qWaitForPolish(window());
     }
     // The named control that holds the keys: the focused item or the nearest named one above it.
     QQuickItem* focusedControl() const {

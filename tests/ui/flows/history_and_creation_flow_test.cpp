@@ -28,15 +28,14 @@ TEST_P(HistoryAndCreationFlowTest, AHistoryRowOpensItsResultTheSearchTakesTheKey
     const auto turn = [&](int angle) {
         for (int notch = 0; notch < 3; ++notch)
             test::turnWheel(filters, angle);
-        QTest::qWait(100);
     };
     ASSERT_TRUE(drawn(QStringLiteral("historyFilter3")));
     ASSERT_FALSE(whollyShown(QStringLiteral("historyFilter3")));
     turn(-120);
-    EXPECT_TRUE(whollyShown(QStringLiteral("historyFilter3")));
+    EXPECT_TRUE(test::waitUntil([&] { return whollyShown(QStringLiteral("historyFilter3")); }));
     EXPECT_TRUE(drawn(QStringLiteral("historyFilter3")));
     turn(120);
-    EXPECT_TRUE(whollyShown(QStringLiteral("historySortButton")));
+    EXPECT_TRUE(test::waitUntil([&] { return whollyShown(QStringLiteral("historySortButton")); }));
 
     ASSERT_TRUE(tap(QStringLiteral("historySearchAction")));
     ASSERT_TRUE(drawn(QStringLiteral("historySearchField")));

@@ -19,8 +19,15 @@ protected:
         for (int presses = 0; presses < 60; ++presses) {
             press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             passed << focusedName();
-            if (QQuickItem* control = focusedControl(); control && control->objectName() == name)
-                return test::keysShownOn(window(), control);
+            // Outlined in sight once the page has scrolled to it.
+            if (QQuickItem* control = focusedControl(); control && control->objectName() == name) {
+                ::testing::AssertionResult shown = ::testing::AssertionFailure();
+                test::waitUntil([&] {
+                    shown = test::keysShownOn(window(), control);
+                    return static_cast<bool>(shown);
+                });
+                return shown;
+            }
         }
         return ::testing::AssertionFailure() << "never reached " << name.toStdString() << ", went through "
                                              << passed.join(QStringLiteral(", ")).toStdString();

@@ -71,8 +71,9 @@ protected:
     }
     void clickInto(const char* field) const {
         scrollTo(QString::fromLatin1(field));
-        harness->click(item(QString::fromLatin1(field))->property("input").value<QQuickItem*>());
-        QTest::qWait(30);
+        auto* input = item(QString::fromLatin1(field))->property("input").value<QQuickItem*>();
+        harness->click(input);
+        EXPECT_TRUE(test::waitUntil([&] { return input->hasActiveFocus(); })) << field;
     }
     ::testing::AssertionResult openLotteryForm() {
         AppRouter::instance().go(QStringLiteral("/lottery-camera"));

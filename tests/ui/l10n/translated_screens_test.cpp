@@ -8,6 +8,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/navigator_motion.h"
 #include "support/qml_harness.h"
+#include "support/settle.h"
 #include "support/test_paths.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
@@ -31,6 +32,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 #include <optional>
@@ -167,9 +169,15 @@ protected:
                QStringLiteral("/%1_%2_%3.png").arg(QString::fromLatin1(GetParam()), screen, themeModeName(mode));
     }
 
+    // Once the events of the last step have run and the window has laid its texts out.
+    static void laidOut(QQuickWindow* window) {
+        test::settle();
+        QQuickTest::qWaitForPolish(window);
+    }
+
     void setTheme(ThemeMode mode) {
         locator.get<ThemeCubit>()->setValue(mode);
-        QTest::qWait(100);
+        test::settle();
     }
 
     ServiceLocator& locator = ServiceLocator::instance();
@@ -189,7 +197,7 @@ TEST_P(TranslatedScreensTest, EveryTabOfTheShellShowsItsTextsWhole) {
         for (TabScreen tab : visibleTabScreens(false)) {
             cubit->setScreen(tab);
             const QString screen = QStringLiteral("tab_") + tabScreenPath(tab).mid(1);
-            QTest::qWait(400);
+            laidOut(shell->window());
             collectCutTexts(shell->window()->contentItem(), screen, &cut);
             EXPECT_TRUE(shell->grabTo(pictureName(screen, mode)));
         }
@@ -211,7 +219,7 @@ TEST_P(TranslatedScreensTest, TheManualEntrySheetShowsItsTextsWhole) {
             << harness.errors().join('\n').toStdString();
         viewModel.setText(QStringLiteral("12345"));
         viewModel.submit();  // shows the toast of an invalid code
-        QTest::qWait(100);
+        laidOut(harness.window());
         collectCutTexts(harness.window()->contentItem(), QStringLiteral("manual_entry"), &cut);
         EXPECT_TRUE(harness.grabTo(pictureName(QStringLiteral("manual_entry"), mode)));
     }
@@ -232,7 +240,7 @@ TEST_P(TranslatedScreensTest, TheNoConnectionDialogShowsItsTextsWhole) {
         ASSERT_TRUE(dialog);
         QMetaObject::invokeMethod(dialog, "open");
         ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
-        QTest::qWait(150);
+        laidOut(harness.window());
         collectCutTexts(harness.window()->contentItem(), QStringLiteral("no_connection"), &cut);
         EXPECT_TRUE(harness.grabTo(pictureName(QStringLiteral("no_connection"), mode)));
     }
@@ -312,7 +320,7 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
                 EXPECT_TRUE(goTo(QStringLiteral("/code-creation-menu"), {}));
             }
             EXPECT_TRUE(goTo(screen.location, screen.extra)) << screen.name.toStdString();
-            QTest::qWait(50);
+            laidOut(shell->window());
             collectCutTexts(shell->window()->contentItem(), screen.name, &cut);
             collectBrokenTexts(shell->window()->contentItem(), screen.name, keys, &broken);
             EXPECT_TRUE(shell->grabTo(pictureName(screen.name, mode)));

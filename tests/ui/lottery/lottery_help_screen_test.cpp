@@ -11,8 +11,9 @@ protected:
             "Item {\n LotteryHelpScreen {}\n}\n");
         EXPECT_TRUE(loaded) << harness->errors().join(QLatin1Char('\n')).toStdString();
         resize(size);
-        QMetaObject::invokeMethod(popup(QStringLiteral("lotteryHelpOverlay")), "open");
-        QTest::qWait(50);
+        QObject* overlay = popup(QStringLiteral("lotteryHelpOverlay"));
+        QMetaObject::invokeMethod(overlay, "open");
+        EXPECT_TRUE(test::waitUntil([&] { return overlay->property("opened").toBool(); }));
         return loaded;
     }
 };

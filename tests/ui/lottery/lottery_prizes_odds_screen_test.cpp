@@ -24,10 +24,18 @@ protected:
             return QString();
         return icon->property("name").toString();
     }
-    void chooseGame(int index) {
+    // Opens the games' list and waits until it has unfolded whole.
+    ::testing::AssertionResult openGames() {
         click(QStringLiteral("dropdownSelected"));
-        // The list opens in 150 ms.
-        QTest::qWait(250);
+        const bool open = test::waitUntil([&] {
+            QQuickItem* list = item(QStringLiteral("dropdownList"));
+            const QList<QQuickItem*> children = list ? list->childItems() : QList<QQuickItem*>();
+            return !children.isEmpty() && list->height() > 0 && list->height() == children.first()->implicitHeight();
+        });
+        return open ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the games' list did not open";
+    }
+    void chooseGame(int index) {
+        ASSERT_TRUE(openGames());
         click(QStringLiteral("dropdownItem%1").arg(index));
     }
 };
@@ -41,10 +49,9 @@ TEST_F(LotteryPrizesOddsScreenTest, SwitchingTheGameSwitchesTablesFootnotesAndTh
     EXPECT_TRUE(textOf(QStringLiteral("lotteryPrizeFootnote")).startsWith(QStringLiteral("Overall odds of winning a prize is approximately 1 in 24.")));
     EXPECT_EQ(glyph(QStringLiteral("dropdownSelectedIcon")), QStringLiteral("glyphs/e833"));
     saveScreenshots(QStringLiteral("prizes_odds_mega_millions"));
-    click(QStringLiteral("dropdownSelected"));
-    QTest::qWait(250);
-    EXPECT_EQ(glyph(QStringLiteral("dropdownItemIcon0")), QStringLiteral("glyphs/e833"));
-    EXPECT_EQ(glyph(QStringLiteral("dropdownItemIcon1")), QStringLiteral("glyphs/e838"));
+    ASSERT_TRUE(openGames());
+    EXPECT_TRUE(test::waitUntil([&] { return glyph(QStringLiteral("dropdownItemIcon0")) == QStringLiteral("glyphs/e833"); }));
+    EXPECT_TRUE(test::waitUntil([&] { return glyph(QStringLiteral("dropdownItemIcon1")) == QStringLiteral("glyphs/e838"); }));
     saveScreenshots(QStringLiteral("prizes_odds_games"));
     click(QStringLiteral("dropdownSelected"));
 

@@ -8,6 +8,7 @@
 #include "support/qml_harness.h"
 #include "support/settle.h"
 #include "support/themed_screenshots.h"
+#include "support/wait_for.h"
 #include "ui/shell/app_router.h"
 #include "ui/shell/no_empty_route_observer.h"
 #include "ui/shell/shell_qml_types.h"

@@ -182,6 +182,41 @@ TEST_F(BarcodeInputModalTest, PastesTheClipboardOnlyIntoAnEmptyField) {
     EXPECT_EQ(viewModel.text(), QStringLiteral("96385074"));
 }
 
+// A number copied from a spreadsheet cell or a page comes with spaces, tabs or line breaks around
+// it: both ways of pasting drop them, and Search finds the code.
+TEST_F(BarcodeInputModalTest, PastingDropsTheWhitespaceAroundACopiedNumber) {
+    ASSERT_TRUE(load());
+    auto* field = harness.find(QStringLiteral("barcodeInputField"));
+    for (const QString& copied :
+         {QStringLiteral(" 5901234123457\t\n"), QStringLiteral("5901234123457\r\n"), QStringLiteral("\t5901234123457"),
+          QStringLiteral("\n 5901234123457 \n"), QStringLiteral("\u00a05901234123457\u2003")}) {
+        SCOPED_TRACE(QString(copied).toHtmlEscaped().toStdString());
+        QGuiApplication::clipboard()->setText(copied);
+        for (const bool byKeys : {false, true}) {
+            SCOPED_TRACE(byKeys ? "Ctrl+V" : "paste control");
+            scanner.inserted.clear();
+            ToastPresenter::instance().dismiss();
+            viewModel.setText(QString());
+            viewModel.checkClipboard();
+            if (byKeys) {
+                harness.click(field);
+                QTest::keyClick(harness.window(), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+            }
+            EXPECT_EQ(viewModel.text(), QStringLiteral("5901234123457"));
+            EXPECT_EQ(field->property("text").toString(), QStringLiteral("5901234123457"));
+            EXPECT_EQ(field->property("cursorPosition").toInt(), 13);
+
+            harness.click(harness.find(QStringLiteral("barcodeInputSearch")));
+            EXPECT_FALSE(ToastPresenter::instance().shown());
+            ASSERT_EQ(scanner.inserted.size(), 1);
+            EXPECT_EQ(scanner.inserted.first()->message(), QStringLiteral("5901234123457"));
+            EXPECT_EQ(scanner.inserted.first()->barcodeType(), BarcodeType::ean13);
+        }
+    }
+}
+
 // Ctrl+V and the paste control keep the same text: what any input without a limit of its own
 // holds, in code points and after a whole character.
 TEST_F(BarcodeInputModalTest, BothWaysOfPastingKeepTheSameText) {

@@ -21,9 +21,10 @@ protected:
                                    .toUtf8();
         EXPECT_TRUE(harness.loadText(qml)) << harness.errors().join('\n').toStdString();
         QObject* popup = harness.find<QObject>(QStringLiteral("popup"));
-        if (popup)
+        if (popup) {
             QMetaObject::invokeMethod(popup, "open");
-        QTest::qWait(250);
+            EXPECT_TRUE(test::waitUntil([&] { return popup->property("opened").toBool(); }));
+        }
         return popup;
     }
 

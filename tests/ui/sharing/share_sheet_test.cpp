@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/key_clicks.h"
 #include "support/temp_folder.h"
+#include "support/settle.h"
 #include "support/temp_preferences.h"
 #include "support/wheel_scrolling.h"
 #include "ui/sharing/share_sheet_texts.h"
@@ -496,7 +497,8 @@ TEST_F(ShareSheetTest, TheSheetAndTheSaveDialogWorkFromTheKeys) {
     }
     for (const ThemeMode mode : {ThemeMode::dark, ThemeMode::light}) {
         theme->setValue(mode);
-        QTest::qWait(50);
+        test::settle();
+        QQuickTest::qWaitForPolish(harness.window());
         expectDrawn(framed("shareSheetSave"));
     }
     saveScreenshots(QStringLiteral("share_sheet_keys"));

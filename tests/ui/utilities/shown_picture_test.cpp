@@ -1,8 +1,10 @@
 #include "ui/utilities/shown_picture.h"
 
 #include "support/large_picture.h"
+#include "support/test_paths.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -315,6 +317,92 @@ TEST(ShownPictureTest, ShowsABmpStoredTopDown) {
         ASSERT_EQ(image.size(), QSize(40, 30).scaled(shown, Qt::KeepAspectRatio)) << error.toStdString();
         EXPECT_EQ(image.pixel(image.width() / 2, 1), qRgb(255, 0, 0));
         EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 2), qRgb(0, 0, 255));
+    }
+}
+
+// An 8-bit BMP whose rows are run-length coded, one run a row: what Qt's writer does not make.
+QByteArray runLengthBmp(const QImage& picture) {
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QByteArray rows;
+    for (int y = indexed.height() - 1; y >= 0; --y) {
+        const uchar* line = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width();) {
+            int run = 1;
+            while (x + run < indexed.width() && run < 255 && line[x + run] == line[x])
+                ++run;
+            rows += bytesOf({run, line[x]});
+            x += run;
+        }
+        rows += bytesOf({0, 0});
+    }
+    rows += bytesOf({0, 1});
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < indexed.colorCount() ? indexed.color(i) : 0;
+        palette += bytesOf({qBlue(colour), qGreen(colour), qRed(colour), 0});
+    }
+    QByteArray info(40, '\0');
+    qToLittleEndian<quint32>(40, info.data());
+    qToLittleEndian<qint32>(indexed.width(), info.data() + 4);
+    qToLittleEndian<qint32>(indexed.height(), info.data() + 8);
+    qToLittleEndian<quint16>(1, info.data() + 12);
+    qToLittleEndian<quint16>(8, info.data() + 14);
+    qToLittleEndian<quint32>(1, info.data() + 16);  // run-length coded, 8 bits
+    qToLittleEndian<quint32>(rows.size(), info.data() + 20);
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    const quint32 offset = 14 + info.size() + palette.size();
+    qToLittleEndian<quint32>(offset + rows.size(), file.data() + 2);
+    qToLittleEndian<quint32>(offset, file.data() + 10);
+    return file + info + palette + rows;
+}
+
+QByteArray saved(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format)) << format;
+    return bytes;
+}
+
+// A picture that ends early, cut anywhere in its picture data, is refused as a PNG is, never shown
+// with its missing part made up (a BMP's from whatever the memory held); the whole picture is
+// shown.
+TEST(ShownPictureTest, APictureThatEndsEarlyIsRefusedWhateverItsKind) {
+    QFile file(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const QImage picture = QImage::fromData(png);
+    ASSERT_FALSE(picture.isNull());
+    QFile photo(test::testdataDir() + QStringLiteral("/codes/datamatrix-4/dm-e-d-c-ultrakain.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    const struct {
+        const char* name;
+        QByteArray whole;
+    } kinds[] = {
+        {"PNG", png},
+        {"BMP 32-bit", saved(picture.convertToFormat(QImage::Format_ARGB32), "BMP")},
+        {"BMP 24-bit", saved(picture.convertToFormat(QImage::Format_RGB888), "BMP")},
+        {"BMP 1-bit", saved(picture.convertToFormat(QImage::Format_Mono), "BMP")},
+        {"BMP run-length", runLengthBmp(picture)},
+        {"JPEG", photo.readAll()},
+        {"JPEG of a picture", saved(picture, "JPG")},
+        {"progressive JPEG", test::jpeg({500, 500}, Qt::darkCyan, true)},
+        {"GIF", test::gif({500, 500}, Qt::darkCyan)},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QString error;
+        EXPECT_FALSE(decode(kind.whole, {}, ShownPicture::Fit::inside, &error).isNull()) << error.toStdString();
+        for (const double kept : {0.3, 0.6, 0.9}) {
+            const QByteArray cut = kind.whole.left(qsizetype(kind.whole.size() * kept));
+            error.clear();
+            EXPECT_TRUE(decode(cut, {200, 200}, ShownPicture::Fit::inside, &error).isNull())
+                << kept << " of " << kind.whole.size() << " bytes";
+            EXPECT_TRUE(error.contains(QLatin1String("ends early")) || error.contains(QLatin1String("not a picture")))
+                << error.toStdString();
+        }
     }
 }
 
