@@ -69,10 +69,10 @@ void MediaDownload::request(const QUrl& address) {
     QNetworkRequest request(address);
     // Redirects are followed here, so that each hop is checked and counted.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Qt's own check of how far a compressed body inflates reports an error but never ends the
-    // reply, which then holds its connection until the time runs out. The cap counts the inflated
-    // bytes as they are read instead, and Qt inflates only as far as they are read.
-    request.setDecompressedSafetyCheckThreshold(-1);
+    // The file comes as it is: Qt would inflate a compressed body on this thread, as far as it goes,
+    // before the cap could see a byte of it. Qt leaves the body alone when the request names its
+    // own encodings.
+    request.setRawHeader("Accept-Encoding", "identity");
     reply_ = network_.get(request);
     // Qt keeps the whole body when it arrives faster than it is read, and then signals nothing:
     // the reply holds at most one piece, so the cap is checked on the bytes as they come.
@@ -80,11 +80,6 @@ void MediaDownload::request(const QUrl& address) {
     connect(reply_, &QNetworkReply::metaDataChanged, this, &MediaDownload::onHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &MediaDownload::onData);
     connect(reply_, &QNetworkReply::finished, this, &MediaDownload::onFinished);
-    // A body whose encoding Qt cannot undo is reported without the reply ever finishing.
-    connect(reply_, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
-        if (error == QNetworkReply::UnknownContentError)
-            fail(QStringLiteral("the body cannot be decoded: %1").arg(reply_->errorString()));
-    });
 }
 
 void MediaDownload::onHeaders() {
@@ -98,6 +93,9 @@ void MediaDownload::onHeaders() {
     }
     if (!isSuccessStatus(status))
         return fail(answeredReason(status));
+    if (const QByteArray encoding = reply_->rawHeader("Content-Encoding");
+        !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        return fail(QStringLiteral("the body is encoded as %1, which was not asked for").arg(QString::fromLatin1(encoding)));
     if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > sizeCap_)
         return failTooLarge();
 }
@@ -137,9 +135,10 @@ void MediaDownload::failTooLarge() {
 void MediaDownload::dropReply() {
     if (!reply_)
         return;
-    // Deleting a reply closes its connection. Not at once: this may run inside the reply's own
-    // signals, where aborting it confuses its bookkeeping.
+    // Aborted and deleted, which closes its connection, on the next turn: this may run inside the
+    // reply's own signals, where aborting it confuses its bookkeeping.
     reply_->disconnect(this);
+    QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
     reply_->deleteLater();
     reply_ = nullptr;
 }

@@ -310,15 +310,24 @@ TEST_F(NotificationServiceTest, AnEndlessMediaFileIsCutAtItsCapAndItsConnectionC
     // What the connection's buffers and Qt's network thread take in before the close lands may pass
     // the cap; an answer that is never cut passes it by the server's whole gigabyte.
     constexpr qint64 inFlight = 64 * 1024 * 1024;
-    const std::pair<const char*, Framing> framings[] = {
-        {"chunked", Framing::chunked},
-        {"ended by the connection", Framing::untilClose},
-        {"a length past the cap", Framing::hugeLength},
-        {"gzip that inflates far", Framing::gzipChunked},
+    const QString tooLarge = QStringLiteral("not attached: the body is larger than %1 bytes").arg(audioCap);
+    const struct {
+        const char* name;
+        Framing framing;
+        QString reason;
+    } framings[] = {
+        {"chunked", Framing::chunked, tooLarge},
+        {"ended by the connection", Framing::untilClose, tooLarge},
+        {"a length past the cap", Framing::hugeLength, tooLarge},
+        // Never inflated: refused as it is.
+        {"gzip that inflates far", Framing::gzipChunked, QStringLiteral("not attached: the body is encoded as gzip, which was not asked for")},
     };
-    for (const auto& [name, framing] : framings) {
+    // Its pieces are a few bytes each: sent as fast as they go, they would keep Qt's network thread
+    // reading them one by one, and away from the close, for as long as the server goes on.
+    const test::EndlessAnswerBounds paced{.pause = std::chrono::milliseconds(1)};
+    for (const auto& [name, framing, reason] : framings) {
         SCOPED_TRACE(name);
-        test::EndlessAnswerServer server(framing, mp3Head());
+        test::EndlessAnswerServer server(framing, mp3Head(), framing == Framing::gzipChunked ? paced : test::EndlessAnswerBounds{});
         const QJsonObject content = contentWith(attachmentInfo(server.url(QStringLiteral("/tune.mp3")).toString(), "mp3"));
         capturedLogs.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureLog);
@@ -330,8 +339,7 @@ TEST_F(NotificationServiceTest, AnEndlessMediaFileIsCutAtItsCapAndItsConnectionC
         EXPECT_TRUE(server.waitUntilEnded());
         EXPECT_LT(server.bodyBytesSent(), audioCap + inFlight);
         const QString logs = capturedLogs.join(QLatin1Char('\n'));
-        EXPECT_TRUE(logs.contains(QStringLiteral("not attached: the body is larger than %1 bytes").arg(audioCap)))
-            << logs.toStdString();
+        EXPECT_TRUE(logs.contains(reason)) << logs.toStdString();
         EXPECT_TRUE(mediaFiles().isEmpty()) << mediaFiles().join(' ').toStdString();
     }
 }

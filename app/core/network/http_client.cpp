@@ -138,10 +138,11 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Qt's own check of how far a compressed body inflates reports an error but never ends the
-    // reply, which then holds its connection until the time limit. The cap below counts the
-    // inflated bytes as they are read instead, and Qt inflates only as far as they are read.
-    networkRequest.setDecompressedSafetyCheckThreshold(-1);
+    // Bodies come as they are: Qt would inflate a compressed one on the main thread, as far as it
+    // goes, before the cap below could see a byte of it. Qt leaves the body alone when the request
+    // names its own encodings.
+    if (!networkRequest.hasRawHeader("Accept-Encoding"))
+        networkRequest.setRawHeader("Accept-Encoding", "identity");
 
     std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();
@@ -169,19 +170,9 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
-    // The wait ends when the reply finishes, or when Qt reports a body whose encoding it cannot undo:
-    // that reply never finishes, and an abort would fail it a second time. Letting go of it at the
-    // end closes its connection.
     QTimer ended;
     ended.setSingleShot(true);
-    bool undecodable = false;
     QObject::connect(raw, &QNetworkReply::finished, &ended, [&ended] { ended.start(0); });
-    QObject::connect(raw, &QNetworkReply::errorOccurred, &ended, [&](QNetworkReply::NetworkError error) {
-        if (error != QNetworkReply::UnknownContentError)
-            return;
-        undecodable = true;
-        ended.start(0);
-    });
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&] {
@@ -193,7 +184,7 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     if (!raw->isFinished())
         co_await qCoro(&ended, &QTimer::timeout);
     timer.stop();
-    if (!timedOut && !undecodable)
+    if (!timedOut)
         take();
 
     // The messages name the origin only: a path or query may carry a token.
@@ -205,10 +196,11 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An error answer is still told by its status, whatever became of its body.
-    if (undecodable && isSuccess(status))
-        throw HttpError(HttpError::Kind::undecodable,
-                        QStringLiteral("%1: %2").arg(originOf(request.url), raw->errorString()));
+    // An error answer is still told by its status, whatever its body.
+    if (const QByteArray encoding = raw->rawHeader("Content-Encoding");
+        isSuccess(status) && !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        throw HttpError(HttpError::Kind::undecodable, QStringLiteral("%1: a body encoded as %2, which was not asked for")
+                                                          .arg(originOf(request.url), QString::fromLatin1(encoding)));
     if (const std::optional<HttpError::Kind> failure = failureOf(*raw, status)) {
         if (*failure == HttpError::Kind::network || *failure == HttpError::Kind::refused ||
             *failure == HttpError::Kind::brokenOff)

@@ -15,7 +15,7 @@ public:
         tooManyRedirects,
         refusedRedirect,   // a redirect that would carry the request body to another origin
         bodyTooLarge,      // the body, as inflated, passed its cap
-        undecodable,       // the body's content encoding could not be undone
+        undecodable,       // the body came in an encoding that was not asked for
     };
 
     HttpError(Kind kind, QString message) : AppException(std::move(message)), kind_(kind) {}

@@ -197,8 +197,8 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
     { FakeHttpServer other; closed.url.setPort(other.port()); }
     EXPECT_EQ(failureOf(client, closed), HttpError::Kind::refused);
 
-    // Qt reports a body it cannot inflate without ever finishing the reply; the request ends
-    // without Qt's complaints of a reply failed twice and then read.
+    // A body in an encoding that was not asked for is refused, and without Qt's complaints of a
+    // reply failed twice and then read.
     HttpRequest garbled;
     garbled.url = server.url(QStringLiteral("/garbled"));
     garbled.timeout = std::chrono::seconds(60);
@@ -209,7 +209,7 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
         EXPECT_FALSE(log.contains(QStringLiteral("must only be called once"))) << log.messages().join('\n').toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("device not open"))) << log.messages().join('\n').toStdString();
     }
-    // An error status is an answer, whatever became of its body.
+    // An error status is an answer, whatever its body.
     garbled.url = server.url(QStringLiteral("/garbled-error"));
     EXPECT_EQ(test::waitFor(client.send(garbled), std::chrono::seconds(20)).status, 500);
 
@@ -220,10 +220,7 @@ TEST(HttpClientTest, SlowClosedDroppedOversizedUndecodableAndInsecureAnswersFail
 }
 
 TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
-    // A gzip answer is cut past the size from which Qt checks on its own how far a body inflates;
-    // the others sooner, which takes a slow machine less time.
-    constexpr qint64 gzipLimit = 16 * 1024 * 1024;
-    constexpr qint64 plainLimit = 2 * 1024 * 1024;
+    constexpr qint64 limit = 2 * 1024 * 1024;
     // What the connection's buffers and Qt's network thread take in before the close lands may pass
     // the limit; an answer that is never cut passes it by the server's whole gigabyte.
     constexpr qint64 inFlight = 64 * 1024 * 1024;
@@ -236,6 +233,7 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         {"a picture's chunked answer", EndlessAnswerServer::Framing::chunked, "GET"},
         {"ended by the connection", EndlessAnswerServer::Framing::untilClose, "GET"},
         {"a length past the limit", EndlessAnswerServer::Framing::hugeLength, "POST"},
+        // Taken as it comes, never inflated: a few bytes that would inflate far count as a few.
         {"gzip that inflates far", EndlessAnswerServer::Framing::gzipChunked, "POST"},
     };
     for (const auto& entry : cases) {
@@ -247,10 +245,9 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         request.url = server.url(QStringLiteral("/lookup?token=secret"));
         if (entry.method == "POST")
             request.body = "{\"barcode\":\"4006381333931\"}";
-        const qint64 limit = entry.framing == EndlessAnswerServer::Framing::gzipChunked ? gzipLimit : plainLimit;
         request.maxBodyBytes = limit;
-        // Inflating and reading the limit's worth takes a while in a sanitizer build on a busy
-        // machine: the answer is cut by its size, never by the request's time limit, however slow.
+        // Reading the limit's worth takes a while in a sanitizer build on a busy machine: the
+        // answer is cut by its size, never by the request's time limit, however slow.
         request.timeout = std::chrono::minutes(3);
 
         const HttpError error = errorOf(client, request, request.timeout + std::chrono::seconds(10));
