@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "support/raw_answer_server.h"
+
 #include <QUrl>
 
 namespace test {
@@ -11,27 +10,15 @@ namespace test {
 // a server does that shares no protocol version or cipher with the client.
 class TlsRefusingServer {
 public:
-    TlsRefusingServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    socket->readAll();
-                    socket->write(QByteArray("\x15\x03\x03\x00\x02\x02\x28", 7));
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
     // "https://127.0.0.1:<port>" followed by the path.
     QUrl url(const QString& path = QStringLiteral("/")) const {
-        return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+        QUrl secure = raw_.url(path);
+        secure.setScheme(QStringLiteral("https"));
+        return secure;
     }
 
 private:
-    QTcpServer server_;
+    RawAnswerServer raw_{QByteArray("\x15\x03\x03\x00\x02\x02\x28", 7)};
 };
 
 }  // namespace test

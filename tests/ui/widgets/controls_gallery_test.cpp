@@ -146,14 +146,17 @@ TEST_F(ControlsGalleryTest, SwitchesCheckboxesAndRadioButtonsHaveTheirSizes) {
     saveScreenshots(QStringLiteral("common_selection_controls"));
 }
 
-TEST_F(ControlsGalleryTest, TheDropdownStartsOnMegaMillionsAndSelectsWhatIsTapped) {
-    ASSERT_TRUE(show(R"(
+// Two games, the page's `chosen` following the dropdown.
+constexpr const char* gameDropdown = R"(
         property var chosen
         CommonDropdown {
             objectName: "dropdown"; x: 16; y: 16; width: 358
             items: [{ value: "powerball", label: "Powerball" }, { value: "megaMillions", label: "Mega Millions" }]
             onChanged: value => page.chosen = value
-        })"));
+        })";
+
+TEST_F(ControlsGalleryTest, TheDropdownStartsOnMegaMillionsAndSelectsWhatIsTapped) {
+    ASSERT_TRUE(show(gameDropdown));
     QQuickItem* dropdown = item("dropdown");
     EXPECT_EQ(dropdown->property("selectedValue").toString(), QStringLiteral("megaMillions"));
     harness.click(item("dropdownSelected"));
@@ -170,13 +173,7 @@ TEST_F(ControlsGalleryTest, TheDropdownStartsOnMegaMillionsAndSelectsWhatIsTappe
 // reaches in turn, each outlined in sight; Space takes one and the keys stay on the dropdown. The
 // closed list's items are no stops.
 TEST_F(ControlsGalleryTest, TheDropdownAndItsItemsAreTakenFromTheKeys) {
-    ASSERT_TRUE(show(R"(
-        property var chosen
-        CommonDropdown {
-            objectName: "dropdown"; x: 16; y: 16; width: 358
-            items: [{ value: "powerball", label: "Powerball" }, { value: "megaMillions", label: "Mega Millions" }]
-            onChanged: value => page.chosen = value
-        })"));
+    ASSERT_TRUE(show(gameDropdown));
     QQuickWindow* window = harness.window();
     const auto keysOn = [&](const char* name) {
         ::testing::AssertionResult shown = ::testing::AssertionFailure();
