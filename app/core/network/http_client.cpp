@@ -141,8 +141,7 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     // Bodies come as they are: Qt would inflate a compressed one on the main thread, as far as it
     // goes, before the cap below could see a byte of it. Qt leaves the body alone when the request
     // names its own encodings.
-    if (!networkRequest.hasRawHeader("Accept-Encoding"))
-        networkRequest.setRawHeader("Accept-Encoding", "identity");
+    networkRequest.setRawHeader("Accept-Encoding", "identity");
 
     std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();

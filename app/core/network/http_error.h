@@ -14,7 +14,7 @@ public:
         tls,               // the secure connection could not be made
         tooManyRedirects,
         refusedRedirect,   // a redirect that would carry the request body to another origin
-        bodyTooLarge,      // the body, as inflated, passed its cap
+        bodyTooLarge,      // the body passed its cap
         undecodable,       // the body came in an encoding that was not asked for
     };
 
