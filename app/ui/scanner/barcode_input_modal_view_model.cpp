@@ -39,7 +39,10 @@ BarcodeType barcodeTypeByLength(qsizetype length) {
 }  // namespace
 
 BarcodeInputModalViewModel::BarcodeInputModalViewModel(BarcodeInputModalParams params, QObject* parent)
-    : QObject(parent), params_(params) {}
+    : QObject(parent), params_(params) {
+    // Text copied while the sheet is open can be pasted at once.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &BarcodeInputModalViewModel::checkClipboard);
+}
 
 void BarcodeInputModalViewModel::setText(const QString& text) {
     const QString held = TextEntry::fit(text, {}, 0, false);

@@ -22,7 +22,8 @@ public:
     // Pasting is offered while the clipboard holds text and the field is empty.
     bool pasteEnabled() const { return hasClipboardText_ && text_.isEmpty(); }
 
-    // Asks the clipboard whether it holds text; the sheet calls it when it is first shown.
+    // Asks the clipboard whether it holds text; the sheet calls it when it is first shown, and it
+    // runs again whenever the clipboard changes.
     Q_INVOKABLE void checkClipboard();
     // The clipboard's text without the spaces, tabs and line breaks around it, which a number
     // copied from a spreadsheet cell or a page brings along.

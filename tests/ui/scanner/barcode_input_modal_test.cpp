@@ -290,11 +290,23 @@ TEST_F(BarcodeInputModalTest, TabGoesRoundTheFieldThePasteControlAndSearch) {
     theme->setValue(ThemeMode::light);
 }
 
-TEST_F(BarcodeInputModalTest, WithAnEmptyClipboardPastingDoesNothing) {
+// With an empty clipboard pasting does nothing; what is copied while the sheet is open can be
+// pasted at once, and a clipboard emptied again leaves nothing to paste.
+TEST_F(BarcodeInputModalTest, PastingFollowsTheClipboardWhileTheSheetIsOpen) {
     ASSERT_TRUE(load());
     EXPECT_FALSE(viewModel.pasteEnabled());
     harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
     EXPECT_TRUE(viewModel.text().isEmpty());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("96385074"));
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel.pasteEnabled(); }));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(test::waitUntil([&] { return !viewModel.pasteEnabled(); }));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("96385074"));
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel.pasteEnabled(); }));
+    harness.click(harness.find(QStringLiteral("barcodeInputPaste")));
+    EXPECT_EQ(viewModel.text(), QStringLiteral("96385074"));
 }
 
 TEST_F(BarcodeInputModalTest, TheBackIconClosesTheSheet) {
