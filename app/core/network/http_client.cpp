@@ -3,7 +3,6 @@
 #include "core/network/http_error.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -169,9 +168,6 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(raw, &QNetworkReply::readyRead, raw, take);
-    QTimer ended;
-    ended.setSingleShot(true);
-    QObject::connect(raw, &QNetworkReply::finished, &ended, [&ended] { ended.start(0); });
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&] {
@@ -180,8 +176,7 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     });
     timer.start(std::chrono::milliseconds(deadline.remainingTime()));
 
-    if (!raw->isFinished())
-        co_await qCoro(&ended, &QTimer::timeout);
+    co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
     timer.stop();
     if (!timedOut)
         take();
