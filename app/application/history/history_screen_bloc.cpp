@@ -4,7 +4,6 @@
 #include "application/scanner/lookup_failure.h"
 #include "application/shell/main_screen_cubit.h"
 #include "domain/analytics/error_log_service.h"
-#include "domain/backend/firebase_functions_exception.h"
 #include "domain/codes/barcode.h"
 #include "domain/preferences/local_storage_service.h"
 #include "domain/products/product.h"
@@ -226,7 +225,7 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
         throw std::out_of_range("No listed record has this identifier");
     std::shared_ptr<const ViewCodeObject> view = *found;
     const auto* barcodeView = dynamic_cast<const ViewBarcode*>(view.get());
-    bool timedOut = false;
+    ProductLookupOutcome lookup = ProductLookupOutcome::none;
     if (barcodeView && !barcodeView->isProductRetrieved()) {
         emitStatus(HistoryScreenState::reloadBarcodeProduct(status_, view->subtitle()));
         try {
@@ -241,15 +240,13 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
         } catch (const LoadCancelled&) {
             emitStatus(HistoryScreenState::recordsLoaded(status_));
             co_return;
-        } catch (const FirebaseFunctionsException& failure) {
-            timedOut = failure.timedOut();
+        } catch (...) {
+            lookup = lookupOutcomeOf(std::current_exception());
             if (!isExpectedLookupFailure(std::current_exception()))
                 startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
-        } catch (...) {
-            startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
         }
     }
-    emitStatus(HistoryScreenState::reloadedCompleteBarcodeProduct(view, status_, timedOut));
+    emitStatus(HistoryScreenState::reloadedCompleteBarcodeProduct(view, status_, lookup));
 }
 
 QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {

@@ -12,7 +12,7 @@ bool HistoryScreenState::operator==(const HistoryScreenState& other) const {
         return text_ == other.text_ && status_ == other.status_;
     case Kind::reloadedCompleteBarcodeProduct:
         return (view_ == other.view_ || (view_ && other.view_ && *view_ == *other.view_)) && status_ == other.status_ &&
-               lookupTimedOut_ == other.lookupTimedOut_;
+               lookup_ == other.lookup_;
     default:
         return status_ == other.status_;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/history/history_status.h"
+#include "domain/products/product_lookup_outcome.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ public:
         favoritesUpdated,
         // A product refresh started; `text` is the record's display title.
         reloadBarcodeProduct,
-        // A product refresh ended; `view` is the record to open, `lookupTimedOut` whether the
-        // server answered too slowly.
+        // A product refresh ended; `view` is the record to open, `lookup` how its product
+        // lookup ended.
         reloadedCompleteBarcodeProduct,
         // The list as loaded, while a store could not be read for the first time: the list holds the
         // other store's records.
@@ -37,10 +38,11 @@ public:
         return state;
     }
     static HistoryScreenState reloadedCompleteBarcodeProduct(std::shared_ptr<const ViewCodeObject> view,
-                                                             HistoryStatus status, bool lookupTimedOut = false) {
+                                                             HistoryStatus status,
+                                                             ProductLookupOutcome lookup = ProductLookupOutcome::none) {
         HistoryScreenState state(Kind::reloadedCompleteBarcodeProduct, std::move(status));
         state.view_ = std::move(view);
-        state.lookupTimedOut_ = lookupTimedOut;
+        state.lookup_ = lookup;
         return state;
     }
     static HistoryScreenState storeUnavailable(HistoryStatus status) {
@@ -57,7 +59,7 @@ public:
     const HistoryStatus& status() const { return status_; }
     const QString& text() const { return text_; }
     const std::shared_ptr<const ViewCodeObject>& view() const { return view_; }
-    bool lookupTimedOut() const { return lookupTimedOut_; }
+    ProductLookupOutcome lookup() const { return lookup_; }
 
     bool operator==(const HistoryScreenState& other) const;
 
@@ -68,5 +70,5 @@ private:
     HistoryStatus status_;
     QString text_;
     std::shared_ptr<const ViewCodeObject> view_;
-    bool lookupTimedOut_ = false;
+    ProductLookupOutcome lookup_ = ProductLookupOutcome::none;
 };

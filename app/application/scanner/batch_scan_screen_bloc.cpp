@@ -96,7 +96,7 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
     }
     emitStatus(BatchScanScreenState::reloadBarcodeProduct(status_, item->subtitle()));
     std::shared_ptr<const ViewCodeObject> toShow = item;
-    bool timedOut = false;
+    ProductLookupOutcome lookup = ProductLookupOutcome::none;
     try {
         toShow = co_await refreshedProduct(event.id);
     } catch (const LoadCancelled&) {
@@ -105,9 +105,9 @@ QCoro::Task<> BatchScanScreenBloc::on(BatchScanScreenUpdateBarcodeProduct event)
     } catch (...) {
         if (!isExpectedLookupFailure(std::current_exception()))
             startDetached(errorLog_->logError(std::current_exception(), StackTrace::current()));
-        timedOut = isTimedOutFailure(std::current_exception());
+        lookup = lookupOutcomeOf(std::current_exception());
     }
-    emitStatus(BatchScanScreenState::reloadedCompleteBarcodeProduct(status_, toShow, timedOut));
+    emitStatus(BatchScanScreenState::reloadedCompleteBarcodeProduct(status_, toShow, lookup));
 }
 
 QCoro::Task<std::shared_ptr<const ViewCodeObject>> BatchScanScreenBloc::refreshedProduct(Uuid id) {

@@ -9,10 +9,10 @@ BatchScanScreenState BatchScanScreenState::reloadBarcodeProduct(BatchScanStatus 
 }
 
 BatchScanScreenState BatchScanScreenState::reloadedCompleteBarcodeProduct(
-    BatchScanStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject, bool lookupTimedOut) {
+    BatchScanStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject, ProductLookupOutcome lookup) {
     BatchScanScreenState state(Kind::reloadedCompleteBarcodeProduct, std::move(status));
     state.viewCodeObject_ = std::move(viewCodeObject);
-    state.lookupTimedOut_ = lookupTimedOut;
+    state.lookup_ = lookup;
     return state;
 }
 
@@ -23,5 +23,5 @@ bool BatchScanScreenState::operator==(const BatchScanScreenState& other) const {
         return true;
     const bool sameView = viewCodeObject_ == other.viewCodeObject_ ||
                           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
-    return sameView && lookupTimedOut_ == other.lookupTimedOut_;
+    return sameView && lookup_ == other.lookup_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/scanner/batch_scan_status.h"
+#include "domain/products/product_lookup_outcome.h"
 
 #include <QString>
 
@@ -19,15 +20,15 @@ public:
     static BatchScanScreenState reloadBarcodeProduct(BatchScanStatus status, QString barcodeText);
     static BatchScanScreenState reloadedCompleteBarcodeProduct(BatchScanStatus status,
                                                                std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                                               bool lookupTimedOut = false);
+                                                               ProductLookupOutcome lookup = ProductLookupOutcome::none);
 
     Kind kind() const { return kind_; }
     const BatchScanStatus& status() const { return status_; }
     bool isNavigation() const { return kind_ != Kind::initial && kind_ != Kind::itemsLoaded; }
     const QString& barcodeText() const { return barcodeText_; }
     const std::shared_ptr<const ViewCodeObject>& viewCodeObject() const { return viewCodeObject_; }
-    // The product lookup ended because the server answered too slowly.
-    bool lookupTimedOut() const { return lookupTimedOut_; }
+    // How the product lookup ended.
+    ProductLookupOutcome lookup() const { return lookup_; }
 
     // Same kind and status; the refreshed record also counts for its kind.
     bool operator==(const BatchScanScreenState& other) const;
@@ -39,5 +40,5 @@ private:
     BatchScanStatus status_;
     QString barcodeText_;
     std::shared_ptr<const ViewCodeObject> viewCodeObject_;
-    bool lookupTimedOut_ = false;
+    ProductLookupOutcome lookup_ = ProductLookupOutcome::none;
 };

@@ -298,7 +298,7 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
                                                 ? CodeObjectDataSource::scanned
                                                 : CodeObjectDataSource::memory;
                     emit(CameraScreenState::readCode(status_, viewFactory_->execute(handled.record, dataSource),
-                                                     dataSource, handled.productLookupTimedOut, handled.notSaved));
+                                                     dataSource, handled.productLookup, handled.notSaved));
                 } else {
                     // Called off: nothing is stored or shown and the camera analyses again.
                     cameraController_->startCameraAnalysis();
@@ -321,7 +321,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
     dropPendingBatchLookups();
     co_await memoryRecords_->deleteAll();
     resetStatus();
-    bool timedOut = false;
+    ProductLookupOutcome lookup = ProductLookupOutcome::none;
     if (const auto barcode = asBarcode(record)) {
         cameraController_->stopCameraAnalysis();
         emit(CameraScreenState::productLoading(status_, barcode->message(), false));
@@ -331,7 +331,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
             co_return HandledScan{};
         } catch (...) {
             logUnlessExpected(std::current_exception());
-            timedOut = isTimedOutFailure(std::current_exception());
+            lookup = lookupOutcomeOf(std::current_exception());
         }
     }
     std::shared_ptr<const CodeObject> stored;
@@ -348,7 +348,7 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
         co_await keepInMemory(record);
         stored = record;
     }
-    co_return HandledScan{std::move(stored), timedOut, saveFailure != nullptr};
+    co_return HandledScan{std::move(stored), lookup, saveFailure != nullptr};
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(

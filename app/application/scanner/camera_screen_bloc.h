@@ -109,7 +109,7 @@ private:
     struct HandledScan {
         // Null when the user called the product lookup off.
         std::shared_ptr<const CodeObject> record;
-        bool productLookupTimedOut = false;
+        ProductLookupOutcome productLookup = ProductLookupOutcome::none;
         // The history could not store it (a full disk): it is shown from memory.
         bool notSaved = false;
     };

@@ -49,12 +49,12 @@ CameraScreenState CameraScreenState::productLoading(ViewCameraStatus status, std
 // The same code read twice gives an equal view record; the fresh identifier still opens its result.
 CameraScreenState CameraScreenState::readCode(ViewCameraStatus status,
                                               std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                              CodeObjectDataSource dataSource, bool productLookupTimedOut,
+                                              CodeObjectDataSource dataSource, ProductLookupOutcome productLookup,
                                               bool recordNotSaved) {
     CameraScreenState state = fresh(Kind::readCode, status);
     state.viewCodeObject_ = std::move(viewCodeObject);
     state.dataSource_ = dataSource;
-    state.productLookupTimedOut_ = productLookupTimedOut;
+    state.productLookup_ = productLookup;
     state.recordNotSaved_ = recordNotSaved;
     return state;
 }
@@ -78,6 +78,6 @@ bool CameraScreenState::operator==(const CameraScreenState& other) const {
                           (viewCodeObject_ && other.viewCodeObject_ && *viewCodeObject_ == *other.viewCodeObject_);
     return kind_ == other.kind_ && status_ == other.status_ && freshId_ == other.freshId_ &&
            barcodeText_ == other.barcodeText_ && multipleProducts_ == other.multipleProducts_ && sameView &&
-           dataSource_ == other.dataSource_ && productLookupTimedOut_ == other.productLookupTimedOut_ &&
+           dataSource_ == other.dataSource_ && productLookup_ == other.productLookup_ &&
            recordNotSaved_ == other.recordNotSaved_;
 }

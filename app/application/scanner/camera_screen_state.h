@@ -3,6 +3,7 @@
 #include "application/scanner/view_camera_status.h"
 #include "domain/codes/code_object_data_source.h"
 #include "domain/codes/uuid.h"
+#include "domain/products/product_lookup_outcome.h"
 
 #include <QString>
 
@@ -35,7 +36,8 @@ public:
     static CameraScreenState productLoading(ViewCameraStatus status, std::optional<QString> barcodeText,
                                             bool multipleProducts);
     static CameraScreenState readCode(ViewCameraStatus status, std::shared_ptr<const ViewCodeObject> viewCodeObject,
-                                      CodeObjectDataSource dataSource, bool productLookupTimedOut = false,
+                                      CodeObjectDataSource dataSource,
+                                      ProductLookupOutcome productLookup = ProductLookupOutcome::none,
                                       bool recordNotSaved = false);
     static CameraScreenState batchContinue(ViewCameraStatus status) { return fresh(Kind::batchContinue, status); }
     static CameraScreenState errorImage(ViewCameraStatus status) { return fresh(Kind::errorImage, status); }
@@ -53,8 +55,8 @@ public:
     bool multipleProducts() const { return multipleProducts_; }
     const std::shared_ptr<const ViewCodeObject>& viewCodeObject() const { return viewCodeObject_; }
     CodeObjectDataSource dataSource() const { return dataSource_; }
-    // The product lookup of the code read ended because the server answered too slowly.
-    bool productLookupTimedOut() const { return productLookupTimedOut_; }
+    // How the product lookup of the code read ended.
+    ProductLookupOutcome productLookup() const { return productLookup_; }
     // The code read could not be stored in the history: it is shown from memory.
     bool recordNotSaved() const { return recordNotSaved_; }
 
@@ -72,6 +74,6 @@ private:
     bool multipleProducts_ = false;
     std::shared_ptr<const ViewCodeObject> viewCodeObject_;
     CodeObjectDataSource dataSource_ = CodeObjectDataSource::scanned;
-    bool productLookupTimedOut_ = false;
+    ProductLookupOutcome productLookup_ = ProductLookupOutcome::none;
     bool recordNotSaved_ = false;
 };

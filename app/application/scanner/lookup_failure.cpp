@@ -14,12 +14,14 @@ bool isExpectedLookupFailure(std::exception_ptr failure) {
     }
 }
 
-bool isTimedOutFailure(std::exception_ptr failure) {
+ProductLookupOutcome lookupOutcomeOf(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const FirebaseFunctionsException& error) {
-        return error.timedOut();
+        if (error.timedOut())
+            return ProductLookupOutcome::timedOut;
+        return error.isUnreachable() ? ProductLookupOutcome::offline : ProductLookupOutcome::failed;
     } catch (...) {
-        return false;
+        return ProductLookupOutcome::failed;
     }
 }

@@ -150,6 +150,9 @@ QString S::barcodeResultPageAmzSeeMore() const {
 QString S::barcodeResultPageCategoryNameTitle() const {
     return message(QStringLiteral("barcodeResultPageCategoryNameTitle"));
 }
+QString S::barcodeResultPageLookupFailedBody() const {
+    return message(QStringLiteral("barcodeResultPageLookupFailedBody"));
+}
 QString S::barcodeResultPageNoConnectionBody() const {
     return message(QStringLiteral("barcodeResultPageNoConnectionBody"));
 }

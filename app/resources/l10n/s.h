@@ -50,6 +50,7 @@ class S : public QObject {
     Q_PROPERTY(QString barcodeResultPageAmzRecommendedSeller READ barcodeResultPageAmzRecommendedSeller CONSTANT)
     Q_PROPERTY(QString barcodeResultPageAmzSeeMore READ barcodeResultPageAmzSeeMore CONSTANT)
     Q_PROPERTY(QString barcodeResultPageCategoryNameTitle READ barcodeResultPageCategoryNameTitle CONSTANT)
+    Q_PROPERTY(QString barcodeResultPageLookupFailedBody READ barcodeResultPageLookupFailedBody CONSTANT)
     Q_PROPERTY(QString barcodeResultPageNoConnectionBody READ barcodeResultPageNoConnectionBody CONSTANT)
     Q_PROPERTY(QString barcodeResultPageNoConnectionButton READ barcodeResultPageNoConnectionButton CONSTANT)
     Q_PROPERTY(QString barcodeResultPageNoConnectionTitle READ barcodeResultPageNoConnectionTitle CONSTANT)
@@ -558,6 +559,7 @@ public:
     QString barcodeResultPageAmzRecommendedSeller() const;
     QString barcodeResultPageAmzSeeMore() const;
     QString barcodeResultPageCategoryNameTitle() const;
+    QString barcodeResultPageLookupFailedBody() const;
     QString barcodeResultPageNoConnectionBody() const;
     QString barcodeResultPageNoConnectionButton() const;
     QString barcodeResultPageNoConnectionTitle() const;

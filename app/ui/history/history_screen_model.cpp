@@ -123,7 +123,7 @@ void HistoryScreenModel::onState() {
         CommonLoadingOverlay::instance().showCancellableProductLoad(state.text());
     } else if (state.kind() == HistoryScreenState::Kind::reloadedCompleteBarcodeProduct) {
         CommonLoadingOverlay::instance().hide();
-        startDetached(openResult(state.view(), InterstitialAdSource::scanned_history, false, state.lookupTimedOut()));
+        startDetached(openResult(state.view(), InterstitialAdSource::scanned_history, false, state.lookup()));
     } else if (state.kind() == HistoryScreenState::Kind::storeUnavailable) {
         ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
     }
@@ -317,22 +317,22 @@ void HistoryScreenModel::tapCreate() {
 
 QCoro::Task<> HistoryScreenModel::openResult(std::shared_ptr<const ViewCodeObject> view,
                                              InterstitialAdSource placement, bool reloadOnReturn,
-                                             bool lookupTimedOut) {
+                                             ProductLookupOutcome lookup) {
     QPointer<HistoryScreenModel> self(this);
-    const auto next = [self, view, reloadOnReturn, lookupTimedOut] {
+    const auto next = [self, view, reloadOnReturn, lookup] {
         if (self)
-            startDetached(self->pushResult(view, reloadOnReturn, lookupTimedOut));
+            startDetached(self->pushResult(view, reloadOnReturn, lookup));
     };
     co_await showInterstitialThen(c_.ads, placement, next);
 }
 
 QCoro::Task<> HistoryScreenModel::pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn,
-                                             bool lookupTimedOut) {
+                                             ProductLookupOutcome lookup) {
     QPointer<HistoryScreenModel> self(this);
     CodeResultParams params;
     params.codeObjectView = view;
     params.dataSource = view->dataSource();
-    params.productLookupTimedOut = lookupTimedOut;
+    params.productLookup = lookup;
     params.onScanAgain = [mainScreen = c_.mainScreen, router = &router_] {
         mainScreen->setScreen(TabScreen::camera);
         router->pop();

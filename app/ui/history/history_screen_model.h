@@ -105,10 +105,11 @@ private:
                                         FilterData::Changes changes);
     void log(const QString& name, std::optional<ValueMap> parameters = std::nullopt) const;
     void onState();
-    // `lookupTimedOut`: the product refresh just before ended because the server answered too slowly.
+    // `lookup`: how the product refresh just before ended.
     QCoro::Task<> openResult(std::shared_ptr<const ViewCodeObject> view, InterstitialAdSource placement,
-                             bool reloadOnReturn, bool lookupTimedOut = false);
-    QCoro::Task<> pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn, bool lookupTimedOut);
+                             bool reloadOnReturn, ProductLookupOutcome lookup = ProductLookupOutcome::none);
+    QCoro::Task<> pushResult(std::shared_ptr<const ViewCodeObject> view, bool reloadOnReturn,
+                             ProductLookupOutcome lookup);
 
     Collaborators c_;
     AppRouter& router_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/codes/code_object_data_source.h"
+#include "domain/products/product_lookup_outcome.h"
 
 #include <QMetaType>
 
@@ -19,9 +20,9 @@ struct CodeResultParams {
     CodeObjectDataSource dataSource = CodeObjectDataSource::scanned;
     // True only when the camera opens the screen right after a scan.
     std::optional<bool> fromScanner = std::nullopt;
-    // The product lookup just before ended because the server answered too slowly: the product
-    // card says so rather than "No connection".
-    bool productLookupTimedOut = false;
+    // How the product lookup just before ended: a slow or failing server is no lost connection,
+    // and the product card says which it was.
+    ProductLookupOutcome productLookup = ProductLookupOutcome::none;
     Callback onScanAgain = nullptr;
     Callback onProductUpdated = nullptr;
     // Replaces the plain return to the previous screen.

@@ -248,4 +248,10 @@ QVariantMap timedOut(const ViewBarcode& view) {
     return section;
 }
 
+QVariantMap lookupFailed(const ViewBarcode& view) {
+    QVariantMap section = timedOut(view);
+    section.insert(QStringLiteral("text"), S::current()->barcodeResultPageLookupFailedBody());
+    return section;
+}
+
 }  // namespace ProductSectionContents

@@ -27,6 +27,8 @@ QVariantMap empty(const ViewBarcode& view);
 QVariantMap withoutBackend();
 // The empty section after a retry whose lookup timed out: the server was slow, not unreachable.
 QVariantMap timedOut(const ViewBarcode& view);
+// The empty section after a lookup that reached the server but got no usable answer.
+QVariantMap lookupFailed(const ViewBarcode& view);
 
 // One nutrient line {color, text, quantity}; none for an unknown level.
 std::optional<QVariantMap> nutrientItem(const QString& nutrient, const std::optional<ViewNutrientData>& data,

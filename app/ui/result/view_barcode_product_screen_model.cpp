@@ -3,6 +3,7 @@
 #include "application/rating/rating_service.h"
 #include "application/result/result_screen_cubit.h"
 #include "application/result/view_product_barcode_screen_cubit.h"
+#include "application/scanner/lookup_failure.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
 #include "core/errors/app_exception.h"
@@ -10,7 +11,6 @@
 #include "core/values/value.h"
 #include "domain/analytics/analytics_service.h"
 #include "domain/analytics/error_log_service.h"
-#include "domain/backend/firebase_functions_exception.h"
 #include "domain/backend/function_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 #include "infrastructure/storage/record_image_cache.h"
@@ -70,7 +70,7 @@ void ViewBarcodeProductScreenModel::setParams(const QVariant& params) {
         return;
     paramsValue_ = params;
     params_ = next;
-    lookupTimedOut_ = next.productLookupTimedOut;
+    lookup_ = next.productLookup;
     auto& locator = ServiceLocator::instance();
     functions_ = locator.get<FunctionService>();
     cubit_ = locator.get<ViewProductBarcodeScreenCubit>();
@@ -87,14 +87,16 @@ std::shared_ptr<const ViewBarcode> ViewBarcodeProductScreenModel::view() const {
     return cubit_ ? cubit_->state().view : nullptr;
 }
 
-// A server that answers too slowly is no lost connection: the card says the search timed out.
-// Without a backend no lookup can be made: the card is that of a code with nothing to show, and
-// offers no retry.
+// A server that answers too slowly or fails is no lost connection: the card says the search timed
+// out or could not be completed. Without a backend no lookup can be made: the card is that of a
+// code with nothing to show, and offers no retry.
 QVariantMap ViewBarcodeProductScreenModel::sectionOf(const ViewBarcode& view) const {
-    if (!view.isProductRetrieved() && lookupTimedOut_)
+    if (!view.isProductRetrieved() && lookup_ == ProductLookupOutcome::timedOut)
         return ProductSectionContents::timedOut(view);
     if (!view.isProductRetrieved() && !functions_->isConfigured())
         return ProductSectionContents::withoutBackend();
+    if (!view.isProductRetrieved() && lookup_ == ProductLookupOutcome::failed)
+        return ProductSectionContents::lookupFailed(view);
     return ProductSectionContents::of(view, ProductNumberFormat());
 }
 
@@ -367,7 +369,7 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     const CodeResultParams params = params_;
     bool found = false;
     bool cancelled = false;
-    bool timedOut = false;
+    ProductLookupOutcome lookup = ProductLookupOutcome::none;
     try {
         auto lookup = cubit->refreshProduct(shown->dataSource());
         co_await CommonLoadingOverlay::instance().duringCancellableProductLoad(std::move(lookup), shown->subtitle());
@@ -375,10 +377,9 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     } catch (const LoadCancelled&) {
         cubit->cancelRefresh();
         cancelled = true;
-    } catch (const FirebaseFunctionsException& failure) {
-        timedOut = failure.timedOut();
     } catch (...) {
-        // The card stays and can be tried again.
+        // The card stays, names the cause and can be tried again.
+        lookup = lookupOutcomeOf(std::current_exception());
     }
     if (found) {
         params.productUpdated();
@@ -386,7 +387,7 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     }
     if (cancelled || !self)
         co_return;
-    self->lookupTimedOut_ = timedOut;
+    self->lookup_ = lookup;
     if (const auto current = self->view()) {
         self->section_ = self->sectionOf(*current);
         Q_EMIT self->sectionChanged();

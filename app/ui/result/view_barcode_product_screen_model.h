@@ -129,8 +129,8 @@ private:
     std::optional<ProductAllergenState> allergens_;
     std::shared_ptr<const ViewBarcode> sectionView_;
     QVariantMap section_;
-    // The last lookup of the shown record ended because the server answered too slowly.
-    bool lookupTimedOut_ = false;
+    // How the last lookup of the shown record ended.
+    ProductLookupOutcome lookup_ = ProductLookupOutcome::none;
     ResultBoxEntries productRows_;
     std::optional<ResultBox> barcodeNumber_;
     bool ratingChecked_ = false;

@@ -81,7 +81,7 @@ void BatchScanScreenViewModel::onState() {
         break;
     case BatchScanScreenState::Kind::reloadedCompleteBarcodeProduct:
         CommonLoadingOverlay::instance().hideForced();
-        startDetached(navigateToResults(state.viewCodeObject(), state.lookupTimedOut()));
+        startDetached(navigateToResults(state.viewCodeObject(), state.lookup()));
         break;
     }
 }
@@ -176,12 +176,12 @@ void BatchScanScreenViewModel::exportAll(QQuickItem* context) {
 }
 
 QCoro::Task<> BatchScanScreenViewModel::navigateToResults(std::shared_ptr<const ViewCodeObject> view,
-                                                          bool lookupTimedOut) {
+                                                          ProductLookupOutcome lookup) {
     const std::weak_ptr<BatchScanScreenBloc> weak = bloc_;
     const auto analytics = analytics_;
     const CodeResultParams params{.codeObjectView = std::move(view),
                                   .dataSource = CodeObjectDataSource::memory,
-                                  .productLookupTimedOut = lookupTimedOut,
+                                  .productLookup = lookup,
                                   .onScanAgain =
                                       [] {
                                           AppRouter::instance().pop();

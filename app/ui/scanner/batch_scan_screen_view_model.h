@@ -57,8 +57,9 @@ Q_SIGNALS:
 private:
     void onState();
     QCoro::Task<> saveAfterInterstitial();
-    // `lookupTimedOut`: the product lookup just before ended because the server answered too slowly.
-    QCoro::Task<> navigateToResults(std::shared_ptr<const ViewCodeObject> view, bool lookupTimedOut = false);
+    // `lookup`: how the product lookup just before ended.
+    QCoro::Task<> navigateToResults(std::shared_ptr<const ViewCodeObject> view,
+                                    ProductLookupOutcome lookup = ProductLookupOutcome::none);
 
     std::shared_ptr<BatchScanScreenBloc> bloc_;
     std::shared_ptr<AnalyticsService> analytics_;

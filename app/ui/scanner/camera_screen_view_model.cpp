@@ -400,7 +400,7 @@ QCoro::Task<> CameraScreenViewModel::goToResultScreen(CameraScreenState state) {
     const CodeResultParams params{.codeObjectView = state.viewCodeObject(),
                                   .dataSource = state.dataSource(),
                                   .fromScanner = true,
-                                  .productLookupTimedOut = state.productLookupTimedOut(),
+                                  .productLookup = state.productLookup(),
                                   .onScanAgain = [] { AppRouter::instance().pop(); },
                                   .onProductUpdated = [] {}};
     QVariant extra = QVariant::fromValue(params);

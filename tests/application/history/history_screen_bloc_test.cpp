@@ -323,7 +323,7 @@ TEST_F(HistoryScreenBlocTest, AProductRefreshWithoutNetworkEndsWithTheOldRecordA
         EXPECT_EQ(states[1].kind(), HistoryScreenState::Kind::reloadedCompleteBarcodeProduct);
         EXPECT_EQ(states[1].view()->id().value(), QStringLiteral("s-bare"));
         EXPECT_FALSE(dynamic_cast<const ViewBarcode&>(*states[1].view()).isProductRetrieved());
-        EXPECT_EQ(states[1].lookupTimedOut(), timedOut);
+        EXPECT_EQ(states[1].lookup(), timedOut ? ProductLookupOutcome::timedOut : ProductLookupOutcome::offline);
         EXPECT_TRUE(errorLog->errors.isEmpty());
         EXPECT_EQ(bloc->status().activeFilters->filterType, FilterTypes::scanned);
     }

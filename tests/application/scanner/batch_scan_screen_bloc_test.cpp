@@ -152,7 +152,7 @@ TEST_F(BatchScanScreenBlocTest, AFailedRefreshShowsTheItemUnchangedAndLogsUnless
         add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
         EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));
         EXPECT_EQ(*bloc->state().viewCodeObject(), *item);
-        EXPECT_FALSE(bloc->state().lookupTimedOut());
+        EXPECT_EQ(bloc->state().lookup(), ProductLookupOutcome::failed);
         EXPECT_EQ(container.errorLog->errors.size(), logged);
     }
 }
@@ -192,7 +192,7 @@ TEST_F(SlowBackendBatchScanScreenBlocTest, ARefreshCalledOffOrTimedOutLeavesTheI
 
     add(BatchScanScreenUpdateBarcodeProduct{barcode->id()});
     EXPECT_EQ(kinds(), (QList<Kind>{Kind::reloadBarcodeProduct, Kind::reloadedCompleteBarcodeProduct}));
-    EXPECT_TRUE(bloc->state().lookupTimedOut());
+    EXPECT_EQ(bloc->state().lookup(), ProductLookupOutcome::timedOut);
     EXPECT_FALSE(retrieved());
     EXPECT_TRUE(container.errorLog->errors.isEmpty());
 }

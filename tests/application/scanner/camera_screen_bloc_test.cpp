@@ -200,11 +200,13 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
     container.answer = test::dropped(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 1);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_EQ(bloc->state().productLookup(), ProductLookupOutcome::failed);
     EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join('\n').toStdString();
 
     container.answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"down"}})", 500);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
+    EXPECT_EQ(bloc->state().productLookup(), ProductLookupOutcome::failed);
     EXPECT_EQ(container.errorLog->errors.size(), 2) << container.errorLog->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(container.stored().size(), 2);
 
@@ -227,21 +229,21 @@ protected:
 };
 
 // A server that answers too slowly is no lost connection: the code is stored and opens saying
-// the search timed out, with nothing logged; a lookup that failed otherwise says nothing of the
-// kind, and is logged.
+// the search timed out, with nothing logged; a lookup that failed otherwise says it failed, and is
+// logged.
 TEST_F(SlowBackendCameraScreenBlocTest, ALookupThatTimesOutOpensTheCodeSayingSo) {
     open();
     container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
     container.answer.held = true;
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_TRUE(bloc->state().productLookupTimedOut());
+    EXPECT_EQ(bloc->state().productLookup(), ProductLookupOutcome::timedOut);
     EXPECT_EQ(container.stored().size(), 1);
 
     container.answer = test::dropped(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 1);
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     EXPECT_EQ(bloc->state().kind(), Kind::readCode);
-    EXPECT_FALSE(bloc->state().productLookupTimedOut());
+    EXPECT_EQ(bloc->state().productLookup(), ProductLookupOutcome::failed);
     EXPECT_EQ(container.errorLog->errors.size(), 1) << container.errorLog->errors.join('\n').toStdString();
 }
 

@@ -100,16 +100,57 @@ TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
     EXPECT_EQ(text(QStringLiteral("barcodeName")), QStringLiteral("Pen"));
 }
 
+// A server that is reached but gives no usable answer is no lost connection: the scanned code
+// opens saying the search could not be completed, and its Try Again asks the server again.
+TEST_P(ProductFlowTest, ALookupTheServerFailsOpensTheCodeSayingTheSearchFailed) {
+    const struct {
+        const char* name;
+        test::FakeResponse answer;
+    } cases[] = {
+        {"error status", test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"boom"}})", 500)},
+        {"not found", test::FakeResponse{404, {{"Content-Type", "text/html"}}, "<h1>Not Found</h1>", {}, -1}},
+        {"broken off", [] {
+             auto cut = test::FakeResponse::json(R"({"result":{"type":"onlyBarcode"}})");
+             cut.dropAfterBodyBytes = 4;
+             return cut;
+         }()},
+    };
+    test::FakeResponse answer;
+    backend.setHandler([&answer](const test::RecordedRequest&) { return answer; });
+    configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    ASSERT_TRUE(start());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        answer = each.answer;
+        ASSERT_TRUE(scanTheRetailCode());
+        EXPECT_TRUE(drawn(QStringLiteral("emptyProductTitle")));
+        EXPECT_TRUE(drawn(QStringLiteral("emptyProductText")));
+        EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("Something wrong happened"));
+        EXPECT_EQ(text(QStringLiteral("emptyProductText")),
+                  QStringLiteral("The search could not be completed. Please try again."));
+        EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Try Again"));
+
+        const qsizetype asked = backend.requests().size();
+        ASSERT_TRUE(tap(QStringLiteral("emptyProductButton")));
+        ASSERT_TRUE(test::waitUntil([&] { return backend.requests().size() > asked; }));
+        ASSERT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+        EXPECT_TRUE(drawn(QStringLiteral("emptyProductButton")));
+        EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("Something wrong happened"));
+        pressEscape();
+        ASSERT_TRUE(drawn(QStringLiteral("page:/camera")));
+    }
+}
+
 // A server that takes the request and never answers: the back gesture calls the search off, the
 // card stays, and what the server sends afterwards changes nothing.
 TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
     serveFailingThenHeldAnswers();
     ASSERT_TRUE(start());
     ASSERT_TRUE(scanTheRetailCode());
-    ASSERT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
+    ASSERT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("Something wrong happened"));
 
     tapAndCallOffItsLookup(QStringLiteral("emptyProductButton"), QStringLiteral("/code-result"));
-    EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("No connection"));
+    EXPECT_EQ(text(QStringLiteral("emptyProductTitle")), QStringLiteral("Something wrong happened"));
 }
 
 // A scanned code whose server never answers: the back gesture calls the search off, the scanner

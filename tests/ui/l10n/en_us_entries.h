@@ -108,6 +108,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"barcodeResultPageAmzRecommendedSeller", u"Recommended seller"},
     {"barcodeResultPageAmzSeeMore", u"See more"},
     {"barcodeResultPageCategoryNameTitle", u"Category Name"},
+    {"barcodeResultPageLookupFailedBody", u"The search could not be completed. Please try again."},
     {"barcodeResultPageNoConnectionBody",
      u"Connect your device to get any additional information when scanning a code."},
     {"barcodeResultPageNoConnectionButton", u"Try Again"},

@@ -886,17 +886,39 @@ TEST_F(SlowBackendProductResultTest, ARetryThatTimesOutSaysSo) {
     EXPECT_TRUE(errorLog->errors.isEmpty());
     saveScreenshots(QStringLiteral("product_timed_out"));
 
-    // A retry that fails otherwise says "No connection" again.
+    // A retry that fails otherwise says that it failed, not "No connection".
     answer = test::FakeResponse::json(foodAnswer);
     answer.dropAfterBodyBytes = 4;
     tap(QStringLiteral("emptyProductButton"));
-    ASSERT_TRUE(test::waitUntil([this] { return text("emptyProductTitle") == QStringLiteral("No connection"); }));
+    ASSERT_TRUE(test::waitUntil([this] {
+        return text("emptyProductText") == QStringLiteral("The search could not be completed. Please try again.");
+    }));
+    EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("Something wrong happened"));
+}
+
+// From "No connection", a retry the server answers with an error status says the search failed;
+// one that finds the product shows it.
+TEST_F(ProductResultScreenTest, ARetryTheServerFailsSaysTheSearchFailed) {
+    ASSERT_TRUE(openProduct(barcode(std::nullopt), {.fromScanner = true, .productLookup = ProductLookupOutcome::offline}));
+    ASSERT_EQ(text("emptyProductTitle"), QStringLiteral("No connection"));
+    EXPECT_EQ(text("emptyProductText"),
+              QStringLiteral("Connect your device to get any additional information when scanning a code."));
+    answer = test::FakeResponse::json(R"({"error":{"status":"INTERNAL","message":"boom"}})", 500);
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return text("emptyProductTitle") == QStringLiteral("Something wrong happened"); }));
+    EXPECT_EQ(text("emptyProductText"), QStringLiteral("The search could not be completed. Please try again."));
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), harness.find<QQuickItem>(QStringLiteral("emptyProductText"))));
+    EXPECT_TRUE(test::drawnAndUsable(harness.window(), harness.find<QQuickItem>(QStringLiteral("emptyProductButton"))));
+
+    answer = test::FakeResponse::json(foodAnswer);
+    tap(QStringLiteral("emptyProductButton"));
+    ASSERT_TRUE(test::waitUntil([this] { return sectionKind() == QStringLiteral("food"); }));
 }
 
 // Opened right after a lookup that timed out (the scanner's, the batch list's, the history's): the
 // card says so from the start; a retry that finds the product shows it.
 TEST_F(ProductResultScreenTest, OpenedAfterALookupThatTimedOutTheCardSaysSo) {
-    ASSERT_TRUE(openProduct(barcode(std::nullopt), {.fromScanner = true, .productLookupTimedOut = true}));
+    ASSERT_TRUE(openProduct(barcode(std::nullopt), {.fromScanner = true, .productLookup = ProductLookupOutcome::timedOut}));
     EXPECT_EQ(text("emptyProductTitle"), QStringLiteral("Something wrong happened"));
     EXPECT_EQ(text("emptyProductText"), QStringLiteral("The search timed out. Please try again."));
     EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Try Again"));
