@@ -371,8 +371,8 @@ QCoro::Task<> ViewBarcodeProductScreenModel::refresh() {
     bool cancelled = false;
     ProductLookupOutcome lookup = ProductLookupOutcome::none;
     try {
-        auto lookup = cubit->refreshProduct(shown->dataSource());
-        co_await CommonLoadingOverlay::instance().duringCancellableProductLoad(std::move(lookup), shown->subtitle());
+        auto refreshing = cubit->refreshProduct(shown->dataSource());
+        co_await CommonLoadingOverlay::instance().duringCancellableProductLoad(std::move(refreshing), shown->subtitle());
         found = true;
     } catch (const LoadCancelled&) {
         cubit->cancelRefresh();
