@@ -5,23 +5,15 @@
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/parsing/scanning_container.h"
 #include "support/code_pictures.h"
+#include "support/encoded_picture.h"
 #include "support/large_picture.h"
 #include "support/wait_for.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray encoded(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
 
 TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     const test::ScanningContainer container;
@@ -35,7 +27,7 @@ TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
 
     // Anywhere in the picture, not only in the camera's band; JPEG as well as PNG.
     const QImage corner = test::pictureWithQrCode(QStringLiteral("corner"), {800, 600}, {100, 80});
-    const auto text = test::waitFor(reader.execute(encoded(corner, "JPEG")));
+    const auto text = test::waitFor(reader.execute(test::encoded(corner, "JPEG")));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->message(), QStringLiteral("corner"));
     EXPECT_EQ(text->encodingType(), EncodingType::qr);
@@ -46,7 +38,7 @@ TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesTh
     MLKitReadCodeObjectFromImage reader;
     QImage blank(200, 200, QImage::Format_Grayscale8);
     blank.fill(255);
-    EXPECT_EQ(test::waitFor(reader.execute(encoded(blank, "PNG"))), nullptr);
+    EXPECT_EQ(test::waitFor(reader.execute(test::encoded(blank, "PNG"))), nullptr);
 
     const struct {
         const char* name;
@@ -54,7 +46,7 @@ TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesTh
     } undecodable[] = {
         {"no bytes", QByteArray()},
         {"no picture", QByteArray("not a picture")},
-        {"cut short", encoded(blank, "PNG").left(40)},
+        {"cut short", test::encoded(blank, "PNG").left(40)},
         {"beyond the decoder's limit", test::largePng({20000, 20000}, Qt::white)},
     };
     for (const auto& each : undecodable)

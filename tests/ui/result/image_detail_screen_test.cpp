@@ -2,6 +2,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
+#include "support/encoded_picture.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
 #include "support/wheel_scrolling.h"
@@ -11,7 +12,6 @@
 #include "ui/result/image_detail_screen_model.h"
 #include "ui/result/picture_zoom.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
@@ -23,11 +23,7 @@ using test::ResultScreenTest;
 QByteArray pngOf(QColor colour) {
     QImage image(40, 40, QImage::Format_ARGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::encoded(image);
 }
 
 class ImageDetailScreenTest : public ResultScreenTest {

@@ -1,8 +1,8 @@
+#include "support/encoded_picture.h"
 #include "support/fake_http_server.h"
 #include "support/wait_for.h"
 #include "ui/result/network_picture_provider.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
@@ -22,11 +22,7 @@ namespace {
 QByteArray png() {
     QImage image(40, 40, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::encoded(image);
 }
 
 // One picture asked of the provider as the engine asks it, and whether its answer came.

@@ -7,6 +7,7 @@
 #include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
 #include "support/captured_log.h"
+#include "support/encoded_picture.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
 #include "support/scoped_configuration.h"
@@ -69,11 +70,7 @@ QByteArray picture(const QColor& colour) {
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QRect(30, 30, 140, 140));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::encoded(image);
 }
 
 // The result screen over a local backend whose answers a test chooses, with the fake clock.

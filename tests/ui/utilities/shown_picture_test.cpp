@@ -16,14 +16,19 @@
 
 namespace {
 
-QByteArray encoded(QSize size, const char* format = "PNG") {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+// The picture as a file of the given format holds it; a format Qt cannot write fails the test.
+QByteArray saved(const QImage& picture, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
+    EXPECT_TRUE(picture.save(&buffer, format)) << format;
     return bytes;
+}
+
+QByteArray encoded(QSize size, const char* format = "PNG") {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return saved(image, format);
 }
 
 // Bytes from their values.
@@ -356,14 +361,6 @@ QByteArray runLengthBmp(const QImage& picture) {
     qToLittleEndian<quint32>(offset + rows.size(), file.data() + 2);
     qToLittleEndian<quint32>(offset, file.data() + 10);
     return file + info + palette + rows;
-}
-
-QByteArray saved(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(picture.save(&buffer, format)) << format;
-    return bytes;
 }
 
 // A picture that ends early, cut anywhere in its picture data, is refused as a PNG is, never shown
