@@ -293,16 +293,17 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenContinueScan) {
                 emitReady();
             } else {
                 const auto handled = co_await handleScan(currentCodeObject_);
-                if (handled.record) {
+                if (handled.calledOff) {
+                    // Kept in the history as a code not looked up, shown nowhere: the camera
+                    // analyses again.
+                    cameraController_->startCameraAnalysis();
+                    emit(CameraScreenState::lookupCalledOff(status_, handled.notSaved));
+                } else {
                     const auto dataSource = userConfig_->isRecordEnabled() && !handled.notSaved
                                                 ? CodeObjectDataSource::scanned
                                                 : CodeObjectDataSource::memory;
                     emit(CameraScreenState::readCode(status_, viewFactory_->execute(handled.record, dataSource),
                                                      dataSource, handled.productLookup, handled.notSaved));
-                } else {
-                    // Called off: nothing is stored or shown and the camera analyses again.
-                    cameraController_->startCameraAnalysis();
-                    emitReady();
                 }
                 currentCodeObject_ = nullptr;
             }
@@ -322,13 +323,15 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
     co_await memoryRecords_->deleteAll();
     resetStatus();
     ProductLookupOutcome lookup = ProductLookupOutcome::none;
+    bool calledOff = false;
     if (const auto barcode = asBarcode(record)) {
         cameraController_->stopCameraAnalysis();
         emit(CameraScreenState::productLoading(status_, barcode->message(), false));
         try {
             record = co_await productLookup_.run(retrieveProduct_->execute(barcode), retrieveProduct_);
         } catch (const LoadCancelled&) {
-            co_return HandledScan{};
+            // The code read stays, as one whose lookup failed: the history looks it up when opened.
+            calledOff = true;
         } catch (...) {
             logUnlessExpected(std::current_exception());
             lookup = lookupOutcomeOf(std::current_exception());
@@ -342,13 +345,14 @@ QCoro::Task<CameraScreenBloc::HandledScan> CameraScreenBloc::handleScan(std::sha
         saveFailure = std::current_exception();
     }
     if (saveFailure) {
-        // The code read is shown all the same, from memory, and the user told once that the
-        // history does not hold it, rather than the camera reading it again and failing anew.
+        // The code read is kept all the same, in memory, where its result shows it from, and the
+        // user told once that the history does not hold it, rather than the camera reading it
+        // again and failing anew.
         logError(saveFailure);
         co_await keepInMemory(record);
         stored = record;
     }
-    co_return HandledScan{std::move(stored), lookup, saveFailure != nullptr};
+    co_return HandledScan{std::move(stored), lookup, saveFailure != nullptr, calledOff};
 }
 
 QCoro::Task<std::shared_ptr<const CodeObject>> CameraScreenBloc::prepareAndSaveScanRecord(

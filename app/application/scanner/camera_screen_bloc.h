@@ -74,10 +74,10 @@ public:
     void setPermissionPromptShown(bool shown) { isPermissionPromptShown_ = shown; }
     const AndroidCameraPermissionPoller& permissionPoller() const { return poller_; }
 
-    // Calls off the product lookup of a scanned code: the scan is dropped, whatever the server
-    // sends later is unseen, and the camera goes on. In batch mode it calls off the wait for the
-    // batch's lookups, which go on by themselves, and the camera goes on collecting. False when
-    // no such wait runs.
+    // Calls off the product lookup of a scanned code: the code is stored as one whose lookup
+    // failed, without product, no result opens, whatever the server sends later is unseen, and
+    // the camera goes on. In batch mode it calls off the wait for the batch's lookups, which go on
+    // by themselves, and the camera goes on collecting. False when no such wait runs.
     bool cancelProductLookup();
 
     void didChangeAppLifecycleState(AppLifecycleState state);
@@ -107,11 +107,12 @@ private:
 
     // A single scan as stored, with how its product lookup went.
     struct HandledScan {
-        // Null when the user called the product lookup off.
         std::shared_ptr<const CodeObject> record;
         ProductLookupOutcome productLookup = ProductLookupOutcome::none;
-        // The history could not store it (a full disk): it is shown from memory.
+        // The history could not store it (a full disk): it is kept in memory.
         bool notSaved = false;
+        // The user called the product lookup off: the record is stored without product, unshown.
+        bool calledOff = false;
     };
     QCoro::Task<HandledScan> handleScan(std::shared_ptr<const CodeObject> record);
     QCoro::Task<std::shared_ptr<const CodeObject>> prepareAndSaveScanRecord(std::shared_ptr<const CodeObject> record);

@@ -26,6 +26,8 @@ QString kindName(CameraScreenState::Kind kind) {
         return QStringLiteral("CameraScreenScanFailed");
     case CameraScreenState::Kind::featureUnavailable:
         return QStringLiteral("CameraScreenFeatureUnavailable");
+    case CameraScreenState::Kind::lookupCalledOff:
+        return QStringLiteral("CameraScreenLookupCalledOff");
     }
     return {};
 }
@@ -55,6 +57,12 @@ CameraScreenState CameraScreenState::readCode(ViewCameraStatus status,
     state.viewCodeObject_ = std::move(viewCodeObject);
     state.dataSource_ = dataSource;
     state.productLookup_ = productLookup;
+    state.recordNotSaved_ = recordNotSaved;
+    return state;
+}
+
+CameraScreenState CameraScreenState::lookupCalledOff(ViewCameraStatus status, bool recordNotSaved) {
+    CameraScreenState state = fresh(Kind::lookupCalledOff, status);
     state.recordNotSaved_ = recordNotSaved;
     return state;
 }

@@ -29,6 +29,9 @@ public:
         scanFailed,
         // The code needs a feature library that cannot be opened: nothing was stored.
         featureUnavailable,
+        // The user called off the product lookup: the code was stored without product and no
+        // result opens; when the history could not store it, the screen says so.
+        lookupCalledOff,
     };
 
     static CameraScreenState ready(ViewCameraStatus status) { return {Kind::ready, status}; }
@@ -47,6 +50,7 @@ public:
     static CameraScreenState featureUnavailable(ViewCameraStatus status) {
         return fresh(Kind::featureUnavailable, status);
     }
+    static CameraScreenState lookupCalledOff(ViewCameraStatus status, bool recordNotSaved);
 
     Kind kind() const { return kind_; }
     const ViewCameraStatus& status() const { return status_; }
@@ -57,7 +61,7 @@ public:
     CodeObjectDataSource dataSource() const { return dataSource_; }
     // How the product lookup of the code read ended.
     ProductLookupOutcome productLookup() const { return productLookup_; }
-    // The code read could not be stored in the history: it is shown from memory.
+    // The code read could not be stored in the history: it is kept in memory.
     bool recordNotSaved() const { return recordNotSaved_; }
 
     QString toString() const;

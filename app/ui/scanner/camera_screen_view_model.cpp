@@ -195,6 +195,10 @@ void CameraScreenViewModel::onState() {
         overlay.hideForced();
         ToastPresenter::instance().showToast(S::current()->featureNotAvailable(), false, true);
         break;
+    case CameraScreenState::Kind::lookupCalledOff:
+        if (state.recordNotSaved())
+            ToastPresenter::instance().showToast(S::current()->scanNotSavedInHistory(), false, true);
+        break;
     }
 }
 

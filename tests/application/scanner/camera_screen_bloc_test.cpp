@@ -222,6 +222,87 @@ TEST_F(CameraScreenBlocTest, ALookupFailureKeepsTheBarcodeAndIsLoggedUnlessOffli
         EXPECT_FALSE(std::dynamic_pointer_cast<const Barcode>(record)->isProductRetrieved());
 }
 
+class CalledOffLookupCameraScreenBlocTest : public test::CameraScreenBlocTest {
+protected:
+    ~CalledOffLookupCameraScreenBlocTest() override { container.backend.releaseHeld(); }
+
+    // Sends the retail code, as the camera or the manual entry does, while the server holds its
+    // answer; calls the search off once the loader is up and lets the scanner finish. True when
+    // the camera's frame lock was released (always for the manual entry, which takes none).
+    bool sendAndCallOff(bool typedIn) {
+        container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+        container.answer.held = true;
+        const auto released = std::make_shared<bool>(typedIn);
+        const int asked = container.lookups();
+        if (typedIn) {
+            bloc->addInsertedCode(typed(ean13));
+        } else {
+            startDetached(flagWhenDone(bloc->lockUntilFrameProcessed(), released));
+            bloc->addDetectedCode(ReadCodeResponse(ean13, CodeSymbologies::EAN_13));
+        }
+        if (!test::waitUntil([&] { return container.lookups() > asked; }) || !bloc->cancelProductLookup())
+            return false;
+        run();
+        return *released;
+    }
+};
+
+// A search the user calls off keeps its code as a failed lookup does: stored without product, as
+// not looked up, and no result opens; the same code called off again, duplicates off, renews that
+// record. With saving off the memory store keeps it; on a full disk the screen is told.
+TEST_F(CalledOffLookupCameraScreenBlocTest, ACodeWhoseSearchIsCalledOffIsKeptWithoutProduct) {
+    container.set(QStringLiteral("save_duplicated_scans"), false);
+    open();
+    kinds();
+    ASSERT_TRUE(sendAndCallOff(false));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::lookupCalledOff}));
+    EXPECT_FALSE(bloc->state().recordNotSaved());
+    EXPECT_FALSE(bloc->holdsFrameLock());
+    const auto first = container.stored();
+    ASSERT_EQ(first.size(), 1);
+    const auto kept = std::dynamic_pointer_cast<const Barcode>(first.first());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->message(), ean13);
+    EXPECT_FALSE(kept->isProductRetrieved());
+    EXPECT_FALSE(kept->product());
+    EXPECT_TRUE(QFile::exists(RecordImagePaths::codeImage(container.store.io->path(), kept->id())));
+    EXPECT_TRUE(container.errorLog->errors.isEmpty()) << container.errorLog->errors.join('\n').toStdString();
+
+    // Typed in an hour later and called off again: the same record, renewed.
+    container.backend.releaseHeld();
+    container.clock->advance(1h);
+    ASSERT_TRUE(sendAndCallOff(true));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::lookupCalledOff}));
+    const auto renewed = container.stored();
+    ASSERT_EQ(renewed.size(), 1);
+    EXPECT_EQ(renewed.first()->id(), kept->id());
+    EXPECT_EQ(renewed.first()->lastUpdateDate(), Clock::current().now());
+    EXPECT_FALSE(std::dynamic_pointer_cast<const Barcode>(renewed.first())->isProductRetrieved());
+
+    container.backend.releaseHeld();
+    container.set(QStringLiteral("save_record_enabled"), false);
+    ASSERT_TRUE(sendAndCallOff(false));
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::lookupCalledOff}));
+    const auto inMemory = container.batch();
+    ASSERT_EQ(inMemory.size(), 1);
+    EXPECT_EQ(inMemory.first()->message(), ean13);
+    EXPECT_FALSE(std::dynamic_pointer_cast<const Barcode>(inMemory.first())->isProductRetrieved());
+    EXPECT_EQ(container.stored().size(), 1);
+
+    container.backend.releaseHeld();
+    container.set(QStringLiteral("save_record_enabled"), true);
+    container.set(QStringLiteral("save_duplicated_scans"), true);
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(full.isActive());
+        ASSERT_TRUE(sendAndCallOff(false));
+    }
+    EXPECT_EQ(kinds(), (QList<Kind>{Kind::productLoading, Kind::lookupCalledOff}));
+    EXPECT_TRUE(bloc->state().recordNotSaved());
+    EXPECT_EQ(container.stored().size(), 1);
+    EXPECT_EQ(container.batch().size(), 1);
+}
+
 class SlowBackendCameraScreenBlocTest : public test::CameraScreenBlocTest {
 protected:
     SlowBackendCameraScreenBlocTest() : test::CameraScreenBlocTest(2s) {}

@@ -1,3 +1,4 @@
+#include "domain/codes/barcode.h"
 #include "support/fake_http_server.h"
 #include "support/large_picture.h"
 #include "ui/flows/flow_fixture.h"
@@ -7,7 +8,12 @@
 
 #include <QQuickItem>
 
+#include <string_view>
+
 namespace {
+
+const QByteArray pen =
+    R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})";
 
 // The scanner over a reachable network (a local probe that answers) with no backend configured.
 class ProductFlowTest : public test::FlowTest {
@@ -22,14 +28,41 @@ protected:
     // A backend whose answers fail until `holding`, and are then held until released.
     void serveFailingThenHeldAnswers() {
         backend.setHandler([this](const test::RecordedRequest&) {
-            test::FakeResponse food = test::FakeResponse::json(
-                R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
+            test::FakeResponse food = test::FakeResponse::json(pen);
             if (!holding)
                 food.dropAfterBodyBytes = 4;
             food.held = holding;
             return food;
         });
         configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
+    }
+
+    // Answers every lookup with the product at once.
+    void answerWithTheProduct() {
+        backend.setHandler([](const test::RecordedRequest&) { return test::FakeResponse::json(pen); });
+    }
+
+    // The history's store comes to hold one retail code, these digits, without product and as not
+    // looked up.
+    ::testing::AssertionResult keptNotLookedUp(const QString& digits) const {
+        ::testing::AssertionResult result = ::testing::AssertionFailure();
+        test::waitUntil([&] {
+            QList<std::shared_ptr<const Barcode>> kept;
+            for (const auto& scan : test::waitFor(locator.get<ScanRecordRepository>()->readAll())) {
+                if (const auto barcode = std::dynamic_pointer_cast<const Barcode>(scan))
+                    kept.append(barcode);
+            }
+            if (kept.size() != 1 || kept.first()->message() != digits)
+                result = ::testing::AssertionFailure()
+                         << kept.size() << " retail codes in the history, the first "
+                         << (kept.isEmpty() ? std::string() : kept.first()->message().toStdString());
+            else if (kept.first()->product() || kept.first()->isProductRetrieved())
+                result = ::testing::AssertionFailure() << "kept as looked up";
+            else
+                result = ::testing::AssertionSuccess();
+            return static_cast<bool>(result);
+        });
+        return result;
     }
 
     // Scans the retail code until its card is drawn.
@@ -87,10 +120,7 @@ TEST_P(ProductFlowTest, ABarcodeScannedWithoutABackendShowsTheNoResultCard) {
     ASSERT_TRUE(tap(QStringLiteral("emptyProductButton")));
     EXPECT_TRUE(at(QStringLiteral("/camera")));
 
-    backend.setHandler([](const test::RecordedRequest&) {
-        return test::FakeResponse::json(
-            R"({"result":{"type":"classic","ean":"4006381333931","fromApi":"EAN","eanSearchInformation":{},"name":"Pen"}})");
-    });
+    answerWithTheProduct();
     configuration.set(QStringLiteral("functions_base_url"), backend.url(QStringLiteral("/project/")).toString());
     ASSERT_TRUE(tap(QStringLiteral("tabItem1")));
     ASSERT_TRUE(tap(QStringLiteral("historyRow0")));
@@ -154,7 +184,8 @@ TEST_P(ProductFlowTest, EscapeCallsOffARetryThatTheServerDoesNotAnswer) {
 }
 
 // A scanned code whose server never answers: the back gesture calls the search off, the scanner
-// goes on, and the late answer opens nothing.
+// goes on, and the late answer opens nothing. The code stays in the history, not looked up:
+// opened from there, it is looked up.
 TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
     serveFailingThenHeldAnswers();
     holding = true;
@@ -173,6 +204,46 @@ TEST_P(ProductFlowTest, EscapeCallsOffTheLookupOfAScannedCode) {
     EXPECT_TRUE(CommonLoadingOverlay::instance().loader().isEmpty());
     EXPECT_FALSE(ToastPresenter::instance().shown());
     EXPECT_EQ(AppRouter::instance().location(), QStringLiteral("/camera"));
+    EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
+    EXPECT_TRUE(scanAQrCode());
+    ASSERT_TRUE(tap(QStringLiteral("resultCloseButton")));
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
+    EXPECT_TRUE(keptNotLookedUp(QStringLiteral("9780764544200")));
+
+    answerWithTheProduct();
+    const qsizetype asked = backend.requests().size();
+    ASSERT_TRUE(tap(QStringLiteral("tabItem1")));
+    ASSERT_TRUE(tap(QStringLiteral("historyRow1")));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.requests().size() > asked; }));
+    ASSERT_TRUE(at(QStringLiteral("/code-result")));
+    ASSERT_TRUE(drawn(QStringLiteral("barcodeName")));
+    EXPECT_EQ(text(QStringLiteral("barcodeName")), QStringLiteral("Pen"));
+}
+
+// The manual entry's search called off: the loader goes, the sheet stays with its digits, the code
+// is kept in the history, not looked up, and the sheet then closes to the scanner.
+TEST_P(ProductFlowTest, EscapeCallsOffTheManualEntrysSearch) {
+    serveFailingThenHeldAnswers();
+    holding = true;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(tap(QStringLiteral("ScanScreenTabButtonManual")));
+    ASSERT_TRUE(at(QStringLiteral("/camera/barcode-input")));
+    ASSERT_TRUE(tap(QStringLiteral("barcodeInputField")));
+    for (const char digit : std::string_view("4006381333931"))
+        QTest::keyClick(window(), digit);
+    ASSERT_TRUE(tap(QStringLiteral("barcodeInputSearch")));
+    ASSERT_TRUE(test::waitUntil([&] { return !backend.requests().isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("productLoader")) && item(QStringLiteral("productLoader"))->isVisible(); }));
+
+    pressEscape();
+    EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader().isEmpty(); }));
+    EXPECT_TRUE(drawn(QStringLiteral("barcodeInputSearch")));
+    EXPECT_EQ(text(QStringLiteral("barcodeInputField")), QStringLiteral("4006381333931"));
+    EXPECT_TRUE(keptNotLookedUp(QStringLiteral("4006381333931")));
+
+    backend.releaseHeld();
+    pressEscape();
+    ASSERT_TRUE(at(QStringLiteral("/camera")));
     EXPECT_TRUE(drawn(QStringLiteral("page:/camera")));
     EXPECT_TRUE(scanAQrCode());
 }
