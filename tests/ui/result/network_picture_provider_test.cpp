@@ -144,6 +144,8 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
         {"/429.png", {429, {}, "slow down", {}, -1}, false, true},
         {"/refused.png", {}, true, true},
     };
+    // For the answer held for ever; the others have the app's time limit, which a busy machine
+    // cannot pass.
     NetworkPictureProvider impatient(std::chrono::milliseconds(300));
     bool back = false;
     test::FakeResponse failing;
@@ -157,7 +159,7 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
         failing = each.failure;
         if (each.down)
             server.stopListening();
-        Asked first = askOf(impatient, link);
+        Asked first = askOf(each.failure.held ? impatient : provider, link);
         ASSERT_TRUE(test::waitUntil([&] { return first.finished->size() == 1; }));
         EXPECT_FALSE(first.hasPicture());
         EXPECT_EQ(!first.response->errorString().isEmpty(), each.askedAgain);
@@ -168,7 +170,7 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
         if (each.down) {
             ASSERT_TRUE(server.listenAgain());
         }
-        Asked again = askOf(impatient, link);
+        Asked again = askLink(link);
         ASSERT_TRUE(test::waitUntil([&] { return again.finished->size() == 1; }));
         EXPECT_EQ(again.hasPicture(), each.askedAgain);
         EXPECT_TRUE(again.response->errorString().isEmpty());
