@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -101,6 +102,19 @@ void FakeHttpServer::releaseHeld() {
         if (socket)
             writeResponse(socket, response);
     }
+}
+
+void FakeHttpServer::stopListening() {
+    for (QTcpServer* server : servers())
+        server->close();
+}
+
+bool FakeHttpServer::listenAgain() {
+    for (QTcpServer* server : servers()) {
+        if (!server->listen(QHostAddress::LocalHost, port_))
+            return false;
+    }
+    return true;
 }
 
 void FakeHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {

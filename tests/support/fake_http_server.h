@@ -55,6 +55,10 @@ public:
     const QList<RecordedRequest>& requests() const { return requests_; }
     // Sends the answers held so far.
     void releaseHeld();
+    // Stops taking connections, so that they are refused, as a server that is down; then takes
+    // them again on the same port.
+    void stopListening();
+    bool listenAgain();
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -33,12 +34,15 @@ Q_LOGGING_CATEGORY(lcPictures, "tivora.result.pictures")
 struct PictureDelivery {
     QMutex mutex;
     QImage image;
+    // Why the picture is not had for now, when that may pass.
+    QString passingFailure;
     // Cleared when the engine deletes the response, so a late fetch leaves it alone.
     QQuickImageResponse* response = nullptr;
 
-    void deliver(QImage picture) {
+    void deliver(QImage picture, QString failure = {}) {
         QMutexLocker lock(&mutex);
         image = std::move(picture);
+        passingFailure = std::move(failure);
         if (response)
             Q_EMIT response->finished();
     }
@@ -67,6 +71,15 @@ public:
         QMutexLocker lock(&delivery_->mutex);
         return QQuickTextureFactory::textureFactoryForImage(delivery_->image);
     }
+
+    // An error, unlike an empty picture, is not kept by the engine's image cache: the picture is
+    // asked for again at its next showing (a page or the image detail opened again).
+    QString errorString() const override {
+        QMutexLocker lock(&delivery_->mutex);
+        return delivery_->passingFailure.isEmpty()
+                   ? QString()
+                   : QStringLiteral("Picture unavailable for now: ") + delivery_->passingFailure;
+    }
 private:
     std::shared_ptr<PictureDelivery> delivery_;
 };
@@ -88,33 +101,54 @@ DecodedPicture decode(QByteArray bytes, QSize shown) {
 struct FetchedPicture {
     // Null when the picture cannot be had.
     QImage image;
-    // The server could not be reached (offline, or nothing listening yet): worth asking again
-    // later, unlike an answer that was no picture.
-    bool unreachable = false;
+    // Why, when it may pass: worth asking again, unlike an answer that was no picture.
+    QString passingFailure;
 };
 
-FetchedPicture fetchFailed(const QUrl& url, const QString& error, bool unreachable) {
+// The server could not be reached, did not answer in time, broke off its answer or could not make
+// a secure connection: it may do better later.
+bool mayPass(HttpError::Kind kind) {
+    switch (kind) {
+    case HttpError::Kind::timeout:
+    case HttpError::Kind::network:
+    case HttpError::Kind::refused:
+    case HttpError::Kind::brokenOff:
+    case HttpError::Kind::tls:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A server failing or too busy for now, or a request it did not wait for; any other answer that
+// is no picture (missing, gone, forbidden …) stays so.
+bool mayPass(int status) {
+    return status == 408 || status == 425 || status == 429 || status >= 500;
+}
+
+FetchedPicture fetchFailed(const QUrl& url, const QString& error, bool passing) {
     if (PictureFailures::first(url.toString()))
         qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
-    return {QImage(), unreachable};
+    return {QImage(), passing ? error : QString()};
 }
 
 // The picture decoded to the size asked.
-QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize) {
+QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize, std::chrono::milliseconds timeLimit) {
     QImage image;
     QString error;
-    bool unreachable = false;
+    bool passing = false;
     try {
         HttpClient client;
         HttpRequest request;
         request.url = url;
-        request.timeout = NetworkPictureProvider::timeLimit;
+        request.timeout = timeLimit;
         request.maxBodyBytes = NetworkPictureProvider::maxBytes;
         if (!HttpClient::isAllowed(url))
             throw std::runtime_error("refused address");
         const HttpResponse response = co_await client.send(std::move(request));
         if (response.status < 200 || response.status > 299) {
             error = QStringLiteral("HTTP status %1").arg(response.status);
+            passing = mayPass(response.status);
         } else {
             auto decoding = runInBackground(PictureThreads::pool(),
                                             [body = response.body, requestedSize] { return decode(body, requestedSize); });
@@ -124,20 +158,21 @@ QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize) {
         }
     } catch (const HttpError& failure) {
         error = QString::fromUtf8(failure.what());
-        unreachable = failure.kind() == HttpError::Kind::network || failure.kind() == HttpError::Kind::refused;
+        passing = mayPass(failure.kind());
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
     if (!error.isEmpty())
-        co_return fetchFailed(url, error, unreachable);
-    co_return FetchedPicture{std::move(image), false};
+        co_return fetchFailed(url, error, passing);
+    co_return FetchedPicture{std::move(image), {}};
 }
 
 // The fetches of picture links, on the main thread: a few at a time, in the order asked, so that
 // a carousel of hundreds of links neither floods the server nor holds hundreds of bodies at once.
 // A picture asked for again while its fetch waits or runs (a page made anew as it is swiped) joins
-// that fetch; one called off before its turn is dropped. A link that failed at a size is not
-// fetched again at that size, unless the server could not be reached at all.
+// that fetch; one called off before its turn is dropped. A link whose answer was no picture is
+// not fetched again at that size; one that failed in a way that may pass is fetched again at its
+// next asking.
 class PictureFetches {
 public:
     static PictureFetches& instance() {
@@ -145,7 +180,7 @@ public:
         return fetches;
     }
 
-    void add(const QUrl& url, QSize size, std::shared_ptr<PictureDelivery> delivery) {
+    void add(const QUrl& url, QSize size, std::chrono::milliseconds timeLimit, std::shared_ptr<PictureDelivery> delivery) {
         const QString fetchKey = key(url, size);
         if (failed_.contains(fetchKey)) {
             delivery->deliver(QImage());
@@ -153,7 +188,7 @@ public:
         }
         std::shared_ptr<Fetch>& fetch = fetches_[fetchKey];
         if (!fetch) {
-            fetch = std::make_shared<Fetch>(Fetch{url, size, fetchKey, {}, false});
+            fetch = std::make_shared<Fetch>(Fetch{url, size, timeLimit, fetchKey, {}, false});
             waiting_.push_back(fetch);
         }
         fetch->deliveries.push_back(std::move(delivery));
@@ -180,6 +215,7 @@ private:
     struct Fetch {
         QUrl url;
         QSize size;
+        std::chrono::milliseconds timeLimit;
         QString key;
         std::vector<std::shared_ptr<PictureDelivery>> deliveries;
         bool started;
@@ -200,15 +236,15 @@ private:
     }
 
     QCoro::Task<> run(std::shared_ptr<Fetch> fetched) {
-        const auto [image, unreachable] = co_await fetch(fetched->url, fetched->size);
+        const auto [image, passingFailure] = co_await fetch(fetched->url, fetched->size, fetched->timeLimit);
         fetches_.remove(fetched->key);
-        if (image.isNull() && !unreachable) {
+        if (image.isNull() && passingFailure.isEmpty()) {
             if (failed_.size() >= maxFailuresHeld)
                 failed_.clear();
             failed_.insert(fetched->key);
         }
         for (const std::shared_ptr<PictureDelivery>& delivery : fetched->deliveries)
-            delivery->deliver(image);
+            delivery->deliver(image, passingFailure);
         --running_;
         startWhatFits();
     }
@@ -239,6 +275,8 @@ QString NetworkPictureProvider::source(const QString& url) {
            QString::fromLatin1(QUrl::toPercentEncoding(url));
 }
 
+NetworkPictureProvider::NetworkPictureProvider(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
+
 QQuickImageResponse* NetworkPictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto delivery = std::make_shared<PictureDelivery>();
     auto* response = new NetworkPictureResponse(delivery);
@@ -246,7 +284,9 @@ QQuickImageResponse* NetworkPictureProvider::requestImageResponse(const QString&
     // The app's network traffic runs on the main thread.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [url, requestedSize, delivery] { PictureFetches::instance().add(url, requestedSize, delivery); },
+        [url, requestedSize, timeLimit = timeLimit_, delivery] {
+            PictureFetches::instance().add(url, requestedSize, timeLimit, delivery);
+        },
         Qt::QueuedConnection);
     return response;
 }

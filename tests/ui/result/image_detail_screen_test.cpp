@@ -172,6 +172,69 @@ TEST_F(ImageDetailScreenTest, ProductPicturesComeFromTheNetworkWithThumbnailsAnd
     EXPECT_EQ(marketplace, 1);
 }
 
+// A picture whose server was down, or failing for a while, shows the product icon; once the server
+// is back, the image detail opened again draws it, in the box and on its thumbnail. A picture
+// that was shown is not fetched again.
+TEST_F(ImageDetailScreenTest, APictureThatFailedForAWhileIsDrawnWhenTheDetailIsOpenedAgain) {
+    const struct {
+        const char* name;
+        bool down;
+    } outages[] = {{"the server down", true}, {"the server answering 503", false}};
+    const QByteArray green = pngOf(Qt::green);
+    test::FakeHttpServer steady;
+    steady.setHandler([blue = pngOf(Qt::blue)](const test::RecordedRequest&) {
+        return test::FakeResponse{200, {{"Content-Type", "image/png"}}, blue, {}, -1};
+    });
+    const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
+    const auto showsPlaceholder = [this](const QString& name) {
+        auto* placeholder = item(name)->findChild<QQuickItem*>(QStringLiteral("picturePlaceholder"));
+        return placeholder && placeholder->isVisible() && placeholder->property("status").toInt() == 1;
+    };
+    const auto drawnPicture = [this](const QString& name) {
+        auto* picture = harness.find<QQuickItem>(name);
+        return picture && picture->isVisible() && picture->property("status").toInt() == 1 &&
+               picture->property("implicitWidth").toReal() > 0;
+    };
+    for (const auto& outage : outages) {
+        SCOPED_TRACE(outage.name);
+        test::FakeHttpServer pictures;
+        bool back = false;
+        pictures.setHandler([&](const test::RecordedRequest&) {
+            return back ? test::FakeResponse{200, {{"Content-Type", "image/png"}}, green, {}, -1}
+                        : test::FakeResponse{503, {}, "busy", {}, -1};
+        });
+        if (outage.down)
+            pictures.stopListening();
+        const QString link = pictures.url(QStringLiteral("/front.png")).toString();
+        const QString steadyLink = steady.url(QStringLiteral("/%1.png").arg(outage.down)).toString();
+        const ImageDetailParams params{ImageDetailBarcodeParams{
+            barcode->id(), CodeObjectDataSource::scanned, {link, steadyLink}, {}, {}, false}};
+
+        ASSERT_TRUE(openDetail(params));
+        tap(QStringLiteral("thumbnail1"));
+        EXPECT_TRUE(test::waitUntil([&] { return showsPlaceholder(QStringLiteral("zoomView")); }));
+        EXPECT_TRUE(test::waitUntil([&] { return showsPlaceholder(QStringLiteral("thumbnail1")); }));
+        ASSERT_TRUE(test::waitUntil([&] { return drawnPicture(QStringLiteral("thumbnailPicture2")); }));
+        const qsizetype steadyFetches = steady.requests().size();
+
+        back = true;
+        if (outage.down) {
+            ASSERT_TRUE(pictures.listenAgain());
+        }
+        ASSERT_TRUE(openDetail(params));
+        tap(QStringLiteral("thumbnail1"));
+        EXPECT_TRUE(test::waitUntil([&] { return drawnPicture(QStringLiteral("shownPicture")); }));
+        EXPECT_TRUE(test::waitUntil([&] { return drawnPicture(QStringLiteral("thumbnailPicture1")); }));
+        EXPECT_FALSE(showsPlaceholder(QStringLiteral("zoomView")));
+        auto* shown = item(QStringLiteral("shownPicture"));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("zoomView"))));
+        const QPoint middle = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint();
+        EXPECT_EQ(harness.window()->grabWindow().pixelColor(middle).name(), QColor(Qt::green).name());
+        ASSERT_TRUE(test::waitUntil([&] { return drawnPicture(QStringLiteral("thumbnailPicture2")); }));
+        EXPECT_EQ(steady.requests().size(), steadyFetches);
+    }
+}
+
 // Forty pictures: the strip fetches the thumbnails in view and the one beside them, and shows its
 // later thumbnails to a drag, the wheel and the keys (one stop, Right walking it, Enter showing
 // the outlined picture).

@@ -7,8 +7,6 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,9 +50,11 @@ protected:
 
     Asked ask(const QString& path, QSize size = QSize(100, 100)) { return askLink(server.url(path).toString(), size); }
 
-    Asked askLink(const QString& link, QSize size = QSize(100, 100)) {
+    Asked askLink(const QString& link, QSize size = QSize(100, 100)) { return askOf(provider, link, size); }
+
+    static Asked askOf(NetworkPictureProvider& from, const QString& link, QSize size = QSize(100, 100)) {
         Asked asked;
-        asked.response.reset(provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(link)), size));
+        asked.response.reset(from.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(link)), size));
         asked.finished = std::make_unique<QSignalSpy>(asked.response.get(), &QQuickImageResponse::finished);
         return asked;
     }
@@ -122,25 +122,60 @@ TEST_F(NetworkPictureProviderTest, ALinkThatFailedIsNotFetchedAgainAtTheSameSize
     }
 }
 
-// A server that could not be reached at all may be there later: its link is asked again.
-TEST_F(NetworkPictureProviderTest, ALinkWhoseServerCouldNotBeReachedIsAskedAgain) {
-    QTcpServer later;
-    ASSERT_TRUE(later.listen(QHostAddress::LocalHost));
-    const quint16 port = later.serverPort();
-    later.close();
-    const QString link = QStringLiteral("http://127.0.0.1:%1/picture.png").arg(port);
+// Each way a link fails at its first asking, then asked again with its server back: an answer
+// that is no picture is remembered and not fetched again; a failure that may pass comes back as
+// an error (which the engine's image cache does not keep) and is fetched again, and shows.
+TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRestAreAskedAgain) {
+    const QList<QPair<QByteArray, QByteArray>> pngHeaders{{"Content-Type", "image/png"}};
+    const struct {
+        const char* path;
+        test::FakeResponse failure;
+        // Nothing listens on the server's port.
+        bool down;
+        bool askedAgain;
+    } cases[] = {
+        {"/404.png", {404, {}, "gone", {}, -1}, false, false},
+        {"/410.png", {410, {}, "gone", {}, -1}, false, false},
+        {"/no-picture.png", {200, pngHeaders, "no reader takes this", {}, -1}, false, false},
+        {"/timeout.png", {200, pngHeaders, picture, {}, -1, true}, false, true},
+        {"/broken-off.png", {200, pngHeaders, picture, {}, 24}, false, true},
+        {"/500.png", {500, {}, "failing", {}, -1}, false, true},
+        {"/503.png", {503, {}, "busy", {}, -1}, false, true},
+        {"/429.png", {429, {}, "slow down", {}, -1}, false, true},
+        {"/refused.png", {}, true, true},
+    };
+    // For the answer held for ever; the others have the app's time limit, which a busy machine
+    // cannot pass.
+    NetworkPictureProvider impatient(std::chrono::milliseconds(300));
+    bool back = false;
+    test::FakeResponse failing;
+    server.setHandler([&](const test::RecordedRequest&) {
+        return back ? test::FakeResponse{200, pngHeaders, picture, {}, -1} : failing;
+    });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        const QString link = server.url(QString::fromLatin1(each.path)).toString();
+        back = false;
+        failing = each.failure;
+        if (each.down)
+            server.stopListening();
+        Asked first = askOf(each.failure.held ? impatient : provider, link);
+        ASSERT_TRUE(test::waitUntil([&] { return first.finished->size() == 1; }));
+        EXPECT_FALSE(first.hasPicture());
+        EXPECT_EQ(!first.response->errorString().isEmpty(), each.askedAgain);
+        const qsizetype fetched = requestsFor(QString::fromLatin1(each.path));
+        EXPECT_EQ(fetched, each.down ? 0 : 1);
 
-    Asked refused = askLink(link);
-    ASSERT_TRUE(test::waitUntil([&] { return refused.finished->size() == 1; }));
-    EXPECT_FALSE(refused.hasPicture());
-
-    ASSERT_TRUE(later.listen(QHostAddress::LocalHost, port));
-    Asked again = askLink(link);
-    ASSERT_TRUE(test::waitUntil([&] { return later.hasPendingConnections(); }));
-    const std::unique_ptr<QTcpSocket> connection(later.nextPendingConnection());
-    later.close();
-    connection->abort();
-    EXPECT_TRUE(test::waitUntil([&] { return again.finished->size() == 1; }));
+        back = true;
+        if (each.down) {
+            ASSERT_TRUE(server.listenAgain());
+        }
+        Asked again = askLink(link);
+        ASSERT_TRUE(test::waitUntil([&] { return again.finished->size() == 1; }));
+        EXPECT_EQ(again.hasPicture(), each.askedAgain);
+        EXPECT_TRUE(again.response->errorString().isEmpty());
+        EXPECT_EQ(requestsFor(QString::fromLatin1(each.path)), fetched + (each.askedAgain ? 1 : 0));
+    }
 }
 
 }  // namespace
