@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/backend/malformed_answer.h"
 
 // The backend's answer to the winning-numbers lookup is not of the shape the lookup reads.
-class MalformedWinningRowAnswer : public AppException {
+class MalformedWinningRowAnswer : public MalformedAnswer {
 public:
-    using AppException::AppException;
+    using MalformedAnswer::MalformedAnswer;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/backend/malformed_answer.h"
 #include "domain/codes/barcode.h"
 
 #include <memory>
 
 // The product lookup answered in a form it does not know.
-class InvalidFormatApiProductResponseError : public AppException {
+class InvalidFormatApiProductResponseError : public MalformedAnswer {
 public:
     explicit InvalidFormatApiProductResponseError(std::shared_ptr<const Barcode> barcode)
-        : AppException(QStringLiteral("InvalidFormatApiProductResponseError: ") + barcode->message()),
+        : MalformedAnswer(QStringLiteral("InvalidFormatApiProductResponseError: ") + barcode->message()),
           barcode_(std::move(barcode)) {}
 
     const std::shared_ptr<const Barcode>& barcode() const { return barcode_; }

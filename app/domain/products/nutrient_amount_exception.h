@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "domain/backend/malformed_answer.h"
 
 // A nutrient amount of the product lookup's answer that is not a number.
-class NutrientAmountException : public AppException {
+class NutrientAmountException : public MalformedAnswer {
 public:
-    using AppException::AppException;
+    using MalformedAnswer::MalformedAnswer;
 };

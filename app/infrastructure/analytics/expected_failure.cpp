@@ -7,8 +7,9 @@
 #include "core/storage/preference_save_exception.h"
 #include "domain/backend/firebase_functions_exception.h"
 #include "domain/backend/functions_not_configured_exception.h"
-#include "domain/lottery/malformed_winning_row_answer.h"
+#include "domain/backend/malformed_answer.h"
 #include "domain/lottery/no_internet_connection_error.h"
+#include "domain/products/product_link_not_opened.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
 #include "platform/files/file_write_exception.h"
@@ -66,8 +67,12 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("no invite link is configured");
     } catch (const NoInternetConnectionError&) {
         return QStringLiteral("offline");
-    } catch (const MalformedWinningRowAnswer&) {
+    } catch (const MalformedAnswer&) {
         return unreadableAnswer();
+    } catch (const ProductLinkNotOpened& error) {
+        if (error.hasLink())
+            return QStringLiteral("no app here opens the product's link");
+        return QStringLiteral("the product has no link");
     } catch (const FileAccessException& error) {
         if (error.noRoom())
             return noRoom();

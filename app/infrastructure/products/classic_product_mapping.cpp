@@ -30,11 +30,14 @@ std::optional<NutrientData> nutrient(const ProductAnswerReader& reader, const QS
     const std::optional<ValueList> list = reader.optionalList(key);
     if (!list)
         return std::nullopt;
-    const Value amount = list->size() > 1 ? list->at(1) : Value();
+    if (list->size() < 2)
+        throw NutrientAmountException(QStringLiteral("\"%1\" has no amount").arg(key));
+    const Value& amount = list->at(1);
     if (!amount.isInt() && !amount.isDouble())
-        throw NutrientAmountException();
+        throw NutrientAmountException(QStringLiteral("the amount of \"%1\" must be a number, found a %2")
+                                          .arg(key, Value::kindName(amount.kind())));
     const double value = amount.isInt() ? static_cast<double>(amount.toInt()) : amount.toDouble();
-    return NutrientData(nutrientLevel(list->empty() ? Value() : list->front()), value);
+    return NutrientData(nutrientLevel(list->front()), value);
 }
 
 NutrientInformation nutrientInformation(const ValueMap& map) {

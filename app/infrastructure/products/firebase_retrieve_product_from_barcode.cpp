@@ -3,7 +3,9 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/time/clock.h"
+#include "domain/codes/malformed_map_exception.h"
 #include "domain/products/invalid_format_api_product_response_error.h"
+#include "domain/products/malformed_product_answer.h"
 #include "infrastructure/products/amazon_product_mapping.h"
 #include "infrastructure/products/classic_product_mapping.h"
 #include "infrastructure/products/product_answer_reader.h"
@@ -57,6 +59,17 @@ std::optional<QString> marketPlaceUrl(const ValueMap& answer) {
     return reader.optionalText(QStringLiteral("marketPlaceUrl"));
 }
 
+// Reads what the server sent: a field that is missing or of the wrong kind is the server's fault,
+// not the app's.
+template <class Read>
+auto readAnswer(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const MalformedMapException& error) {
+        throw MalformedProductAnswer(error.message());
+    }
+}
+
 ValueMap responseParameters(const std::shared_ptr<const Product>& product) {
     const QString none = QStringLiteral("null");
     return {{QStringLiteral("barcode_api_category"), product ? product->categoryName().value_or(none) : none},
@@ -99,19 +112,20 @@ QCoro::Task<std::shared_ptr<const Barcode>> FirebaseRetrieveProductFromBarcode::
         const Value type = fields.value(QStringLiteral("type"));
         const DateTime now = Clock::current().now();
         if (type == Value("amazon")) {
-            const AmazonProductAnswer amazon = mapAmazonProduct(fields, barcode, now);
+            const AmazonProductAnswer amazon = readAnswer([&] { return mapAmazonProduct(fields, barcode, now); });
             product = amazon.product;
             if (amazon.primaryImage)
                 co_await downloadPicture(*amazon.primaryImage, barcode->id());
         } else if (type == Value("classic") && fields.contains(QStringLiteral("fromApi"))) {
-            const ClassicProductAnswer classic = mapClassicProduct(fields, barcode, now);
+            const ClassicProductAnswer classic =
+                readAnswer([&] { return mapClassicProduct(fields, barcode, now); });
             product = classic.product;
             if (classic.picture)
                 PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, barcode->id()), *classic.picture);
         } else if (type != Value("onlyBarcode")) {
             throw InvalidFormatApiProductResponseError(barcode);
         }
-        barcode = barcode->copyWith({.marketPlaceUrl = marketPlaceUrl(fields)});
+        barcode = barcode->copyWith({.marketPlaceUrl = readAnswer([&] { return marketPlaceUrl(fields); })});
     }
 
     if (product)

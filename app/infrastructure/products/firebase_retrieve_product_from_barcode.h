@@ -22,7 +22,8 @@ struct ProductPictureDownload {
 
 // Asks the backend function "barcodeLookupV3" for the product of a retail barcode, maps the
 // answer to a product variant and stores its picture under "barcode_products" of the temporary
-// directory.
+// directory. An answer it cannot read fails as a MalformedAnswer: an unknown form as
+// InvalidFormatApiProductResponseError, a field as MalformedProductAnswer or NutrientAmountException.
 class FirebaseRetrieveProductFromBarcode : public RetrieveProductFromBarcode {
 public:
     FirebaseRetrieveProductFromBarcode(std::shared_ptr<FunctionService> functions, QString anonymousId,

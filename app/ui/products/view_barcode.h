@@ -43,6 +43,8 @@ public:
     // The marketplace link addressed to the shopping app: its scheme, then the link's host, path
     // and query; absent when there is no link or it does not parse.
     std::optional<QUrl> mobileProductUrl() const;
+    // Whether the marketplace controls have a link to open; without one they are not shown.
+    bool hasProductLink() const { return productUrl().has_value(); }
 
     ValueList props() const override;
 

@@ -3,12 +3,15 @@ import Tivora.L10n
 import Tivora.Theme
 import "../widgets"
 
-// The offer's description, cut to a few lines, with "See more" leading to the marketplace.
+// The offer's description, cut to a few lines, with "See more" leading to the marketplace when
+// there is a link to open.
 ResultDropdown {
     id: widget
 
     property string description
     property int maxLines: 5
+    // Without a link to open, the text is no control and "See more" is left out.
+    property bool opensMarketplace
     signal marketplace(string origin)
 
     title: S.current.barcodeResultPageAmzDescription
@@ -35,9 +38,14 @@ ResultDropdown {
                 font.pixelSize: 14
             }
 
-            SectionDivider { width: parent.width }
+            SectionDivider {
+                width: parent.width
+                visible: widget.opensMarketplace
+            }
 
             Text {
+                objectName: "seeMore"
+                visible: widget.opensMarketplace
                 text: S.current.barcodeResultPageAmzSeeMore
                 textFormat: Text.PlainText
                 color: Theme.primary
@@ -47,12 +55,14 @@ ResultDropdown {
             }
 
             TapHandler {
+                enabled: widget.opensMarketplace
                 onTapped: widget.marketplace("descriptionMoreInfo")
             }
         }
 
         KeyTap {
             objectName: "descriptionMoreInfo"
+            enabled: widget.opensMarketplace
             control: body
             onTapped: widget.marketplace("descriptionMoreInfo")
         }

@@ -24,6 +24,7 @@ Column {
 
         DescriptionWidget {
             width: parent.width
+            opensMarketplace: offer.section.opensMarketplace === true
             description: offer.section.description || ""
             maxLines: offer.descriptionMaxLines
             onMarketplace: origin => offer.marketplace(origin)
@@ -37,6 +38,7 @@ Column {
 
         ScoreWidget {
             width: parent.width
+            opensMarketplace: offer.section.opensMarketplace === true
             visible: offer.section.hasRating === true
             stars: offer.section.stars || []
             rating: offer.section.rating || ""
@@ -45,6 +47,7 @@ Column {
 
         PriceWidget {
             width: parent.width
+            opensMarketplace: offer.section.opensMarketplace === true
             visible: (offer.section.prices || []).length > 0
             prices: offer.section.prices || []
             onMarketplace: origin => offer.marketplace(origin)
@@ -58,6 +61,7 @@ Column {
 
         SellersWidget {
             width: parent.width
+            opensMarketplace: offer.section.opensMarketplace === true
             sellers: offer.section.sellers || []
             onMarketplace: origin => offer.marketplace(origin)
         }

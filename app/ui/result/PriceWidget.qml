@@ -3,12 +3,15 @@ import Tivora.L10n
 import Tivora.Theme
 import "../widgets"
 
-// The new and pre-owned prices of the offer, each box leading to the marketplace.
+// The new and pre-owned prices of the offer, each box leading to the marketplace when there is a
+// link to open.
 ResultDropdown {
     id: widget
 
     // Each {caption, price, discount, origin}.
     property var prices: []
+    // Without a link to open, the boxes are no controls.
+    property bool opensMarketplace
     signal marketplace(string origin)
 
     title: S.current.barcodeResultPageAmzRecommendedSeller
@@ -101,9 +104,11 @@ ResultDropdown {
                 }
 
                 TapHandler {
+                    enabled: widget.opensMarketplace
                     onTapped: widget.marketplace(box.modelData.origin)
                 }
                 KeyTap {
+                    enabled: widget.opensMarketplace
                     outset: -2
                     radius: 6
                     onTapped: widget.marketplace(box.modelData.origin)

@@ -3,13 +3,16 @@ import Tivora.L10n
 import Tivora.Theme
 import "../widgets"
 
-// The offer's user rating as five stars and a number, leading to the marketplace.
+// The offer's user rating as five stars and a number, leading to the marketplace when there is a
+// link to open.
 ResultDropdown {
     id: widget
 
     // Five glyph names.
     property var stars: []
     property string rating
+    // Without a link to open, the row is no control and shows no link glyph.
+    property bool opensMarketplace
     signal marketplace(string origin)
 
     title: S.current.barcodeResultPageUserReviews
@@ -59,14 +62,19 @@ ResultDropdown {
             objectName: "scoreLinkGlyph"
             anchors.right: parent.right
             anchors.top: parent.top
+            visible: widget.opensMarketplace
             name: "glyphs/e837"
             tint: Theme.primary
             size: 24
         }
 
         TapHandler {
+            enabled: widget.opensMarketplace
             onTapped: widget.marketplace("score")
         }
-        KeyTap { onTapped: widget.marketplace("score") }
+        KeyTap {
+            enabled: widget.opensMarketplace
+            onTapped: widget.marketplace("score")
+        }
     }
 }

@@ -3,12 +3,14 @@ import Tivora.L10n
 import Tivora.Theme
 import "../widgets"
 
-// Up to three other offers, each row leading to the marketplace.
+// Up to three other offers, each row leading to the marketplace when there is a link to open.
 ResultDropdown {
     id: widget
 
     // Each {name, price, origin}.
     property var sellers: []
+    // Without a link to open, the rows are no controls.
+    property bool opensMarketplace
     signal marketplace(string origin)
 
     title: S.current.barcodeResultPageAmzMoreSellers
@@ -64,9 +66,13 @@ ResultDropdown {
                 }
 
                 TapHandler {
+                    enabled: widget.opensMarketplace
                     onTapped: widget.marketplace(seller.modelData.origin)
                 }
-                KeyTap { onTapped: widget.marketplace(seller.modelData.origin) }
+                KeyTap {
+                    enabled: widget.opensMarketplace
+                    onTapped: widget.marketplace(seller.modelData.origin)
+                }
             }
         }
     }

@@ -228,6 +228,7 @@ QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNum
         {QStringLiteral("hasPriceCard"), details.rating.has_value() || priceCard},
         {QStringLiteral("prices"), priceCard ? prices : QVariantList()},
         {QStringLiteral("sellers"), sellers},
+        {QStringLiteral("opensMarketplace"), offer.hasProductLink()},
     };
 }
 

@@ -21,6 +21,7 @@ QVariantMap of(const ViewBarcode& view, const ProductNumberFormat& format);
 
 QVariantMap food(const ViewBarcodeFoodProduct& food, const ProductNumberFormat& format);
 QVariantMap cosmetic(const ViewBarcodeCosmeticProduct& cosmetic);
+// Its "opensMarketplace" says whether the offer's taps have a link to open.
 QVariantMap ecommerce(const ViewBarcodeECommerceProduct& offer, const ProductNumberFormat& format);
 QVariantMap empty(const ViewBarcode& view);
 // The empty section of a code that no backend can look up: the card of one that found nothing.

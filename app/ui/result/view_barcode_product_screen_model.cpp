@@ -6,7 +6,6 @@
 #include "application/scanner/lookup_failure.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
-#include "core/errors/app_exception.h"
 #include "core/errors/stack_trace.h"
 #include "core/values/value.h"
 #include "domain/analytics/analytics_service.h"
@@ -24,6 +23,7 @@
 #include "ui/products/view_barcode_uncategorized_product.h"
 #include "ui/result/image_detail_params.h"
 #include "ui/result/network_picture_provider.h"
+#include "ui/result/product_link_launch.h"
 #include "ui/result/product_number_format.h"
 #include "ui/result/product_section_contents.h"
 #include "ui/result/product_view_event.h"
@@ -33,8 +33,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-
-#include <vector>
 
 namespace {
 
@@ -170,7 +168,7 @@ QVariantMap ViewBarcodeProductScreenModel::barcodeNumberRow() const {
 
 bool ViewBarcodeProductScreenModel::footerVisible() const {
     const auto shown = view();
-    return shown && shown->marketplaceUrl().has_value();
+    return shown && shown->hasProductLink();
 }
 
 bool ViewBarcodeProductScreenModel::isFavorite() const {
@@ -257,7 +255,7 @@ void ViewBarcodeProductScreenModel::tapImage(QQuickItem* context) {
     QPointer<ViewBarcodeProductScreenModel> self(this);
     QPointer<QQuickItem> anchor(context);
     std::function<void()> onMarketplace = nullptr;
-    if (shown->productUrl() || shown->mobileProductUrl()) {
+    if (shown->hasProductLink()) {
         onMarketplace = [self] {
             if (self)
                 self->canLaunchAmazon();
@@ -331,28 +329,12 @@ QCoro::Task<> ViewBarcodeProductScreenModel::openMarketplace(QString origin) {
     const auto errorLog = ServiceLocator::instance().get<ErrorLogService>();
     std::exception_ptr failure;
     try {
-        co_await launchProductLink(shown);
+        co_await openProductLink(ServiceLocator::instance().get<LinkOpener>(), shown);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure)
         co_await errorLog->logError(failure, StackTrace::current());
-}
-
-QCoro::Task<> ViewBarcodeProductScreenModel::launchProductLink(std::shared_ptr<const ViewBarcode> view) {
-    const auto links = ServiceLocator::instance().get<LinkOpener>();
-    // The shopping app first, then the web.
-    const std::vector<std::optional<QUrl>> candidates{view->mobileProductUrl(), view->productUrl()};
-    for (const auto& link : candidates) {
-        if (!link)
-            continue;
-        const bool launchable = co_await links->canOpen(*link);
-        if (!launchable)
-            continue;
-        co_await links->open(*link);
-        co_return;
-    }
-    throw AppException(QStringLiteral("No product url found for barcode ") + view->subtitle());
 }
 
 void ViewBarcodeProductScreenModel::retry() {

@@ -112,7 +112,6 @@ private:
     QCoro::Task<> checkRating();
     QCoro::Task<> launchAmazonWhenOnline();
     QCoro::Task<> openMarketplace(QString origin);
-    QCoro::Task<> launchProductLink(std::shared_ptr<const ViewBarcode> view);
     QCoro::Task<> shareProductLink(QPointer<QQuickItem> context);
     QCoro::Task<> refresh();
     std::shared_ptr<const ViewBarcode> view() const;

@@ -5,15 +5,21 @@
 #include "core/storage/core_local_storage.h"
 #include "core/network/http_error.h"
 #include "domain/backend/rest_functions_exception.h"
+#include "domain/codes/barcode.h"
 #include "domain/lottery/lottery_ticket.h"
 #include "domain/preferences/anonymous_installation_id.h"
 #include "fakes/fake_app_config.h"
 #include "fakes/fake_firebase_auth.h"
 #include "fakes/fake_responses.h"
 #include "fakes/fixed_connectivity_checker.h"
+#include "fakes/recording_analytics.h"
+#include "fakes/recording_link_opener.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/backend/rest_functions_service.h"
 #include "infrastructure/lottery/firebase_retrieve_winning_ticket_service.h"
+#include "infrastructure/preferences/key_value_local_storage_service.h"
+#include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
+#include "infrastructure/rating/firebase_send_review_service.h"
 #include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
@@ -30,6 +36,8 @@
 #include "support/temp_folder.h"
 #include "support/tls_refusing_server.h"
 #include "support/wait_for.h"
+#include "ui/products/view_barcode.h"
+#include "ui/result/product_link_launch.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +148,62 @@ Happening winningNumbersLookup(test::FakeHttpServer& server, const test::FakeRes
     };
 }
 
+const QString productDigits = QStringLiteral("4006381333931");
+
+const Uuid productId(QStringLiteral("7f0d5c8e-1a2b-11ef-8000-0242ac120002"));
+
+// A product lookup over REST, answered by the server with `answer`, as the scanner makes it.
+std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByteArray& answer) {
+    server.setHandler([answer](const test::RecordedRequest&) { return test::FakeResponse::json(answer); });
+    auto config = std::make_shared<test::FakeAppConfig>();
+    config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
+    test::FakeFirebaseAuth auth;
+    const test::TempFolder folder;
+    CoreLocalStorage preferences(folder.filePath(QStringLiteral("preferences.json")));
+    test::waitFor(preferences.init());
+    FirebaseRetrieveProductFromBarcode lookup(std::make_shared<RestFunctionsService>(config, auth, 20s),
+                                              QStringLiteral("installation-7"),
+                                              std::make_shared<KeyValueLocalStorageService>(preferences),
+                                              std::make_shared<test::RecordingAnalytics>(), folder.path());
+    const auto barcode = std::make_shared<const Barcode>(
+        CodeObjectCommon{.id = productId, .encodingType = EncodingType::barcode}, BarcodeType::ean13, productDigits);
+    try {
+        test::waitFor(lookup.execute(barcode), 30s);
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the lookup did not fail: " << answer.toStdString();
+    return {};
+}
+
+// A tap on a product's marketplace link on a machine where no app takes it.
+std::exception_ptr productLinkFailure() {
+    const auto product = std::make_shared<const ViewBarcode>(
+        ViewCodeObjectHeader{.id = productId, .subtitle = productDigits},
+        ViewBarcodeContent{.marketplaceUrl = QStringLiteral("www.amazon.com/dp/B0001")});
+    try {
+        test::waitFor(openProductLink(std::make_shared<test::RecordingLinkOpener>(), product));
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the link was opened";
+    return {};
+}
+
+// A review sent over REST, answered by the server, with its own error log.
+Happening reviewSent(test::FakeHttpServer& server, const test::FakeResponse& response) {
+    return [&server, response](const std::shared_ptr<ErrorLogService>& errorLog) {
+        server.setHandler([response](const test::RecordedRequest&) { return response; });
+        auto config = std::make_shared<test::FakeAppConfig>();
+        config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
+        test::FakeFirebaseAuth auth;
+        FirebaseSendReviewService review(std::make_shared<RestFunctionsService>(config, auth, 20s),
+                                         std::make_shared<FixedInstallationId>(), errorLog,
+                                         []() -> QCoro::Task<QString> { co_return QStringLiteral("1.0"); });
+        EXPECT_FALSE(test::waitFor(review.execute(5, QStringLiteral("Great")), 30s));
+    };
+}
+
 // What opening a box throws.
 std::exception_ptr boxOpeningFailure(const QString& folder) {
     BoxProvider boxes(folder);
@@ -235,6 +299,38 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
          false, QStringLiteral("not reported (the server answered with status 500): RestFunctionsException: no id")},
         {"a winning-numbers answer without its row", winningNumbersLookup(backend, test::FakeResponse::json("{}")), false,
          QStringLiteral("not reported (an answer the app cannot read): MalformedWinningRowAnswer: winningRow is null")},
+        {"a product answer whose code is a number",
+         lookupLogged(productLookupFailure(
+             backend, R"({"type":"classic","ean":4006381333931,"fromApi":"EAN","eanSearchInformation":{}})")),
+         false,
+         QStringLiteral("not reported (an answer the app cannot read): MalformedProductAnswer: field \"ean\" must be a "
+                        "text, found a whole number")},
+        {"a product answer whose name is a list",
+         lookupLogged(productLookupFailure(backend, R"({"type":"amazon","ean":"4006381333931","name":["x"]})")), false,
+         QStringLiteral("not reported (an answer the app cannot read): MalformedProductAnswer: field \"name\" must be a "
+                        "text, found a list")},
+        {"a product answer whose pictures are a text",
+         lookupLogged(productLookupFailure(
+             backend, R"({"type":"amazon","ean":"4006381333931","name":"Mug","images":"none"})")),
+         false,
+         QStringLiteral("not reported (an answer the app cannot read): MalformedProductAnswer: field \"images\" must be "
+                        "a list, found a text")},
+        {"a product answer whose nutrient amount is a text",
+         lookupLogged(productLookupFailure(backend, R"({"type":"classic","ean":"4006381333931","fromApi":"OpenFood",
+             "openFoodFactsInformation":{"nutrientInformation":{"fat":["low","3 g"]}}})")),
+         false,
+         QStringLiteral("not reported (an answer the app cannot read): NutrientAmountException: the amount of \"fat\" "
+                        "must be a number, found a text")},
+        {"a product answer of a form the lookup does not know",
+         lookupLogged(productLookupFailure(backend, R"({"type":"shop","ean":"4006381333931"})")), false,
+         QStringLiteral("not reported (an answer the app cannot read): InvalidFormatApiProductResponseError: "
+                        "InvalidFormatApiProductResponseError: 4006381333931")},
+        {"a product link no app here opens", logged(productLinkFailure()), false,
+         QStringLiteral("not reported (no app here opens the product's link): ProductLinkNotOpened: No app opens the "
+                        "product link https://www.amazon.com/dp/B0001 for barcode 4006381333931")},
+        {"a review answered with a body that is no JSON",
+         reviewSent(backend, test::typedResponse("text/html", "<html>Thanks</html>")), false,
+         QStringLiteral("not reported (an answer the app cannot read): RestFunctionsException: Invalid JSON in response")},
         {"sharing the app with no invite link configured", logged([] {
              DesktopAttributionSdk attribution;
              try {

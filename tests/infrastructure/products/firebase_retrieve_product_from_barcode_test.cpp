@@ -1,11 +1,11 @@
 #include "core/storage/core_local_storage.h"
 #include "core/storage/json_values.h"
 #include "domain/backend/functions_not_configured_exception.h"
-#include "domain/codes/malformed_map_exception.h"
 #include "domain/products/cosmetic_product.h"
 #include "domain/products/e_commerce_product.h"
 #include "domain/products/food_product.h"
 #include "domain/products/invalid_format_api_product_response_error.h"
+#include "domain/products/malformed_product_answer.h"
 #include "domain/products/nutrient_amount_exception.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_responses.h"
@@ -298,7 +298,7 @@ TEST_F(FirebaseRetrieveProductFromBarcodeTest, MalformedAnswersFailWithAReadingE
         R"({"type":"onlyBarcode","amazonUrl":5})",
     };
     for (const QByteArray& answer : answers)
-        failureOf<MalformedMapException>(answer);
+        failureOf<MalformedProductAnswer>(answer);
     failureOf<NutrientAmountException>(
         R"({"type":"classic","ean":"1","fromApi":"OpenFood","openFoodFactsInformation":{"nutrientInformation":{"fat":["low",null]}}})");
     failureOf<NutrientAmountException>(

@@ -590,11 +590,13 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).last().parameters->value("buttons_result_page_amazon"),
               Value("seller3"));
 
-    // Nothing that can open it: logged with the digits, shown to nobody.
+    // Nothing that can open it: logged with the link and the digits, shown to nobody.
     links->handledSchemes.clear();
     model()->goToAmazon(QStringLiteral("mainPrice"));
     ASSERT_TRUE(test::waitUntil([this] { return !errorLog->errors.isEmpty(); }));
-    EXPECT_TRUE(errorLog->errors.last().contains(QStringLiteral("No product url found for barcode ") + digits));
+    EXPECT_EQ(errorLog->errors.last(), QStringLiteral("ProductLinkNotOpened: No app opens the product link "
+                                                      "https://www.amazon.com/dp/B0001?tag=x for barcode ") +
+                                           digits);
 }
 
 TEST_F(ProductResultScreenTest, TheRatingIsAskedOncePerVisitByWhereTheResultCameFrom) {
@@ -935,6 +937,71 @@ TEST_F(ProductResultScreenTest, ARetryWithoutABackendShowsTheNoResultCard) {
     EXPECT_EQ(item(QStringLiteral("emptyProductButton"))->property("label").toString(), QStringLiteral("Scan now"));
     EXPECT_TRUE(errorLog->errors.isEmpty());
     saveScreenshots(QStringLiteral("product_without_backend"));
+}
+
+// A control of an offer that leads to the marketplace is there only with a link to open. Without
+// one, the "User reviews" row shows the rating but no link glyph and is no control: a click opens
+// and logs nothing, and Tab passes it and the other offer rows by; "See more" and the footer are
+// left out. With one, the row is drawn with its glyph and a click on it opens the link.
+TEST_F(ProductResultScreenTest, TheUserReviewsLinkIsThereOnlyWithALinkToOpen) {
+    const auto reviewsInView = [this] {
+        QQuickWindow* window = harness.window();
+        // Named as the page it is in the app, whose clicks the check expects.
+        harness.root()->setObjectName(QStringLiteral("page:/code-result"));
+        QQuickItem* reviews = item(QStringLiteral("scoreBody"));
+        auto* scroll = item(QStringLiteral("resultScroll"));
+        auto* content = scroll->property("contentItem").value<QQuickItem*>();
+        const qreal end = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+        const qreal top = reviews->mapToItem(content, QPointF()).y();
+        scroll->setProperty("contentY", std::clamp(top - scroll->height() / 2, 0.0, end));
+        EXPECT_TRUE(test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(window, reviews)); }))
+            << test::drawnAndUsable(window, reviews).message();
+        return reviews;
+    };
+
+    QByteArray unlinked = marketplaceAnswer(QString());
+    unlinked.replace(R"("amazonUrl":"www.amazon.com/dp/B0001?tag=x",)", "");
+    ASSERT_TRUE(openProduct(barcode(unlinked)));
+    QQuickWindow* window = harness.window();
+    QQuickItem* reviews = reviewsInView();
+    EXPECT_EQ(text("ratingText"), QStringLiteral("4"));
+    EXPECT_FALSE(item(QStringLiteral("scoreLinkGlyph"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("seeMore"))->isVisible());
+    EXPECT_FALSE(shown("marketplaceFooter"));
+    harness.click(reviews);
+    QStringList reached;
+    QQuickItem* first = nullptr;
+    for (int presses = 0; presses < 40; ++presses) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        if (!focused || focused == first)
+            break;
+        if (!first)
+            first = focused;
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentItem();
+        if (focused)
+            reached << focused->objectName();
+    }
+    test::settle();
+    for (const char* control : {"scoreBody", "priceBox0", "sellerRow0", "descriptionMoreInfo", "footerButton"})
+        EXPECT_FALSE(reached.contains(QLatin1String(control))) << control << " in " << reached.join(' ').toStdString();
+    EXPECT_TRUE(reached.contains(QStringLiteral("resultBox0_0"))) << reached.join(' ').toStdString();
+    EXPECT_TRUE(events(QStringLiteral("search_on_amazon")).isEmpty());
+    EXPECT_TRUE(links->asked.isEmpty());
+    EXPECT_TRUE(errorLog->errors.isEmpty()) << errorLog->errors.join('\n').toStdString();
+
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
+    window = harness.window();
+    reviews = reviewsInView();
+    EXPECT_TRUE(test::drawnAndUsable(window, item(QStringLiteral("scoreLinkGlyph"))));
+    harness.click(reviews);
+    ASSERT_TRUE(test::waitUntil([this] { return links->opened.size() == 1; }));
+    EXPECT_EQ(links->opened.first().toString(),
+              QStringLiteral("com.amazon.mobile.shopping://www.amazon.com/dp/B0001?tag=x"));
+    ASSERT_EQ(events(QStringLiteral("search_on_amazon")).size(), 1);
+    EXPECT_EQ(events(QStringLiteral("search_on_amazon")).first().parameters->value("buttons_result_page_amazon"),
+              Value("score"));
 }
 
 }  // namespace

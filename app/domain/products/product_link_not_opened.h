@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+
+#include <QUrl>
+
+#include <optional>
+
+// A product's marketplace link that went to no app: the record has none, or no app here takes it.
+// The record's or the machine's state, not a fault of the app.
+class ProductLinkNotOpened : public AppException {
+public:
+    ProductLinkNotOpened(const QString& digits, const std::optional<QUrl>& link)
+        : AppException(link ? QStringLiteral("No app opens the product link %1 for barcode %2")
+                                  .arg(link->toString(), digits)
+                            : QStringLiteral("No product url found for barcode ") + digits),
+          hasLink_(link.has_value()) {}
+
+    bool hasLink() const { return hasLink_; }
+
+private:
+    bool hasLink_;
+};
