@@ -1,7 +1,9 @@
 // libTivoraTextRecognition.so: text recognition by Tesseract's LSTM engine with its English data,
 // opened by the app on the first recognition so that Tesseract and Leptonica load only then.
 #include "domain/lottery/recognized_text_block.h"
+#include "ui/utilities/raster_picture_format.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -31,7 +33,15 @@ struct PreparedPicture {
 };
 
 PreparedPicture prepare(const QString& imagePath, int maxSide) {
-    QImageReader reader(imagePath);
+    QFile file(imagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the picture cannot be read: " + file.errorString().toStdString());
+    // A photo the user picked: read only as the kind it begins as.
+    const std::optional<QByteArray> format = RasterPictureFormat::of(file);
+    if (!format)
+        throw std::runtime_error("the picture cannot be read: " + RasterPictureFormat::refusal().toStdString());
+    QImageReader reader(&file);
+    RasterPictureFormat::holdTo(reader, *format);
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull())

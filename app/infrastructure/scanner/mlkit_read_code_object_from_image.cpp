@@ -4,6 +4,7 @@
 #include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/scanner/code_detector.h"
+#include "ui/utilities/raster_picture_format.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,7 +15,13 @@ Q_LOGGING_CATEGORY(lcImageReader, "tivora.scanner.image")
 
 std::optional<ReadCodeResponse> readPicture(QByteArray bytes) {
     QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const std::optional<QByteArray> format = RasterPictureFormat::of(buffer);
+    if (!format)
+        throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") +
+                                            RasterPictureFormat::refusal());
     QImageReader reader(&buffer);
+    RasterPictureFormat::holdTo(reader, *format);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (picture.isNull())

@@ -8,16 +8,41 @@
 #include "platform/camera/greyscale_camera_image.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
+#include "ui/utilities/raster_picture_format.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 
 namespace {
+
 Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
+
+// The picture in the file, read only as the kind its first bytes tell; empty, with the reason in
+// `error`, when it cannot be.
+QImage readPicture(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    const std::optional<QByteArray> format = RasterPictureFormat::of(file);
+    if (!format) {
+        error = RasterPictureFormat::refusal();
+        return {};
+    }
+    QImageReader reader(&file);
+    RasterPictureFormat::holdTo(reader, *format);
+    QImage image = reader.read();
+    if (image.isNull())
+        error = reader.errorString();
+    return image;
 }
+
+}  // namespace
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
     : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
@@ -93,11 +118,11 @@ void FileCameraController::showNextImage() {
         const FileStamp stamp = stampOf(path);
         if (const auto failed = unreadable_.constFind(path); failed != unreadable_.cend() && *failed == stamp)
             continue;
-        QImageReader reader(path);
-        const QImage image = reader.read();
+        QString error;
+        const QImage image = readPicture(path, error);
         if (image.isNull()) {
             unreadable_.insert(path, stamp);
-            qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << reader.errorString();
+            qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << error;
             continue;
         }
         unreadable_.remove(path);

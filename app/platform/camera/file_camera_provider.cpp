@@ -4,15 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
+// The names of the kinds the camera plays (RasterPictureFormat).
 QStringList imageNameFilters() {
-    QStringList filters;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        filters.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    return filters;
+    return {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.gif"),
+            QStringLiteral("*.bmp"), QStringLiteral("*.webp")};
 }
 
 QStringList imageFiles(const QStringList& paths) {

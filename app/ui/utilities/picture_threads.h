@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 class QThreadPool;
 
 // The threads that decode pictures for the screen. Large decodes take turns (ShownPicture), and
@@ -7,12 +9,17 @@ class QThreadPool;
 // global pool that camera frames are read on keeps its threads.
 class PictureThreads {
 public:
+    // How long quitting waits for the decodes under way.
+    static constexpr std::chrono::milliseconds longestFinish{3000};
+
     static QThreadPool& pool();
 
-    // Calls off the decodes that have not begun and waits for those under way. The app calls it
-    // as it quits, before its engine goes: a decode hands its picture to an image response of
-    // that engine. Later work is decoded again as usual.
-    static void finish();
+    // Calls off the decodes that have not begun and waits for those under way, at most `longest`:
+    // a decode that has not ended by then is left, those still waiting are dropped, and the app
+    // quits all the same. The app calls it as it quits, before its engine goes: a decode hands its
+    // picture to an image response of that engine. Later work is decoded again as usual. False
+    // when decodes were left.
+    static bool finish(std::chrono::milliseconds longest = longestFinish);
     // Whether finish() is calling off the decodes that begin now.
     static bool finishing();
 };

@@ -48,10 +48,6 @@ ReducedPngReader::ReducedPngReader(QIODevice& device) : png_(std::make_unique<Pn
 
 ReducedPngReader::~ReducedPngReader() = default;
 
-bool ReducedPngReader::recognises(const QByteArray& head) {
-    return head.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(head.constData()), 0, 8) == 0;
-}
-
 QString ReducedPngReader::errorString() const {
     return png_->error;
 }

@@ -17,9 +17,6 @@ public:
     ReducedPngReader(const ReducedPngReader&) = delete;
     ReducedPngReader& operator=(const ReducedPngReader&) = delete;
 
-    // Whether the bytes begin as a PNG does.
-    static bool recognises(const QByteArray& head);
-
     // The picture's size from its header; invalid, with the reason in errorString(), when the
     // header cannot be read.
     QSize size();

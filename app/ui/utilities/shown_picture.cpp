@@ -2,7 +2,10 @@
 
 #include "ui/utilities/bmp_layout.h"
 #include "ui/utilities/end_watching_device.h"
+#include "ui/utilities/gif_completeness.h"
+#include "ui/utilities/jpeg_completeness.h"
 #include "ui/utilities/jpeg_frame.h"
+#include "ui/utilities/raster_picture_format.h"
 #include "ui/utilities/reduced_png_reader.h"
 
 #include <QImageReader>
@@ -56,9 +59,20 @@ qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source,
     return pixels(source) * std::max(4, depth / 8) + shown;
 }
 
-// The kinds whose reader, given a picture that ends early, completes it on its own.
+// The kinds whose reader, given a picture that ends early, completes it on its own. A JPEG's
+// scans are checked beforehand instead: its reader asks past the end of one that lacks only its
+// closing marker, and not of one whose scan was cut short and closed again.
 bool completedWhenEndingEarly(const QByteArray& format) {
-    return format == "bmp" || format == "jpeg" || format == "gif";
+    return format == "bmp" || format == "gif";
+}
+
+// What is missing from a picture whose reader would make it up without asking past its end.
+QString missingData(const QByteArray& format, QIODevice& device) {
+    if (format != "jpeg" && format != "gif")
+        return {};
+    // From its start: the picture's reader has moved the device meanwhile.
+    device.seek(0);
+    return format == "jpeg" ? JpegCompleteness::check(device) : GifCompleteness::check(device);
 }
 
 QString overBudget(QSize source, qint64 bytes) {
@@ -82,8 +96,11 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
         return QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels);
     };
     std::unique_lock<std::mutex> turn(largeDecodes(), std::defer_lock);
+    const std::optional<QByteArray> format = RasterPictureFormat::of(head);
+    if (!format)
+        return fail(RasterPictureFormat::refusal());
 
-    if (ReducedPngReader::recognises(head)) {
+    if (*format == "png") {
         ReducedPngReader png(device);
         const QSize source = png.size();
         if (!source.isValid() || source.isEmpty())
@@ -103,10 +120,10 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
 
     EndWatchingDevice watched(device);
     QImageReader reader(&watched);
+    RasterPictureFormat::holdTo(reader, *format);
     QSize source = reader.size();
-    const QByteArray format = reader.format();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
-    if (format == "bmp" && source.height() < 0)
+    if (*format == "bmp" && source.height() < 0)
         source.setHeight(-source.height());
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
@@ -116,17 +133,19 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
     if (const qint64 bytes = qtDecodeBytes(head, reader, source, target); bytes > memoryBudget)
         return fail(overBudget(source, bytes));
     const QString endsEarly = QStringLiteral("the picture ends early");
-    if (const std::optional<qint64> rowsEnd = format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
+    if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
         rowsEnd && device.size() < *rowsEnd)
         return fail(endsEarly);
     if (pixels(source) > largePixels)
         turn.lock();
+    if (const QString missing = missingData(*format, device); !missing.isEmpty())
+        return fail(missing);
     reader.setScaledSize(target);
     watched.forgetReads();
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
-    if (watched.readPastEnd() && completedWhenEndingEarly(format))
+    if (watched.readPastEnd() && completedWhenEndingEarly(*format))
         return fail(endsEarly);
     return image;
 }

@@ -6,12 +6,13 @@
 
 class QIODevice;
 
-// Decodes a picture from outside no larger than it is shown, whatever its kind. A PNG is read row
-// by row into a reduced copy and a JPEG is scaled by its decoder, so neither is held whole; a kind
-// that can only be decoded whole is refused, before any decoding, when that would take more than
-// `memoryBudget`. A picture of more than `maxSourcePixels` is refused from its header, and one
-// that ends early is refused rather than shown with its missing part made up. Slow for
-// large pictures: call it on PictureThreads.
+// Decodes a picture from outside no larger than it is shown. Only the raster kinds a phone shows
+// are read, each as the kind its first bytes tell (RasterPictureFormat); any other is "not a
+// picture". A PNG is read row by row into a reduced copy and a JPEG is scaled by its decoder, so
+// neither is held whole; a kind that can only be decoded whole is refused, before any decoding,
+// when that would take more than `memoryBudget`. A picture of more than `maxSourcePixels` is
+// refused from its header, and one that ends early is refused rather than shown with its missing
+// part made up. Slow for large pictures: call it on PictureThreads.
 class ShownPicture {
 public:
     // 8000 × 8000, beyond any photo a phone takes.

@@ -3,6 +3,8 @@
 #include "infrastructure/lottery/mlkit_lottery_ticket_scanner_service.h"
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
 #include "infrastructure/lottery/ticket_pictures.h"
+#include "support/named_files.h"
+#include "support/named_pipe.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -130,7 +132,16 @@ TEST_F(TesseractTicketRecognitionTest, AnUnreadablePictureIsLoggedAndGivesNone) 
     broken.close();
     EXPECT_EQ(scan(broken.fileName()), std::nullopt);
     EXPECT_EQ(scan(folder.filePath(QStringLiteral("missing.png"))), std::nullopt);
-    EXPECT_EQ(errorLog->errors.size(), 2);
+    // A photo is read only as the raster kind it begins as: nothing a drawing names is opened.
+    const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.isCreated());
+    QFile drawing(folder.filePath(QStringLiteral("drawing.jpg")));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(test::svgNaming(folder.filePath(QStringLiteral("pipe"))));
+    drawing.close();
+    EXPECT_EQ(scan(drawing.fileName()), std::nullopt);
+    EXPECT_FALSE(pipe.wasOpened());
+    EXPECT_EQ(errorLog->errors.size(), 3);
 }
 
 }  // namespace

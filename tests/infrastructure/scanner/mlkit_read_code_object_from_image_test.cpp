@@ -7,6 +7,9 @@
 #include "support/code_pictures.h"
 #include "support/encoded_picture.h"
 #include "support/large_picture.h"
+#include "support/named_files.h"
+#include "support/named_pipe.h"
+#include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <QFile>
@@ -40,6 +43,10 @@ TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesTh
     blank.fill(255);
     EXPECT_EQ(test::waitFor(reader.execute(test::encoded(blank, "PNG"))), nullptr);
 
+    // A photo is read only as the raster kind it begins as: nothing a drawing names is opened.
+    const test::TempFolder folder;
+    const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.isCreated());
     const struct {
         const char* name;
         QByteArray bytes;
@@ -48,9 +55,12 @@ TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesTh
         {"no picture", QByteArray("not a picture")},
         {"cut short", test::encoded(blank, "PNG").left(40)},
         {"beyond the decoder's limit", test::largePng({20000, 20000}, Qt::white)},
+        {"an SVG naming a pipe", test::svgNaming(folder.filePath(QStringLiteral("pipe")))},
+        {"an icon", test::encoded(blank, "ICO")},
     };
     for (const auto& each : undecodable)
         EXPECT_THROW(test::waitFor(reader.execute(each.bytes)), MalformedImagePickerException) << each.name;
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 // A large photo is decoded and searched while the window goes on: the reader has not finished

@@ -3,6 +3,8 @@
 #include "fakes/fake_clock.h"
 #include "support/captured_log.h"
 #include "support/code_pictures.h"
+#include "support/named_files.h"
+#include "support/named_pipe.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -60,6 +62,8 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
     QFile goodFile(good);
     ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
     const QByteArray png = goodFile.readAll();
+    const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.isCreated());
     const struct {
         const char* name;
         QByteArray bytes;
@@ -67,6 +71,7 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
         {"damaged.png", png.left(png.size() / 2)},
         {"empty.png", QByteArray()},
         {"text.png", QByteArray("no picture")},
+        {"drawing.png", test::svgNaming(folder.filePath(QStringLiteral("pipe")))},
     };
     QStringList paths;
     for (const auto& each : unreadable) {
@@ -92,6 +97,7 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(frames, 10);
+    EXPECT_FALSE(pipe.wasOpened()) << "a drawing's file was opened";
     EXPECT_EQ(standardError.count("libpng error"), 1) << standardError.toStdString();
     for (const auto& each : unreadable) {
         const QStringList messages = log.messages().filter(QString::fromLatin1(each.name));

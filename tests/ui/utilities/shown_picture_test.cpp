@@ -1,12 +1,16 @@
 #include "ui/utilities/shown_picture.h"
 
 #include "support/large_picture.h"
+#include "support/named_files.h"
+#include "support/named_pipe.h"
+#include "support/temp_folder.h"
 #include "support/test_paths.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -164,6 +168,43 @@ TEST(ShownPictureTest, RefusesWhatIsNoPictureOrTooManyPixelsBeforeDecoding) {
         EXPECT_TRUE(decode(c.bytes, {100, 100}, ShownPicture::Fit::inside, &error).isNull()) << c.name;
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
     }
+}
+
+// Only the raster kinds a phone shows are read: any other kind is no picture, and nothing it names
+// is opened.
+TEST(ShownPictureTest, ReadsOnlyTheRasterKindsAndOpensNothingAPictureNames) {
+    test::TempFolder folder;
+    const QString file = folder.filePath(QStringLiteral("photo.png"));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(file));
+    test::OpenedFileWatch fileWatch(file);
+    ASSERT_TRUE(fileWatch.isWatching());
+    const QString pipePath = folder.filePath(QStringLiteral("pipe"));
+    test::NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.isCreated());
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"an SVG naming a file", test::svgNaming(file)},
+        {"an SVG naming a named pipe", test::svgNaming(pipePath)},
+        {"an SVG naming a pipe by its URL", test::svgNaming(QUrl::fromLocalFile(pipePath).toString())},
+        {"ICO", saved(picture, "ICO")},
+        {"XPM", saved(picture, "XPM")},
+        {"XBM", saved(picture, "XBM")},
+        {"PPM", saved(picture, "PPM")},
+        {"PGM", saved(picture, "PGM")},
+        {"PBM", saved(picture, "PBM")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_TRUE(decode(c.bytes, {100, 100}, ShownPicture::Fit::inside, &error).isNull()) << c.name;
+        EXPECT_TRUE(error.startsWith(QLatin1String("not a picture"))) << c.name << ": " << error.toStdString();
+    }
+    EXPECT_FALSE(fileWatch.wasOpened());
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 // Every kind of PNG, each pixel where it belongs: at its own size the decoded picture is the
@@ -400,6 +441,60 @@ TEST(ShownPictureTest, APictureThatEndsEarlyIsRefusedWhateverItsKind) {
             EXPECT_TRUE(error.contains(QLatin1String("ends early")) || error.contains(QLatin1String("not a picture")))
                 << error.toStdString();
         }
+    }
+}
+
+// A JPEG's scan or a GIF's data that stops before the last pixel, though the file closes as it
+// should, is refused, never shown with the rest made up (grey, black); a JPEG that lacks only its
+// closing marker, every pixel there, is shown.
+TEST(ShownPictureTest, APictureWhoseDataStopsShortIsRefusedAndOneLackingOnlyItsClosingMarkerIsShown) {
+    const QByteArray closing("\xFF\xD9", 2);
+    QFile file(test::testdataDir() + QStringLiteral("/codes/datamatrix-4/dm-e-d-c-ultrakain.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray photo = file.readAll();
+    const qsizetype scan = photo.indexOf("\xFF\xDA");
+    ASSERT_TRUE(scan > 0 && photo.endsWith(closing));
+    const QColor colour(30, 140, 200);
+    const QByteArray baseline = test::jpeg({200, 150}, colour);
+    const QByteArray progressive = test::jpeg({200, 150}, colour, true);
+    ASSERT_TRUE(baseline.endsWith(closing) && progressive.endsWith(closing));
+
+    // The same scan under a frame header that claims 8000 × 7999.
+    QByteArray claimsMore = baseline;
+    const qsizetype frame = claimsMore.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    qToBigEndian<quint16>(7999, claimsMore.data() + frame + 5);
+    qToBigEndian<quint16>(8000, claimsMore.data() + frame + 7);
+
+    // The GIF's data is one sub-block after its code size (at 30): five bytes of it kept.
+    const QByteArray gif = test::gif({40, 30}, colour);
+    ASSERT_EQ(gif.at(29), 0x02);
+    const QByteArray fiveBytes = gif.left(30) + char(5) + gif.mid(31, 5) + QByteArray("\x00\x3B", 2);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } refused[] = {
+        {"photo cut in half through its scan, its closing marker put back",
+         photo.left(scan + (photo.size() - scan) / 2) + closing},
+        {"progressive JPEG cut before its last scan, its closing marker put back",
+         progressive.left(progressive.lastIndexOf("\xFF\xDA")) + closing},
+        {"JPEG claiming 8000 × 7999 over a 200 × 150 scan", claimsMore},
+        {"GIF of five bytes of picture data", fiveBytes},
+    };
+    for (const auto& c : refused) {
+        QString error;
+        EXPECT_TRUE(decode(c.bytes, {200, 200}, ShownPicture::Fit::inside, &error).isNull()) << c.name;
+        EXPECT_EQ(error.toStdString(), "the picture ends early") << c.name;
+    }
+
+    // Shown as the whole file is.
+    for (const QByteArray& whole : {photo, baseline, progressive}) {
+        QString error;
+        const QImage image = decode(whole.chopped(2), {200, 200}, ShownPicture::Fit::inside, &error);
+        EXPECT_EQ(image, decode(whole, {200, 200}, ShownPicture::Fit::inside, nullptr))
+            << whole.size() << " bytes lacking their closing marker: " << error.toStdString();
+        EXPECT_FALSE(image.isNull());
     }
 }
 

@@ -1,0 +1,186 @@
+#include "ui/utilities/gif_completeness.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <array>
+
+namespace {
+
+constexpr qint64 chunkBytes = 64 * 1024;
+constexpr int largestCodeBits = 12;
+
+const QString endsEarly = QStringLiteral("the picture ends early");
+
+// The bytes of the device one at a time; -1 past its end.
+class Bytes {
+public:
+    explicit Bytes(QIODevice& device) : device_(device) {}
+
+    int next() {
+        if (at_ == chunk_.size()) {
+            chunk_ = device_.read(chunkBytes);
+            at_ = 0;
+            if (chunk_.isEmpty())
+                return -1;
+        }
+        return quint8(chunk_.at(at_++));
+    }
+
+    bool skip(qint64 count) {
+        for (; count > 0; --count)
+            if (next() < 0)
+                return false;
+        return true;
+    }
+
+    int word() {
+        const int low = next();
+        const int high = next();
+        return low < 0 || high < 0 ? -1 : low | high << 8;
+    }
+
+private:
+    QIODevice& device_;
+    QByteArray chunk_;
+    qsizetype at_ = 0;
+};
+
+// The sub-blocks that follow an extension or hold a picture's data: a count, that many bytes, until
+// a count of nought.
+bool skipSubBlocks(Bytes& bytes) {
+    for (;;) {
+        const int count = bytes.next();
+        if (count <= 0)
+            return count == 0;
+        if (!bytes.skip(count))
+            return false;
+    }
+}
+
+// The colour table after a descriptor whose flags say it has one.
+bool skipColourTable(Bytes& bytes, int flags) {
+    return (flags & 0x80) == 0 || bytes.skip(3 * (2 << (flags & 0x07)));
+}
+
+// The codes of a picture's data, least significant bit first across its sub-blocks.
+class Codes {
+public:
+    explicit Codes(Bytes& bytes) : bytes_(bytes) {}
+
+    // The next code of `width` bits; -1 when the data ends first.
+    int next(int width) {
+        while (bits_ < width) {
+            if (blockLeft_ == 0) {
+                blockLeft_ = bytes_.next();
+                if (blockLeft_ <= 0) {
+                    blockLeft_ = 0;
+                    return -1;
+                }
+            }
+            const int byte = bytes_.next();
+            if (byte < 0)
+                return -1;
+            --blockLeft_;
+            pending_ |= quint32(byte) << bits_;
+            bits_ += 8;
+        }
+        const int code = int(pending_ & ((1u << width) - 1));
+        pending_ >>= width;
+        bits_ -= width;
+        return code;
+    }
+
+private:
+    Bytes& bytes_;
+    int blockLeft_ = 0;
+    quint32 pending_ = 0;
+    int bits_ = 0;
+};
+
+// Decodes the picture's data far enough to count `wanted` pixels, keeping only the length of what
+// each code stands for.
+QString countPixels(Bytes& bytes, qint64 wanted) {
+    const int rootBits = bytes.next();
+    if (rootBits < 0)
+        return endsEarly;
+    if (rootBits < 1 || rootBits >= largestCodeBits)
+        return QStringLiteral("not a picture: a GIF whose codes are of %1 bits").arg(rootBits);
+    const int clear = 1 << rootBits;
+    const int end = clear + 1;
+    std::array<int, 1 << largestCodeBits> lengths{};
+    int width = rootBits + 1;
+    int nextFree = clear + 2;
+    int previous = -1;
+    qint64 pixels = 0;
+    Codes codes(bytes);
+    while (pixels < wanted) {
+        const int code = codes.next(width);
+        if (code < 0 || code == end)
+            return endsEarly;
+        if (code == clear) {
+            width = rootBits + 1;
+            nextFree = clear + 2;
+            previous = -1;
+            continue;
+        }
+        int length = 0;
+        if (code < clear)
+            length = 1;
+        else if (previous >= 0 && code < nextFree)
+            length = lengths[std::size_t(code)];
+        else if (previous >= 0 && code == nextFree)
+            length = (previous < clear ? 1 : lengths[std::size_t(previous)]) + 1;
+        else
+            return QStringLiteral("the picture's data is damaged");
+        pixels += length;
+        if (previous >= 0 && nextFree < (1 << largestCodeBits)) {
+            lengths[std::size_t(nextFree)] = (previous < clear ? 1 : lengths[std::size_t(previous)]) + 1;
+            ++nextFree;
+            if (nextFree == 1 << width && width < largestCodeBits)
+                ++width;
+        }
+        previous = code;
+    }
+    return {};
+}
+
+QString firstPictureCheck(Bytes& bytes) {
+    // The signature, then the screen: its size, flags, background and aspect.
+    if (!bytes.skip(6 + 4))
+        return endsEarly;
+    const int screenFlags = bytes.next();
+    if (screenFlags < 0 || !bytes.skip(2) || !skipColourTable(bytes, screenFlags))
+        return endsEarly;
+    for (;;) {
+        switch (bytes.next()) {
+        case 0x21:  // an extension: its label, then its sub-blocks
+            if (bytes.next() < 0 || !skipSubBlocks(bytes))
+                return endsEarly;
+            break;
+        case 0x2C: {  // a picture: its place, size and flags
+            bytes.skip(4);
+            const int width = bytes.word();
+            const int height = bytes.word();
+            const int flags = bytes.next();
+            if (flags < 0 || !skipColourTable(bytes, flags))
+                return endsEarly;
+            return countPixels(bytes, qint64(width) * height);
+        }
+        case -1:
+            return endsEarly;
+        default:  // the end, or no GIF block: Qt's reader finds no picture either
+            return {};
+        }
+    }
+}
+
+}  // namespace
+
+QString GifCompleteness::check(QIODevice& device) {
+    const qint64 start = device.pos();
+    Bytes bytes(device);
+    const QString missing = firstPictureCheck(bytes);
+    device.seek(start);
+    return missing;
+}

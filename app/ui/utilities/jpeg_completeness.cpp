@@ -1,0 +1,140 @@
+#include "ui/utilities/jpeg_completeness.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+// jpeglib.h takes FILE and size_t as given.
+#include <cstdio>
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <csetjmp>
+
+namespace {
+
+constexpr qint64 chunkBytes = 64 * 1024;
+
+// libjpeg reports a fault by a long jump back to the call that set it up. Between that call and
+// the fault run only libjpeg's own frames and the callbacks below, which hold no C++ object that
+// needs destroying; everything that lives across the read is a member here.
+struct Scans {
+    explicit Scans(QIODevice& source) : device(source), chunk(chunkBytes, Qt::Uninitialized) {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = &Scans::fail;
+        errors.emit_message = &Scans::note;
+        errors.output_message = [](j_common_ptr) {};
+        info.client_data = this;
+        input.init_source = [](j_decompress_ptr) {};
+        input.fill_input_buffer = &Scans::fill;
+        input.skip_input_data = &Scans::skip;
+        input.resync_to_restart = jpeg_resync_to_restart;
+        input.term_source = [](j_decompress_ptr) {};
+    }
+
+    static Scans& of(j_common_ptr info) { return *static_cast<Scans*>(info->client_data); }
+
+    static void fail(j_common_ptr info) {
+        char message[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, message);
+        of(info).error = QStringLiteral("not a picture: ") + QString::fromUtf8(message);
+        std::longjmp(of(info).back, 1);
+    }
+
+    // A warning that the scan wanted more data than it holds, which libjpeg would make up: no
+    // need to read further.
+    static void note(j_common_ptr info, int level) {
+        if (level == -1 && info->err->msg_code == JWRN_HIT_MARKER) {
+            of(info).error = endsEarly();
+            std::longjmp(of(info).back, 1);
+        }
+    }
+
+    // At the end of the file, the closing marker it may lack.
+    static boolean fill(j_decompress_ptr info) {
+        Scans& scans = of(reinterpret_cast<j_common_ptr>(info));
+        const qint64 read = scans.device.read(scans.chunk.data(), chunkBytes);
+        if (read <= 0) {
+            static const JOCTET closing[] = {0xFF, JPEG_EOI};
+            scans.input.next_input_byte = closing;
+            scans.input.bytes_in_buffer = sizeof closing;
+            scans.fileEnded = true;
+            return TRUE;
+        }
+        scans.input.next_input_byte = reinterpret_cast<const JOCTET*>(scans.chunk.constData());
+        scans.input.bytes_in_buffer = size_t(read);
+        return TRUE;
+    }
+
+    static void skip(j_decompress_ptr info, long count) {
+        Scans& scans = of(reinterpret_cast<j_common_ptr>(info));
+        while (count > 0 && !scans.fileEnded) {
+            if (scans.input.bytes_in_buffer == 0)
+                fill(info);
+            const size_t step = std::min(size_t(count), scans.input.bytes_in_buffer);
+            scans.input.next_input_byte += step;
+            scans.input.bytes_in_buffer -= step;
+            count -= long(step);
+        }
+    }
+
+    static QString endsEarly() { return QStringLiteral("the picture ends early"); }
+
+    // Every coefficient of every component has come in full precision.
+    bool progressionComplete() const {
+        for (int component = 0; component < info.num_components; ++component)
+            for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient)
+                if (info.coef_bits[component][coefficient] != 0)
+                    return false;
+        return true;
+    }
+
+    QString read() {
+        if (setjmp(back))
+            return error;
+        jpeg_create_decompress(&info);
+        info.src = &input;
+        jpeg_read_header(&info, TRUE);
+        // Only whether the data is there counts: the least work per pixel.
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        info.dct_method = JDCT_IFAST;
+        info.do_fancy_upsampling = FALSE;
+        info.do_block_smoothing = FALSE;
+        // Reads every scan of a picture in several.
+        jpeg_start_decompress(&info);
+        const JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                         info.output_width * JDIMENSION(info.output_components), 1);
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, row, 1);
+        if (info.progressive_mode && !progressionComplete())
+            return endsEarly();
+        // Scans of one component each: the file's end may have come before a component's scan.
+        if (!info.progressive_mode && jpeg_has_multiple_scans(&info) && fileEnded)
+            return endsEarly();
+        return {};
+    }
+
+    QIODevice& device;
+    QByteArray chunk;
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_source_mgr input{};
+    std::jmp_buf back{};
+    bool fileEnded = false;
+    QString error;
+};
+
+}  // namespace
+
+QString JpegCompleteness::check(QIODevice& device) {
+    const qint64 start = device.pos();
+    QString missing;
+    {
+        Scans scans(device);
+        missing = scans.read();
+        jpeg_destroy_decompress(&scans.info);
+    }
+    device.seek(start);
+    return missing;
+}

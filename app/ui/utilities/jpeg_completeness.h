@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+// Whether a JPEG holds the data of every pixel its header claims. Qt's reader shows one whose
+// scan ends early grey where the data is missing (a file cut short and closed again, a header
+// claiming more than its scan holds), while to it a JPEG that lacks only its closing marker ends
+// early, however whole its rows. Reads the scans through libjpeg at its smallest scale.
+class JpegCompleteness {
+public:
+    // Empty when every pixel is there; otherwise the reason. The device, opened for reading and
+    // not sequential, is left where it was.
+    static QString check(QIODevice& device);
+};
