@@ -39,13 +39,13 @@ PreparedPicture prepare(const QString& imagePath, int maxSide) {
     // A photo the user picked: read only as the kind it begins as.
     const std::optional<QByteArray> format = RasterPictureFormat::of(file);
     if (!format)
-        throw std::runtime_error("the picture cannot be read: " + RasterPictureFormat::refusal().toStdString());
+        throw std::invalid_argument("the picture cannot be read: " + RasterPictureFormat::refusal().toStdString());
     QImageReader reader(&file);
     RasterPictureFormat::holdTo(reader, *format);
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull())
-        throw std::runtime_error("the picture cannot be read: " + reader.errorString().toStdString());
+        throw std::invalid_argument("the picture cannot be read: " + reader.errorString().toStdString());
     PreparedPicture prepared;
     const int longest = std::max(picture.width(), picture.height());
     if (longest > maxSide) {
@@ -70,8 +70,9 @@ struct EngineEnd {
 
 }  // namespace
 
-// Runs its own engine and ends it before returning. Throws when the picture cannot be read or
-// recognition fails.
+// Runs its own engine and ends it before returning. Throws std::invalid_argument when the file
+// holds no picture it reads (a type the app can catch across the library's edge), and
+// std::runtime_error when the file cannot be opened or recognition fails.
 extern "C" Q_DECL_EXPORT QList<RecognizedTextBlock> tivora_recognize_text(const QString& imagePath, int maxSide) {
     const PreparedPicture picture = prepare(imagePath, maxSide);
     const std::unique_ptr<tesseract::TessBaseAPI, EngineEnd> engine(new tesseract::TessBaseAPI());

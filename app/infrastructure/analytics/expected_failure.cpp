@@ -9,7 +9,9 @@
 #include "domain/backend/functions_not_configured_exception.h"
 #include "domain/backend/malformed_answer.h"
 #include "domain/lottery/no_internet_connection_error.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
 #include "domain/products/product_link_not_opened.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
 #include "platform/files/file_write_exception.h"
@@ -50,6 +52,10 @@ QString unreadableAnswer() {
     return QStringLiteral("an answer the app cannot read");
 }
 
+QString unreadablePicture() {
+    return QStringLiteral("a picture the app cannot read");
+}
+
 }  // namespace
 
 std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) {
@@ -69,6 +75,10 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("offline");
     } catch (const MalformedAnswer&) {
         return unreadableAnswer();
+    } catch (const MalformedImagePickerException&) {
+        return unreadablePicture();
+    } catch (const UnreadableTicketPicture&) {
+        return unreadablePicture();
     } catch (const ProductLinkNotOpened& error) {
         if (error.hasLink())
             return QStringLiteral("no app here opens the product's link");

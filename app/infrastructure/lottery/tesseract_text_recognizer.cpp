@@ -2,6 +2,9 @@
 
 #include "core/async/run_in_background.h"
 #include "core/plugins/feature_libraries.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -11,7 +14,11 @@ using RecognizeText = QList<RecognizedTextBlock>(const QString& imagePath, int m
 
 QCoro::Task<QList<RecognizedTextBlock>> TesseractTextRecognizer::processImage(QString imagePath) {
     auto recognizing = runInBackground([imagePath] {
-        return FeatureLibraries::textRecognition().entry<RecognizeText>("tivora_recognize_text")(imagePath, maxSide);
+        try {
+            return FeatureLibraries::textRecognition().entry<RecognizeText>("tivora_recognize_text")(imagePath, maxSide);
+        } catch (const std::invalid_argument& refused) {
+            throw UnreadableTicketPicture(QString::fromStdString(refused.what()));
+        }
     });
     co_return co_await std::move(recognizing);
 }

@@ -4,7 +4,8 @@
 
 // Text recognition by Tesseract's LSTM engine with its English data, in libTivoraTextRecognition.so,
 // opened on the first call. Each call runs its own engine on a background worker and ends it
-// before completing; it fails naming the library when that cannot be opened.
+// before completing; it fails naming the library when that cannot be opened, and with
+// UnreadableTicketPicture when the file is no picture it reads.
 class TesseractTextRecognizer : public TextRecognizer {
 public:
     QCoro::Task<QList<RecognizedTextBlock>> processImage(QString imagePath) override;

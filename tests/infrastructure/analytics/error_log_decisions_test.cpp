@@ -17,18 +17,24 @@
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/backend/rest_functions_service.h"
 #include "infrastructure/lottery/firebase_retrieve_winning_ticket_service.h"
+#include "infrastructure/lottery/mlkit_lottery_ticket_scanner_service.h"
+#include "infrastructure/lottery/tesseract_text_recognizer.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
+#include "infrastructure/parsing/scanning_container.h"
 #include "infrastructure/rating/firebase_send_review_service.h"
+#include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
 #include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/box_store_exception.h"
 #include "infrastructure/storage/file_access_exception.h"
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/sqlite_database.h"
 #include "support/captured_log.h"
+#include "support/encoded_picture.h"
 #include "support/endless_answer_server.h"
 #include "support/file_size_limit.h"
 #include "support/full_disk.h"
+#include "support/named_files.h"
 #include "support/fake_http_server.h"
 #include "support/raw_answer_server.h"
 #include "support/scoped_configuration.h"
@@ -42,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -204,6 +211,27 @@ Happening reviewSent(test::FakeHttpServer& server, const test::FakeResponse& res
     };
 }
 
+// A photo chosen for import that holds no picture the reader takes.
+std::exception_ptr photoImportFailure(const QByteArray& bytes) {
+    const test::ScanningContainer container;
+    MLKitReadCodeObjectFromImage reader;
+    try {
+        test::waitFor(reader.execute(bytes), 30s);
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the photo was read";
+    return {};
+}
+
+// A ticket photo read by the lottery's scanner, which logs what it cannot read itself.
+Happening ticketPhotoScanned(const QString& path) {
+    return [path](const std::shared_ptr<ErrorLogService>& errorLog) {
+        MlKitLotteryTicketScannerService scanner([] { return std::make_unique<TesseractTextRecognizer>(); }, errorLog);
+        EXPECT_FALSE(test::waitFor(scanner.scanLotteryTicket(path), 60s));
+    };
+}
+
 // What opening a box throws.
 std::exception_ptr boxOpeningFailure(const QString& folder) {
     BoxProvider boxes(folder);
@@ -240,6 +268,11 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     const QString inTheWay = folder.filePath(QStringLiteral("in-the-way"));
     QDir().mkpath(inTheWay + QStringLiteral("/ScanRecord.sqlite"));
     const QString fullBoxes = folder.filePath(QStringLiteral("full"));
+    const QString drawnTicket = folder.filePath(QStringLiteral("ticket.jpg"));
+    {
+        QFile drawing(drawnTicket);
+        ASSERT_TRUE(drawing.open(QIODevice::WriteOnly) && drawing.write(test::svgNaming(picture)) > 0 && drawing.flush());
+    }
     const QString refusingOrigin = refusing.url().toString().chopped(1);
     const QString backendUrl = backend.url(QStringLiteral("/api/v2/barcodeLookup")).toString();
     const auto statusLine = [](int status) {
@@ -345,6 +378,12 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
          false,
          QStringLiteral("not reported (no invite link is configured): InviteLinkNotConfigured: No invite link: no https "
                         "invite link or website address is configured")},
+        {"a photo to import that is a drawing", logged(photoImportFailure(test::svgNaming(picture))), false,
+         QStringLiteral("not reported (a picture the app cannot read): MalformedImagePickerException: the chosen picture "
+                        "cannot be decoded: not a picture")},
+        {"a ticket photo that is a drawing", ticketPhotoScanned(drawnTicket), false,
+         QStringLiteral("not reported (a picture the app cannot read): UnreadableTicketPicture: the picture cannot be "
+                        "read: not a picture")},
         {"a folder in the place of a store file", logged(boxOpeningFailure(inTheWay)), false,
          QStringLiteral("not reported (something other than a file in the store file's place): BoxStoreException: The "
                         "box ScanRecord cannot be opened from %1/ScanRecord.sqlite")
