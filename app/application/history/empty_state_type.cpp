@@ -4,7 +4,7 @@ namespace EmptyStateTypes {
 
 EmptyStateType of(const HistoryStatus& status) {
     if (status.storeUnreadable)
-        return EmptyStateType::unreadable;
+        return status.storeNoRoom ? EmptyStateType::noRoom : EmptyStateType::unreadable;
     if (status.dbIsEmpty)
         return EmptyStateType::general;
     if (!status.activeFilters->searchText.isEmpty())
@@ -36,6 +36,8 @@ QString name(EmptyStateType type) {
         return QStringLiteral("search");
     case EmptyStateType::unreadable:
         return QStringLiteral("unreadable");
+    case EmptyStateType::noRoom:
+        return QStringLiteral("noRoom");
     }
     return {};
 }

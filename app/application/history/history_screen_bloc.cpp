@@ -10,6 +10,7 @@
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "domain/storage/create_record_repository.h"
 #include "domain/storage/scan_record_repository.h"
+#include "infrastructure/storage/box_store_exception.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/products/view_barcode_product.h"
@@ -66,6 +67,17 @@ void sortRecords(ViewCodeObjectList& records, CodeObjectSortType sortType) {
 // Link titles write each "/" as the big solidus; a search finds them with either.
 QString searchable(const QString& text) {
     return text.toLower().replace(QChar(0x29F8), QLatin1Char('/'));
+}
+
+// Whether a store could not be opened because the disk had no room for its files.
+bool lackedRoom(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BoxStoreException& error) {
+        return error.noRoom();
+    } catch (...) {
+        return false;
+    }
 }
 
 QList<SelectionKey> keysOf(const ViewCodeObjectList& records) {
@@ -158,27 +170,33 @@ QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
     const auto scanned = co_await readStore(c_.scans->readAll(), c_.failures->scansReported);
     const auto created = co_await readStore(c_.creations->readAll(), c_.failures->creationsReported);
     AllRecords all;
-    all.complete = scanned && created;
-    all.views.reserve((scanned ? scanned->size() : 0) + (created ? created->size() : 0));
-    for (const auto& code : scanned.value_or(CodeObjectList()))
+    all.complete = scanned.records && created.records;
+    all.noRoom = !all.complete && (scanned.records || scanned.noRoom) && (created.records || created.noRoom);
+    all.views.reserve((scanned.records ? scanned.records->size() : 0) +
+                      (created.records ? created.records->size() : 0));
+    for (const auto& code : scanned.records.value_or(CodeObjectList()))
         all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::scanned));
-    for (const auto& code : created.value_or(CodeObjectList()))
+    for (const auto& code : created.records.value_or(CodeObjectList()))
         all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::created));
     co_return all;
 }
 
-QCoro::Task<std::optional<HistoryScreenBloc::CodeObjectList>> HistoryScreenBloc::readStore(
-    QCoro::Task<CodeObjectList> reading, bool& reported) {
+QCoro::Task<HistoryScreenBloc::StoreRecords> HistoryScreenBloc::readStore(QCoro::Task<CodeObjectList> reading,
+                                                                          bool& reported) {
+    std::exception_ptr failure;
     try {
-        co_return co_await std::move(reading);
+        // Awaited in a statement of its own: GCC 12 miscompiles an await inside a braced initialiser.
+        CodeObjectList records = co_await std::move(reading);
+        co_return StoreRecords{std::move(records)};
     } catch (...) {
-        if (!reported) {
-            reported = true;
-            announceFailure_ = true;
-            startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
-        }
+        failure = std::current_exception();
     }
-    co_return std::nullopt;
+    if (!reported) {
+        reported = true;
+        announceFailure_ = true;
+        startDetached(c_.errorLog->logError(failure, StackTrace::current()));
+    }
+    co_return StoreRecords{std::nullopt, lackedRoom(failure)};
 }
 
 QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
@@ -186,6 +204,7 @@ QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
     if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
     status_.storeUnreadable = !all.complete;
+    status_.storeNoRoom = all.noRoom;
     ViewCodeObjectList kept;
     kept.reserve(all.views.size());
     for (const auto& record : all.views) {
@@ -270,6 +289,7 @@ QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
     if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
     status_.storeUnreadable = !all.complete;
+    status_.storeNoRoom = all.noRoom;
 }
 
 QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {

@@ -59,16 +59,21 @@ protected:
 private:
     using CodeObjectList = QList<std::shared_ptr<const CodeObject>>;
     // The records of both stores; `complete` when both could be read, so that an empty list means
-    // empty stores.
+    // empty stores; `noRoom` when each store not read failed for lack of room on the disk.
     struct AllRecords {
         ViewCodeObjectList views;
         bool complete = true;
+        bool noRoom = false;
+    };
+    // One store's records, or none when it cannot be read, and whether the disk had no room for it.
+    struct StoreRecords {
+        std::optional<CodeObjectList> records;
+        bool noRoom = false;
     };
 
     QCoro::Task<AllRecords> readAll();
-    // The store's records, or none when it cannot be read; `reported` keeps a failure from being
-    // logged and announced again in this run.
-    QCoro::Task<std::optional<CodeObjectList>> readStore(QCoro::Task<CodeObjectList> reading, bool& reported);
+    // `reported` keeps a failure from being logged and announced again in this run.
+    QCoro::Task<StoreRecords> readStore(QCoro::Task<CodeObjectList> reading, bool& reported);
     QCoro::Task<> load(FilterDataPtr query);
     QCoro::Task<> toggleFavorite(HistoryToggleFavorite event);
     QCoro::Task<> updateBarcodeProduct(Uuid id);

@@ -21,6 +21,7 @@ bool HistoryStatus::operator==(const HistoryStatus& other) const {
     }
     return isSelectActive == other.isSelectActive && isSearchActive == other.isSearchActive &&
            dbIsEmpty == other.dbIsEmpty && storeUnreadable == other.storeUnreadable &&
+           storeNoRoom == other.storeNoRoom &&
            selectedRecordsList == other.selectedRecordsList &&
            activeFilters == other.activeFilters;
 }
@@ -40,6 +41,7 @@ QString HistoryStatus::description() const {
            QStringLiteral("], isSelectActive: ") + flag(isSelectActive) + QStringLiteral(", isSearchActive: ") +
            flag(isSearchActive) + QStringLiteral(", dbIsEmpty: ") + flag(dbIsEmpty) +
            QStringLiteral(", storeUnreadable: ") + flag(storeUnreadable) +
+           QStringLiteral(", storeNoRoom: ") + flag(storeNoRoom) +
            QStringLiteral(", selectedRecordsList: [") + keys.join(QStringLiteral(", ")) +
            QStringLiteral("], activeFilters: ") + filters + QLatin1Char(')');
 }

@@ -21,6 +21,8 @@ struct HistoryStatus {
     bool dbIsEmpty = false;
     // A store could not be read at the last load: the list may lack its records.
     bool storeUnreadable = false;
+    // Every store not read at the last load failed because the disk had no room to open it.
+    bool storeNoRoom = false;
     QList<SelectionKey> selectedRecordsList = {};
     FilterDataPtr activeFilters = FilterData::defaults();
 

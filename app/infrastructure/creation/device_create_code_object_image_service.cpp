@@ -11,6 +11,8 @@
 
 QCoro::Task<QByteArray> DeviceCreateCodeObjectImageService::execute(std::shared_ptr<const CodeObject> code) {
     const CodeImageRequest request = CodeImageRequest::of(*code);
+    if (request.layout == CodeImageRequest::Layout::retailBarcode)
+        ZxingCreateBarcodeImage::loadFont();
     auto rendering = runInBackground([request] { return render(request); });
     co_return co_await std::move(rendering);
 }

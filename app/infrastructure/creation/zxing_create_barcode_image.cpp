@@ -14,8 +14,9 @@ namespace {
 
 constexpr int digitsPixelSize = 48;
 
-// The bundled font, so that the digits do not depend on the fonts of the machine.
-QFont digitsFont() {
+// The bundled font, so that the digits do not depend on the fonts of the machine; registered at
+// the first call.
+const QString& digitsFamily() {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/DejaVuSans.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -23,12 +24,20 @@ QFont digitsFont() {
             throw std::runtime_error("the bundled font DejaVu Sans is missing");
         return families.first();
     }();
-    QFont font(family);
+    return family;
+}
+
+QFont digitsFont() {
+    QFont font(digitsFamily());
     font.setPixelSize(digitsPixelSize);
     return font;
 }
 
 }  // namespace
+
+void ZxingCreateBarcodeImage::loadFont() {
+    digitsFamily();
+}
 
 QSize ZxingCreateBarcodeImage::sizeOf(CodeImageFormat format) {
     const bool small = format == CodeImageFormat::ean8 || format == CodeImageFormat::upcE;

@@ -10,6 +10,10 @@
 class ZxingCreateBarcodeImage {
 public:
     static QSize sizeOf(CodeImageFormat format);
+    // Registers the digits' font with the font database, once. Call it on the main thread before a
+    // barcode is drawn on another: the database tells the application of the change from the thread
+    // that registers the font. Throws when the font is missing.
+    static void loadFont();
     // Throws when the digits do not fit the symbology.
     static QImage draw(const CodeImageRequest& request);
 };

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -16,15 +17,17 @@
 
 namespace {
 
-// What the system says of making the missing file: SQLite's read-only retry of a failed open
-// leaves its own error (no such file) in the place of the first one (a full disk, say).
+// What the system says of making a file beside the missing one: SQLite's read-only retry of a
+// failed open leaves its own error (no such file) in the place of the first one (a full disk, say).
+// The probe has a name of its own: another process opening the store's name meanwhile must never
+// find a file there that is about to be removed.
 int creationError(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    QByteArray probe = QFile::encodeName(path) + ".XXXXXX";
+    const int descriptor = ::mkostemp(probe.data(), O_CLOEXEC);
     if (descriptor < 0)
         return errno;
     ::close(descriptor);
-    ::unlink(name.constData());
+    ::unlink(probe.constData());
     return 0;
 }
 

@@ -308,6 +308,7 @@ QString S::Historyitem1() const { return message(QStringLiteral("Historyitem1"))
 QString S::Historyitem2() const { return message(QStringLiteral("Historyitem2")); }
 QString S::Historyitem3() const { return message(QStringLiteral("Historyitem3")); }
 QString S::Historyitem4() const { return message(QStringLiteral("Historyitem4")); }
+QString S::historyNoRoom() const { return message(QStringLiteral("historyNoRoom")); }
 QString S::historyScreenBatchScanAdded() const {
     return message(QStringLiteral("historyScreenBatchScanAdded"));
 }

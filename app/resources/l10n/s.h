@@ -163,6 +163,7 @@ class S : public QObject {
     Q_PROPERTY(QString Historyitem2 READ Historyitem2 CONSTANT)
     Q_PROPERTY(QString Historyitem3 READ Historyitem3 CONSTANT)
     Q_PROPERTY(QString Historyitem4 READ Historyitem4 CONSTANT)
+    Q_PROPERTY(QString historyNoRoom READ historyNoRoom CONSTANT)
     Q_PROPERTY(QString historyScreenBatchScanAdded READ historyScreenBatchScanAdded CONSTANT)
     Q_PROPERTY(QString Historysearch READ Historysearch CONSTANT)
     Q_PROPERTY(QString historySelectBtn READ historySelectBtn CONSTANT)
@@ -671,6 +672,7 @@ public:
     QString Historyitem2() const;
     QString Historyitem3() const;
     QString Historyitem4() const;
+    QString historyNoRoom() const;
     QString historyScreenBatchScanAdded() const;
     QString Historysearch() const;
     QString historySelectBtn() const;

@@ -4,7 +4,8 @@ import Tivora.Theme
 import "../widgets"
 
 // What the history shows when its list is empty: a picture, a title, a text and, for some
-// types, the scan and create buttons; or that the records could not be read.
+// types, the scan and create buttons; or that the records could not be read, or that the disk had
+// no room to open their stores.
 Flickable {
     id: root
 
@@ -15,7 +16,7 @@ Flickable {
     readonly property bool small: width <= 375
     readonly property bool general: type === "general"
     readonly property bool search: type === "search"
-    readonly property bool unreadable: type === "unreadable"
+    readonly property bool unreadable: type === "unreadable" || type === "noRoom"
     readonly property var texts: ({
         general: ["EmptyScreenHistoryTitle", "EmptyScreenHistoryText"],
         scanned: ["EmptyScreenHistoryScanTitle", "EmptyScreenHistoryScanText"],
@@ -23,7 +24,8 @@ Flickable {
         favorites: ["EmptyScreenHistoryFavoritesTitle", "EmptyScreenHistoryFavoritesText"],
         search: ["EmptyScreenHistorySearchTitle", "EmptyScreenHistorySearchText"],
         // A store that could not be read is never shown as empty; a later visit reads it again.
-        unreadable: ["somethingWrongHappened", "lotterySubtitleDate"]
+        unreadable: ["somethingWrongHappened", "lotterySubtitleDate"],
+        noRoom: ["somethingWrongHappened", "historyNoRoom"]
     })
     readonly property bool showScan: type === "general" || type === "scanned"
     readonly property bool showCreate: type === "general" || type === "created"

@@ -80,7 +80,8 @@ Rectangle {
 
         Item { width: 1; height: 16; visible: filterBar.visible }
 
-        // What could be read is listed; that some records are missing is said here for as long.
+        // What could be read is listed; that some records are missing, or that the disk had no room
+        // to open their store, is said here for as long.
         Item {
             width: parent.width
             height: unreadNotice.height + 16
@@ -101,7 +102,7 @@ Rectangle {
                     x: 12
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
-                    text: S.current.historySomeRecordsUnread
+                    text: history.storeNoRoom ? S.current.historyNoRoom : S.current.historySomeRecordsUnread
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.text

@@ -36,6 +36,8 @@ class HistoryScreenModel : public QObject {
     Q_PROPERTY(QString emptyStateType READ emptyStateType NOTIFY changed)
     // Records are listed while a store could not be read: some are missing from the list.
     Q_PROPERTY(bool someRecordsUnread READ someRecordsUnread NOTIFY changed)
+    // The stores not read failed because the disk had no room to open them.
+    Q_PROPERTY(bool storeNoRoom READ storeNoRoom NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* records READ records CONSTANT)
 
 public:
@@ -67,6 +69,7 @@ public:
     QString searchText() const { return status().activeFilters->searchText; }
     QString emptyStateType() const;
     bool someRecordsUnread() const { return status().storeUnreadable && recordCount() > 0; }
+    bool storeNoRoom() const { return status().storeUnreadable && status().storeNoRoom; }
     QAbstractItemModel* records() { return &records_; }
 
     Q_INVOKABLE void chooseFilter(int filter);

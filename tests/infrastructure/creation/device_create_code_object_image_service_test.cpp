@@ -8,10 +8,15 @@
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -207,6 +212,31 @@ TEST(DeviceCreateCodeObjectImageServiceTest, RetailBarcodesDecodeBackWithTheirSi
     const Decoded decoded = decode(test::waitFor(DeviceCreateCodeObjectImageService().execute(barcode)));
     EXPECT_EQ(decoded.size, QSize(600, 280));
     EXPECT_EQ(decoded.text, QStringLiteral("4006381333931"));
+}
+
+// The font database tells the application of a new font from the thread that registers it: the
+// digits' font is registered on the main thread, not on the worker that draws the first barcode.
+// In a process of its own, where no barcode was drawn before.
+TEST(DeviceCreateCodeObjectImageServiceTest, TheDigitsFontIsRegisteredOnTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> offTheMainThread = false;
+            QObject::connect(
+                qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                [&offTheMainThread] {
+                    if (QThread::currentThread() != qGuiApp->thread())
+                        offTheMainThread = true;
+                },
+                Qt::DirectConnection);
+            const auto barcode = std::make_shared<Barcode>(common(EncodingType::barcode), BarcodeType::ean13,
+                                                           QStringLiteral("4006381333931"));
+            const Decoded decoded = decode(test::waitFor(DeviceCreateCodeObjectImageService().execute(barcode)));
+            std::fprintf(stderr, "read back: %s; font registered off the main thread: %s\n",
+                         qPrintable(decoded.text), offTheMainThread ? "yes" : "no");
+            std::_Exit(decoded.text == QStringLiteral("4006381333931") && !offTheMainThread ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DeviceCreateCodeObjectImageServiceTest, WhatCannotBeDrawnFailsWithItsReason) {

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -24,6 +25,8 @@ using test::text;
 const DateTime day1 = DateTime::local(2026, 3, 1, 9);
 const DateTime day2 = DateTime::local(2026, 3, 2, 9);
 const DateTime day3 = DateTime::local(2026, 3, 3, 9);
+const QString noRoomText =
+    QStringLiteral("There is no room left on this device. Free up some space, then open History again.");
 
 class HistoryScreenTest : public test::HistoryScreenFixture {
 protected:
@@ -506,8 +509,8 @@ TEST_F(HistoryScreenTest, AStoreThatCannotBeOpenedLeavesThePageWithTheOtherStore
 }
 
 // A run that starts on a full disk cannot open the stores (their journal cannot be made): the
-// page says the history could not be read, never that it is empty, and a later visit with space
-// back opens them and shows the records, without a restart.
+// page says there is no room, never that the history is empty, and a later visit with space back
+// opens them and shows the records, without a restart.
 TEST_F(HistoryScreenTest, StoresThatCannotBeOpenedOnAFullDiskAreNeverShownEmptyAndOpenOnALaterVisit) {
     {
         // An earlier run left records and closed its stores; this run opens them at the first visit.
@@ -521,10 +524,13 @@ TEST_F(HistoryScreenTest, StoresThatCannotBeOpenedOnAFullDiskAreNeverShownEmptyA
         ASSERT_TRUE(full.isActive());
         ASSERT_TRUE(showScreen());
         EXPECT_EQ(rows(), 0);
-        EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("unreadable"));
+        EXPECT_EQ(model()->property("emptyStateType").toString(), QStringLiteral("noRoom"));
         auto* title = item(QStringLiteral("historyEmptyTitle"));
         EXPECT_TRUE(test::drawnAndUsable(harness.window(), title));
         EXPECT_EQ(title->property("text").toString(), QStringLiteral("Something wrong happened"));
+        auto* why = item(QStringLiteral("historyEmptyText"));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), why));
+        EXPECT_EQ(why->property("text").toString(), noRoomText);
         EXPECT_FALSE(item(QStringLiteral("historyEmptyPicture"))->isVisible());
         EXPECT_FALSE(item(QStringLiteral("historyEmptyScan"))->isVisible());
         // Nothing is listed: the page says it as a whole, not as a note over a list.
@@ -536,6 +542,32 @@ TEST_F(HistoryScreenTest, StoresThatCannotBeOpenedOnAFullDiskAreNeverShownEmptyA
     EXPECT_TRUE(row(0)->isVisible());
     EXPECT_EQ(rowTitle(0), QStringLiteral("record 0"));
     EXPECT_FALSE(item(QStringLiteral("historyEmptyState"))->isVisible());
+}
+
+// The first visit of the history after codes were scanned, on a disk that has filled up since: the
+// store of created codes, never made before, cannot be made now. The scans are listed, and the
+// page says that the disk has no room, not that records could not be read; with room back, a
+// later visit lists both stores.
+TEST_F(HistoryScreenTest, AStoreFirstMadeOnAFullDiskIsSaidToLackRoomOverTheOtherStoresRecords) {
+    scan(text(QStringLiteral("s-kept"), QStringLiteral("kept"), day1));
+    ASSERT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("store/CreateRecord.sqlite"))));
+    {
+        // Room for the screen's own file, none for a new store.
+        const test::FileSizeLimit full(4096);
+        ASSERT_TRUE(full.isActive());
+        ASSERT_TRUE(showScreen());
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(rowTitle(0), QStringLiteral("kept"));
+        auto* notice = item(QStringLiteral("historyUnreadText"));
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), notice));
+        EXPECT_EQ(notice->property("text").toString(), noRoomText);
+    }
+    saveScreenshots(QStringLiteral("history_no_room"));
+
+    create(text(QStringLiteral("c-new"), QStringLiteral("new"), day2));
+    ASSERT_TRUE(showScreen());
+    EXPECT_EQ(rows(), 2);
+    EXPECT_FALSE(item(QStringLiteral("historyUnreadText"))->isVisible());
 }
 
 // Link titles write "/" as the big solidus, which comes from another font than the theme's: a link

@@ -198,6 +198,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"historyActionButtonMore", u"More"},
     {"historyActionButtonUnlike", u"Unlike"},
     {"historyDeselectBtn", u"Deselect"},
+    {"historyNoRoom", u"There is no room left on this device. Free up some space, then open History again."},
     {"historyScreenBatchScanAdded", u"Batch Scan added to History"},
     {"historySelectBtn", u"Select"},
     {"historySomeRecordsUnread", u"Some records could not be read."},
