@@ -17,6 +17,7 @@
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "platform/permissions/system_permissions.h"
 
 #include "fakes/fixed_connectivity_checker.h"
@@ -28,9 +29,12 @@
 namespace test {
 
 // A set of the outside services' local layers of its own, beside the process-wide ones, with the
-// preferences in the given file.
+// preferences in the given file, an error log over its own crash reports and the sign-in's time
+// limit for each request.
 struct LocalStartupAdapters {
-    explicit LocalStartupAdapters(const QString& preferencesFile) : localStorage(preferencesFile) {}
+    explicit LocalStartupAdapters(const QString& preferencesFile,
+                                  std::chrono::milliseconds signInLimit = AuthSession::defaultTimeLimit)
+        : localStorage(preferencesFile), signInTimeLimit(signInLimit) {}
 
     StartupAdapters adapters() {
         return {appCheck,    crashlytics, localStorage, braze, firebaseAnalytics, remoteConfig,
@@ -39,15 +43,18 @@ struct LocalStartupAdapters {
 
     CoreFirebaseAppCheck appCheck;
     CoreCrashlytics crashlytics;
+    std::shared_ptr<ErrorLogService> errorLog = std::make_shared<FirebaseCrashlyticsService>(crashlytics);
     CoreLocalStorage localStorage;
-    CoreFirebaseAnalytics firebaseAnalytics{localStorage, crashlytics};
+    std::chrono::milliseconds signInTimeLimit;
+    CoreFirebaseAnalytics firebaseAnalytics{localStorage, errorLog};
     CoreRemoteConfig remoteConfig{crashlytics, QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("remote-config.json"))};
     CoreFirebasePerformanceMonitoring performance;
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreAmplitudeAnalytics amplitude{errorLog};
     CoreBraze braze{std::make_shared<DesktopMessagingSdk>(QString(), QStringList()), amplitude,
                     SystemPermissions::instance()};
-    CoreFirebaseAuth auth{crashlytics, std::make_shared<FixedConnectivityChecker>(),
-                          QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("auth-user.json"))};
+    CoreFirebaseAuth auth{errorLog, std::make_shared<FixedConnectivityChecker>(),
+                          QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("auth-user.json")),
+                          signInTimeLimit};
     CoreAdMob adMob;
     CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), crashlytics, amplitude, localStorage,
                                        remoteConfig, nullptr};

@@ -10,10 +10,12 @@
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
 #include "core/crashlytics/core_crashlytics.h"
+#include "core/di/service_locator.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
+#include "domain/analytics/error_log_service.h"
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/preferences/stored_anonymous_installation_id.h"
 
@@ -58,8 +60,13 @@ QCoro::Task<> CoreStartupService::execute() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        co_await adapters_.crashlytics.logError(failure, StackTrace::current());
+    if (!failure)
+        co_return;
+    // The error log logs a state of the network or a server's answer with its cause and reports
+    // only a fault.
+    if (!errorLog_)
+        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
+    co_await errorLog_->logError(failure, StackTrace::current());
 }
 
 QCoro::Task<> CoreStartupService::startServices() {

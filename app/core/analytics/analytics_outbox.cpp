@@ -1,26 +1,20 @@
 #include "core/analytics/analytics_outbox.h"
 
-#include "core/crashlytics/core_crashlytics.h"
-#include "core/errors/app_exception.h"
+#include "core/di/service_locator.h"
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
+#include "core/network/unusable_answer.h"
 #include "core/time/clock.h"
+#include "domain/analytics/error_log_service.h"
 
 #include <QCoro/QCoroSignal>
-#include <QLoggingCategory>
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcOutbox, "tivora.analytics")
-
-}  // namespace
 
 AnalyticsOutbox::AnalyticsOutbox(QString serviceName, qsizetype batchSize, RequestBuilder buildRequest,
-                                 CoreCrashlytics& crashlytics)
+                                 std::shared_ptr<ErrorLogService> errorLog)
     : serviceName_(std::move(serviceName)),
       batchSize_(batchSize),
       buildRequest_(std::move(buildRequest)),
-      crashlytics_(crashlytics),
+      errorLog_(std::move(errorLog)),
       client_(std::make_unique<HttpClient>()) {}
 
 AnalyticsOutbox::~AnalyticsOutbox() = default;
@@ -94,13 +88,15 @@ QCoro::Task<AnalyticsOutbox::Outcome> AnalyticsOutbox::sendBatch(QList<Entry> ba
         co_return Outcome::sent;
     if (response.status == 429 || response.status >= 500)
         co_return Outcome::retryLater;
-    qCWarning(lcOutbox).noquote() << serviceName_ << "refused a batch of" << batch.size() << "events:" << response.status;
-    const auto failure = std::make_exception_ptr(
-        AppException(QStringLiteral("%1 refused a batch of %2 events with status %3")
-                         .arg(serviceName_)
-                         .arg(batch.size())
-                         .arg(response.status)));
-    co_await crashlytics_.logError(failure, StackTrace::current());
+    // The server's answer, no fault of the app: the error log names its status.
+    const QString refusal = QStringLiteral("%1 refused a batch of %2 events with status %3")
+                                .arg(serviceName_)
+                                .arg(batch.size())
+                                .arg(response.status);
+    const auto refused = std::make_exception_ptr(UnusableAnswer(refusal, response.status));
+    if (!errorLog_)
+        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
+    co_await errorLog_->logError(refused, StackTrace::current());
     co_return Outcome::dropped;
 }
 

@@ -11,13 +11,13 @@
 #include <functional>
 #include <memory>
 
-class CoreCrashlytics;
+class ErrorLogService;
 class HttpClient;
 
 // The events of one analytics service on their way out. They leave in batches, every 30 s of the
 // app's clock or on flush. Without a network a batch waits, unlogged; a 429 or 5xx answer is
-// tried again later with a growing pause; any other 4xx drops the batch and is logged once. At
-// most maxEvents wait: the oldest go first.
+// tried again later with a growing pause; any other 4xx drops the batch and goes to the error log
+// once, as the server's answer it is. At most maxEvents wait: the oldest go first.
 class AnalyticsOutbox : public QObject, public std::enable_shared_from_this<AnalyticsOutbox> {
     Q_OBJECT
 public:
@@ -29,7 +29,9 @@ public:
     // Builds the request that carries one batch.
     using RequestBuilder = std::function<HttpRequest(const QList<QJsonObject>& batch)>;
 
-    AnalyticsOutbox(QString serviceName, qsizetype batchSize, RequestBuilder buildRequest, CoreCrashlytics& crashlytics);
+    // Without an error log, the container's is taken when first needed.
+    AnalyticsOutbox(QString serviceName, qsizetype batchSize, RequestBuilder buildRequest,
+                    std::shared_ptr<ErrorLogService> errorLog);
     ~AnalyticsOutbox() override;
 
     void add(QJsonObject event);
@@ -58,7 +60,7 @@ private:
     QString serviceName_;
     qsizetype batchSize_;
     RequestBuilder buildRequest_;
-    CoreCrashlytics& crashlytics_;
+    std::shared_ptr<ErrorLogService> errorLog_;
     std::unique_ptr<HttpClient> client_;
     QList<Entry> pending_;
     quint64 nextId_ = 1;

@@ -4,11 +4,12 @@
 #include "core/analytics/json_parameters.h"
 #include "core/analytics/stored_identifier.h"
 #include "core/config/service_configuration.h"
-#include "core/crashlytics/core_crashlytics.h"
+#include "core/di/service_locator.h"
 #include "core/errors/app_exception.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/network/http_client.h"
 #include "core/time/clock.h"
+#include "domain/analytics/error_log_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,11 +42,12 @@ QString text(const Value* value) {
 }  // namespace
 
 CoreAmplitudeAnalytics& CoreAmplitudeAnalytics::instance() {
-    static CoreAmplitudeAnalytics& analytics = ApplicationLifetime::keep(new CoreAmplitudeAnalytics(CoreCrashlytics::instance()));
+    static CoreAmplitudeAnalytics& analytics = ApplicationLifetime::keep(new CoreAmplitudeAnalytics(nullptr));
     return analytics;
 }
 
-CoreAmplitudeAnalytics::CoreAmplitudeAnalytics(CoreCrashlytics& crashlytics) : crashlytics_(crashlytics) {}
+CoreAmplitudeAnalytics::CoreAmplitudeAnalytics(std::shared_ptr<ErrorLogService> errorLog)
+    : errorLog_(std::move(errorLog)) {}
 
 CoreAmplitudeAnalytics::~CoreAmplitudeAnalytics() = default;
 
@@ -58,7 +60,9 @@ QCoro::Task<> CoreAmplitudeAnalytics::init() {
         failure = std::current_exception();
     }
     if (failure) {
-        co_await crashlytics_.logError(failure, StackTrace::current());
+        if (!errorLog_)
+            errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
+        co_await errorLog_->logError(failure, StackTrace::current());
         co_return;
     }
     for (AnalyticsEvent& event : queued_.takeAll())
@@ -87,7 +91,7 @@ bool CoreAmplitudeAnalytics::build() {
                                    .toJson(QJsonDocument::Compact);
                 return request;
             },
-            crashlytics_);
+            errorLog_);
     }
     deviceId_ = StoredIdentifier::read(QStringLiteral("amplitude-device-id"));
     sessionId_ = Clock::current().now().millisecondsSinceEpoch();

@@ -10,7 +10,7 @@
 #include <optional>
 
 class AnalyticsOutbox;
-class CoreCrashlytics;
+class ErrorLogService;
 
 // The Amplitude adapter. Events logged before the client is built wait in a queue (the oldest
 // dropped past its capacity) and are tracked by init. Tracked events and user properties are kept
@@ -26,7 +26,8 @@ public:
 
     static CoreAmplitudeAnalytics& instance();
 
-    explicit CoreAmplitudeAnalytics(CoreCrashlytics& crashlytics);
+    // Without an error log, the container's is taken when first needed.
+    explicit CoreAmplitudeAnalytics(std::shared_ptr<ErrorLogService> errorLog);
     ~CoreAmplitudeAnalytics();
 
     // Builds the client and tracks the queued events. Never fails: a client that cannot be built
@@ -69,7 +70,7 @@ private:
     void setUserProperties(const ValueMap& properties);
     QJsonObject withIds(QJsonObject event) const;
 
-    CoreCrashlytics& crashlytics_;
+    std::shared_ptr<ErrorLogService> errorLog_;
     bool built_ = false;
     BoundedList<AnalyticsEvent> queued_{maxQueuedEvents};
     BoundedList<AnalyticsEvent> events_{maxEvents};

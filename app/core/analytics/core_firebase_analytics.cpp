@@ -4,7 +4,6 @@
 #include "core/analytics/json_parameters.h"
 #include "core/analytics/stored_identifier.h"
 #include "core/config/service_configuration.h"
-#include "core/crashlytics/core_crashlytics.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/storage/core_local_storage.h"
 #include "core/storage/json_values.h"
@@ -25,12 +24,12 @@ QString configured(const char* key) {
 }  // namespace
 
 CoreFirebaseAnalytics& CoreFirebaseAnalytics::instance() {
-    static CoreFirebaseAnalytics& analytics = ApplicationLifetime::keep(new CoreFirebaseAnalytics(CoreLocalStorage::instance(), CoreCrashlytics::instance()));
+    static CoreFirebaseAnalytics& analytics = ApplicationLifetime::keep(new CoreFirebaseAnalytics(CoreLocalStorage::instance(), nullptr));
     return analytics;
 }
 
-CoreFirebaseAnalytics::CoreFirebaseAnalytics(CoreLocalStorage& localStorage, CoreCrashlytics& crashlytics)
-    : localStorage_(localStorage), crashlytics_(crashlytics) {}
+CoreFirebaseAnalytics::CoreFirebaseAnalytics(CoreLocalStorage& localStorage, std::shared_ptr<ErrorLogService> errorLog)
+    : localStorage_(localStorage), errorLog_(std::move(errorLog)) {}
 
 CoreFirebaseAnalytics::~CoreFirebaseAnalytics() = default;
 
@@ -68,7 +67,7 @@ void CoreFirebaseAnalytics::startSending() {
             request.body = QJsonDocument(requestBody(batch)).toJson(QJsonDocument::Compact);
             return request;
         },
-        crashlytics_);
+        errorLog_);
 }
 
 QJsonObject CoreFirebaseAnalytics::requestBody(const QList<QJsonObject>& batch) const {

@@ -10,8 +10,8 @@
 #include <optional>
 
 class AnalyticsOutbox;
-class CoreCrashlytics;
 class CoreLocalStorage;
+class ErrorLogService;
 
 // The Firebase Analytics adapter. After init it keeps the most recent events on this machine and,
 // when the measurement endpoint, id and secret are configured ("firebase_analytics_url",
@@ -26,7 +26,8 @@ public:
 
     static CoreFirebaseAnalytics& instance();
 
-    CoreFirebaseAnalytics(CoreLocalStorage& localStorage, CoreCrashlytics& crashlytics);
+    // Without an error log, the container's is taken when first needed.
+    CoreFirebaseAnalytics(CoreLocalStorage& localStorage, std::shared_ptr<ErrorLogService> errorLog);
     ~CoreFirebaseAnalytics();
 
     // Starts sending when configured; on the first run logs "first_open_app" and stores the
@@ -51,7 +52,7 @@ private:
     QJsonObject requestBody(const QList<QJsonObject>& batch) const;
 
     CoreLocalStorage& localStorage_;
-    CoreCrashlytics& crashlytics_;
+    std::shared_ptr<ErrorLogService> errorLog_;
     bool initialized_ = false;
     BoundedList<AnalyticsEvent> events_{maxEvents};
     QString userId_;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/errors/app_exception.h"
+#include "core/network/unusable_answer.h"
 
-// The identity service answered with an error.
-class AuthException : public AppException {
+// The identity service answered with an error, or without tokens.
+class AuthException : public UnusableAnswer {
 public:
-    using AppException::AppException;
+    using UnusableAnswer::UnusableAnswer;
 };

@@ -35,13 +35,17 @@ QJsonObject answerOf(const HttpResponse& response) {
     if (response.status == 200)
         return body;
     const QString message = body.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
-    throw AuthException(QStringLiteral("the identity service answered %1 %2").arg(response.status).arg(message));
+    throw AuthException(QStringLiteral("the identity service answered %1 %2").arg(response.status).arg(message),
+                        response.status);
 }
 
 }  // namespace
 
-AuthSession::AuthSession(Endpoints endpoints, QString userFile)
-    : endpoints_(std::move(endpoints)), userFile_(std::move(userFile)), client_(std::make_unique<HttpClient>()) {}
+AuthSession::AuthSession(Endpoints endpoints, QString userFile, std::chrono::milliseconds timeLimit)
+    : endpoints_(std::move(endpoints)),
+      userFile_(std::move(userFile)),
+      timeLimit_(timeLimit),
+      client_(std::make_unique<HttpClient>()) {}
 
 AuthSession::~AuthSession() = default;
 
@@ -67,6 +71,7 @@ QCoro::Task<> AuthSession::signUp() {
     HttpRequest request;
     request.method = "POST";
     request.url = withKey(endpoints_.signUpUrl, endpoints_.apiKey);
+    request.timeout = timeLimit_;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = R"({"returnSecureToken":true})";
     const HttpResponse response = co_await client_->send(request);
@@ -93,6 +98,7 @@ QCoro::Task<> AuthSession::refresh(std::shared_ptr<AuthSession> self) {
     HttpRequest request;
     request.method = "POST";
     request.url = withKey(self->endpoints_.tokenUrl, self->endpoints_.apiKey);
+    request.timeout = self->timeLimit_;
     request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     request.body = form.toString(QUrl::FullyEncoded).toUtf8();
     const HttpResponse response = co_await self->client_->send(request);
@@ -102,8 +108,9 @@ QCoro::Task<> AuthSession::refresh(std::shared_ptr<AuthSession> self) {
 }
 
 void AuthSession::keep(const QString& idToken, const QString& refreshToken, const QString& expiresIn) {
+    // Only a 200 answer comes this far.
     if (idToken.isEmpty() || refreshToken.isEmpty())
-        throw AuthException(QStringLiteral("the identity service answered without tokens"));
+        throw AuthException(QStringLiteral("the identity service answered without tokens"), 200);
     idToken_ = idToken;
     refreshToken_ = refreshToken;
     expiresAt_ = OutsideNumber::add(Clock::current().now().millisecondsSinceEpoch(),

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class HttpClient;
@@ -18,7 +19,10 @@ public:
         QString apiKey;
     };
 
-    AuthSession(Endpoints endpoints, QString userFile);
+    static constexpr std::chrono::milliseconds defaultTimeLimit{30000};
+
+    // Each request must end within the time limit.
+    AuthSession(Endpoints endpoints, QString userFile, std::chrono::milliseconds timeLimit = defaultTimeLimit);
     ~AuthSession() override;
 
     // Reads the stored user; false when there is none.
@@ -28,6 +32,7 @@ public:
     // AuthException; a failure to reach it throws HttpError.
     QCoro::Task<> signUp();
 
+    // A refresh the service refuses, or answers without tokens, throws AuthException.
     QCoro::Task<std::optional<QString>> getIdToken() override;
 
 private:
@@ -37,6 +42,7 @@ private:
 
     Endpoints endpoints_;
     QString userFile_;
+    std::chrono::milliseconds timeLimit_;
     std::unique_ptr<HttpClient> client_;
     QString localId_;
     QString idToken_;

@@ -3,10 +3,11 @@
 #include "core/async/start_detached.h"
 #include "core/auth/auth_exception.h"
 #include "core/auth/auth_session.h"
+#include "core/auth/login_state_error.h"
 #include "core/config/service_configuration.h"
-#include "core/crashlytics/core_crashlytics.h"
 #include "core/di/service_locator.h"
 #include "core/lifetime/application_lifetime.h"
+#include "domain/analytics/error_log_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 
 #include <QDir>
@@ -18,12 +19,6 @@ QString configured(const char* key) {
     return ServiceConfiguration::instance().value(QString::fromLatin1(key)).trimmed();
 }
 
-// A failed sign-in as the crash report names it.
-class LoginStateError : public AppException {
-public:
-    LoginStateError() : AppException(QStringLiteral("Error with FirebaseLogin")) {}
-};
-
 }  // namespace
 
 CoreFirebaseAuth& CoreFirebaseAuth::instance() {
@@ -32,13 +27,17 @@ CoreFirebaseAuth& CoreFirebaseAuth::instance() {
 }
 
 CoreFirebaseAuth::CoreFirebaseAuth()
-    : CoreFirebaseAuth(CoreCrashlytics::instance(), nullptr,
+    : CoreFirebaseAuth(nullptr, nullptr,
                        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                            .filePath(QStringLiteral("auth-user.json"))) {}
 
-CoreFirebaseAuth::CoreFirebaseAuth(CoreCrashlytics& crashlytics,
-                                   std::shared_ptr<ConnectivityCheckerService> connectivity, QString userFile)
-    : crashlytics_(crashlytics), connectivity_(std::move(connectivity)), userFile_(std::move(userFile)) {}
+CoreFirebaseAuth::CoreFirebaseAuth(std::shared_ptr<ErrorLogService> errorLog,
+                                   std::shared_ptr<ConnectivityCheckerService> connectivity, QString userFile,
+                                   std::chrono::milliseconds timeLimit)
+    : errorLog_(std::move(errorLog)),
+      connectivity_(std::move(connectivity)),
+      userFile_(std::move(userFile)),
+      timeLimit_(timeLimit) {}
 
 CoreFirebaseAuth::~CoreFirebaseAuth() = default;
 
@@ -49,7 +48,7 @@ QCoro::Task<> CoreFirebaseAuth::init() {
                                            configured("firebase_api_key")};
     if (endpoints.signUpUrl.isEmpty() || endpoints.tokenUrl.isEmpty() || endpoints.apiKey.isEmpty())
         co_return;
-    session_ = std::make_shared<AuthSession>(endpoints, userFile_);
+    session_ = std::make_shared<AuthSession>(endpoints, userFile_, timeLimit_);
     session_->load();
 }
 
@@ -90,11 +89,15 @@ QCoro::Task<> CoreFirebaseAuth::signIn() {
     std::exception_ptr refused;
     try {
         co_await session_->signUp();
-    } catch (const AuthException&) {
-        refused = std::current_exception();
+    } catch (const AuthException& error) {
+        refused = std::make_exception_ptr(LoginStateError(error));
     }
-    if (refused)
-        co_await crashlytics_.logError(std::make_exception_ptr(LoginStateError()), StackTrace::current());
+    if (!refused)
+        co_return;
+    // What the service answered is no fault of the app: the error log logs it with its cause.
+    if (!errorLog_)
+        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
+    co_await errorLog_->logError(refused, StackTrace::current());
 }
 
 std::shared_ptr<AuthUser> CoreFirebaseAuth::currentUser() const {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/auth/auth_session.h"
 #include "core/auth/auth_user.h"
 #include "core/recording/recorded_calls.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
-class AuthSession;
 class ConnectivityCheckerService;
-class CoreCrashlytics;
+class ErrorLogService;
 
 // Anonymous sign-in over the identity service's REST API, when its API key and addresses are
 // configured ("firebase_api_key", "firebase_auth_url", "firebase_token_url"); otherwise it
@@ -20,16 +21,19 @@ class CoreFirebaseAuth {
 public:
     static CoreFirebaseAuth& instance();
 
-    // The process-wide crash reporter, the connectivity checker of the container and the user
-    // file in the app's data folder.
+    // The error log and the connectivity checker of the container and the user file in the app's
+    // data folder.
     CoreFirebaseAuth();
-    CoreFirebaseAuth(CoreCrashlytics& crashlytics, std::shared_ptr<ConnectivityCheckerService> connectivity,
-                     QString userFile);
+    // A service left empty is taken from the container when first needed. Each request to the
+    // identity service must end within the time limit.
+    CoreFirebaseAuth(std::shared_ptr<ErrorLogService> errorLog, std::shared_ptr<ConnectivityCheckerService> connectivity,
+                     QString userFile, std::chrono::milliseconds timeLimit = AuthSession::defaultTimeLimit);
     virtual ~CoreFirebaseAuth();
 
     QCoro::Task<> init();
     // Signs in now, or on the first connected status when offline; reuses a stored user. An error
-    // answer of the service is logged as "Error with FirebaseLogin"; other failures reach the caller.
+    // answer of the service, or one without tokens, goes to the error log as "Error with
+    // FirebaseLogin" followed by what the service answered; other failures reach the caller.
     virtual QCoro::Task<> loginAnonymously();
     // Throws "CoreFirebaseAuth not initialized" before init.
     void guardClause() const;
@@ -41,9 +45,10 @@ private:
     QCoro::Task<> signIn();
     void waitForConnection();
 
-    CoreCrashlytics& crashlytics_;
+    std::shared_ptr<ErrorLogService> errorLog_;
     std::shared_ptr<ConnectivityCheckerService> connectivity_;
     QString userFile_;
+    std::chrono::milliseconds timeLimit_;
     std::shared_ptr<AuthSession> session_;
     // Holds the connection of a sign-in that waits for the network.
     std::unique_ptr<QObject> waiting_;

@@ -3,6 +3,7 @@
 #include "core/async/cancellable_wait.h"
 #include "core/attribution/invite_link_not_configured.h"
 #include "core/network/http_error.h"
+#include "core/network/unusable_answer.h"
 #include "core/plugins/feature_library.h"
 #include "core/storage/preference_save_exception.h"
 #include "domain/backend/firebase_functions_exception.h"
@@ -56,6 +57,12 @@ QString unreadablePicture() {
     return QStringLiteral("a picture the app cannot read");
 }
 
+QString answeredWith(int status) {
+    if (status >= 200 && status < 300)
+        return unreadableAnswer();
+    return QStringLiteral("the server answered with status %1").arg(status);
+}
+
 }  // namespace
 
 std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) {
@@ -107,15 +114,14 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return std::nullopt;
     } catch (const HttpError& error) {
         return reasonOf(error.kind());
+    } catch (const UnusableAnswer& error) {
+        return answeredWith(error.status());
     } catch (const FirebaseFunctionsException& error) {
         // The code the callers are given is the same for every kind of network failure.
         if (error.code() == FirebaseFunctionsException::networkFailureCode())
             return reasonOf(error.networkFailure().value_or(HttpError::Kind::network));
-        if (const std::optional<int> status = error.answerStatus()) {
-            if (*status >= 200 && *status < 300)
-                return unreadableAnswer();
-            return QStringLiteral("the server answered with status %1").arg(*status);
-        }
+        if (const std::optional<int> status = error.answerStatus())
+            return answeredWith(*status);
         return std::nullopt;
     } catch (...) {
         return std::nullopt;

@@ -14,7 +14,7 @@ protected:
 
     test::TempFolder folder;
     test::LocalStartupAdapters local{folder.path() + QStringLiteral("/preferences.json")};
-    CoreStartupService service{local.adapters()};
+    CoreStartupService service{local.adapters(), local.errorLog};
 };
 
 TEST_F(CoreStartupServiceTest, StartsEveryServiceAndGivesThemOneAnonymousId) {
@@ -32,7 +32,7 @@ TEST_F(CoreStartupServiceTest, StartsEveryServiceAndGivesThemOneAnonymousId) {
     EXPECT_TRUE(local.braze.calls().contains(QStringLiteral("identifyUser ") + id));
     EXPECT_TRUE(test::waitUntil([&] { return local.braze.calls().contains(QStringLiteral("init")); }));
 
-    CoreStartupService again{local.adapters()};
+    CoreStartupService again{local.adapters(), local.errorLog};
     test::waitFor(again.execute());
     EXPECT_EQ(local.amplitude.userId(), id);
 }
@@ -81,7 +81,7 @@ TEST_F(CoreStartupServiceTest, AttributionStartsAppsflyerThenTikTok) {
 
     test::LocalStartupAdapters failing{folder.path() + QStringLiteral("/other.json")};
     failing.appsflyer.calls().failOn(QStringLiteral("init"), QStringLiteral("refused"));
-    CoreStartupService other{failing.adapters()};
+    CoreStartupService other{failing.adapters(), failing.errorLog};
     EXPECT_ANY_THROW(test::waitFor(other.startAttribution()));
     EXPECT_TRUE(failing.tikTok.calls().calls().isEmpty());
 }

@@ -43,7 +43,7 @@ TEST(StartupAgainstLocalServicesTest, TheServicesStartInTheirOrderAndReachTheirS
     configuration.set(QStringLiteral("braze_api_key"), QStringLiteral("key"));
     test::TempFolder folder;
     test::LocalStartupAdapters local{folder.filePath(QStringLiteral("preferences.json"))};
-    CoreStartupService service{local.adapters()};
+    CoreStartupService service{local.adapters(), local.errorLog};
 
     test::waitFor(service.execute());
     test::waitFor(local.firebaseAnalytics.flush());

@@ -1,6 +1,7 @@
 #include "core/analytics/analytics_outbox.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "fakes/fake_clock.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "support/fake_http_server.h"
 #include "support/wait_for.h"
 
@@ -26,7 +27,7 @@ protected:
                 request.body = QJsonDocument(events).toJson(QJsonDocument::Compact);
                 return request;
             },
-            crashlytics);
+            std::make_shared<FirebaseCrashlyticsService>(crashlytics));
     }
     static QJsonObject event(int number) { return {{QStringLiteral("n"), number}}; }
 

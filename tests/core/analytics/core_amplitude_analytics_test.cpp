@@ -1,6 +1,8 @@
 #include "core/analytics/core_amplitude_analytics.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "fakes/fake_clock.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/wait_for.h"
@@ -30,7 +32,7 @@ protected:
     test::FakeHttpServer server;
     test::ScopedConfiguration configuration;
     CoreCrashlytics crashlytics;
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
 };
 
 TEST_F(CoreAmplitudeAnalyticsTest, EventsAndIdentifyCallsLeaveInOrderWithTheirIds) {
@@ -102,9 +104,11 @@ TEST_F(CoreAmplitudeAnalyticsTest, AnUploadRedirectedToAnotherOriginNeverCarries
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
+// The server's answer is no fault of the app: it is logged with its status, never reported.
 TEST_F(CoreAmplitudeAnalyticsTest, ARefusedBatchIsDroppedAndLoggedOnce) {
     configure();
     server.setHandler([](const test::RecordedRequest&) { return FakeResponse::json("{}", 400); });
+    const test::CapturedLog log;
     test::waitFor(amplitude.init());
     test::waitFor(amplitude.logEvent(QStringLiteral("first")));
     test::waitFor(amplitude.logEvent(QStringLiteral("second")));
@@ -114,8 +118,10 @@ TEST_F(CoreAmplitudeAnalyticsTest, ARefusedBatchIsDroppedAndLoggedOnce) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(server.requests().size(), 1);
-    ASSERT_EQ(crashlytics.reports().size(), 1);
-    EXPECT_TRUE(crashlytics.reports()[0].error.contains(QStringLiteral("400")));
+    EXPECT_TRUE(crashlytics.reports().isEmpty());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("refused a batch")),
+              QStringList{QStringLiteral("not reported (the server answered with status 400): UnusableAnswer: Amplitude "
+                                         "refused a batch of 2 events with status 400")});
 }
 
 TEST_F(CoreAmplitudeAnalyticsTest, EventsLeaveEveryThirtySecondsOfTheAppsClock) {

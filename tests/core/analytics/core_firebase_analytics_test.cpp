@@ -2,6 +2,7 @@
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/storage/core_local_storage.h"
 #include "fakes/fake_clock.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(CoreFirebaseAnalyticsTest, TheMeasurementProtocolCarriesEventsIdsPropertiesAndConsent) {
     configure();
-    CoreFirebaseAnalytics analytics(storage, crashlytics);
+    CoreFirebaseAnalytics analytics(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
     test::waitFor(analytics.logEvent(QStringLiteral("before_init")));
     test::waitFor(analytics.init());
     analytics.setUserId(QStringLiteral("installation-1"));
@@ -69,7 +70,7 @@ TEST_F(CoreFirebaseAnalyticsTest, AnUploadRedirectedToAnotherOriginIsNotRepeated
     server.setHandler([&](const test::RecordedRequest&) {
         return test::FakeResponse::redirect(elsewhere.url(QStringLiteral("/mp/collect")).toEncoded(), 308);
     });
-    CoreFirebaseAnalytics analytics(storage, crashlytics);
+    CoreFirebaseAnalytics analytics(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
     test::waitFor(analytics.init());
     test::waitFor(analytics.logEvent(QStringLiteral("scan_code")));
     test::waitFor(analytics.flush());
@@ -80,14 +81,14 @@ TEST_F(CoreFirebaseAnalyticsTest, AnUploadRedirectedToAnotherOriginIsNotRepeated
 
 TEST_F(CoreFirebaseAnalyticsTest, TheFirstRunIsMarkedOnceAndNothingIsSentWithoutConfiguration) {
     {
-        CoreFirebaseAnalytics firstRun(storage, crashlytics);
+        CoreFirebaseAnalytics firstRun(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
         test::waitFor(firstRun.init());
         ASSERT_EQ(firstRun.events().size(), 1);
         EXPECT_EQ(firstRun.events()[0].name, QStringLiteral("first_open_app"));
         EXPECT_EQ(storage.read(QStringLiteral("installation_date")), Value(clock->now().millisecondsSinceEpoch()));
     }
     clock->advance(std::chrono::hours(24));
-    CoreFirebaseAnalytics laterRun(storage, crashlytics);
+    CoreFirebaseAnalytics laterRun(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
     test::waitFor(laterRun.init());
     EXPECT_TRUE(laterRun.events().isEmpty());
     EXPECT_TRUE(laterRun.userProperties().isEmpty());
@@ -107,7 +108,7 @@ TEST_F(CoreFirebaseAnalyticsTest, WithAKeyMissingNothingReachesTheConfiguredServ
             if (key != missing)
                 partial.set(key, value);
         }
-        CoreFirebaseAnalytics analytics(storage, crashlytics);
+        CoreFirebaseAnalytics analytics(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
         test::waitFor(analytics.init());
         test::waitFor(analytics.logEvent(QStringLiteral("scan_code")));
         test::waitFor(analytics.flush());

@@ -5,6 +5,7 @@
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 #include "fakes/scripted_attribution_sdk.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
@@ -53,7 +54,7 @@ protected:
     test::TempFolder folder;
     CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
     CoreCrashlytics crashlytics;
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     CoreRemoteConfig remoteConfig{crashlytics, folder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<test::ScriptedAttributionSdk> sdk = std::make_shared<test::ScriptedAttributionSdk>();
     int regionChecks = 0;

@@ -2,6 +2,8 @@
 #include "core/crashlytics/core_crashlytics.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fixed_connectivity_checker.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
@@ -37,7 +39,7 @@ protected:
     }
 
     std::unique_ptr<CoreFirebaseAuth> auth() {
-        return std::make_unique<CoreFirebaseAuth>(crashlytics, connectivity, folder.filePath(QStringLiteral("auth-user.json")));
+        return std::make_unique<CoreFirebaseAuth>(errorLog, connectivity, folder.filePath(QStringLiteral("auth-user.json")));
     }
     std::optional<QString> idToken(CoreFirebaseAuth& adapter) {
         const std::shared_ptr<AuthUser> user = adapter.currentUser();
@@ -51,6 +53,7 @@ protected:
     test::ScopedConfiguration configuration;
     test::TempFolder folder;
     CoreCrashlytics crashlytics;
+    std::shared_ptr<ErrorLogService> errorLog = std::make_shared<FirebaseCrashlyticsService>(crashlytics);
     std::shared_ptr<test::FixedConnectivityChecker> connectivity = std::make_shared<test::FixedConnectivityChecker>();
     FakeResponse signUpAnswer =
         FakeResponse::json(R"({"idToken": "id-1", "refreshToken": "refresh-1", "expiresIn": "3600", "localId": "user-1"})");
@@ -150,15 +153,19 @@ TEST_F(CoreFirebaseAuthTest, ARefreshRedirectedToAnotherOriginNeverCarriesTheRef
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
+// What the service answered is no fault of the app: it is logged with it, never reported.
 TEST_F(CoreFirebaseAuthTest, AnErrorAnswerIsLoggedAsAFailedLogin) {
     signUpAnswer = FakeResponse::json(R"({"error": {"code": 400, "message": "ADMIN_ONLY_OPERATION"}})", 400);
+    const test::CapturedLog log;
     auto adapter = auth();
     test::waitFor(adapter->init());
     test::waitFor(adapter->loginAnonymously());
 
     EXPECT_FALSE(adapter->currentUser());
-    ASSERT_EQ(crashlytics.reports().size(), 1);
-    EXPECT_TRUE(crashlytics.reports()[0].error.contains(QStringLiteral("Error with FirebaseLogin")));
+    EXPECT_TRUE(crashlytics.reports().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("not reported (the server answered with status 400): LoginStateError: Error "
+                                            "with FirebaseLogin: the identity service answered 400 ADMIN_ONLY_OPERATION")))
+        << log.messages().join('\n').toStdString();
 }
 
 TEST_F(CoreFirebaseAuthTest, OfflineTheSignInWaitsForTheFirstConnectedStatus) {

@@ -2,6 +2,7 @@
 #include "core/braze/core_braze.h"
 #include "core/braze/desktop_messaging_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/notifications/braze_remote_notifications_service.h"
 #include "platform/permissions/system_permissions.h"
 #include "support/captured_log.h"
@@ -52,7 +53,7 @@ protected:
 
     test::ScopedConfiguration configuration;
     CoreCrashlytics crashlytics;
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     ScriptedPermissions permissions;
     std::shared_ptr<DesktopMessagingSdk> sdk;
 };
@@ -71,7 +72,7 @@ TEST_F(CoreBrazeTest, ThePermissionFlowAsksOnlyWhenNotGrantedAndTellsTheAnswer) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreAmplitudeAnalytics caseAmplitude(crashlytics);
+        CoreAmplitudeAnalytics caseAmplitude(std::make_shared<FirebaseCrashlyticsService>(crashlytics));
         test::waitFor(caseAmplitude.init());
         permissions.current = c.current;
         permissions.answer = c.answer;

@@ -16,6 +16,7 @@
 #include "fakes/scripted_consent_framework.h"
 #include "infrastructure/ads/admob_load_service.h"
 #include "infrastructure/ads/full_screen_ad_state_service_impl.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/consent/admob_gdpr_permission_service.h"
 #include "support/temp_folder.h"
 #include "support/temp_preferences.h"
@@ -68,7 +69,7 @@ protected:
     TempFolder attributionFolder;
     CoreLocalStorage attributionStorage{attributionFolder.filePath(QStringLiteral("attribution.json"))};
     CoreCrashlytics crashlytics;
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     CoreRemoteConfig remoteConfig{crashlytics, attributionFolder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<ScriptedAttributionSdk> attributionSdk = std::make_shared<ScriptedAttributionSdk>();
     CoreAppsflyerAttribution attribution{attributionSdk, crashlytics, amplitude, attributionStorage, remoteConfig,

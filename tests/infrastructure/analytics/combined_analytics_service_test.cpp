@@ -30,8 +30,8 @@ protected:
     test::TempFolder folder;
     CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
     CoreCrashlytics crashlytics;
-    CoreFirebaseAnalytics firebase{storage, crashlytics};
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreFirebaseAnalytics firebase{storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     CombinedAnalyticsService analytics{firebase, amplitude};
 };
 
@@ -60,8 +60,8 @@ TEST(CombinedAnalyticsServiceBeforeStartTest, AmplitudeQueuesTheNewestHundredAnd
     test::TempFolder folder;
     CoreLocalStorage storage(folder.filePath(QStringLiteral("preferences.json")));
     CoreCrashlytics crashlytics;
-    CoreFirebaseAnalytics firebase(storage, crashlytics);
-    CoreAmplitudeAnalytics amplitude(crashlytics);
+    CoreFirebaseAnalytics firebase(storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics));
+    CoreAmplitudeAnalytics amplitude(std::make_shared<FirebaseCrashlyticsService>(crashlytics));
     CombinedAnalyticsService analytics(firebase, amplitude);
     for (int i = 0; i < 105; ++i)
         test::waitFor(analytics.logEvent(QStringLiteral("event_%1").arg(i)));

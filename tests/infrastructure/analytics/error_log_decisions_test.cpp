@@ -1,4 +1,6 @@
 #include "application/scanner/lookup_failure.h"
+#include "application/shell/core_startup_service.h"
+#include "core/analytics/core_amplitude_analytics.h"
 #include "core/attribution/desktop_attribution_sdk.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/network/http_client.h"
@@ -12,6 +14,7 @@
 #include "fakes/fake_firebase_auth.h"
 #include "fakes/fake_responses.h"
 #include "fakes/fixed_connectivity_checker.h"
+#include "fakes/local_startup_adapters.h"
 #include "fakes/recording_analytics.h"
 #include "fakes/recording_link_opener.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
@@ -159,12 +162,13 @@ const QString productDigits = QStringLiteral("4006381333931");
 
 const Uuid productId(QStringLiteral("7f0d5c8e-1a2b-11ef-8000-0242ac120002"));
 
-// A product lookup over REST, answered by the server with `answer`, as the scanner makes it.
-std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByteArray& answer) {
+// A product lookup over REST, answered by the server with `answer`, as the scanner makes it, for
+// the user of `auth`.
+std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByteArray& answer,
+                                        CoreFirebaseAuth& auth) {
     server.setHandler([answer](const test::RecordedRequest&) { return test::FakeResponse::json(answer); });
     auto config = std::make_shared<test::FakeAppConfig>();
     config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
-    test::FakeFirebaseAuth auth;
     const test::TempFolder folder;
     CoreLocalStorage preferences(folder.filePath(QStringLiteral("preferences.json")));
     test::waitFor(preferences.init());
@@ -181,6 +185,89 @@ std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByt
     }
     ADD_FAILURE() << "the lookup did not fail: " << answer.toStdString();
     return {};
+}
+
+std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByteArray& answer) {
+    test::FakeFirebaseAuth auth;
+    return productLookupFailure(server, answer, auth);
+}
+
+// The identity service's addresses on `server`.
+void configureIdentityService(test::ScopedConfiguration& configuration, const QUrl& server) {
+    configuration.set(QStringLiteral("firebase_api_key"), QStringLiteral("api-key"));
+    configuration.set(QStringLiteral("firebase_auth_url"),
+                      server.resolved(QUrl(QStringLiteral("/v1/accounts:signUp"))).toString());
+    configuration.set(QStringLiteral("firebase_token_url"), server.resolved(QUrl(QStringLiteral("/v1/token"))).toString());
+}
+
+// The anonymous sign-in, answered by the identity service with `answer`, with its own error log.
+Happening signInAnswered(test::FakeHttpServer& identity, const test::FakeResponse& answer) {
+    return [&identity, answer](const std::shared_ptr<ErrorLogService>& errorLog) {
+        identity.setHandler([answer](const test::RecordedRequest&) { return answer; });
+        test::ScopedConfiguration configuration;
+        configureIdentityService(configuration, identity.url());
+        const test::TempFolder folder;
+        CoreFirebaseAuth auth(errorLog, std::make_shared<test::FixedConnectivityChecker>(),
+                              folder.filePath(QStringLiteral("auth-user.json")));
+        test::waitFor(auth.init());
+        test::waitFor(auth.loginAnonymously());
+        EXPECT_FALSE(auth.currentUser());
+    };
+}
+
+// A product lookup of a user whose token has run out and whose refresh the identity service
+// refuses, as the scanner makes it.
+Happening lookupWithARefusedRefresh(test::FakeHttpServer& backend, test::FakeHttpServer& identity) {
+    return [&backend, &identity](const std::shared_ptr<ErrorLogService>& errorLog) {
+        identity.setHandler([](const test::RecordedRequest& request) {
+            if (request.url.path() == QLatin1String("/v1/token"))
+                return test::FakeResponse::json(R"({"error": {"code": 400, "message": "TOKEN_EXPIRED"}})", 400);
+            return test::FakeResponse::json(
+                R"({"idToken": "id-1", "refreshToken": "refresh-1", "expiresIn": "0", "localId": "user-1"})");
+        });
+        test::ScopedConfiguration configuration;
+        configureIdentityService(configuration, identity.url());
+        const test::TempFolder folder;
+        CoreFirebaseAuth auth(errorLog, std::make_shared<test::FixedConnectivityChecker>(),
+                              folder.filePath(QStringLiteral("auth-user.json")));
+        test::waitFor(auth.init());
+        const qsizetype asked = backend.requests().size();
+        lookupLogged(productLookupFailure(backend, "{}", auth))(errorLog);
+        EXPECT_EQ(backend.requests().size(), asked) << "the lookup went out without a token";
+    };
+}
+
+// The start-up of the outside services, whose sign-in goes to `identity` and must end within
+// `signInLimit`, with its own error log; `arrange` readies the local services first.
+Happening startUp(const QUrl& identity, std::chrono::milliseconds signInLimit = AuthSession::defaultTimeLimit,
+                  std::function<void(test::LocalStartupAdapters&)> arrange = {}) {
+    return [identity, signInLimit, arrange](const std::shared_ptr<ErrorLogService>& errorLog) {
+        test::ScopedConfiguration configuration;
+        configureIdentityService(configuration, identity);
+        const test::TempFolder folder;
+        test::LocalStartupAdapters local(folder.filePath(QStringLiteral("preferences.json")), signInLimit);
+        if (arrange)
+            arrange(local);
+        CoreStartupService startUp(local.adapters(), errorLog);
+        test::waitFor(startUp.execute(), 30s);
+        EXPECT_FALSE(local.auth.currentUser());
+        EXPECT_TRUE(local.adMob.calls().calls().isEmpty()) << "the services after the failure started";
+    };
+}
+
+// A batch of events that the analytics server refuses with `status`.
+Happening analyticsBatchRefused(test::FakeHttpServer& server, int status) {
+    return [&server, status](const std::shared_ptr<ErrorLogService>& errorLog) {
+        server.setHandler([status](const test::RecordedRequest&) { return test::FakeResponse::json("{}", status); });
+        test::ScopedConfiguration configuration;
+        configuration.set(QStringLiteral("amplitude_url"), server.url(QStringLiteral("/2/httpapi")).toString());
+        configuration.set(QStringLiteral("amplitude_api_key"), QStringLiteral("project-key"));
+        CoreAmplitudeAnalytics amplitude(errorLog);
+        test::waitFor(amplitude.init());
+        test::waitFor(amplitude.logEvent(QStringLiteral("scan_code")));
+        test::waitFor(amplitude.flush());
+        EXPECT_EQ(server.requests().size(), 1);
+    };
 }
 
 // A tap on a product's marketplace link on a machine where no app takes it.
@@ -251,6 +338,8 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     test::TlsRefusingServer refusing;
     test::FakeHttpServer redirecting;
     test::FakeHttpServer backend;
+    test::FakeHttpServer identity;
+    test::FakeHttpServer analytics;
     test::RawAnswerServer notHttp("garbage\r\n\r\n");
     test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
     quint16 closedPort = 0;
@@ -361,6 +450,39 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         {"a product link no app here opens", logged(productLinkFailure()), false,
          QStringLiteral("not reported (no app here opens the product's link): ProductLinkNotOpened: No app opens the "
                         "product link https://www.amazon.com/dp/B0001 for barcode 4006381333931")},
+        {"a sign-in answered with an error",
+         signInAnswered(identity,
+                        test::FakeResponse::json(R"({"error": {"code": 400, "message": "ADMIN_ONLY_OPERATION"}})", 400)),
+         false,
+         QStringLiteral("not reported (the server answered with status 400): LoginStateError: Error with FirebaseLogin: "
+                        "the identity service answered 400 ADMIN_ONLY_OPERATION")},
+        {"a sign-in answered without tokens", signInAnswered(identity, test::FakeResponse::json(R"({"localId": "u"})")),
+         false,
+         QStringLiteral("not reported (an answer the app cannot read): LoginStateError: Error with FirebaseLogin: the "
+                        "identity service answered without tokens")},
+        {"a token refresh refused under a lookup", lookupWithARefusedRefresh(backend, identity), false,
+         QStringLiteral("not reported (the server answered with status 400): AuthException: the identity service "
+                        "answered 400 TOKEN_EXPIRED")},
+        {"the start-up's sign-in answered too slowly", [&identity](const std::shared_ptr<ErrorLogService>& errorLog) {
+             identity.setHandler([](const test::RecordedRequest&) {
+                 test::FakeResponse answer = test::FakeResponse::json("{}");
+                 answer.held = true;
+                 return answer;
+             });
+             startUp(identity.url(), 300ms)(errorLog);
+         },
+         false, QStringLiteral("not reported (the server answered too slowly): HttpError: no answer within 300 ms")},
+        {"the start-up's sign-in refused", startUp(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort))), false,
+         QStringLiteral("not reported (the server refused the connection): HttpError: Connection refused")},
+        {"an exception of no expected kind in the start-up",
+         startUp(identity.url(), AuthSession::defaultTimeLimit,
+                 [](test::LocalStartupAdapters& local) {
+                     local.appCheck.calls().failOn(QStringLiteral("init"), QStringLiteral("no attestation"));
+                 }),
+         true, QStringLiteral("OutsideServiceException: init: no attestation")},
+        {"a batch of analytics events refused", analyticsBatchRefused(analytics, 400), false,
+         QStringLiteral("not reported (the server answered with status 400): UnusableAnswer: Amplitude refused a batch "
+                        "of 1 events with status 400")},
         {"a review answered with a body that is no JSON",
          reviewSent(backend, test::typedResponse("text/html", "<html>Thanks</html>")), false,
          QStringLiteral("not reported (an answer the app cannot read): RestFunctionsException: Invalid JSON in response")},

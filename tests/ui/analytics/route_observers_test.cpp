@@ -2,6 +2,7 @@
 #include "core/analytics/core_firebase_analytics.h"
 #include "core/crashlytics/core_crashlytics.h"
 #include "core/storage/core_local_storage.h"
+#include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 #include "ui/analytics/core_amplitude_route_observer.h"
@@ -35,8 +36,8 @@ protected:
     test::TempFolder folder;
     CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
     CoreCrashlytics crashlytics;
-    CoreFirebaseAnalytics firebase{storage, crashlytics};
-    CoreAmplitudeAnalytics amplitude{crashlytics};
+    CoreFirebaseAnalytics firebase{storage, std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
+    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     AppRouter router;
 };
 

@@ -83,7 +83,7 @@ public:
     SplashScreenControllerTest() {
         locator.reset();
         locator.registerSingleton<AnalyticsService>(analytics);
-        locator.registerSingleton<ErrorLogService>(std::make_shared<FirebaseCrashlyticsService>(local.crashlytics));
+        locator.registerSingleton<ErrorLogService>(local.errorLog);
         locator.registerFactory<CoreStartupService>([this] { return unowned(coreStartup); });
         locator.registerFactory<StartupService>([this] {
             return std::make_shared<StartupService>(StartupService::Collaborators{
@@ -126,7 +126,7 @@ public:
     ServiceLocator& locator = ServiceLocator::instance();
     test::TempFolder folder;
     test::LocalStartupAdapters local{folder.path() + QStringLiteral("/preferences.json")};
-    CoreStartupService coreStartup{local.adapters()};
+    CoreStartupService coreStartup{local.adapters(), local.errorLog};
     CoreFirebaseInstallations installations;
     std::shared_ptr<LocalStorageService> storage = std::make_shared<KeyValueLocalStorageService>(local.localStorage);
     std::shared_ptr<SessionStorageService> sessions = std::make_shared<SessionStorageService>(storage);
