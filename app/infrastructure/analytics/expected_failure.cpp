@@ -1,5 +1,6 @@
 #include "infrastructure/analytics/expected_failure.h"
 
+#include "application/shell/startup_step_timeout_exception.h"
 #include "core/async/cancellable_wait.h"
 #include "core/attribution/invite_link_not_configured.h"
 #include "core/network/http_error.h"
@@ -74,6 +75,8 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
         return QStringLiteral("a feature library cannot be opened");
     } catch (const LoadCancelled&) {
         return QStringLiteral("the user cancelled");
+    } catch (const StartupStepTimeoutException&) {
+        return QStringLiteral("a start-up step waited past its time limit");
     } catch (const FunctionsNotConfiguredException&) {
         return QStringLiteral("no backend is configured");
     } catch (const InviteLinkNotConfigured&) {

@@ -6,6 +6,7 @@
 #include "application/shell/main_screen_cubit.h"
 #include "application/shell/startup_router_service.h"
 #include "application/shell/startup_service.h"
+#include "application/shell/startup_step_timeout_exception.h"
 #include "core/async/completer.h"
 #include "core/async/start_detached.h"
 #include "core/di/service_locator.h"
@@ -14,7 +15,6 @@
 #include "domain/analytics/error_log_service.h"
 #include "domain/preferences/local_storage_service.h"
 #include "ui/shell/app_router.h"
-#include "ui/shell/startup_step_timeout_exception.h"
 #include "infrastructure/version/update_version_service.h"
 #include "ui/settings/new_version_app_dialog.h"
 #include "ui/theme/app_theme.h"
@@ -34,12 +34,25 @@ const FirstRoute fallbackRoute{QStringLiteral("/camera"), {}};
 // How long one step of the start-up may take before the app goes on without it.
 constexpr std::chrono::seconds stepTimeLimit(10);
 
+QCoro::Task<> logError(std::exception_ptr failure) {
+    co_await ServiceLocator::instance().get<ErrorLogService>()->logError(std::move(failure), StackTrace::current());
+}
+
+// A step that fails after its time limit has let the start-up go on is logged as it ends.
 QCoro::Task<> settle(QCoro::Task<> work, std::shared_ptr<Completer> outcome) {
+    std::exception_ptr failure;
     try {
         co_await std::move(work);
-        outcome->complete();
     } catch (...) {
-        outcome->fail(std::current_exception());
+        failure = std::current_exception();
+    }
+    if (outcome->isCompleted()) {
+        if (failure)
+            co_await logError(failure);
+    } else if (failure) {
+        outcome->fail(failure);
+    } else {
+        outcome->complete();
     }
 }
 
@@ -63,7 +76,7 @@ QCoro::Task<> guarded(QCoro::Task<> step) {
         failure = std::current_exception();
     }
     if (failure)
-        co_await ServiceLocator::instance().get<ErrorLogService>()->logError(failure, StackTrace::current());
+        co_await logError(failure);
 }
 
 void restoreTheme() {

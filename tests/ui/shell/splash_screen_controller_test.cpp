@@ -27,6 +27,7 @@
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/version/native_store_version_service.h"
 #include "infrastructure/version/update_version_service.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "platform/permissions/system_permissions.h"
 #include "support/scoped_configuration.h"
@@ -50,10 +51,10 @@ namespace {
 class FailingOptInSession : public OptInSessionService {
 public:
     QCoro::Task<bool> shouldShowNativeModal() override {
-        if (fails)
-            throw std::runtime_error("tracking prompt unavailable");
         if (hold)
             co_await Completer::future(hold);
+        if (fails)
+            throw std::runtime_error("tracking prompt unavailable");
         co_return false;
     }
     QCoro::Task<> showNativeModal() override { co_return; }
@@ -239,11 +240,16 @@ TEST_F(SplashScreenControllerTest, APushOnTheLocalSocketBeforeTheSplashRegisters
     EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
 }
 
-TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStillArrives) {
+// A step past its time limit most often waits on a slow network: that is logged, not reported, and
+// the app goes on. What the step ends with later changes nothing on screen; a fault it ends with is
+// reported then.
+void passTheTimeLimitOfAHeldStep(SplashScreenControllerTest& t, bool endsWithAFault) {
+    const test::CapturedLog log;
     test::ScopedFakeClock clock;
-    optIn->hold = std::make_shared<Completer>();
-    router.go(QStringLiteral("/splash"));
-    SplashScreenController splash(router);
+    t.optIn->hold = std::make_shared<Completer>();
+    t.optIn->fails = endsWithAFault;
+    t.router.go(QStringLiteral("/splash"));
+    SplashScreenController splash(t.router);
     QSignalSpy finished(&splash, &SplashScreenController::finished);
     splash.start();
     splash.animationStopped();
@@ -253,16 +259,33 @@ TEST_F(SplashScreenControllerTest, AStepThatNeverCompletesIsLoggedAndTheAppStill
 
     clock->advance(std::chrono::seconds(10));
     ASSERT_TRUE(test::waitUntil([&] { return finished.count() == 1; }));
-    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
-    ASSERT_EQ(local.crashlytics.reports().size(), 1);
-    EXPECT_TRUE(local.crashlytics.reports()[0].error.contains(QStringLiteral("time limit")));
+    EXPECT_EQ(t.router.location(), QStringLiteral("/camera"));
+    EXPECT_TRUE(t.local.crashlytics.reports().isEmpty());
+    EXPECT_EQ(log.messages()
+                  .filter(QStringLiteral("not reported (a start-up step waited past its time limit): "
+                                         "StartupStepTimeoutException"))
+                  .size(),
+              1)
+        << log.messages().join('\n').toStdString();
 
-    // The step ends late, while everything it uses is still there: that changes nothing.
-    optIn->hold->complete();
+    // The step ends late, while everything it uses is still there.
+    t.optIn->hold->complete();
+    if (endsWithAFault) {
+        ASSERT_TRUE(test::waitUntil([&] { return t.local.crashlytics.reports().size() == 1; }));
+        EXPECT_TRUE(t.local.crashlytics.reports()[0].error.contains(QStringLiteral("tracking prompt unavailable")));
+    }
     test::settle();
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(router.location(), QStringLiteral("/camera"));
-    EXPECT_EQ(local.crashlytics.reports().size(), 1);
+    EXPECT_EQ(t.router.location(), QStringLiteral("/camera"));
+    EXPECT_EQ(t.local.crashlytics.reports().size(), endsWithAFault ? 1 : 0);
+}
+
+TEST_F(SplashScreenControllerTest, AStepPastItsTimeLimitIsLoggedAndTheAppStillArrives) {
+    passTheTimeLimitOfAHeldStep(*this, false);
+}
+
+TEST_F(SplashScreenControllerTest, AFaultAStepEndsWithPastItsTimeLimitIsReportedAsItEnds) {
+    passTheTimeLimitOfAHeldStep(*this, true);
 }
 
 TEST_F(SplashScreenControllerTest, AServiceStartPastItsTimeLimitStillLeavesTheLaunchCountedBeforeTheRoute) {
