@@ -56,7 +56,7 @@ struct LocalStartupAdapters {
                           QFileInfo(localStorage.filePath()).dir().filePath(QStringLiteral("auth-user.json")),
                           signInTimeLimit};
     CoreAdMob adMob;
-    CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), crashlytics, amplitude, localStorage,
+    CoreAppsflyerAttribution appsflyer{std::make_shared<DesktopAttributionSdk>(), errorLog, amplitude, localStorage,
                                        remoteConfig, nullptr};
     TikTokBusinessSdk tikTokSdk{std::make_shared<DesktopTikTokNativeSide>()};
     CoreTikTokBusiness tikTok{crashlytics, &tikTokSdk};

@@ -7,9 +7,11 @@
 #include "core/attribution/desktop_attribution_sdk.h"
 #include "core/config/service_configuration.h"
 #include "core/consent/eea_region_bridge.h"
-#include "core/crashlytics/core_crashlytics.h"
+#include "core/di/service_locator.h"
+#include "core/errors/stack_trace.h"
 #include "core/errors/app_exception.h"
 #include "core/lifetime/application_lifetime.h"
+#include "domain/analytics/error_log_service.h"
 #include "core/remote_config/core_remote_config.h"
 #include "core/storage/core_local_storage.h"
 
@@ -40,17 +42,18 @@ std::shared_ptr<Completer> completed() {
 }  // namespace
 
 CoreAppsflyerAttribution& CoreAppsflyerAttribution::instance() {
-    static CoreAppsflyerAttribution& attribution = ApplicationLifetime::keep(new CoreAppsflyerAttribution(std::make_shared<DesktopAttributionSdk>(), CoreCrashlytics::instance(),
+    static CoreAppsflyerAttribution& attribution = ApplicationLifetime::keep(new CoreAppsflyerAttribution(std::make_shared<DesktopAttributionSdk>(), nullptr,
                                                 CoreAmplitudeAnalytics::instance(), CoreLocalStorage::instance(),
                                                 CoreRemoteConfig::instance(), askTheRegionBridge));
     return attribution;
 }
 
-CoreAppsflyerAttribution::CoreAppsflyerAttribution(std::shared_ptr<AttributionSdk> sdk, CoreCrashlytics& crashlytics,
+CoreAppsflyerAttribution::CoreAppsflyerAttribution(std::shared_ptr<AttributionSdk> sdk,
+                                                   std::shared_ptr<ErrorLogService> errorLog,
                                                    CoreAmplitudeAnalytics& amplitude, CoreLocalStorage& localStorage,
                                                    CoreRemoteConfig& remoteConfig, RegionCheck isInEea)
     : sdk_(std::move(sdk)),
-      crashlytics_(crashlytics),
+      errorLog_(std::move(errorLog)),
       amplitude_(amplitude),
       localStorage_(localStorage),
       remoteConfig_(remoteConfig),
@@ -208,5 +211,8 @@ QCoro::Task<QString> CoreAppsflyerAttribution::shareApp() {
 }
 
 void CoreAppsflyerAttribution::logNonFatal(std::exception_ptr error) {
-    startDetached(crashlytics_.logError(std::move(error), StackTrace::current()));
+    // Through the error log: a consent the full disk cannot keep is logged, not reported.
+    if (!errorLog_)
+        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
+    startDetached(errorLog_->logError(std::move(error), StackTrace::current()));
 }

@@ -15,9 +15,9 @@
 class AttributionSdk;
 class Completer;
 class CoreAmplitudeAnalytics;
-class CoreCrashlytics;
 class CoreLocalStorage;
 class CoreRemoteConfig;
+class ErrorLogService;
 
 // The attribution adapter. It configures the attribution SDK, hands its conversion data to
 // Amplitude and carries the European consent, which must be adopted before the SDK's session may
@@ -31,7 +31,8 @@ public:
 
     static CoreAppsflyerAttribution& instance();
 
-    CoreAppsflyerAttribution(std::shared_ptr<AttributionSdk> sdk, CoreCrashlytics& crashlytics,
+    // Without an error log, the container's is used.
+    CoreAppsflyerAttribution(std::shared_ptr<AttributionSdk> sdk, std::shared_ptr<ErrorLogService> errorLog,
                              CoreAmplitudeAnalytics& amplitude, CoreLocalStorage& localStorage,
                              CoreRemoteConfig& remoteConfig, RegionCheck isInEea);
     ~CoreAppsflyerAttribution();
@@ -63,7 +64,7 @@ private:
     void logNonFatal(std::exception_ptr error);
 
     std::shared_ptr<AttributionSdk> sdk_;
-    CoreCrashlytics& crashlytics_;
+    std::shared_ptr<ErrorLogService> errorLog_;
     CoreAmplitudeAnalytics& amplitude_;
     CoreLocalStorage& localStorage_;
     CoreRemoteConfig& remoteConfig_;

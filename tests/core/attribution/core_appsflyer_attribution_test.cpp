@@ -6,7 +6,9 @@
 #include "core/storage/core_local_storage.h"
 #include "fakes/scripted_attribution_sdk.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_configuration.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -39,7 +41,7 @@ protected:
         };
     }
     std::unique_ptr<CoreAppsflyerAttribution> attribution(CoreAppsflyerAttribution::RegionCheck check) {
-        return std::make_unique<CoreAppsflyerAttribution>(sdk, crashlytics, amplitude, storage, remoteConfig,
+        return std::make_unique<CoreAppsflyerAttribution>(sdk, errorLog, amplitude, storage, remoteConfig,
                                                           std::move(check));
     }
     std::optional<AppsflyerConsent> storedConsent() const {
@@ -54,7 +56,8 @@ protected:
     test::TempFolder folder;
     CoreLocalStorage storage{folder.filePath(QStringLiteral("preferences.json"))};
     CoreCrashlytics crashlytics;
-    CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
+    std::shared_ptr<ErrorLogService> errorLog = std::make_shared<FirebaseCrashlyticsService>(crashlytics);
+    CoreAmplitudeAnalytics amplitude{errorLog};
     CoreRemoteConfig remoteConfig{crashlytics, folder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<test::ScriptedAttributionSdk> sdk = std::make_shared<test::ScriptedAttributionSdk>();
     int regionChecks = 0;
@@ -94,7 +97,7 @@ TEST_F(CoreAppsflyerAttributionTest, TheStartUpConsentFollowsTheDialogTheAccepta
         CoreRemoteConfig caseRemote(crashlytics, folder.filePath(QStringLiteral("remote-config.json")));
         test::waitFor(caseRemote.init());
         auto caseSdk = std::make_shared<test::ScriptedAttributionSdk>();
-        CoreAppsflyerAttribution adapter(caseSdk, crashlytics, amplitude, caseStorage, caseRemote, region(c.inEea));
+        CoreAppsflyerAttribution adapter(caseSdk, errorLog, amplitude, caseStorage, caseRemote, region(c.inEea));
         test::waitFor(adapter.init(QStringLiteral("installation-1")));
 
         if (c.consent) {
@@ -121,6 +124,23 @@ TEST_F(CoreAppsflyerAttributionTest, AFailingRegionCheckIsLoggedAndCountsAsInsid
     ASSERT_EQ(sdk->consents.size(), 1);
     EXPECT_EQ(sdk->consents[0], (AppsflyerConsent{true, false, false, std::nullopt}));
     EXPECT_TRUE(test::waitUntil([&] { return crashlytics.reports().size() == 1; }));
+}
+
+// A consent the disk has no room to keep is a state of the machine, not a fault: logged, not reported.
+TEST_F(CoreAppsflyerAttributionTest, AConsentTheFullDiskCannotKeepIsLoggedAndNotReported) {
+    showDmaDialog(false);
+    auto adapter = attribution(region(false));
+    const test::CapturedLog log;
+    {
+        const test::FileSizeLimit full(0);
+        ASSERT_TRUE(full.isActive());
+        test::waitFor(adapter->init(QStringLiteral("installation-1")));
+    }
+    EXPECT_FALSE(adapter->isConsentAdopted());
+    ASSERT_TRUE(test::waitUntil([&] {
+        return !log.messages().filter(QStringLiteral("not reported (no room left on the disk): PreferenceSaveException")).isEmpty();
+    })) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(crashlytics.reports().isEmpty());
 }
 
 TEST_F(CoreAppsflyerAttributionTest, AStoredConsentIsReusedWithoutAskingTheRegion) {

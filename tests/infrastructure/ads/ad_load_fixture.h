@@ -72,7 +72,7 @@ protected:
     CoreAmplitudeAnalytics amplitude{std::make_shared<FirebaseCrashlyticsService>(crashlytics)};
     CoreRemoteConfig remoteConfig{crashlytics, attributionFolder.filePath(QStringLiteral("remote-config.json"))};
     std::shared_ptr<ScriptedAttributionSdk> attributionSdk = std::make_shared<ScriptedAttributionSdk>();
-    CoreAppsflyerAttribution attribution{attributionSdk, crashlytics, amplitude, attributionStorage, remoteConfig,
+    CoreAppsflyerAttribution attribution{attributionSdk, std::make_shared<FirebaseCrashlyticsService>(crashlytics), amplitude, attributionStorage, remoteConfig,
                                          [] { return outsideTheEea(); }};
     std::shared_ptr<RecordingErrorLog> errorLog = std::make_shared<RecordingErrorLog>();
     std::shared_ptr<FixedConnectivityChecker> connectivity = std::make_shared<FixedConnectivityChecker>(true);
