@@ -221,6 +221,98 @@ TEST_P(KeysReturnFlowTest, ASlidRowsActionsFollowItsChevronBothWaysWithOneOutlin
     }
 }
 
+// A pop-up closed by the mouse, or the lottery's first help continued by Enter, with no control
+// that had the keys as it opened, leaves them on the page beneath, on its first control, outlined
+// in sight; never on a tab remembered from before, where the next Enter would switch tabs.
+TEST_P(KeysReturnFlowTest, APopUpClosedByTheMouseLeavesTheKeysOnThePageBeneath) {
+    storeRows(3);
+    ASSERT_TRUE(start());
+    // The keys go once round the window past the tabs onto the scanner, then the scanner goes from
+    // under them: another tab is clicked, or the lottery opened.
+    const auto keysRoundThenLeft = [&](bool forTheLottery) {
+        if (auto scanner = tap(QStringLiteral("tabItem0")); !scanner)
+            return scanner;
+        if (auto round = pressOnto(QStringLiteral("tabItem4")); !round)
+            return round;
+        if (auto back = pressOnto(QStringLiteral("photoImportButton")); !back)
+            return back;
+        if (!forTheLottery)
+            return history();
+        AppRouter::instance().go(QStringLiteral("/lottery-camera"));
+        return ::testing::AssertionSuccess();
+    };
+    const auto clickAbove = [&] { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(195, 30)); };
+    const struct Case {
+        const char* what;
+        bool lottery;
+        std::function<::testing::AssertionResult()> openAndClose;
+        const char* keysOnto;
+    } cases[] = {
+        {"the export sheet by a click above it", false,
+         [&] {
+             if (auto chevron = tap(QStringLiteral("codeBoxDetails")); !chevron)
+                 return chevron;
+             if (!popupOpen("codeOptionsSheet"))
+                 return ::testing::AssertionFailure() << "no export sheet";
+             if (auto first = keysOn(QStringLiteral("codeOptionsJpeg")); !first)
+                 return first;
+             clickAbove();
+             return popupClosed("codeOptionsSheet") ? ::testing::AssertionSuccess()
+                                                    : ::testing::AssertionFailure() << "the export sheet stayed";
+         },
+         "historyLeading"},
+        {"the share sheet by its Close row", false,
+         [&] {
+             if (auto chevron = tap(QStringLiteral("codeBoxDetails")); !chevron)
+                 return chevron;
+             if (auto jpeg = tap(QStringLiteral("codeOptionsJpeg")); !jpeg)
+                 return jpeg;
+             if (!popupOpen("shareSheet"))
+                 return ::testing::AssertionFailure() << "no share sheet";
+             if (auto close = tap(QStringLiteral("shareSheetClose")); !close)
+                 return close;
+             return test::waitUntil([&] { return item(QStringLiteral("shareSheetClose")) == nullptr; })
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the share sheet stayed";
+         },
+         "historyLeading"},
+        {"the delete dialog by a click on Cancel", false,
+         [&] {
+             if (auto slid = slideOpen(1); !slid)
+                 return slid;
+             if (auto remove = tap(QStringLiteral("historyActionDelete")); !remove)
+                 return remove;
+             if (!popupOpen("historyDeleteDialog"))
+                 return ::testing::AssertionFailure() << "no delete dialog";
+             if (auto cancel = tap(QStringLiteral("historyDeleteCancel")); !cancel)
+                 return cancel;
+             return popupClosed("historyDeleteDialog") ? ::testing::AssertionSuccess()
+                                                       : ::testing::AssertionFailure() << "the dialog stayed";
+         },
+         "historyLeading"},
+        {"the lottery's first help by Enter on Continue", true,
+         [&] {
+             if (!popupOpen("lotteryHelpOverlay"))
+                 return ::testing::AssertionFailure() << "no help";
+             if (auto proceed = pressOnto(QStringLiteral("lotteryHelpContinue")); !proceed)
+                 return proceed;
+             press(Qt::Key_Return);
+             return popupClosed("lotteryHelpOverlay") ? ::testing::AssertionSuccess()
+                                                      : ::testing::AssertionFailure() << "the help stayed";
+         },
+         "lotteryHelpButton"},
+    };
+    test::waitFor(locator.get<LocalStorageService>()->write(QStringLiteral("lottery_help_presentation_overlay_shown"), false));
+    for (const Case& closing : cases) {
+        SCOPED_TRACE(closing.what);
+        ASSERT_TRUE(keysRoundThenLeft(closing.lottery));
+        ASSERT_TRUE(test::waitUntil([&] { return focusedName() == QLatin1String("nothing"); })) << focusedName().toStdString();
+        ASSERT_TRUE(closing.openAndClose());
+        EXPECT_TRUE(keysOn(QString::fromLatin1(closing.keysOnto)));
+        EXPECT_EQ(outlinesShown(), 1);
+    }
+}
+
 // The Appearance page's options: Tab reaches them, the arrows move within them and Enter or Space
 // takes the one with the keys.
 TEST_P(KeysReturnFlowTest, TheAppearanceOptionsAreReachedMovedThroughAndTakenFromTheKeys) {
