@@ -42,41 +42,6 @@ Item {
     onOpenRowChanged: if (openRow !== row && isOpen) close()
     onSelectionModeChanged: if (selectionMode) close()
 
-    Row {
-        id: pane
-        // Hidden while the row is closed, so that nothing shows past the card's rounded corners.
-        visible: content.x < 0
-        anchors.right: parent.right
-        height: box.height - 4
-        width: row.paneWidth
-        readonly property real actionWidth: width / 3
-
-        CodeSlidableAction {
-            objectName: "historyActionMore"
-            width: pane.actionWidth; height: pane.height
-            color: Theme.secondary
-            label: S.current.historyActionButtonMore
-            icon: "history/more"
-            onTapped: { row.close(); row.optionsTapped() }
-        }
-        CodeSlidableAction {
-            objectName: "historyActionLike"
-            width: pane.actionWidth; height: pane.height
-            color: Theme.primary
-            label: row.favorite ? S.current.historyActionButtonUnlike : S.current.historyActionButtonLike
-            icon: row.favorite ? "history/favorite_outline" : "favorite"
-            onTapped: { row.close(); row.favoriteTapped() }
-        }
-        CodeSlidableAction {
-            objectName: "historyActionDelete"
-            width: pane.actionWidth; height: pane.height
-            color: Theme.error
-            label: S.current.historyActionButtonDelete
-            icon: "delete"
-            onTapped: row.deleteTapped()
-        }
-    }
-
     Item {
         id: content
         width: row.width
@@ -117,6 +82,44 @@ Item {
                 }
             }
             onTranslationChanged: if (active) content.x = Math.max(-row.width, Math.min(0, startX + translation.x))
+        }
+    }
+
+    // After the card, so that Tab reaches the actions after its chevron and Shift+Tab the other way
+    // round; drawn beneath the card that slides off it.
+    Row {
+        id: pane
+        z: -1
+        // Hidden while the row is closed, so that nothing shows past the card's rounded corners.
+        visible: content.x < 0
+        anchors.right: parent.right
+        height: box.height - 4
+        width: row.paneWidth
+        readonly property real actionWidth: width / 3
+
+        CodeSlidableAction {
+            objectName: "historyActionMore"
+            width: pane.actionWidth; height: pane.height
+            color: Theme.secondary
+            label: S.current.historyActionButtonMore
+            icon: "history/more"
+            onTapped: { row.close(); row.optionsTapped() }
+        }
+        CodeSlidableAction {
+            objectName: "historyActionLike"
+            width: pane.actionWidth; height: pane.height
+            color: Theme.primary
+            label: row.favorite ? S.current.historyActionButtonUnlike : S.current.historyActionButtonLike
+            icon: row.favorite ? "history/favorite_outline" : "favorite"
+            onTapped: { row.close(); row.favoriteTapped() }
+        }
+        CodeSlidableAction {
+            objectName: "historyActionDelete"
+            width: pane.actionWidth; height: pane.height
+            color: Theme.error
+            label: S.current.historyActionButtonDelete
+            icon: "delete"
+            onTapped: row.deleteTapped()
         }
     }
 

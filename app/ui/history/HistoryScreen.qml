@@ -137,8 +137,15 @@ Rectangle {
                 model: history.records
                 boundsBehavior: Flickable.StopAtBounds
                 // The arrows pressed on a row's chevron move to another row: the keys go back to
-                // the list, whose current row then has the chevron that Tab stops on.
-                onCurrentIndexChanged: if (activeFocus) Qt.callLater(keysOnTheList)
+                // the list, whose current row then has the chevron that Tab stops on. A row slid
+                // open is the current one, so that Tab reaches its actions right after its
+                // chevron: another row becoming current slides it shut.
+                onCurrentIndexChanged: {
+                    if (screen.openRow && screen.openRow.isOpen && !inCurrentRow(screen.openRow))
+                        screen.openRow.close()
+                    if (activeFocus)
+                        Qt.callLater(keysOnTheList)
+                }
                 // Keys coming back (Tab, a closed sheet) land on the list's row, not on a chevron
                 // of another row that the list remembers from last time.
                 onActiveFocusChanged: if (activeFocus) Qt.callLater(keysOnTheList)
@@ -194,7 +201,10 @@ Rectangle {
                         detailsKeyStop: entry.ListView.isCurrentItem
                         detailsInKeyList: true
                         openRow: screen.openRow
-                        onOpened: screen.openRow = historyRow
+                        onOpened: {
+                            screen.openRow = historyRow
+                            list.currentIndex = entry.index
+                        }
                         onTapped: history.tapRow(entry.index, historyRow)
                         onLongPressed: history.longPressRow(entry.index)
                         onOptionsTapped: history.rowOptions(entry.index, historyRow)

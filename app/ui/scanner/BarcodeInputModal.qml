@@ -165,5 +165,9 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: root.viewModel.checkClipboard()
+    Component.onCompleted: {
+        root.viewModel.checkClipboard()
+        // Digits typed as the sheet opens go into the field, and Enter then searches.
+        codeField.forceActiveFocus()
+    }
 }

@@ -1,5 +1,9 @@
 #include "ui/widgets/keys_keeper.h"
 
+#include "ui/widgets/overlay_popups.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kRemembered = 32;
@@ -24,6 +28,38 @@ QQuickItem* pageOf(QQuickItem* item) {
             return up;
     }
     return nullptr;
+}
+
+bool isInPopUp(const QQuickItem* item) {
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+// The page on top: the innermost page shown, not one on its way out of its navigator.
+QQuickItem* topPageIn(QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    const auto* leaving = item->property("leaving").value<QQuickItem*>();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (!(*child)->isVisible() || *child == leaving)
+            continue;
+        if (QQuickItem* page = topPageIn(*child))
+            return page;
+        if (isPage(*child))
+            return *child;
+    }
+    return nullptr;
+}
+
+// What a pop-up that closes stood over: the pop-up still open on top, or else the page on top.
+QQuickItem* layerOnTop(QQuickWindow* window) {
+    if (const QObject* popup = OverlayPopups::instance().top()) {
+        if (const auto* content = popup->property("contentItem").value<QQuickItem*>(); content && content->parentItem())
+            return content->parentItem();
+    }
+    return topPageIn(window->contentItem());
 }
 
 // Hidden because the page that holds it went beneath another, not because it went itself.
@@ -61,9 +97,17 @@ void KeysKeeper::hold(QQuickItem* control) {
     release();
     holder_ = control;
     holderPage_ = pageOf(control);
+    holderInPopUp_ = isInPopUp(control);
     for (QQuickItem* outer = holderPage_ ? pageOf(holderPage_->parentItem()) : nullptr; outer;
          outer = pageOf(outer->parentItem()))
         holderOuterPages_.append(outer);
+    for (QQuickItem* page = holderPage_; page; page = pageOf(page->parentItem())) {
+        const QList<QQuickItem*> siblings = page->parentItem() ? page->parentItem()->childItems() : QList<QQuickItem*>();
+        for (QQuickItem* sibling : siblings) {
+            if (sibling != page && isPage(sibling))
+                holderPagesBeside_.append(sibling);
+        }
+    }
     earlier_.removeIf([control](const auto& entry) { return entry.first.isNull() || entry.first == control; });
     earlier_.append({control, holderPage_});
     if (earlier_.size() > kRemembered)
@@ -81,6 +125,8 @@ void KeysKeeper::release() {
     holder_ = nullptr;
     holderPage_ = nullptr;
     holderOuterPages_.clear();
+    holderPagesBeside_.clear();
+    holderInPopUp_ = false;
 }
 
 // After the change that hid or removed the control has been made whole: the page beneath shown,
@@ -108,6 +154,11 @@ void KeysKeeper::check() {
         return;
     }
     const bool stillThere = lost && lost->window() == window_;
+    if (holderInPopUp_) {
+        if (QQuickItem* next = nearestBeneathPopUp(lost))
+            next->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (stillThere && hiddenWithItsPage(lost))
         return;
     QQuickItem* next = stillThere ? latestShown(lost, holderPage_) : latestShownBeside(lost);
@@ -115,6 +166,17 @@ void KeysKeeper::check() {
         next = lost->nextItemInFocusChain(false);
         if (!shown(next))
             next = lost->nextItemInFocusChain(true);
+    }
+    if (!next && !stillThere) {
+        // Its page left while another covers the page beneath (a result opened from it): the
+        // control there that had them keeps them for when that page shows again.
+        if (QQuickItem* kept = latestHiddenBeside(lost)) {
+            kept->forceActiveFocus(Qt::OtherFocusReason);
+            hold(kept);
+            return;
+        }
+        // Nothing else that held them shown: the page it went back to.
+        next = firstStopIn(pageWentBackTo());
     }
     if (shown(next))
         next->forceActiveFocus(Qt::OtherFocusReason);
@@ -143,4 +205,50 @@ QQuickItem* KeysKeeper::latestShownBeside(const QQuickItem* lost) const {
             return control;
     }
     return nullptr;
+}
+
+// The latest control that held the keys on a page beside the holder's, that page hidden beneath
+// another.
+QQuickItem* KeysKeeper::latestHiddenBeside(const QQuickItem* lost) const {
+    for (auto entry = earlier_.crbegin(); entry != earlier_.crend(); ++entry) {
+        QQuickItem* control = entry->first;
+        if (control && control != lost && control->window() == window_ && isStop(control) &&
+            besideHolderPage(entry->second) && hiddenWithItsPage(control))
+            return control;
+    }
+    return nullptr;
+}
+
+// Whether the page stood beside the holder's page, or in one that did.
+bool KeysKeeper::besideHolderPage(const QQuickItem* page) const {
+    return page && std::any_of(holderPagesBeside_.cbegin(), holderPagesBeside_.cend(),
+                               [page](const QPointer<QQuickItem>& beside) {
+                                   return beside && (beside == page || beside->isAncestorOf(page));
+                               });
+}
+
+// The page on top, when it stood beside the holder's page, or holds one that did: the holder's page
+// was left for it, not replaced by a page new to the window.
+QQuickItem* KeysKeeper::pageWentBackTo() const {
+    QQuickItem* top = topPageIn(window_->contentItem());
+    return besideHolderPage(top) ? top : nullptr;
+}
+
+// With its pop-up closed, or the control gone from it: the latest control that held the keys in
+// what stays on top, or else the first control there.
+QQuickItem* KeysKeeper::nearestBeneathPopUp(const QQuickItem* lost) const {
+    QQuickItem* layer = layerOnTop(window_);
+    if (!layer)
+        return nullptr;
+    for (auto entry = earlier_.crbegin(); entry != earlier_.crend(); ++entry) {
+        QQuickItem* control = entry->first;
+        if (control && control != lost && shown(control) && layer->isAncestorOf(control))
+            return control;
+    }
+    return firstStopIn(layer);
+}
+
+QQuickItem* KeysKeeper::firstStopIn(QQuickItem* layer) const {
+    QQuickItem* first = layer ? layer->nextItemInFocusChain(true) : nullptr;
+    return shown(first) && layer->isAncestorOf(first) ? first : nullptr;
 }

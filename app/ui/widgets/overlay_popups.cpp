@@ -24,6 +24,14 @@ void OverlayPopups::closed(QObject* popup) {
         Q_EMIT countChanged();
 }
 
+QObject* OverlayPopups::top() const {
+    for (auto popup = popups_.crbegin(); popup != popups_.crend(); ++popup) {
+        if (*popup)
+            return *popup;
+    }
+    return nullptr;
+}
+
 bool OverlayPopups::closeTop() {
     if (popups_.isEmpty())
         return false;

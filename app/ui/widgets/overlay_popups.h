@@ -20,6 +20,8 @@ public:
     // Closes the top-most pop-up; answers whether one was open.
     Q_INVOKABLE bool closeTop();
     int count() const { return static_cast<int>(popups_.size()); }
+    // The latest pop-up opened that is still open, or none.
+    QObject* top() const;
 
 Q_SIGNALS:
     void countChanged();

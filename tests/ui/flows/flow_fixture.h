@@ -95,6 +95,24 @@ protected:
         return shown;
     }
 
+    // Whether the keys come to a control of the page on top (not to the tab bar), outlined in sight.
+    ::testing::AssertionResult keysOnThePage() const {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure() << "the keys are on no control";
+        test::waitUntil([&] {
+            QQuickItem* control = focusedControl();
+            QQuickItem* page = control;
+            while (page && !page->objectName().startsWith(QLatin1String("page:")))
+                page = page->parentItem();
+            if (!page) {
+                shown = ::testing::AssertionFailure() << "the keys are on " << focusedName().toStdString() << ", on no page";
+                return false;
+            }
+            shown = test::keysShownOn(window(), control);
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    }
+
     QString cameraPicture() const { return pictures.filePath(QStringLiteral("camera.png")); }
 
     // Puts another picture in front of the camera; it reads the file anew for each frame.

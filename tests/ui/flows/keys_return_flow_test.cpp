@@ -1,4 +1,5 @@
 #include "application/history/history_fixture.h"
+#include "support/themed_screenshots.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/lottery/lottery_form_screen_params.h"
 
@@ -46,6 +47,33 @@ protected:
         });
         return stray;
     }
+    // The outlines drawn in the window: one while the keys are on a control that shows its own.
+    int outlinesShown() const {
+        int shown = 0;
+        forEachShown(window()->contentItem(), [&](QQuickItem* part) {
+            if (part->objectName().endsWith(QLatin1String("Focus")) && part->isVisible())
+                ++shown;
+        });
+        return shown;
+    }
+    // Slides the history row open with the mouse, until its card has slid off its actions.
+    ::testing::AssertionResult slideOpen(int index) const {
+        QQuickItem* row = item(QStringLiteral("historyRow%1").arg(index));
+        if (!row)
+            return ::testing::AssertionFailure() << "no row " << index;
+        const QPoint start = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window(), start - QPoint(static_cast<int>(row->width() * 0.5 * step / 10), 0));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, start - QPoint(static_cast<int>(row->width() * 0.5), 0));
+        auto* card = row->findChild<QQuickItem*>(QStringLiteral("codeBoxCard"));
+        auto* more = row->findChild<QQuickItem*>(QStringLiteral("historyActionMore"));
+        const bool open = card && more && test::waitUntil([&] {
+            return row->property("isOpen").toBool() &&
+                   card->mapToScene(QPointF(card->width(), 0)).x() <= more->mapToScene(QPointF(0, 0)).x() + 0.5;
+        });
+        return open ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "row " << index << " did not slide open";
+    }
     // The history row whose part holds the keys, or -1.
     int rowWithTheKeys() const {
         for (QQuickItem* up = window()->activeFocusItem(); up; up = up->parentItem()) {
@@ -92,8 +120,8 @@ TEST_P(KeysReturnFlowTest, TheHistorysChevronStopIsTheCurrentRowsEitherWay) {
             return outlined;
         if (rowWithTheKeys() != row)
             return ::testing::AssertionFailure() << "the keys are on row " << rowWithTheKeys() << "'s chevron, not on row " << row << "'s";
-        if (strayOutlines() != 0)
-            return ::testing::AssertionFailure() << strayOutlines() << " outlines show away from the keys";
+        if (outlinesShown() != 1)
+            return ::testing::AssertionFailure() << outlinesShown() << " outlines show";
         return ::testing::AssertionSuccess();
     };
 
@@ -131,6 +159,158 @@ TEST_P(KeysReturnFlowTest, TheHistorysChevronStopIsTheCurrentRowsEitherWay) {
     backtab();
     EXPECT_TRUE(keysOn(QStringLiteral("historyList")));
     EXPECT_EQ(strayOutlines(), 0);
+}
+
+// A row slid open has its More, Like and Delete right after its chevron, whichever row it is and
+// wherever the arrows left the current row: Shift+Tab from the tab bar goes the exact reverse of
+// Tab, and only the control with the keys is outlined. The arrows moving to another row slide the
+// open one shut.
+TEST_P(KeysReturnFlowTest, ASlidRowsActionsFollowItsChevronBothWaysWithOneOutline) {
+    storeRows(4);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(history());
+    const QStringList round{"historyList", "codeBoxDetails", "historyActionMore", "historyActionLike",
+                            "historyActionDelete", "tabItem0"};
+    const struct {
+        const char* what;
+        int downs;
+        int slid;
+    } cases[] = {
+        {"the current row", 0, 0},
+        {"a row above the current one", 2, 1},
+        {"a row below the current one", 0, 2},
+    };
+    // Every row has a chevron and actions of the same names: the one with the keys is checked.
+    const auto stop = [&](const QString& name, int slid) -> ::testing::AssertionResult {
+        if (focusedName() != name)
+            return ::testing::AssertionFailure() << "the keys are on " << focusedName().toStdString() << ", not on " << name.toStdString();
+        ::testing::AssertionResult outlined = ::testing::AssertionFailure();
+        test::waitUntil([&] {
+            outlined = test::keysShownOn(window(), focusedControl());
+            return static_cast<bool>(outlined);
+        });
+        if (!outlined)
+            return outlined;
+        if (outlinesShown() != 1)
+            return ::testing::AssertionFailure() << outlinesShown() << " outlines show with the keys on " << name.toStdString();
+        if (name != round.first() && name != round.last() && rowWithTheKeys() != slid)
+            return ::testing::AssertionFailure() << "the keys are on row " << rowWithTheKeys() << ", not on row " << slid;
+        return ::testing::AssertionSuccess();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(pressOnto(QStringLiteral("historyList")));
+        for (int down = 0; down < c.downs; ++down)
+            press(Qt::Key_Down);
+        ASSERT_TRUE(slideOpen(c.slid));
+        ASSERT_TRUE(stop(round.first(), c.slid));
+        for (qsizetype next = 1; next < round.size(); ++next) {
+            press(Qt::Key_Tab);
+            EXPECT_TRUE(stop(round[next], c.slid)) << "after Tab";
+        }
+        for (qsizetype next = round.size() - 2; next >= 0; --next) {
+            backtab();
+            EXPECT_TRUE(stop(round[next], c.slid)) << "after Shift+Tab";
+            if (round[next] == QLatin1String("historyActionLike"))
+                harness->grabTo(QStringLiteral("%1/slid_row_%2_like_%3.png")
+                                    .arg(test::screenshotFolder(QStringLiteral("keys_return")), QString::number(c.slid),
+                                         GetParam() == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+        press(Qt::Key_Down);
+        EXPECT_TRUE(test::waitUntil([&] { return !item(QStringLiteral("historyRow%1").arg(c.slid))->property("isOpen").toBool(); }));
+    }
+}
+
+// A pop-up closed by the mouse, or the lottery's first help continued by Enter, with no control
+// that had the keys as it opened, leaves them on the page beneath, on its first control, outlined
+// in sight; never on a tab remembered from before, where the next Enter would switch tabs.
+TEST_P(KeysReturnFlowTest, APopUpClosedByTheMouseLeavesTheKeysOnThePageBeneath) {
+    storeRows(3);
+    ASSERT_TRUE(start());
+    // The keys go once round the window past the tabs onto the scanner, then the scanner goes from
+    // under them: another tab is clicked, or the lottery opened.
+    const auto keysRoundThenLeft = [&](bool forTheLottery) {
+        if (auto scanner = tap(QStringLiteral("tabItem0")); !scanner)
+            return scanner;
+        if (auto round = pressOnto(QStringLiteral("tabItem4")); !round)
+            return round;
+        if (auto back = pressOnto(QStringLiteral("photoImportButton")); !back)
+            return back;
+        if (!forTheLottery)
+            return history();
+        AppRouter::instance().go(QStringLiteral("/lottery-camera"));
+        return ::testing::AssertionSuccess();
+    };
+    const auto clickAbove = [&] { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(195, 30)); };
+    const struct Case {
+        const char* what;
+        bool lottery;
+        std::function<::testing::AssertionResult()> openAndClose;
+        const char* keysOnto;
+    } cases[] = {
+        {"the export sheet by a click above it", false,
+         [&] {
+             if (auto chevron = tap(QStringLiteral("codeBoxDetails")); !chevron)
+                 return chevron;
+             if (!popupOpen("codeOptionsSheet"))
+                 return ::testing::AssertionFailure() << "no export sheet";
+             if (auto first = keysOn(QStringLiteral("codeOptionsJpeg")); !first)
+                 return first;
+             clickAbove();
+             return popupClosed("codeOptionsSheet") ? ::testing::AssertionSuccess()
+                                                    : ::testing::AssertionFailure() << "the export sheet stayed";
+         },
+         "historyLeading"},
+        {"the share sheet by its Close row", false,
+         [&] {
+             if (auto chevron = tap(QStringLiteral("codeBoxDetails")); !chevron)
+                 return chevron;
+             if (auto jpeg = tap(QStringLiteral("codeOptionsJpeg")); !jpeg)
+                 return jpeg;
+             if (!popupOpen("shareSheet"))
+                 return ::testing::AssertionFailure() << "no share sheet";
+             if (auto close = tap(QStringLiteral("shareSheetClose")); !close)
+                 return close;
+             return test::waitUntil([&] { return item(QStringLiteral("shareSheetClose")) == nullptr; })
+                        ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the share sheet stayed";
+         },
+         "historyLeading"},
+        {"the delete dialog by a click on Cancel", false,
+         [&] {
+             if (auto slid = slideOpen(1); !slid)
+                 return slid;
+             if (auto remove = tap(QStringLiteral("historyActionDelete")); !remove)
+                 return remove;
+             if (!popupOpen("historyDeleteDialog"))
+                 return ::testing::AssertionFailure() << "no delete dialog";
+             if (auto cancel = tap(QStringLiteral("historyDeleteCancel")); !cancel)
+                 return cancel;
+             return popupClosed("historyDeleteDialog") ? ::testing::AssertionSuccess()
+                                                       : ::testing::AssertionFailure() << "the dialog stayed";
+         },
+         "historyLeading"},
+        {"the lottery's first help by Enter on Continue", true,
+         [&] {
+             if (!popupOpen("lotteryHelpOverlay"))
+                 return ::testing::AssertionFailure() << "no help";
+             if (auto proceed = pressOnto(QStringLiteral("lotteryHelpContinue")); !proceed)
+                 return proceed;
+             press(Qt::Key_Return);
+             return popupClosed("lotteryHelpOverlay") ? ::testing::AssertionSuccess()
+                                                      : ::testing::AssertionFailure() << "the help stayed";
+         },
+         "lotteryHelpButton"},
+    };
+    test::waitFor(locator.get<LocalStorageService>()->write(QStringLiteral("lottery_help_presentation_overlay_shown"), false));
+    for (const Case& closing : cases) {
+        SCOPED_TRACE(closing.what);
+        ASSERT_TRUE(keysRoundThenLeft(closing.lottery));
+        ASSERT_TRUE(test::waitUntil([&] { return focusedName() == QLatin1String("nothing"); })) << focusedName().toStdString();
+        ASSERT_TRUE(closing.openAndClose());
+        EXPECT_TRUE(keysOn(QString::fromLatin1(closing.keysOnto)));
+        EXPECT_EQ(outlinesShown(), 1);
+    }
 }
 
 // The Appearance page's options: Tab reaches them, the arrows move within them and Enter or Space

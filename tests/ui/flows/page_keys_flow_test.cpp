@@ -91,7 +91,9 @@ TEST_P(PageKeysFlowTest, EveryTabAndAControlOfEachPageAreTakenFromTheKeys) {
                                                                     : ::testing::AssertionSuccess();
          }},
         {"ScanScreenTabButtonManual", {Qt::Key_Return}, atPage("/camera/barcode-input")},
-        {"barcodeInputBack", {Qt::Key_Return}, atPage("/camera")},
+        // The manual entry opens with the keys in its field, which Tab goes round with Paste and
+        // Search; Escape leaves it.
+        {"barcodeInputField", {Qt::Key_Escape}, atPage("/camera")},
         {"helpButton", {Qt::Key_Return}, atPage("/camera/help")},
         {"helpBack", {Qt::Key_Return}, atPage("/camera")},
         {"tabItem1", {Qt::Key_Return}, atPage("/history")},

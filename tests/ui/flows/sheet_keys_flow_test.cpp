@@ -97,8 +97,9 @@ protected:
 };
 
 // Each sheet or dialog takes the keys as it opens: Tab and Shift+Tab go round every control, the
-// one with the keys outlined; Escape closes it and the keys go back where they were. Enter, Space
-// and the arrows then take one of its choices.
+// one with the keys outlined; Escape closes it and the keys go back where they were, or, where no
+// control had them, to a control of the page beneath. Enter, Space and the arrows then take one of
+// its choices.
 TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoicesFromTheKeys) {
     ASSERT_TRUE(start());
     const auto nothing = [] { return ::testing::AssertionSuccess(); };
@@ -221,6 +222,7 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         SCOPED_TRACE(sheet.popup);
         ASSERT_TRUE(sheet.prepare());
         QPointer<QQuickItem> before = window()->activeFocusItem();
+        const bool onAControl = focusedName() != QLatin1String("nothing");
         sheet.open();
         ASSERT_TRUE(opened(sheet.popup));
         ASSERT_TRUE(drawn(sheet.controls.first()));
@@ -240,8 +242,12 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
                                  GetParam() == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light")));
         pressEscape();
         ASSERT_TRUE(closed(sheet.popup));
-        EXPECT_TRUE(test::waitUntil([&] { return window()->activeFocusItem() == before; }))
-            << "the keys did not go back to " << (before ? before->objectName().toStdString() : "nothing");
+        if (onAControl) {
+            EXPECT_TRUE(test::waitUntil([&] { return window()->activeFocusItem() == before; }))
+                << "the keys did not go back to " << (before ? before->objectName().toStdString() : "nothing");
+        } else {
+            EXPECT_TRUE(keysOnThePage());
+        }
         if (!sheet.take)
             continue;
         sheet.open();
@@ -317,6 +323,53 @@ TEST_P(SheetKeysFlowTest, AnEmptyCountryListTakesNoKeysAndTypingStaysInTheSearch
     EXPECT_FALSE(log.contains(QStringLiteral("TypeError")));
     pressEscape();
     ASSERT_TRUE(closed("countryPickerSheet"));
+}
+
+// The scanner's manual entry opens with the keys in its field, however it was opened: digits typed
+// at once land there and Enter searches them. Left by Escape, or by the result its search opened,
+// it gives the keys back to "Manual" when that had them, else to the scanner's first control,
+// outlined in sight.
+TEST_P(SheetKeysFlowTest, TheManualEntryTakesTheDigitsTypedAsItOpens) {
+    ASSERT_TRUE(start());
+    const auto byClick = [&] { EXPECT_TRUE(tap(QStringLiteral("ScanScreenTabButtonManual"))); };
+    const auto byKeys = [&] {
+        for (int tab = 0; tab < 60 && focusedName() != QLatin1String("ScanScreenTabButtonManual"); ++tab)
+            press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+    };
+    const auto byEscape = [&] { pressEscape(); };
+    const auto bySearching = [&] {
+        const QPointer<QQuickItem> field = item(QStringLiteral("barcodeInputField"));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(at(QStringLiteral("/code-result")));
+        ASSERT_TRUE(drawn(QStringLiteral("resultCloseButton")));
+        // The sheet goes from beneath the result, and what that started runs.
+        ASSERT_TRUE(test::waitUntil([&] { return field.isNull(); }));
+        test::settle();
+        pressEscape();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> open;
+        std::function<void()> leave;
+        const char* keysBackOn;
+    } cases[] = {
+        {"opened by a click, left by Escape", byClick, byEscape, "photoImportButton"},
+        {"opened by Enter on Manual, left by Escape", byKeys, byEscape, "ScanScreenTabButtonManual"},
+        {"opened by Enter on Manual, searched by Enter", byKeys, bySearching, "ScanScreenTabButtonManual"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.open();
+        ASSERT_TRUE(at(QStringLiteral("/camera/barcode-input")));
+        harness->typeText(QStringLiteral("4006381333931"));
+        // Outlined in sight once the sheet has slid in.
+        EXPECT_TRUE(FlowTest::keysOn(QStringLiteral("barcodeInputField")));
+        EXPECT_EQ(item(QStringLiteral("barcodeInputField"))->property("text").toString(), QStringLiteral("4006381333931"));
+        c.leave();
+        ASSERT_TRUE(at(QStringLiteral("/camera")));
+        EXPECT_TRUE(FlowTest::keysOn(QString::fromLatin1(c.keysBackOn)));
+    }
 }
 
 // Dragged by its handle, the colour sheet follows the pointer whole, its size kept, and a drag far

@@ -11,6 +11,7 @@
 #include "support/wait_for.h"
 #include "support/test_paths.h"
 #include "support/themed_screenshots.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
@@ -326,9 +327,31 @@ TEST_F(BarcodeInputModalTest, ShowsItsTextsByKey) {
               s->mainScreenModalSearchButton());
 }
 
+// The sheet opens with the keys in its field, outlined in the theme's primary colour: digits typed
+// at once land there, and Enter searches.
+TEST_F(BarcodeInputModalTest, TheFieldHasTheKeysAsTheSheetOpensAndEnterSearchesWhatIsTyped) {
+    ServiceLocator::instance().get<ThemeCubit>()->setValue(ThemeMode::light);
+    ASSERT_TRUE(load());
+    auto* field = harness.find(QStringLiteral("barcodeInputField"));
+    ASSERT_TRUE(test::waitUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), field)); }))
+        << test::drawnAndUsable(harness.window(), field).message();
+    auto* border = field->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(border);
+    EXPECT_EQ(QQmlProperty::read(border, QStringLiteral("border.color")).value<QColor>(),
+              AppTheme::lightTheme().colors.primary);
+    test::keyClicks(harness.window(), "4006381333931");
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("4006381333931"));
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    ASSERT_EQ(scanner.inserted.size(), 1);
+    EXPECT_EQ(scanner.inserted.first()->message(), QStringLiteral("4006381333931"));
+}
+
 // The kit's primary button and a field that stands out from the page in both themes.
 TEST_F(BarcodeInputModalTest, TheSearchButtonIsPrimaryAndTheFieldIsVisibleInBothThemes) {
     ASSERT_TRUE(load());
+    // A click beside the field takes the keys from it, which then shows its own border.
+    harness.click(qobject_cast<QQuickItem*>(harness.root()));
     const auto theme = ServiceLocator::instance().get<ThemeCubit>();
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         theme->setValue(mode);
