@@ -160,7 +160,8 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     test::FakeHttpServer redirecting;
     test::FakeHttpServer backend;
     test::RawAnswerServer notHttp("garbage\r\n\r\n");
-    test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
+    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked);
+    test::EndlessAnswerServer compressed(test::EndlessAnswerServer::Framing::gzipChunked);
     quint16 closedPort = 0;
     {
         test::FakeHttpServer gone;
@@ -189,12 +190,17 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         bool reported;
         QString logged;
     } states[] = {
-        {"an answer that inflates past its size limit",
-         lookupLogged(lookupFailure(inflating.url(QStringLiteral("/api")).toString())), false,
+        {"an answer past its size limit", lookupLogged(lookupFailure(endless.url(QStringLiteral("/api")).toString())),
+         false,
          QStringLiteral("not reported (an answer cut at its size limit): RestFunctionsException: answer from %1 cut at "
                         "its size limit of %2 bytes")
-             .arg(inflating.url().toString().chopped(1))
+             .arg(endless.url().toString().chopped(1))
              .arg(HttpRequest().maxBodyBytes)},
+        {"an answer in an encoding not asked for",
+         lookupLogged(lookupFailure(compressed.url(QStringLiteral("/api")).toString())), false,
+         QStringLiteral("not reported (an answer that cannot be decoded): RestFunctionsException: %1: a body encoded as "
+                        "gzip, which was not asked for")
+             .arg(compressed.url().toString().chopped(1))},
         {"a base address the app does not call", lookupLogged(lookupFailure(QStringLiteral("http://backend.example/api"))),
          false,
          QStringLiteral("not reported (an address the app does not call): RestFunctionsException: refused address: "
