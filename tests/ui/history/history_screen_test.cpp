@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 using test::text;
@@ -117,7 +119,14 @@ protected:
         }
         QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier,
                             (start - QPointF(target->width() * share, 0)).toPoint(), 10);
-        QTest::qWait(400);
+        // The row slides on to where the release leaves it, open, closed or swiped out.
+        ASSERT_TRUE(test::waitUntil([target] {
+            const QObjectList parts = target->children();
+            return std::none_of(parts.begin(), parts.end(), [](const QObject* part) {
+                return part->inherits("QQuickAbstractAnimation") && part->property("running").toBool();
+            });
+        }));
+        test::settle();
     }
 };
 
