@@ -212,6 +212,9 @@ TEST_F(ImageDetailScreenTest, TheThumbnailStripFetchesWhatItShowsAndReachesItsLa
     QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
     for (int step = 1; step <= 15; ++step)
         QTest::mouseMove(harness.window(), middle + QPoint(150 - 20 * step, 0), 16);
+    // Held still before the release: the strip stays where the drag left it instead of flinging on
+    // past thumbnail 6, which a check made during the fling would have to catch in passing.
+    QTest::mouseMove(harness.window(), middle - QPoint(150, 0), 200);
     QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, middle - QPoint(150, 0), 16);
     EXPECT_TRUE(test::waitUntil([&] { return test::whollyInside(thumbnail(6), strip) && thumbnailShown(6); }));
 
