@@ -630,7 +630,10 @@ TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCo
         }
         return std::nullopt;
     };
-    EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; }));
+    // Its 31 megapixels are read before they are scaled down: far longer than a small picture takes
+    // on a busy machine.
+    EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; },
+                                std::chrono::seconds(30)));
     std::optional<QColor> codeImage;
     EXPECT_TRUE(test::waitUntil([&] { return (codeImage = drawnColour(QStringLiteral("s-unpictured"))).has_value(); }));
     EXPECT_NE(codeImage, productRed);
