@@ -195,8 +195,9 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
 
     // The messages name the origin only: a path or query may carry a token.
     if (!refusedEncoding.isEmpty())
-        throw HttpError(HttpError::Kind::undecodable, QStringLiteral("%1: a body encoded as %2, which was not asked for")
-                                                          .arg(originOf(request.url), QString::fromLatin1(refusedEncoding)));
+        throw HttpError(HttpError::Kind::undecodable,
+                        QStringLiteral("%1: a body encoded as %2, which was not asked for")
+                            .arg(originOf(request.url), QString::fromLatin1(refusedEncoding)));
     if (tooLarge)
         throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer from %1 cut at its size limit of %2 bytes")
                                                            .arg(originOf(request.url))

@@ -269,8 +269,8 @@ TEST(HttpClientTest, AnEndlessAnswerInAnEncodingNotAskedForIsRefusedAsItsHeaders
 
     const HttpError error = errorOf(client, request);
     EXPECT_EQ(error.kind(), HttpError::Kind::undecodable);
-    EXPECT_EQ(error.message(),
-              QStringLiteral("%1: a body encoded as gzip, which was not asked for").arg(server.url().toString().chopped(1)));
+    EXPECT_EQ(error.message(), QStringLiteral("%1: a body encoded as gzip, which was not asked for")
+                                   .arg(server.url().toString().chopped(1)));
     EXPECT_TRUE(server.waitUntilEnded());
     EXPECT_LT(server.bodyBytesSent(), request.maxBodyBytes);
 }

@@ -81,7 +81,8 @@ TEST_F(CodeActionTest, ALinkThatCannotBeOpenedShowsItsDialog) {
 
 TEST_F(CodeActionTest, AMessengerThatIsNotInstalledShowsAnErrorToast) {
     runFromFooter(QStringLiteral("whatsapp://send?phone=15551234"));
-    ASSERT_TRUE(test::waitUntil([] { return ToastPresenter::instance().message() == QStringLiteral("App not found in your device"); }));
+    ASSERT_TRUE(test::waitUntil(
+        [] { return ToastPresenter::instance().message() == QStringLiteral("App not found in your device"); }));
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("App not found in your device"));
     EXPECT_TRUE(ToastPresenter::instance().error());
 }
@@ -89,14 +90,16 @@ TEST_F(CodeActionTest, AMessengerThatIsNotInstalledShowsAnErrorToast) {
 TEST_F(CodeActionTest, CalendarAndContactsReactToTheirOutcome) {
     runFromFooter(QStringLiteral("BEGIN:VEVENT\nSUMMARY:Team\nDTSTART:20260115T140000\nDTEND:20260115T150000\nEND:VEVENT"));
     ASSERT_TRUE(test::waitUntil([&] {
-        return !calendar->created.isEmpty() && ToastPresenter::instance().message() == QStringLiteral("Event added to your calendar");
+        return !calendar->created.isEmpty() &&
+               ToastPresenter::instance().message() == QStringLiteral("Event added to your calendar");
     }));
     EXPECT_EQ(calendar->created.size(), 1);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Event added to your calendar"));
 
     runFromFooter(QStringLiteral("MECARD:N:Ann;TEL:123;;"));
     ASSERT_TRUE(test::waitUntil([&] {
-        return !contacts->created.isEmpty() && ToastPresenter::instance().message() == QStringLiteral("Contact added to the agenda");
+        return !contacts->created.isEmpty() &&
+               ToastPresenter::instance().message() == QStringLiteral("Contact added to the agenda");
     }));
     EXPECT_EQ(contacts->created.size(), 1);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Contact added to the agenda"));

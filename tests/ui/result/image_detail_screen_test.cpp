@@ -200,7 +200,8 @@ TEST_F(ImageDetailScreenTest, TheThumbnailStripFetchesWhatItShowsAndReachesItsLa
         return picture && picture->property("status").toInt() == 1;  // Image.Ready
     };
     // The code picture and three links in view, the fourth beside them.
-    ASSERT_TRUE(test::waitUntil([&] { return thumbnailShown(1) && thumbnailShown(2) && thumbnailShown(3) && thumbnailShown(4); }));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return thumbnailShown(1) && thumbnailShown(2) && thumbnailShown(3) && thumbnailShown(4); }));
     settle();
     QStringList firstFetched = fetched();
     firstFetched.sort();

@@ -724,7 +724,8 @@ TEST_F(ProductResultScreenTest, AClickOnTheHeadersPictureOpensThePicturesAndADra
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openProduct(barcode(c.answer)));
         QQuickItem* picture = item(QString::fromLatin1(c.picture));
-        ASSERT_TRUE(test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), picture)); }));
+        ASSERT_TRUE(
+            test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), picture)); }));
         const QPoint middle = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint();
         if (c.page > 0) {
             QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));

@@ -135,7 +135,9 @@ TEST_F(ResultSurveyViewTest, TheSheetWorksFromTheKeys) {
     auto* sheet = openTheDetailedSheet();
     ASSERT_TRUE(sheet);
     QQuickWindow* window = harness.window();
-    const auto keysOn = [&](const char* name) { return test::keysComeToShowOn(window, item(QString::fromLatin1(name))); };
+    const auto keysOn = [&](const char* name) {
+        return test::keysComeToShowOn(window, item(QString::fromLatin1(name)));
+    };
     const struct {
         Qt::Key key;
         const char* focused;

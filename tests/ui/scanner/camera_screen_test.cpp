@@ -223,7 +223,8 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
 
     // The toast's close icon with an empty batch switches back without asking.
     const auto usable = [&](const char* name) {
-        return test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness->window(), item(QLatin1String(name)))); });
+        return test::waitUntil(
+            [&] { return static_cast<bool>(test::drawnAndUsable(harness->window(), item(QLatin1String(name)))); });
     };
     ASSERT_TRUE(usable("ScanScreenTabButtonMulti"));
     click(QStringLiteral("ScanScreenTabButtonMulti"));
