@@ -87,7 +87,8 @@ TEST_F(CoreRemoteConfigTest, AFailedFetchIsLoggedWithItsCauseAndNeverReported) {
     };
     FakeResponse dropped = FakeResponse::json("{\"entries\": {}}");
     dropped.dropAfterBodyBytes = 2;
-    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked);
+    // Made before the rows: it waits for its request as long as the rows before it may take.
+    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked, {}, {.time = std::chrono::seconds(60)});
     // The start never stops waiting here, however busy the machine: each row is told by its fetch.
     const test::ScopedFakeClock clock;
     const Case cases[] = {

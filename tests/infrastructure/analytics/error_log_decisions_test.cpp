@@ -160,8 +160,10 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     test::FakeHttpServer redirecting;
     test::FakeHttpServer backend;
     test::RawAnswerServer notHttp("garbage\r\n\r\n");
-    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked);
-    test::EndlessAnswerServer compressed(test::EndlessAnswerServer::Framing::gzipChunked);
+    // Made before the table: they wait for their request as long as the rows before it may take.
+    const test::EndlessAnswerBounds patient{.time = std::chrono::seconds(60)};
+    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked, {}, patient);
+    test::EndlessAnswerServer compressed(test::EndlessAnswerServer::Framing::gzipChunked, {}, patient);
     quint16 closedPort = 0;
     {
         test::FakeHttpServer gone;
