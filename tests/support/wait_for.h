@@ -10,7 +10,18 @@
 #include <optional>
 #include <stdexcept>
 
+// Set by the build: a sanitizer build runs several times slower.
+#ifndef TIVORA_TEST_TIME_SCALE
+#define TIVORA_TEST_TIME_SCALE 1
+#endif
+
 namespace test {
+
+// The time a test gives what it waits for before it fails, grown in a slower build. The wait ends
+// as soon as its state is reached; the budget only bounds a failure.
+inline std::chrono::milliseconds budget(std::chrono::milliseconds limit) {
+    return limit * TIVORA_TEST_TIME_SCALE;
+}
 
 namespace detail {
 
@@ -39,7 +50,7 @@ inline QCoro::Task<> capture(QCoro::Task<> task, std::exception_ptr& failure, bo
 inline void runUntil(bool& done, QEventLoop& loop, std::chrono::milliseconds limit) {
     if (done)
         return;
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    QTimer::singleShot(budget(limit), &loop, &QEventLoop::quit);
     loop.exec();
     if (!done)
         throw std::runtime_error("the task did not complete in time");
@@ -74,7 +85,7 @@ inline void waitFor(QCoro::Task<> task, std::chrono::milliseconds limit = std::c
 // Processes events until the condition holds; false when it did not within the limit.
 template <class Condition>
 bool waitUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    QDeadlineTimer deadline(limit);
+    QDeadlineTimer deadline(budget(limit));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

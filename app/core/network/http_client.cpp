@@ -157,8 +157,20 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     limitBuffer();
     QMetaObject::invokeMethod(raw, limitBuffer, Qt::QueuedConnection);
     QByteArray body;
+    // A body in an encoding that was not asked for is refused as its headers arrive, not read to
+    // the cap first: a few bytes a piece, it could take minutes to get there. An error answer is
+    // still told by its status, whatever its body.
+    QByteArray refusedEncoding;
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray encoding = raw->rawHeader("Content-Encoding");
+        if (!isSuccess(status) || encoding.isEmpty() || encoding.compare("identity", Qt::CaseInsensitive) == 0)
+            return;
+        refusedEncoding = encoding;
+        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     const auto take = [&] {
-        if (tooLarge)
+        if (tooLarge || !refusedEncoding.isEmpty())
             return;
         body += raw->read(cap + 1 - body.size());
         if (body.size() <= cap)
@@ -182,6 +194,10 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         take();
 
     // The messages name the origin only: a path or query may carry a token.
+    if (!refusedEncoding.isEmpty())
+        throw HttpError(HttpError::Kind::undecodable,
+                        QStringLiteral("%1: a body encoded as %2, which was not asked for")
+                            .arg(originOf(request.url), QString::fromLatin1(refusedEncoding)));
     if (tooLarge)
         throw HttpError(HttpError::Kind::bodyTooLarge, QStringLiteral("answer from %1 cut at its size limit of %2 bytes")
                                                            .arg(originOf(request.url))
@@ -190,11 +206,6 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
         throw HttpError(HttpError::Kind::timeout, QStringLiteral("no answer within %1 ms").arg(request.timeout.count()));
 
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An error answer is still told by its status, whatever its body.
-    if (const QByteArray encoding = raw->rawHeader("Content-Encoding");
-        isSuccess(status) && !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
-        throw HttpError(HttpError::Kind::undecodable, QStringLiteral("%1: a body encoded as %2, which was not asked for")
-                                                          .arg(originOf(request.url), QString::fromLatin1(encoding)));
     if (const std::optional<HttpError::Kind> failure = failureOf(*raw, status)) {
         if (*failure == HttpError::Kind::network || *failure == HttpError::Kind::refused ||
             *failure == HttpError::Kind::brokenOff)

@@ -175,7 +175,9 @@ TEST_F(CoreBrazeTest, AFloodOfPushLinesDeliversOnlyTheLatestOfEachTurn) {
                                    : R"({"type": "push_opened", "url": "tivora://code-creation-menu-screen"})" "\n");
     }
     socket.write(R"({"type": "push_opened", "url": "tivora://main-screen/last"})" "\n");
-    ASSERT_TRUE(test::waitUntil([&] { return delivered.contains(QStringLiteral("tivora://main-screen/last")); }));
+    // Hundreds of turns of the event loop go through the flood: far more than a single push takes.
+    ASSERT_TRUE(test::waitUntil([&] { return delivered.contains(QStringLiteral("tivora://main-screen/last")); },
+                                std::chrono::seconds(60)));
 
     EXPECT_EQ(delivered.last(), QStringLiteral("tivora://main-screen/last"));
     EXPECT_LT(delivered.size(), lines / 10);

@@ -233,8 +233,6 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         {"a picture's chunked answer", EndlessAnswerServer::Framing::chunked, "GET"},
         {"ended by the connection", EndlessAnswerServer::Framing::untilClose, "GET"},
         {"a length past the limit", EndlessAnswerServer::Framing::hugeLength, "POST"},
-        // Taken as it comes, never inflated: a few bytes that would inflate far count as a few.
-        {"gzip that inflates far", EndlessAnswerServer::Framing::gzipChunked, "POST"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -258,6 +256,23 @@ TEST(HttpClientTest, AnEndlessAnswerIsCutAtItsLimitAndItsConnectionClosed) {
         EXPECT_EQ(error.message(),
                   QStringLiteral("answer from %1 cut at its size limit of %2 bytes").arg(server.url().toString().chopped(1)).arg(limit));
     }
+}
+
+// Its pieces are a few bytes of gzip each: read to the size limit, they would take minutes.
+TEST(HttpClientTest, AnEndlessAnswerInAnEncodingNotAskedForIsRefusedAsItsHeadersArrive) {
+    EndlessAnswerServer server(EndlessAnswerServer::Framing::gzipChunked);
+    HttpClient client;
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.url(QStringLiteral("/lookup?token=secret"));
+    request.body = "{\"barcode\":\"4006381333931\"}";
+
+    const HttpError error = errorOf(client, request);
+    EXPECT_EQ(error.kind(), HttpError::Kind::undecodable);
+    EXPECT_EQ(error.message(), QStringLiteral("%1: a body encoded as gzip, which was not asked for")
+                                   .arg(server.url().toString().chopped(1)));
+    EXPECT_TRUE(server.waitUntilEnded());
+    EXPECT_LT(server.bodyBytesSent(), request.maxBodyBytes);
 }
 
 TEST(HttpClientTest, AnAnswerStillComingAtTheTimeLimitHasItsConnectionClosed) {

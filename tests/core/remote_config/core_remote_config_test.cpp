@@ -87,15 +87,18 @@ TEST_F(CoreRemoteConfigTest, AFailedFetchIsLoggedWithItsCauseAndNeverReported) {
     };
     FakeResponse dropped = FakeResponse::json("{\"entries\": {}}");
     dropped.dropAfterBodyBytes = 2;
-    test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
+    // Made before the rows: it waits for its request as long as the rows before it may take.
+    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked, {}, {.time = std::chrono::seconds(60)});
+    // The start never stops waiting here, however busy the machine: each row is told by its fetch.
+    const test::ScopedFakeClock clock;
     const Case cases[] = {
         {"unavailable", FakeResponse::json("{}", 503), {}},
         {"network failure", dropped, {}},
         {"server error", FakeResponse::json("{}", 500), QStringLiteral("fetch answered 500")},
         {"answer without entries", FakeResponse::json("[1, 2]"), QStringLiteral("the answer has no entries")},
-        {"an answer that inflates past its size limit", {},
+        {"an answer past its size limit", {},
          QStringLiteral("answer from %1 cut at its size limit of %2 bytes")
-             .arg(inflating.url().toString().chopped(1))
+             .arg(endless.url().toString().chopped(1))
              .arg(HttpRequest().maxBodyBytes)},
     };
     for (const Case& c : cases) {
@@ -103,7 +106,7 @@ TEST_F(CoreRemoteConfigTest, AFailedFetchIsLoggedWithItsCauseAndNeverReported) {
         CoreCrashlytics reports;
         CoreRemoteConfig config(reports, activatedFile());
         if (c.response.body.isEmpty())
-            configuration.set(QStringLiteral("remote_config_url"), inflating.url(QStringLiteral("/config")).toString());
+            configuration.set(QStringLiteral("remote_config_url"), endless.url(QStringLiteral("/config")).toString());
         else
             serve(c.response);
         const test::CapturedLog log;

@@ -341,7 +341,10 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
     test::FakeHttpServer identity;
     test::FakeHttpServer analytics;
     test::RawAnswerServer notHttp("garbage\r\n\r\n");
-    test::EndlessAnswerServer inflating(test::EndlessAnswerServer::Framing::gzipChunked);
+    // Made before the table: they wait for their request as long as the rows before it may take.
+    const test::EndlessAnswerBounds patient{.time = std::chrono::seconds(60)};
+    test::EndlessAnswerServer endless(test::EndlessAnswerServer::Framing::chunked, {}, patient);
+    test::EndlessAnswerServer compressed(test::EndlessAnswerServer::Framing::gzipChunked, {}, patient);
     quint16 closedPort = 0;
     {
         test::FakeHttpServer gone;
@@ -375,12 +378,17 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
         bool reported;
         QString logged;
     } states[] = {
-        {"an answer that inflates past its size limit",
-         lookupLogged(lookupFailure(inflating.url(QStringLiteral("/api")).toString())), false,
+        {"an answer past its size limit", lookupLogged(lookupFailure(endless.url(QStringLiteral("/api")).toString())),
+         false,
          QStringLiteral("not reported (an answer cut at its size limit): RestFunctionsException: answer from %1 cut at "
                         "its size limit of %2 bytes")
-             .arg(inflating.url().toString().chopped(1))
+             .arg(endless.url().toString().chopped(1))
              .arg(HttpRequest().maxBodyBytes)},
+        {"an answer in an encoding not asked for",
+         lookupLogged(lookupFailure(compressed.url(QStringLiteral("/api")).toString())), false,
+         QStringLiteral("not reported (an answer that cannot be decoded): RestFunctionsException: %1: a body encoded as "
+                        "gzip, which was not asked for")
+             .arg(compressed.url().toString().chopped(1))},
         {"a base address the app does not call", lookupLogged(lookupFailure(QStringLiteral("http://backend.example/api"))),
          false,
          QStringLiteral("not reported (an address the app does not call): RestFunctionsException: refused address: "

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace test {
 
@@ -76,23 +77,33 @@ inline QImage rotated(const QImage& picture, double degrees) {
     return filled;
 }
 
+// Each pixel the mean grey of the pixels round it (itself included) within the picture. Read
+// through the lines' memory: a call per pixel made it the slowest step of the recognition tests.
 inline QImage boxBlurred(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = source.width();
+    const int height = source.height();
+    std::vector<int> grey(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            grey[static_cast<size_t>(y) * width + x] = qGray(line[x]);
+    }
     QImage blurred(source.size(), QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(blurred.scanLine(y));
+        const int top = std::max(y - 1, 0);
+        const int bottom = std::min(y + 1, height - 1);
+        for (int x = 0; x < width; ++x) {
+            const int left = std::max(x - 1, 0);
+            const int right = std::min(x + 1, width - 1);
             int sum = 0;
-            int count = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (source.valid(x + dx, y + dy)) {
-                        sum += qGray(source.pixel(x + dx, y + dy));
-                        ++count;
-                    }
-                }
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column)
+                    sum += grey[static_cast<size_t>(row) * width + column];
             }
-            const int grey = sum / count;
-            blurred.setPixel(x, y, qRgb(grey, grey, grey));
+            const int mean = sum / ((bottom - top + 1) * (right - left + 1));
+            line[x] = qRgb(mean, mean, mean);
         }
     }
     return blurred;

@@ -126,7 +126,7 @@ protected:
         overlays_->setParentItem(qobject_cast<QQuickItem*>(harness.root()));
         harness.window()->resize(width, 844);
         qobject_cast<QQuickItem*>(harness.root())->setSize(QSizeF(width, 844));
-        settle(100);
+        settle();
         return true;
     }
 

@@ -16,7 +16,7 @@ protected:
         EXPECT_TRUE(loaded) << harness.errors().join('\n').toStdString();
         harness.window()->resize(width, 844);
         qobject_cast<QQuickItem*>(harness.root())->setSize(QSizeF(width, 844));
-        settle(100);
+        settle();
         return loaded;
     }
 

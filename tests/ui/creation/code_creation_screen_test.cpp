@@ -210,9 +210,9 @@ TEST_F(CodeCreationTest, EveryAdOutcomeGivesOneRecordAndOneResultAndASecondTapNo
         QMetaObject::invokeMethod(model(), "create");
         QMetaObject::invokeMethod(model(), "create");
         ASSERT_TRUE(resultShown()) << count;
-        settle(100);
+        settle();
         tapCreate();
-        settle(100);
+        settle();
         ++count;
         EXPECT_EQ(created().size(), count) << count;
         EXPECT_EQ(resultPages(), 1) << count;

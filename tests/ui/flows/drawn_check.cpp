@@ -2,6 +2,7 @@
 
 #include "infrastructure/storage/record_image_cache.h"
 #include "support/navigator_motion.h"
+#include "support/wait_for.h"
 
 #include <QImage>
 #include <QUrl>
@@ -171,6 +172,15 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint) {
         parts += part->childItems();
     }
     return ::testing::AssertionFailure() << control->objectName().toStdString() << " shows no outline";
+}
+
+::testing::AssertionResult keysComeToShowOn(QQuickWindow* window, QQuickItem* control) {
+    ::testing::AssertionResult shown = ::testing::AssertionFailure();
+    waitUntil([&] {
+        shown = keysShownOn(window, control);
+        return static_cast<bool>(shown);
+    });
+    return shown;
 }
 
 }  // namespace test

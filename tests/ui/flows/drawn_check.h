@@ -28,4 +28,8 @@ QQuickItem* inputTakerAt(QQuickWindow* window, QPointF scenePoint);
 // itself or its current row (an item named "…Focus").
 ::testing::AssertionResult keysShownOn(QQuickWindow* window, QQuickItem* control);
 
+// As keysShownOn, once the page or list that moves to show the keys has got there; fails when it
+// does not within the time a busy machine may take.
+::testing::AssertionResult keysComeToShowOn(QQuickWindow* window, QQuickItem* control);
+
 }  // namespace test

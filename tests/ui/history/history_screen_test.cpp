@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 using test::text;
@@ -120,7 +122,14 @@ protected:
         }
         QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier,
                             (start - QPointF(target->width() * share, 0)).toPoint(), 10);
-        QTest::qWait(400);
+        // The row slides on to where the release leaves it, open, closed or swiped out.
+        ASSERT_TRUE(test::waitUntil([target] {
+            const QObjectList parts = target->children();
+            return std::none_of(parts.begin(), parts.end(), [](const QObject* part) {
+                return part->inherits("QQuickAbstractAnimation") && part->property("running").toBool();
+            });
+        }));
+        test::settle();
     }
 };
 
@@ -653,7 +662,10 @@ TEST_F(HistoryScreenTest, AScannedProductShowsItsStoredPictureAndWithoutOneItsCo
         }
         return std::nullopt;
     };
-    EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; }));
+    // Its 31 megapixels are read before they are scaled down: far longer than a small picture takes
+    // on a busy machine.
+    EXPECT_TRUE(test::waitUntil([&] { return drawnColour(QStringLiteral("s-pictured")) == productRed; },
+                                std::chrono::seconds(30)));
     std::optional<QColor> codeImage;
     EXPECT_TRUE(test::waitUntil([&] { return (codeImage = drawnColour(QStringLiteral("s-unpictured"))).has_value(); }));
     EXPECT_NE(codeImage, productRed);

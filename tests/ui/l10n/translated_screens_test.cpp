@@ -306,9 +306,9 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsWholeWithNoKeyOrBox) {
         setTheme(mode);
         const auto goTo = [&](const QString& location, const QVariant& extra) {
             router.go(location, extra);
-            return QTest::qWaitFor([&] {
+            return test::waitUntil([&] {
                 return router.location() == location && !navigatorBusy(shell->window()->contentItem());
-            }, 10000);
+            });
         };
         for (const Screen& screen : screens) {
             // The forms are laid out alike in both themes; the form views' own tests paint them dark.

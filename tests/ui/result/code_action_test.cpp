@@ -33,8 +33,11 @@ protected:
         ASSERT_TRUE(open({.codeObjectView = view(record, source), .dataSource = source}));
         loaders.clear();
         harness.click(item(QStringLiteral("resultFooter")));
-        settle(200);
+        settle();
     }
+
+    // The loader shown while the action starts has gone again.
+    bool loaderGone() const { return !loaders.isEmpty() && loaders.last().isEmpty(); }
 
     QString dialogText() const {
         auto* dialog = harness.find<QObject>(QStringLiteral("reactionDialog"));
@@ -47,6 +50,7 @@ protected:
 
 TEST_F(CodeActionTest, JoiningAWifiNetworkShowsTheLoaderWhileItStarts) {
     runFromFooter(QStringLiteral("WIFI:T:WPA;S:Home;P:longenough;;"));
+    ASSERT_TRUE(test::waitUntil([&] { return !wifi->joined.isEmpty() && loaderGone(); }));
     ASSERT_EQ(wifi->joined.size(), 1);
     EXPECT_EQ(wifi->joined.first().ssid, QStringLiteral("Home"));
     EXPECT_EQ(loaders, (QStringList{"generic", ""}));
@@ -56,11 +60,13 @@ TEST_F(CodeActionTest, JoiningAWifiNetworkShowsTheLoaderWhileItStarts) {
 
 TEST_F(CodeActionTest, WifiFailuresShowTheDialogOfTheirErrorCode) {
     runFromFooter(QStringLiteral("WIFI:T:WPA;S:Home;P:short;;"));
+    ASSERT_TRUE(test::waitUntil([&] { return !dialogText().isEmpty(); }));
     EXPECT_EQ(dialogText(), QStringLiteral("Unable to connect. The password has an invalid format."));
     EXPECT_TRUE(wifi->joined.isEmpty());
 
     wifi->refusal = QStringLiteral("secrets were required");
     runFromFooter(QStringLiteral("WIFI:T:WPA;S:Office;P:longenough;;"));
+    ASSERT_TRUE(test::waitUntil([&] { return !dialogText().isEmpty() && loaderGone(); }));
     EXPECT_EQ(dialogText(), QStringLiteral("Something wrong happened"));
     EXPECT_EQ(loaders.last(), QString());
 }
@@ -68,28 +74,40 @@ TEST_F(CodeActionTest, WifiFailuresShowTheDialogOfTheirErrorCode) {
 TEST_F(CodeActionTest, ALinkThatCannotBeOpenedShowsItsDialog) {
     links->openFails = true;
     runFromFooter(QStringLiteral("https://example.com/page"));
+    ASSERT_TRUE(test::waitUntil([&] { return !dialogText().isEmpty(); }));
     EXPECT_FALSE(links->opened.isEmpty());
     EXPECT_EQ(dialogText(), QStringLiteral("Unable to launch code"));
 }
 
 TEST_F(CodeActionTest, AMessengerThatIsNotInstalledShowsAnErrorToast) {
     runFromFooter(QStringLiteral("whatsapp://send?phone=15551234"));
+    ASSERT_TRUE(test::waitUntil(
+        [] { return ToastPresenter::instance().message() == QStringLiteral("App not found in your device"); }));
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("App not found in your device"));
     EXPECT_TRUE(ToastPresenter::instance().error());
 }
 
 TEST_F(CodeActionTest, CalendarAndContactsReactToTheirOutcome) {
     runFromFooter(QStringLiteral("BEGIN:VEVENT\nSUMMARY:Team\nDTSTART:20260115T140000\nDTEND:20260115T150000\nEND:VEVENT"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return !calendar->created.isEmpty() &&
+               ToastPresenter::instance().message() == QStringLiteral("Event added to your calendar");
+    }));
     EXPECT_EQ(calendar->created.size(), 1);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Event added to your calendar"));
 
     runFromFooter(QStringLiteral("MECARD:N:Ann;TEL:123;;"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return !contacts->created.isEmpty() &&
+               ToastPresenter::instance().message() == QStringLiteral("Contact added to the agenda");
+    }));
     EXPECT_EQ(contacts->created.size(), 1);
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Contact added to the agenda"));
 
     permissions->granted = false;
     QSignalSpy dialogs(&ScreenDialogs::instance(), &ScreenDialogs::requested);
     runFromFooter(QStringLiteral("MECARD:N:Bob;TEL:456;;"));
+    ASSERT_TRUE(test::waitUntil([&] { return !dialogs.isEmpty(); }));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs.first().first().toString(), QStringLiteral("contactsSettings"));
 }

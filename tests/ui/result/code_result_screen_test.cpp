@@ -126,7 +126,7 @@ TEST_F(ResultScreenTest, ACodeThatCannotBeDrawnShowsItsTypesPlaceholderAndReport
         ASSERT_TRUE(test::waitUntil([&] { return placeholder && placeholder->isVisible(); }));
         EXPECT_TRUE(test::drawnAndUsable(harness.window(), item(QStringLiteral("qrCodeImageBox"))));
         EXPECT_EQ(placeholder->property("name"), item(QStringLiteral("qrCodeTypeIcon"))->property("name"));
-        settle(100);
+        settle();
         EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join('\n').toStdString();
         EXPECT_TRUE(errorLog->errors.isEmpty()) << errorLog->errors.join('\n').toStdString();
     }
@@ -150,7 +150,7 @@ TEST_F(ResultScreenTest, AVCardShowsItsRowsPairedAndItsValuesOpenTheirLinks) {
     harness.click(descendant(descendant(rows, QStringLiteral("resultBox1_0")), QStringLiteral("resultBoxValue1")));
     harness.click(descendant(descendant(rows, QStringLiteral("resultBox2_0")), QStringLiteral("resultBoxValue0")));
     harness.click(descendant(descendant(rows, QStringLiteral("resultBox3_0")), QStringLiteral("resultBoxValue0")));
-    settle(100);
+    ASSERT_TRUE(test::waitUntil([&] { return links->opened.size() >= 3; }));
     QStringList opened;
     for (const QUrl& url : links->opened)
         opened << url.toString();
@@ -204,7 +204,7 @@ TEST_F(ResultScreenTest, ADragOnAValueAtThePageEndIsNoTap) {
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(harness.window(), from - QPoint(0, 30 * step), 16);
     QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, from - QPoint(0, 300), 16);
-    settle(100);
+    settle();
     EXPECT_EQ(page->property("contentY").toReal(), end);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
@@ -265,7 +265,10 @@ TEST_F(ResultScreenTest, ScansLogTheirViewAndAskForARatingByWhereTheyCameFrom) {
     ASSERT_TRUE(open({.codeObjectView = view(link, CodeObjectDataSource::scanned),
                       .dataSource = CodeObjectDataSource::scanned,
                       .fromScanner = true}));
-    settle(100);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return !events(QStringLiteral("view_result_screen_qrcode")).isEmpty() &&
+               !events(QStringLiteral("show_rating_modal")).isEmpty();
+    }));
     const auto viewed = events(QStringLiteral("view_result_screen_qrcode"));
     ASSERT_EQ(viewed.size(), 1);
     EXPECT_EQ(viewed.first().parameters->value("code_type"), Value("QR"));
@@ -279,7 +282,7 @@ TEST_F(ResultScreenTest, ScansLogTheirViewAndAskForARatingByWhereTheyCameFrom) {
 TEST_F(ResultScreenTest, AScanOpenedFromTheHistoryAsksWithItsOwnMoment) {
     const auto text = scan(QStringLiteral("Hello"));
     ASSERT_TRUE(open({.codeObjectView = view(text, CodeObjectDataSource::scanned), .dataSource = CodeObjectDataSource::scanned}));
-    settle(100);
+    ASSERT_TRUE(test::waitUntil([&] { return !events(QStringLiteral("show_rating_modal")).isEmpty(); }));
     const auto rated = events(QStringLiteral("show_rating_modal"));
     ASSERT_EQ(rated.size(), 1);
     EXPECT_EQ(rated.first().parameters->value("rating_modal_trigger"), Value("Open code from history"));
@@ -292,7 +295,7 @@ TEST_F(ResultScreenTest, ACreatedQrCodeShowsItsBadgeAndColourButtonAndLogsNoView
     test::waitFor(buildContainer());
     const auto created = scan(QStringLiteral("https://example.com/made"), CodeObjectDataSource::created);
     ASSERT_TRUE(open({.codeObjectView = view(created, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
-    settle(100);
+    settle();
 
     EXPECT_TRUE(shown(item(QStringLiteral("createdBadge"))));
     EXPECT_TRUE(shown(item(QStringLiteral("editBox"))));
@@ -451,7 +454,7 @@ TEST_F(ResultScreenTest, CloseRunsTheOpenersHandlerInsteadOfLeaving) {
 TEST_F(ResultScreenTest, ACreatedBarcodeShowsItsNumberAndCopiesIt) {
     const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::created, CodeSymbologies::EAN_13);
     ASSERT_TRUE(open({.codeObjectView = view(barcode, CodeObjectDataSource::created), .dataSource = CodeObjectDataSource::created}));
-    settle(100);
+    settle();
     EXPECT_TRUE(shown(item(QStringLiteral("barcodeNumberRow"))));
     EXPECT_TRUE(shown(item(QStringLiteral("barcodeCreatedBadge"))));
     EXPECT_FALSE(item(QStringLiteral("resultFooter"))->isVisible());
@@ -490,7 +493,7 @@ TEST_F(ResultScreenTest, ARetailBarcodesNameStandsWholeOnOneLine) {
         SCOPED_TRACE(c.name);
         const auto barcode = scan(QString::fromLatin1(c.digits), c.source, c.symbology);
         ASSERT_TRUE(open({.codeObjectView = view(barcode, c.source), .dataSource = c.source}));
-        settle(100);
+        settle();
         QQuickItem* name = nullptr;
         for (QQuickItem* candidate : harness.root()->findChildren<QQuickItem*>(QStringLiteral("barcodeName")))
             if (candidate->isVisible() && candidate->height() > 0)

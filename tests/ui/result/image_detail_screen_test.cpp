@@ -38,7 +38,7 @@ protected:
     void resize(int height) {
         harness.window()->resize(390, height);
         qobject_cast<QQuickItem*>(harness.root())->setHeight(height);
-        settle(100);
+        settle();
     }
     ImageDetailScreenModel* model() const { return harness.find<ImageDetailScreenModel>(QStringLiteral("imageDetailModel")); }
 };
@@ -263,8 +263,9 @@ TEST_F(ImageDetailScreenTest, TheThumbnailStripFetchesWhatItShowsAndReachesItsLa
         return picture && picture->property("status").toInt() == 1;  // Image.Ready
     };
     // The code picture and three links in view, the fourth beside them.
-    ASSERT_TRUE(test::waitUntil([&] { return thumbnailShown(4); }));
-    settle(300);
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return thumbnailShown(1) && thumbnailShown(2) && thumbnailShown(3) && thumbnailShown(4); }));
+    settle();
     QStringList firstFetched = fetched();
     firstFetched.sort();
     EXPECT_EQ(firstFetched, (QStringList{QStringLiteral("/0.png"), QStringLiteral("/1.png"), QStringLiteral("/2.png"),
@@ -275,12 +276,15 @@ TEST_F(ImageDetailScreenTest, TheThumbnailStripFetchesWhatItShowsAndReachesItsLa
     QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
     for (int step = 1; step <= 15; ++step)
         QTest::mouseMove(harness.window(), middle + QPoint(150 - 20 * step, 0), 16);
+    // Held still before the release: the strip stays where the drag left it instead of flinging on
+    // past thumbnail 6, which a check made during the fling would have to catch in passing.
+    QTest::mouseMove(harness.window(), middle - QPoint(150, 0), 200);
     QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, middle - QPoint(150, 0), 16);
     EXPECT_TRUE(test::waitUntil([&] { return test::whollyInside(thumbnail(6), strip) && thumbnailShown(6); }));
 
     for (int turns = 0; turns < 40 && !test::whollyInside(thumbnail(14), strip); ++turns) {
         test::turnWheel(strip, -120);
-        settle(20);
+        settle();
     }
     EXPECT_TRUE(test::whollyInside(thumbnail(14), strip));
     EXPECT_TRUE(test::waitUntil([&] { return thumbnailShown(14); }));
@@ -329,14 +333,15 @@ TEST_F(ImageDetailScreenTest, AStoredPictureTooLargeToDecodeGivesWayToTheCodeIma
 TEST_F(ImageDetailScreenTest, ABarcodeWithoutPicturesShowsItsCodeAndIgnoresZoom) {
     const auto barcode = scan(QStringLiteral("4006381333931"), CodeObjectDataSource::scanned, CodeSymbologies::EAN_13);
     ASSERT_TRUE(openDetail({ImageDetailBarcodeParams{barcode->id(), CodeObjectDataSource::scanned, {}, {}, {}, true}}, 667));
-    settle(300);
+    settle();
     EXPECT_FALSE(item(QStringLiteral("thumbnailStrip"))->isVisible());
     // Without a marketplace link there is nothing for its button to open.
     EXPECT_FALSE(item(QStringLiteral("marketplaceButton"))->isVisible());
     EXPECT_EQ(model()->pictures().size(), 1);
     auto* zoomView = item(QStringLiteral("zoomView"));
     QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, zoomView->mapToScene(QPointF(100, 100)).toPoint());
-    settle(200);
+    // Nothing to wait for: a zoom, were there one, would have moved within its animation's time.
+    QTest::qWait(PictureZoom::animationMilliseconds + 60);
     EXPECT_TRUE(model()->zoom()->transform().isIdentity());
 }
 

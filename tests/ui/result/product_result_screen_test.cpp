@@ -148,7 +148,7 @@ protected:
     void scrollToEnd() {
         auto* scroll = item(QStringLiteral("resultScroll"));
         scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
-        settle(100);
+        settle();
     }
     void resize(int width) {
         harness.window()->resize(width, 844);
@@ -240,7 +240,7 @@ TEST_F(ProductResultScreenTest, AFoodProductShowsItsSectionsAndTheSurveyAfterFou
 
     clock->advance(ResultSurveyCompanion::cardDelay);
     ASSERT_TRUE(test::waitUntil([this] { return model()->survey()->property("showSurveyCard").toBool(); }));
-    settle(100);
+    settle();
     saveScreenshots(QStringLiteral("product_survey"));
 }
 
@@ -302,7 +302,7 @@ TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAnd
     ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(pictureLinks(2)))));
     // Named as the page it is in the app, whose clicks the check expects.
     harness.root()->setObjectName(QStringLiteral("page:/code-result"));
-    settle(300);
+    settle();
     QQuickWindow* window = harness.window();
     // The named control that holds the keys.
     const auto focusedControl = [window] {
@@ -315,7 +315,7 @@ TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAnd
     QQuickItem* first = nullptr;
     for (int presses = 0; presses < 40; ++presses) {
         QTest::keyClick(window, Qt::Key_Tab);
-        settle(30);
+        settle();
         if (window->activeFocusItem() == first)
             break;
         if (!first)
@@ -323,7 +323,7 @@ TEST_F(ProductResultScreenTest, TabStopsOnEveryControlOfAnOfferInReadingOrderAnd
         QQuickItem* control = focusedControl();
         ASSERT_NE(control, nullptr);
         reached << control->objectName();
-        EXPECT_TRUE(test::keysShownOn(window, control)) << control->objectName().toStdString();
+        EXPECT_TRUE(test::keysComeToShowOn(window, control)) << control->objectName().toStdString();
     }
     const QStringList expected{"resultCloseButton", "resultShareButton", "resultFavoriteButton", "productCarousel",
                                "dropdownRow", "descriptionMoreInfo", "dropdownRow", "scoreBody", "dropdownRow",
@@ -388,7 +388,7 @@ TEST_F(ProductResultScreenTest, AMarketplaceOfferShowsItsCarouselRatingAndNoSurv
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(description->property("lineCount").toInt(), 5);
     EXPECT_TRUE(description->property("truncated").toBool());
-    settle(300);
+    settle();
     saveScreenshots(QStringLiteral("product_marketplace"));
     scrollToEnd();
     saveScreenshots(QStringLiteral("product_marketplace_offers"));
@@ -492,7 +492,7 @@ TEST_F(ProductResultScreenTest, OutsizedNumbersFitTheirPlacesOrEndInAnEllipsis) 
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             SCOPED_TRACE(mode == ThemeMode::light ? "light" : "dark");
             theme->setValue(mode);
-            settle(150);
+            settle();
             int numbers = 0;
             for (const auto& [name, placeName] : places) {
                 QList<QQuickItem*> shownNumbers;
@@ -605,13 +605,13 @@ TEST_F(ProductResultScreenTest, TheRatingIsAskedOncePerVisitByWhereTheResultCame
     EXPECT_EQ(events(QStringLiteral("show_rating_modal")).first().parameters->value("rating_modal_trigger"),
               Value("Open code from history"));
     model()->firstShown();
-    settle(100);
+    settle();
     EXPECT_EQ(events(QStringLiteral("show_rating_modal")).size(), 1);
 
     test::waitFor(locator.get<SessionStorageService>()->resetSessionFlags());
     analytics->events.clear();
     ASSERT_TRUE(openProduct(barcode(foodAnswer, CodeObjectDataSource::memory)));
-    settle(100);
+    settle();
     EXPECT_TRUE(events(QStringLiteral("show_rating_modal")).isEmpty());
 }
 
@@ -725,8 +725,9 @@ TEST_F(ProductResultScreenTest, AClickOnTheHeadersPictureOpensThePicturesAndADra
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openProduct(barcode(c.answer)));
-        settle(300);
         QQuickItem* picture = item(QString::fromLatin1(c.picture));
+        ASSERT_TRUE(
+            test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), picture)); }));
         const QPoint middle = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint();
         if (c.page > 0) {
             QTest::mousePress(harness.window(), Qt::LeftButton, {}, middle + QPoint(150, 0));
@@ -776,7 +777,7 @@ TEST_F(ProductResultScreenTest, EveryPictureThatCannotBeShownShowsItsPlaceholder
     ASSERT_TRUE(openProduct(shown));
     auto* firstLink = harness.find<QQuickItem>(QStringLiteral("carouselPicture1"));
     ASSERT_TRUE(test::waitUntil([&] { return firstLink && firstLink->property("status").toInt() == 1; }));
-    settle(300);
+    settle();
     // The pages the carousel holds asked for their links once each, at the size they are drawn.
     QStringList fetched;
     for (const auto& request : backend.requests().mid(lookupRequests))
@@ -832,7 +833,7 @@ TEST_F(ProductResultScreenTest, AnOfferOfManyPicturesFetchesThemAsTheCarouselIsS
         return picture && picture->property("status").toInt() == 1;  // Image.Ready
     };
     ASSERT_TRUE(test::waitUntil([&] { return pictureShown(1); }));
-    settle(300);
+    settle();
     EXPECT_EQ(fetched(), QStringList{QStringLiteral("/pictures/1.png")});
 
     QQuickItem* carousel = item(QStringLiteral("carouselPages"));
@@ -846,8 +847,8 @@ TEST_F(ProductResultScreenTest, AnOfferOfManyPicturesFetchesThemAsTheCarouselIsS
             return carousel->property("currentIndex").toInt() == page && !carousel->property("moving").toBool();
         }));
     }
-    ASSERT_TRUE(test::waitUntil([&] { return pictureShown(3); }));
-    settle(300);
+    ASSERT_TRUE(test::waitUntil([&] { return pictureShown(2) && pictureShown(3); }));
+    settle();
     EXPECT_EQ(fetched(), (QStringList{QStringLiteral("/pictures/1.png"), QStringLiteral("/pictures/2.png"),
                                       QStringLiteral("/pictures/3.png")}));
     EXPECT_TRUE(test::drawnAndUsable(harness.window(), harness.need<QQuickItem>(QStringLiteral("carouselPicture2"))));

@@ -84,6 +84,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -261,7 +262,12 @@ protected:
         return found;
     }
 
-    void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
+    // The events a step posted have run and the window is laid out again. What takes longer (a
+    // store, a worker, a timer, an animation) is waited for by its own state.
+    void settle() const {
+        ::test::settle();
+        QQuickTest::qWaitForPolish(harness.window());
+    }
 
     QQuickItem* item(const QString& objectName) const { return harness.need<QQuickItem>(objectName); }
     void tap(const QString& objectName) {

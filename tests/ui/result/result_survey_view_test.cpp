@@ -60,8 +60,9 @@ protected:
         test::waitFor(companion.showSurveyCard());
         settle();
         tap(QStringLiteral("resultSurveyNo"));
-        settle(200);
-        return harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+        QObject* sheet = harness.find<QObject>(QStringLiteral("resultSurveyBottomSheet"));
+        test::waitUntil([&] { return sheet && sheet->property("opened").toBool(); });
+        return sheet;
     }
 
     std::shared_ptr<RecordingSurveySender> sender = std::make_shared<RecordingSurveySender>();
@@ -116,7 +117,7 @@ TEST_F(ResultSurveyViewTest, EnterInTheCommentSubmitsOnlyWhenSubmitIsOn) {
     tap(QStringLiteral("surveyOption2"));
     harness.click(item(QStringLiteral("surveyComment")));
     QTest::keyClick(harness.window(), Qt::Key_Enter, Qt::KeypadModifier);
-    settle(200);
+    settle();
     EXPECT_FALSE(item(QStringLiteral("surveySubmit"))->isEnabled());
     EXPECT_TRUE(sheet->property("opened").toBool());
     EXPECT_EQ(sender->sent, (QList<std::pair<QString, QString>>{{"No", "<none>"}}));
@@ -134,7 +135,9 @@ TEST_F(ResultSurveyViewTest, TheSheetWorksFromTheKeys) {
     auto* sheet = openTheDetailedSheet();
     ASSERT_TRUE(sheet);
     QQuickWindow* window = harness.window();
-    const auto keysOn = [&](const char* name) { return test::keysShownOn(window, item(QString::fromLatin1(name))); };
+    const auto keysOn = [&](const char* name) {
+        return test::keysComeToShowOn(window, item(QString::fromLatin1(name)));
+    };
     const struct {
         Qt::Key key;
         const char* focused;

@@ -222,10 +222,14 @@ TEST_F(CameraScreenTest, TheCancelBatchDialogKeepsOrDropsTheBatchAndLogsTheAnswe
     EXPECT_EQ(container.analytics->events.last().name, QStringLiteral("tap_import_code"));
 
     // The toast's close icon with an empty batch switches back without asking.
-    QTest::qWait(300);
+    const auto usable = [&](const char* name) {
+        return test::waitUntil(
+            [&] { return static_cast<bool>(test::drawnAndUsable(harness->window(), item(QLatin1String(name)))); });
+    };
+    ASSERT_TRUE(usable("ScanScreenTabButtonMulti"));
     click(QStringLiteral("ScanScreenTabButtonMulti"));
     ASSERT_TRUE(test::waitUntil([&] { return status().batchMode; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(usable("batchToastClose"));
     click(QStringLiteral("batchToastClose"));
     ASSERT_TRUE(test::waitUntil([&] { return !status().batchMode; }));
     EXPECT_FALSE(opened(QStringLiteral("cancelBatchDialog")));

@@ -116,8 +116,14 @@ protected:
             item("saveDialogName")->setProperty("text", name);
         expectDrawn(item("saveDialogSave"));
         click("saveDialogSave");
-        if (test::waitUntil([&] { return !dialog->property("visible").toBool(); }))
+        // Either the reason why nothing was saved shows, or the dialog closes.
+        EXPECT_TRUE(test::waitUntil([&] {
+            return !dialog->property("visible").toBool() || !dialog->property("failure").toString().isEmpty();
+        }));
+        if (!dialog->property("visible").toBool())
             return {};
+        test::settle();
+        QQuickTest::qWaitForPolish(harness.window());
         EXPECT_TRUE(dialog->property("opened").toBool());
         expectDrawn(item("saveDialogFailure"));
         return item("saveDialogFailure")->property("text").toString();
