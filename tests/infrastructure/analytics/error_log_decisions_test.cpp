@@ -61,15 +61,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The backend's functions over REST at `base`, for the user of `auth`.
+std::shared_ptr<RestFunctionsService> restBackend(const QString& base, CoreFirebaseAuth& auth) {
+    auto config = std::make_shared<test::FakeAppConfig>();
+    config->values.insert(QStringLiteral("rest_base_url"), base);
+    return std::make_shared<RestFunctionsService>(config, auth, 20s);
+}
+
+// The backend's functions over REST at `server`, which answers every request with `response`.
+std::shared_ptr<RestFunctionsService> answeringBackend(test::FakeHttpServer& server, const test::FakeResponse& response,
+                                                       CoreFirebaseAuth& auth) {
+    server.setHandler([response](const test::RecordedRequest&) { return response; });
+    return restBackend(server.url(QStringLiteral("/api")).toString(), auth);
+}
+
 // The failure of a product lookup over REST to the given base address, as its callers get it,
 // with the code the callers are given: "17020" for every failure on the network.
 std::exception_ptr lookupFailure(const QString& base, const QString& code = QStringLiteral("17020")) {
-    auto config = std::make_shared<test::FakeAppConfig>();
-    config->values.insert(QStringLiteral("rest_base_url"), base);
     test::FakeFirebaseAuth auth;
-    RestFunctionsService service(config, auth, 20s);
+    const std::shared_ptr<RestFunctionsService> service = restBackend(base, auth);
     try {
-        test::waitFor(service.callFunction(RemoteFunction::barcodeLookupV3, {}), 30s);
+        test::waitFor(service->callFunction(RemoteFunction::barcodeLookupV3, {}), 30s);
     } catch (const RestFunctionsException& error) {
         EXPECT_EQ(error.code(), code) << base.toStdString();
         return std::current_exception();
@@ -142,11 +154,8 @@ public:
 // A winning-numbers lookup over REST, answered by the server, with its own error log.
 Happening winningNumbersLookup(test::FakeHttpServer& server, const test::FakeResponse& response) {
     return [&server, response](const std::shared_ptr<ErrorLogService>& errorLog) {
-        server.setHandler([response](const test::RecordedRequest&) { return response; });
-        auto config = std::make_shared<test::FakeAppConfig>();
-        config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
         test::FakeFirebaseAuth auth;
-        FirebaseRetrieveWinningTicketService service(std::make_shared<RestFunctionsService>(config, auth, 20s),
+        FirebaseRetrieveWinningTicketService service(answeringBackend(server, response, auth),
                                                      std::make_shared<FixedInstallationId>(), errorLog,
                                                      std::make_shared<test::FixedConnectivityChecker>());
         try {
@@ -166,14 +175,11 @@ const Uuid productId(QStringLiteral("7f0d5c8e-1a2b-11ef-8000-0242ac120002"));
 // the user of `auth`.
 std::exception_ptr productLookupFailure(test::FakeHttpServer& server, const QByteArray& answer,
                                         CoreFirebaseAuth& auth) {
-    server.setHandler([answer](const test::RecordedRequest&) { return test::FakeResponse::json(answer); });
-    auto config = std::make_shared<test::FakeAppConfig>();
-    config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
+    const std::shared_ptr<RestFunctionsService> backend = answeringBackend(server, test::FakeResponse::json(answer), auth);
     const test::TempFolder folder;
     CoreLocalStorage preferences(folder.filePath(QStringLiteral("preferences.json")));
     test::waitFor(preferences.init());
-    FirebaseRetrieveProductFromBarcode lookup(std::make_shared<RestFunctionsService>(config, auth, 20s),
-                                              QStringLiteral("installation-7"),
+    FirebaseRetrieveProductFromBarcode lookup(backend, QStringLiteral("installation-7"),
                                               std::make_shared<KeyValueLocalStorageService>(preferences),
                                               std::make_shared<test::RecordingAnalytics>(), folder.path());
     const auto barcode = std::make_shared<const Barcode>(
@@ -287,11 +293,8 @@ std::exception_ptr productLinkFailure() {
 // A review sent over REST, answered by the server, with its own error log.
 Happening reviewSent(test::FakeHttpServer& server, const test::FakeResponse& response) {
     return [&server, response](const std::shared_ptr<ErrorLogService>& errorLog) {
-        server.setHandler([response](const test::RecordedRequest&) { return response; });
-        auto config = std::make_shared<test::FakeAppConfig>();
-        config->values.insert(QStringLiteral("rest_base_url"), server.url(QStringLiteral("/api")).toString());
         test::FakeFirebaseAuth auth;
-        FirebaseSendReviewService review(std::make_shared<RestFunctionsService>(config, auth, 20s),
+        FirebaseSendReviewService review(answeringBackend(server, response, auth),
                                          std::make_shared<FixedInstallationId>(), errorLog,
                                          []() -> QCoro::Task<QString> { co_return QStringLiteral("1.0"); });
         EXPECT_FALSE(test::waitFor(review.execute(5, QStringLiteral("Great")), 30s));
