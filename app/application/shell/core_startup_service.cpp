@@ -10,7 +10,7 @@
 #include "core/auth/core_firebase_auth.h"
 #include "core/braze/core_braze.h"
 #include "core/crashlytics/core_crashlytics.h"
-#include "core/di/service_locator.h"
+#include "core/di/from_container.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/performance/core_firebase_performance_monitoring.h"
 #include "core/remote_config/core_remote_config.h"
@@ -64,9 +64,7 @@ QCoro::Task<> CoreStartupService::execute() {
         co_return;
     // The error log logs a state of the network or a server's answer with its cause and reports
     // only a fault.
-    if (!errorLog_)
-        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
-    co_await errorLog_->logError(failure, StackTrace::current());
+    co_await fromContainerIfNone(errorLog_).logError(failure, StackTrace::current());
 }
 
 QCoro::Task<> CoreStartupService::startServices() {

@@ -1,6 +1,6 @@
 #include "core/analytics/analytics_outbox.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/from_container.h"
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/network/unusable_answer.h"
@@ -94,9 +94,7 @@ QCoro::Task<AnalyticsOutbox::Outcome> AnalyticsOutbox::sendBatch(QList<Entry> ba
                                 .arg(batch.size())
                                 .arg(response.status);
     const auto refused = std::make_exception_ptr(UnusableAnswer(refusal, response.status));
-    if (!errorLog_)
-        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
-    co_await errorLog_->logError(refused, StackTrace::current());
+    co_await fromContainerIfNone(errorLog_).logError(refused, StackTrace::current());
     co_return Outcome::dropped;
 }
 

@@ -4,7 +4,7 @@
 #include "core/analytics/json_parameters.h"
 #include "core/analytics/stored_identifier.h"
 #include "core/config/service_configuration.h"
-#include "core/di/service_locator.h"
+#include "core/di/from_container.h"
 #include "core/errors/app_exception.h"
 #include "core/lifetime/application_lifetime.h"
 #include "core/network/http_client.h"
@@ -60,9 +60,7 @@ QCoro::Task<> CoreAmplitudeAnalytics::init() {
         failure = std::current_exception();
     }
     if (failure) {
-        if (!errorLog_)
-            errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
-        co_await errorLog_->logError(failure, StackTrace::current());
+        co_await fromContainerIfNone(errorLog_).logError(failure, StackTrace::current());
         co_return;
     }
     for (AnalyticsEvent& event : queued_.takeAll())

@@ -7,7 +7,7 @@
 #include "core/attribution/desktop_attribution_sdk.h"
 #include "core/config/service_configuration.h"
 #include "core/consent/eea_region_bridge.h"
-#include "core/di/service_locator.h"
+#include "core/di/from_container.h"
 #include "core/errors/stack_trace.h"
 #include "core/errors/app_exception.h"
 #include "core/lifetime/application_lifetime.h"
@@ -212,7 +212,5 @@ QCoro::Task<QString> CoreAppsflyerAttribution::shareApp() {
 
 void CoreAppsflyerAttribution::logNonFatal(std::exception_ptr error) {
     // Through the error log: a consent the full disk cannot keep is logged, not reported.
-    if (!errorLog_)
-        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
-    startDetached(errorLog_->logError(std::move(error), StackTrace::current()));
+    startDetached(fromContainerIfNone(errorLog_).logError(std::move(error), StackTrace::current()));
 }

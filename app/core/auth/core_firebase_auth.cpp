@@ -5,7 +5,7 @@
 #include "core/auth/auth_session.h"
 #include "core/auth/login_state_error.h"
 #include "core/config/service_configuration.h"
-#include "core/di/service_locator.h"
+#include "core/di/from_container.h"
 #include "core/lifetime/application_lifetime.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
@@ -62,9 +62,7 @@ QCoro::Task<> CoreFirebaseAuth::loginAnonymously() {
     calls_.record(QStringLiteral("loginAnonymously"));
     if (!session_ || session_->isSignedIn())
         co_return;
-    if (!connectivity_)
-        connectivity_ = ServiceLocator::instance().get<ConnectivityCheckerService>();
-    const bool online = co_await connectivity_->hasConnection();
+    const bool online = co_await fromContainerIfNone(connectivity_).hasConnection();
     if (online)
         co_await signIn();
     else
@@ -95,9 +93,7 @@ QCoro::Task<> CoreFirebaseAuth::signIn() {
     if (!refused)
         co_return;
     // What the service answered is no fault of the app: the error log logs it with its cause.
-    if (!errorLog_)
-        errorLog_ = ServiceLocator::instance().get<ErrorLogService>();
-    co_await errorLog_->logError(refused, StackTrace::current());
+    co_await fromContainerIfNone(errorLog_).logError(refused, StackTrace::current());
 }
 
 std::shared_ptr<AuthUser> CoreFirebaseAuth::currentUser() const {
