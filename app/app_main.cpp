@@ -3,7 +3,7 @@
 #include "core/errors/error_description.h"
 #include "core/logging/repeated_warnings.h"
 #include "platform/shell/termination_signals.h"
-#include "ui/utilities/picture_threads.h"
+#include "pictures/picture_threads.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 // libTivoraTextRecognition.so: text recognition by Tesseract's LSTM engine with its English data,
 // opened by the app on the first recognition so that Tesseract and Leptonica load only then.
 #include "domain/lottery/recognized_text_block.h"
-#include "ui/utilities/raster_picture_format.h"
+#include "pictures/raster_picture_format.h"
 
 #include <QFile>
 #include <QImage>

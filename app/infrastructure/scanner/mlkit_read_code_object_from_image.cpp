@@ -4,7 +4,7 @@
 #include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/scanner/code_detector.h"
-#include "ui/utilities/raster_picture_format.h"
+#include "pictures/raster_picture_format.h"
 
 #include <QBuffer>
 #include <QImageReader>

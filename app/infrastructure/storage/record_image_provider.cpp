@@ -9,8 +9,8 @@
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "core/logging/picture_failures.h"
-#include "ui/utilities/picture_threads.h"
-#include "ui/utilities/shown_picture.h"
+#include "pictures/picture_threads.h"
+#include "pictures/shown_picture.h"
 
 #include <QBuffer>
 #include <QImage>

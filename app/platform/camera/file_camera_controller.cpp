@@ -8,7 +8,7 @@
 #include "platform/camera/greyscale_camera_image.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
-#include "ui/utilities/raster_picture_format.h"
+#include "pictures/raster_picture_format.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/logging/picture_failures.h"
-#include "ui/utilities/picture_threads.h"
-#include "ui/utilities/shown_picture.h"
+#include "pictures/picture_threads.h"
+#include "pictures/shown_picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ui/scanner/photo_thumbnail_provider.h"
 
 #include "ui/shell/svg_icon_provider.h"
-#include "ui/utilities/shown_picture.h"
+#include "pictures/shown_picture.h"
 
 #include <QFile>
 #include <QLoggingCategory>

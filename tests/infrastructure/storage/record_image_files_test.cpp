@@ -13,8 +13,8 @@
 #include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
-#include "ui/utilities/picture_threads.h"
-#include "ui/utilities/shown_picture.h"
+#include "pictures/picture_threads.h"
+#include "pictures/shown_picture.h"
 
 #include <QDir>
 #include <QFileInfo>

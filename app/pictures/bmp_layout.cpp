@@ -1,4 +1,4 @@
-#include "ui/utilities/bmp_layout.h"
+#include "pictures/bmp_layout.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "ui/utilities/picture_threads.h"
+#include "pictures/picture_threads.h"
 
 #include <QLoggingCategory>
 #include <QThreadPool>

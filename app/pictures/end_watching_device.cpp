@@ -1,4 +1,4 @@
-#include "ui/utilities/end_watching_device.h"
+#include "pictures/end_watching_device.h"
 
 EndWatchingDevice::EndWatchingDevice(QIODevice& source) : source_(source) {
     // Unbuffered, so that each read of the decoder reaches readData as it was asked.

@@ -1,6 +1,6 @@
-#include "ui/utilities/reduced_png_reader.h"
+#include "pictures/reduced_png_reader.h"
 
-#include "ui/utilities/box_reducer.h"
+#include "pictures/box_reducer.h"
 
 #include <QIODevice>
 

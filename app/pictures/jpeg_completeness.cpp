@@ -1,4 +1,4 @@
-#include "ui/utilities/jpeg_completeness.h"
+#include "pictures/jpeg_completeness.h"
 
 #include <QByteArray>
 #include <QIODevice>

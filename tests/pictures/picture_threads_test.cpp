@@ -1,6 +1,6 @@
-#include "ui/utilities/picture_threads.h"
+#include "pictures/picture_threads.h"
 
-#include "ui/utilities/shown_picture.h"
+#include "pictures/shown_picture.h"
 
 #include <QDeadlineTimer>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "ui/utilities/box_reducer.h"
+#include "pictures/box_reducer.h"
 
 #include <algorithm>
 

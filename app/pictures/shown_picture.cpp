@@ -1,12 +1,12 @@
-#include "ui/utilities/shown_picture.h"
+#include "pictures/shown_picture.h"
 
-#include "ui/utilities/bmp_layout.h"
-#include "ui/utilities/end_watching_device.h"
-#include "ui/utilities/gif_completeness.h"
-#include "ui/utilities/jpeg_completeness.h"
-#include "ui/utilities/jpeg_frame.h"
-#include "ui/utilities/raster_picture_format.h"
-#include "ui/utilities/reduced_png_reader.h"
+#include "pictures/bmp_layout.h"
+#include "pictures/end_watching_device.h"
+#include "pictures/gif_completeness.h"
+#include "pictures/jpeg_completeness.h"
+#include "pictures/jpeg_frame.h"
+#include "pictures/raster_picture_format.h"
+#include "pictures/reduced_png_reader.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "ui/utilities/gif_completeness.h"
+#include "pictures/gif_completeness.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "ui/utilities/shown_picture.h"
+#include "pictures/shown_picture.h"
 
 #include "support/large_picture.h"
 #include "support/named_files.h"

@@ -1,4 +1,4 @@
-#include "ui/utilities/jpeg_frame.h"
+#include "pictures/jpeg_frame.h"
 
 #include <algorithm>
 
