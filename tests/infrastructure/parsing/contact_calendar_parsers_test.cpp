@@ -121,6 +121,13 @@ TEST(CalendarParserTest, EventsWithAndWithoutAWrapper) {
     EXPECT_EQ(utc->organizer(), QStringLiteral("boss@x.org"));
     EXPECT_EQ(utc->attendees(), list({"a@x@x.org", "b@x.org"}));
 
+    // One attendee whose escape is malformed keeps the address as written, not the whole scan lost.
+    const auto badEscape = scanAs<CalendarCode>(container, QStringLiteral(
+        "BEGIN:VEVENT\nDTSTART:20250601T120000Z\nDTEND:20250601T130000Z\nATTENDEE:mailto:50%zz@x.org\n"
+        "ATTENDEE:mailto:c%40x.org\nEND:VEVENT"));
+    ASSERT_TRUE(badEscape);
+    EXPECT_EQ(badEscape->attendees(), list({"50%zz@x.org", "c@x.org"}));
+
     const auto wrapped = scanAs<CalendarCode>(container, QStringLiteral(
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250601T090000\r\nDTEND:20250601T100000\r\n"
         "END:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Second\r\nDTSTART:20250602\r\nDTEND:20250603\r\nEND:VEVENT\r\n"
