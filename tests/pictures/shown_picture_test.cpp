@@ -123,6 +123,16 @@ QByteArray png(QSize size, quint8 colourType, quint8 depth, bool interlaced,
     return bytes + chunk("IDAT", qCompress(raw).mid(4)) + chunk("IEND", {});
 }
 
+// A red picture whose part `blue` is blue.
+QImage redWithBlue(QSize size, QRect blue) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = blue.top(); y <= blue.bottom(); ++y)
+        for (int x = blue.left(); x <= blue.right(); ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    return picture;
+}
+
 QImage decode(QByteArray bytes, QSize shown, ShownPicture::Fit fit, QString* error) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -345,11 +355,7 @@ TEST(ShownPictureTest, InterlacingDoesNotChangeWhatIsShown) {
 
 // A BMP stored top down (its height negative in the file) is shown the right way up.
 TEST(ShownPictureTest, ShowsABmpStoredTopDown) {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    for (int y = 15; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.setPixel(x, y, qRgb(0, 0, 255));
+    const QImage picture = redWithBlue({40, 30}, QRect(0, 15, 40, 15));
     QByteArray bottomUp;
     QBuffer buffer(&bottomUp);
     buffer.open(QIODevice::WriteOnly);
@@ -533,11 +539,7 @@ TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
 
 // A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
 TEST(ShownPictureTest, DrawsAWebp) {
-    QImage picture(120, 80, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 60; x < 120; ++x)
-            picture.setPixel(x, y, qRgb(0, 0, 255));
+    const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
     for (const int quality : {80, 100}) {
         SCOPED_TRACE(quality);
         QByteArray webp;
