@@ -1,5 +1,7 @@
 #include "pictures/jpeg_completeness.h"
 
+#include "pictures/shown_picture.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -30,15 +32,35 @@ struct Scans {
         input.skip_input_data = &Scans::skip;
         input.resync_to_restart = jpeg_resync_to_restart;
         input.term_source = [](j_decompress_ptr) {};
+        progress.progress_monitor = &Scans::count;
     }
 
     static Scans& of(j_common_ptr info) { return *static_cast<Scans*>(info->client_data); }
 
     static void fail(j_common_ptr info) {
-        char message[JMSG_LENGTH_MAX];
-        (*info->err->format_message)(info, message);
-        of(info).error = QStringLiteral("not a picture: ") + QString::fromUtf8(message);
-        std::longjmp(of(info).back, 1);
+        Scans& scans = of(info);
+        // What libjpeg says when the picture's coefficients would take more than it may.
+        if (info->err->msg_code == JERR_NO_BACKING_STORE || info->err->msg_code == JERR_OUT_OF_MEMORY) {
+            scans.error = QStringLiteral("decoding %1 × %2 would take more than the %3 MB a picture may take")
+                              .arg(scans.info.image_width)
+                              .arg(scans.info.image_height)
+                              .arg(ShownPicture::memoryBudget / (1024 * 1024));
+        } else {
+            char message[JMSG_LENGTH_MAX];
+            (*info->err->format_message)(info, message);
+            scans.error = QStringLiteral("not a picture: ") + QString::fromUtf8(message);
+        }
+        std::longjmp(scans.back, 1);
+    }
+
+    // Each scan takes a pass over the part of the picture it covers: many of them cost far more
+    // than the file's size tells.
+    static void count(j_common_ptr info) {
+        Scans& scans = of(info);
+        if (scans.info.input_scan_number > JpegCompleteness::maxScans) {
+            scans.error = QStringLiteral("more than %1 scans, beyond what encoders write").arg(JpegCompleteness::maxScans);
+            std::longjmp(scans.back, 1);
+        }
     }
 
     // A warning that the scan wanted more data than it holds, which libjpeg would make up: no
@@ -94,7 +116,14 @@ struct Scans {
             return error;
         jpeg_create_decompress(&info);
         info.src = &input;
+        info.progress = &progress;
+        // Whatever the frame header claims, libjpeg refuses to keep more than this.
+        info.mem->max_memory_to_use = ShownPicture::memoryBudget;
         jpeg_read_header(&info, TRUE);
+        // Its decoder makes up the rest of a scan cut short without a word, so that a cut picture
+        // could not be told; cameras and browsers neither write nor show it.
+        if (info.arith_code)
+            return QStringLiteral("not a picture: an arithmetic-coded JPEG, which is not read");
         // Only whether the data is there counts: the least work per pixel.
         info.scale_num = 1;
         info.scale_denom = 8;
@@ -120,6 +149,7 @@ struct Scans {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_source_mgr input{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf back{};
     bool fileEnded = false;
     QString error;

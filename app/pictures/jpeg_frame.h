@@ -5,13 +5,25 @@
 
 #include <optional>
 
-// The frame header of a JPEG: enough to tell what decoding it costs before any decoding.
+// The frame header of a JPEG and the header of its first scan: enough to tell what decoding it
+// costs before any decoding.
 struct JpegFrame {
     QSize size;
     bool progressive = false;
+    bool arithmetic = false;
     // The samples of all components for one pixel of the picture, in sixteenths (three full
     // components: 48; colour at half width and height beside full brightness: 24).
     int samplesPerPixelSixteenths = 48;
+    int components = 3;
+    // The components the first scan carries; none when its header lies beyond the bytes read.
+    std::optional<int> firstScanComponents;
+
+    // Whether libjpeg keeps the coefficients of the whole picture while decoding: a progressive
+    // frame, or scans that each carry fewer components than the frame (whose rows cannot be
+    // shown before the last scan has come). Unknown counts as kept.
+    bool keepsCoefficientsWhole() const;
+    // The memory those coefficients take (two bytes a sample); none when they are not kept.
+    qint64 wholeCoefficientBytes() const;
 
     // Whether the bytes begin as a JPEG does.
     static bool recognises(const QByteArray& head);

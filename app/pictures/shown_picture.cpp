@@ -40,20 +40,19 @@ qint64 pixels(QSize size) {
 
 // The memory that Qt's reader takes to decode the picture to `target`. Its JPEG decoder scales by
 // 1/2, 1/4 or 1/8 while decoding, as far as the target allows, and then smoothly to the target;
-// a progressive JPEG also keeps the coefficients of the whole picture. Every other kind is
-// decoded whole, then scaled.
+// a JPEG whose scans come one after the other over the whole picture (progressive, or fewer
+// components a scan than the frame holds) also keeps the coefficients of the whole picture. Every
+// other kind is decoded whole, then scaled.
 qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source, QSize target) {
     const qint64 shown = pixels(target) * 4;
     if (JpegFrame::recognises(head)) {
-        const std::optional<JpegFrame> frame = JpegFrame::find(head);
+        // Without a frame header, as much as a JPEG of its size kept whole.
+        JpegFrame frame = JpegFrame::find(head).value_or(JpegFrame());
+        frame.size = source;
         const int ratio = std::min(source.width() / target.width(), source.height() / target.height());
         const int scale = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
         const qint64 scaled = qint64((source.width() + scale - 1) / scale) * ((source.height() + scale - 1) / scale) * 4;
-        // Without a frame header, as much as the costliest JPEG of its size.
-        const bool progressive = !frame || frame->progressive;
-        const int sixteenths = frame ? frame->samplesPerPixelSixteenths : 48;
-        const qint64 coefficients = progressive ? pixels(source) * sixteenths / 16 * 2 : 0;
-        return coefficients + scaled + shown;
+        return frame.wholeCoefficientBytes() + scaled + shown;
     }
     const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
     return pixels(source) * std::max(4, depth / 8) + shown;

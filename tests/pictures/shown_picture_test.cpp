@@ -1,8 +1,10 @@
 #include "pictures/shown_picture.h"
 
+#include "pictures/jpeg_completeness.h"
 #include "support/large_picture.h"
 #include "support/named_files.h"
 #include "support/named_pipe.h"
+#include "support/scripted_jpeg.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QUrl>
 #include <QtEndian>
 
@@ -120,6 +123,16 @@ QByteArray png(QSize size, quint8 colourType, quint8 depth, bool interlaced,
     return bytes + chunk("IDAT", qCompress(raw).mid(4)) + chunk("IEND", {});
 }
 
+// A red picture whose part `blue` is blue.
+QImage redWithBlue(QSize size, QRect blue) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = blue.top(); y <= blue.bottom(); ++y)
+        for (int x = blue.left(); x <= blue.right(); ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    return picture;
+}
+
 QImage decode(QByteArray bytes, QSize shown, ShownPicture::Fit fit, QString* error) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -197,6 +210,9 @@ TEST(ShownPictureTest, ReadsOnlyTheRasterKindsAndOpensNothingAPictureNames) {
         {"PPM", saved(picture, "PPM")},
         {"PGM", saved(picture, "PGM")},
         {"PBM", saved(picture, "PBM")},
+        // Kinds that Qt's extra readers, installed for WebP, would read.
+        {"TIFF", saved(picture, "TIFF")},
+        {"WBMP", saved(picture, "WBMP")},
     };
     for (const auto& c : cases) {
         QString error;
@@ -339,11 +355,7 @@ TEST(ShownPictureTest, InterlacingDoesNotChangeWhatIsShown) {
 
 // A BMP stored top down (its height negative in the file) is shown the right way up.
 TEST(ShownPictureTest, ShowsABmpStoredTopDown) {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    for (int y = 15; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.setPixel(x, y, qRgb(0, 0, 255));
+    const QImage picture = redWithBlue({40, 30}, QRect(0, 15, 40, 15));
     QByteArray bottomUp;
     QBuffer buffer(&bottomUp);
     buffer.open(QIODevice::WriteOnly);
@@ -428,6 +440,7 @@ TEST(ShownPictureTest, APictureThatEndsEarlyIsRefusedWhateverItsKind) {
         {"JPEG of a picture", saved(picture, "JPG")},
         {"progressive JPEG", test::jpeg({500, 500}, Qt::darkCyan, true)},
         {"GIF", test::gif({500, 500}, Qt::darkCyan)},
+        {"WebP", saved(picture, "WEBP")},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -522,6 +535,93 @@ TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
     }
     // Shown only where a reader for it is installed; never decoded whole beyond the budget.
     EXPECT_TRUE(decode(test::pictureHeader("WEBP", {5600, 5600}), {300, 300}, ShownPicture::Fit::inside, nullptr).isNull());
+}
+
+// A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
+TEST(ShownPictureTest, DrawsAWebp) {
+    const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
+    for (const int quality : {80, 100}) {
+        SCOPED_TRACE(quality);
+        QByteArray webp;
+        QBuffer buffer(&webp);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "webp");
+        writer.setQuality(quality);
+        ASSERT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
+        QString error;
+        const QImage image = decode(webp, {60, 60}, ShownPicture::Fit::inside, &error);
+        ASSERT_EQ(image.size(), QSize(60, 40)) << error.toStdString();
+        const QColor left = image.pixelColor(10, 20);
+        const QColor right = image.pixelColor(50, 20);
+        EXPECT_TRUE(left.red() > 230 && left.blue() < 25) << left.name().toStdString();
+        EXPECT_TRUE(right.blue() > 230 && right.red() < 25) << right.name().toStdString();
+    }
+}
+
+// A JPEG costs what its scans make libjpeg keep and do, not what its size tells. One whose
+// coefficients are kept whole beyond the budget is refused from its headers, one of more scans
+// than encoders write as the limit passes, an arithmetic-coded one at once (a cut one could not be
+// told); the check that every road through the gate takes refuses each on its own as well. Ordinary
+// ones are still shown.
+TEST(ShownPictureTest, RefusesJpegsThatCostFarMoreThanTheirSize) {
+    using test::JpegLayout;
+    const QByteArray arithmetic = test::scriptedJpeg({200, 150}, JpegLayout{.arithmetic = true, .striped = true});
+    // Its scan's data, after the scan's header.
+    const qsizetype scan = arithmetic.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    const qsizetype data = scan + 2 + qFromBigEndian<quint16>(arithmetic.constData() + scan + 2);
+    ASSERT_GT(arithmetic.size() - data, 8);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } refused[] = {
+        {"4000 × 4000, a scan a colour component",
+         test::scriptedJpeg({4000, 4000}, JpegLayout{.fullColour = true, .scans = test::scanPerComponent(3)}),
+         "MB a picture may take"},
+        {"2000 × 2000 of ten components in three scans",
+         test::scriptedJpeg({2000, 2000}, JpegLayout{.components = 10, .scans = {{{0, 1, 2, 3}}, {{4, 5, 6, 7}}, {{8, 9}}}}),
+         "MB a picture may take"},
+        {"64 × 64 in a scan a coefficient's bits",
+         test::scriptedJpeg({64, 64}, JpegLayout{.scans = test::scanPerCoefficientBits(3)}), "scans"},
+        {"arithmetic-coded", arithmetic, "arithmetic"},
+        {"arithmetic-coded, cut and closed again", arithmetic.left(data + (arithmetic.size() - data) / 2) + "\xFF\xD9", "arithmetic"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        QString error;
+        EXPECT_TRUE(decode(c.bytes, {300, 300}, ShownPicture::Fit::inside, &error).isNull());
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QString checked = JpegCompleteness::check(buffer);
+        EXPECT_TRUE(checked.contains(QLatin1String(c.reason))) << checked.toStdString();
+    }
+
+    QImage photo(test::testdataDir() + QStringLiteral("/codes/datamatrix-4/dm-e-d-c-ultrakain.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    QByteArray progressivePhoto;
+    QBuffer written(&progressivePhoto);
+    written.open(QIODevice::WriteOnly);
+    QImageWriter writer(&written, "JPG");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(photo.scaled(2400, 2400, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } shown[] = {
+        {"progressive photo", progressivePhoto},
+        {"1000 × 1000, a scan a colour component",
+         test::scriptedJpeg({1000, 1000}, JpegLayout{.fullColour = true, .scans = test::scanPerComponent(3)})},
+        {"3000 × 3000, progressive at half colour", test::scriptedJpeg({3000, 3000}, JpegLayout{.progressive = true})},
+    };
+    for (const auto& c : shown) {
+        QString error;
+        const QImage image = decode(c.bytes, {300, 300}, ShownPicture::Fit::inside, &error);
+        EXPECT_EQ(std::max(image.width(), image.height()), 300) << c.name << ": " << error.toStdString();
+    }
 }
 
 }  // namespace
