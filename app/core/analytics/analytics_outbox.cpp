@@ -84,18 +84,28 @@ QCoro::Task<AnalyticsOutbox::Outcome> AnalyticsOutbox::sendBatch(QList<Entry> ba
     } catch (const HttpError&) {
         co_return Outcome::offline;
     }
-    if (response.status >= 200 && response.status < 300)
+    if (response.status >= 200 && response.status < 300) {
+        failingSpell_ = false;
         co_return Outcome::sent;
-    if (response.status == 429 || response.status >= 500)
+    }
+    if (response.status == 429 || response.status >= 500) {
+        // Only the first of a spell is logged: the retries of a server that stays down would fill the log.
+        if (!failingSpell_) {
+            failingSpell_ = true;
+            co_await logAnswer(QStringLiteral("%1 answered a batch of %2 events with status %3; it is sent again later"),
+                               batch.size(), response.status);
+        }
         co_return Outcome::retryLater;
-    // The server's answer, no fault of the app: the error log names its status.
-    const QString refusal = QStringLiteral("%1 refused a batch of %2 events with status %3")
-                                .arg(serviceName_)
-                                .arg(batch.size())
-                                .arg(response.status);
-    const auto refused = std::make_exception_ptr(UnusableAnswer(refusal, response.status));
-    co_await fromContainerIfNone(errorLog_).logError(refused, StackTrace::current());
+    }
+    co_await logAnswer(QStringLiteral("%1 refused a batch of %2 events with status %3"), batch.size(), response.status);
     co_return Outcome::dropped;
+}
+
+QCoro::Task<> AnalyticsOutbox::logAnswer(QString pattern, qsizetype batchSize, int status) {
+    // The server's answer, no fault of the app: the error log names its status.
+    const QString text = pattern.arg(serviceName_).arg(batchSize).arg(status);
+    const auto answer = std::make_exception_ptr(UnusableAnswer(text, status));
+    co_await fromContainerIfNone(errorLog_).logError(answer, StackTrace::current());
 }
 
 void AnalyticsOutbox::remove(const QList<Entry>& batch) {

@@ -16,8 +16,9 @@ class HttpClient;
 
 // The events of one analytics service on their way out. They leave in batches, every 30 s of the
 // app's clock or on flush. Without a network a batch waits, unlogged; a 429 or 5xx answer is
-// tried again later with a growing pause; any other 4xx drops the batch and goes to the error log
-// once, as the server's answer it is. At most maxEvents wait: the oldest go first.
+// tried again later with a growing pause, and the first of a spell of them (which a batch sent
+// ends) goes to the error log; any other 4xx drops the batch and goes to the error log once, as
+// the server's answer it is. At most maxEvents wait: the oldest go first.
 class AnalyticsOutbox : public QObject, public std::enable_shared_from_this<AnalyticsOutbox> {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ private:
                                     quint64 generation);
     static QCoro::Task<> sendPending(std::shared_ptr<AnalyticsOutbox> self);
     QCoro::Task<Outcome> sendBatch(QList<Entry> batch);
+    // Logs a server's answer: `pattern` takes the service's name, the batch's size and the status.
+    QCoro::Task<> logAnswer(QString pattern, qsizetype batchSize, int status);
     void schedule(std::chrono::milliseconds delay);
     void remove(const QList<Entry>& batch);
 
@@ -67,5 +70,7 @@ private:
     quint64 scheduleGeneration_ = 0;
     bool scheduled_ = false;
     bool sending_ = false;
+    // Answers of 429 or 5xx came since the last batch sent.
+    bool failingSpell_ = false;
     std::chrono::milliseconds backoff_{0};
 };

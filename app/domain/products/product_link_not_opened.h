@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// A product's marketplace link that went to no app: the record has none, or no app here takes it.
-// The record's or the machine's state, not a fault of the app.
+// A product's marketplace link that went to no app: no app here takes it (the machine's state), or
+// the record has none (a fault of the app, which offers the link only where there is one).
 class ProductLinkNotOpened : public AppException {
 public:
     ProductLinkNotOpened(const QString& digits, const std::optional<QUrl>& link)

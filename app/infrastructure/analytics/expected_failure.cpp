@@ -90,9 +90,10 @@ std::optional<QString> expectedFailureReason(const std::exception_ptr& failure) 
     } catch (const UnreadableTicketPicture&) {
         return unreadablePicture();
     } catch (const ProductLinkNotOpened& error) {
+        // The link's controls are hidden for a product without one: asked for anyway, the app erred.
         if (error.hasLink())
             return QStringLiteral("no app here opens the product's link");
-        return QStringLiteral("the product has no link");
+        return std::nullopt;
     } catch (const FileAccessException& error) {
         if (error.noRoom())
             return noRoom();

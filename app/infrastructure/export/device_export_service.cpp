@@ -13,6 +13,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/run_folder.h"
+#include "platform/files/system_error.h"
 
 #include <QFile>
 #include <QSet>
@@ -26,8 +27,13 @@ namespace {
 void writeFile(const QString& path, const QByteArray& bytes) {
     PrivateFiles::makeFile(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw FileWriteException(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    // Flushed here: what the buffer holds would otherwise fail unseen as the file closes.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        throw FileWriteException(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
+                                 isNoRoomError(error));
+    }
 }
 
 }  // namespace

@@ -279,6 +279,8 @@ QString S::eventAddedToYourCalendar() const { return message(QStringLiteral("eve
 QString S::exportLabel() const { return message(QStringLiteral("export")); }
 QString S::exportAll() const { return message(QStringLiteral("exportAll")); }
 QString S::exportCsv() const { return message(QStringLiteral("exportCsv")); }
+QString S::exportFailed() const { return message(QStringLiteral("exportFailed")); }
+QString S::exportFailedCodeUnreadable() const { return message(QStringLiteral("exportFailedCodeUnreadable")); }
 QString S::exportJpeg() const { return message(QStringLiteral("exportJpeg")); }
 QString S::exportTxt() const { return message(QStringLiteral("exportTxt")); }
 QString S::featureNotAvailable() const { return message(QStringLiteral("featureNotAvailable")); }

@@ -138,6 +138,8 @@ class S : public QObject {
     Q_PROPERTY(QString export READ exportLabel CONSTANT)
     Q_PROPERTY(QString exportAll READ exportAll CONSTANT)
     Q_PROPERTY(QString exportCsv READ exportCsv CONSTANT)
+    Q_PROPERTY(QString exportFailed READ exportFailed CONSTANT)
+    Q_PROPERTY(QString exportFailedCodeUnreadable READ exportFailedCodeUnreadable CONSTANT)
     Q_PROPERTY(QString exportJpeg READ exportJpeg CONSTANT)
     Q_PROPERTY(QString exportTxt READ exportTxt CONSTANT)
     Q_PROPERTY(QString featureNotAvailable READ featureNotAvailable CONSTANT)
@@ -647,6 +649,8 @@ public:
     QString exportLabel() const;
     QString exportAll() const;
     QString exportCsv() const;
+    QString exportFailed() const;
+    QString exportFailedCodeUnreadable() const;
     QString exportJpeg() const;
     QString exportTxt() const;
     QString featureNotAvailable() const;

@@ -7,6 +7,7 @@
 #include "core/text/graphemes.h"
 #include "resources/l10n/s.h"
 #include "ui/export/code_object_options_modals.h"
+#include "ui/export/export_failure_message.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <algorithm>
@@ -50,16 +51,27 @@ QCoro::Task<> CodeObjectOptionsModal::runExport(std::shared_ptr<const Params> pa
     const std::optional<QString> name =
         inMemory ? std::optional<QString>(S::current()->batchScanTitle()) : std::nullopt;
     ShareOutcome outcome = ShareOutcome::dismissed;
-    switch (format) {
-    case ShareFormats::image:
-        outcome = co_await companion->exportImage(params->parentContext, params->keys);
-        break;
-    case ShareFormats::csv:
-        outcome = co_await companion->exportCsv(params->parentContext, name, params->keys);
-        break;
-    case ShareFormats::text:
-        outcome = co_await companion->exportTxt(params->parentContext, name, params->keys);
-        break;
+    std::exception_ptr failure;
+    try {
+        switch (format) {
+        case ShareFormats::image:
+            outcome = co_await companion->exportImage(params->parentContext, params->keys);
+            break;
+        case ShareFormats::csv:
+            outcome = co_await companion->exportCsv(params->parentContext, name, params->keys);
+            break;
+        case ShareFormats::text:
+            outcome = co_await companion->exportTxt(params->parentContext, name, params->keys);
+            break;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The user hears of it; the error log decides whether it is reported.
+        if (params->parentContext)
+            ToastPresenter::instance().showToast(exportFailureMessage(failure), false, true);
+        std::rethrow_exception(failure);
     }
     if (!params->parentContext)
         co_return;

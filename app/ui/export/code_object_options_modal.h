@@ -46,7 +46,7 @@ public:
     QString deleteTitle() const;
 
     // 0 image, 1 CSV, 2 text: tells the caller, then exports and shows the toast when the files
-    // were shared.
+    // were shared, or an error toast that names why the export failed.
     Q_INVOKABLE void exportAs(int format);
     Q_INVOKABLE void tapDelete();
     // The answer of the delete dialog's buttons; a tap outside the dialog calls nothing.

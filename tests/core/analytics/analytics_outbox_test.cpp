@@ -2,6 +2,7 @@
 #include "core/crashlytics/core_crashlytics.h"
 #include "fakes/fake_clock.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/wait_for.h"
 
@@ -61,6 +62,32 @@ TEST_F(AnalyticsOutboxTest, OfflineBatchesWaitUnloggedForTheNextFlush) {
 
     EXPECT_EQ(outbox->pendingCount(), 1);
     EXPECT_TRUE(crashlytics.reports().isEmpty());
+}
+
+TEST_F(AnalyticsOutboxTest, ASpellOfBusyAnswersIsLoggedOnceAndABatchSentEndsIt) {
+    QList<int> statuses{503, 429, 500, 200, 502};
+    server.setHandler([&statuses](const test::RecordedRequest&) { return test::FakeResponse::json("{}", statuses.takeFirst()); });
+    const auto outbox = outboxTo(server.url(QStringLiteral("/collect")));
+    const test::CapturedLog log;
+    const auto logged = [&log] { return log.messages().filter(QStringLiteral("not reported")); };
+
+    outbox->add(event(1));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        test::waitFor(outbox->flush());
+    EXPECT_EQ(outbox->pendingCount(), 1);
+    ASSERT_EQ(logged().size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(logged().first().contains(QStringLiteral("not reported (the server answered with status 503): UnusableAnswer: "
+                                                         "Test service answered a batch of 1 events with status 503")))
+        << logged().first().toStdString();
+
+    test::waitFor(outbox->flush());
+    EXPECT_EQ(outbox->pendingCount(), 0);
+    outbox->add(event(2));
+    test::waitFor(outbox->flush());
+    ASSERT_EQ(logged().size(), 2);
+    EXPECT_TRUE(logged().last().contains(QStringLiteral("status 502"))) << logged().last().toStdString();
+    EXPECT_TRUE(crashlytics.reports().isEmpty());
+    EXPECT_EQ(server.requests().size(), 5);
 }
 
 }  // namespace

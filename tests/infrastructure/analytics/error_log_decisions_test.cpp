@@ -277,10 +277,9 @@ Happening analyticsBatchRefused(test::FakeHttpServer& server, int status) {
 }
 
 // A tap on a product's marketplace link on a machine where no app takes it.
-std::exception_ptr productLinkFailure() {
-    const auto product = std::make_shared<const ViewBarcode>(
-        ViewCodeObjectHeader{.id = productId, .subtitle = productDigits},
-        ViewBarcodeContent{.marketplaceUrl = QStringLiteral("www.amazon.com/dp/B0001")});
+std::exception_ptr productLinkFailure(const std::optional<QString>& marketplaceUrl) {
+    const auto product = std::make_shared<const ViewBarcode>(ViewCodeObjectHeader{.id = productId, .subtitle = productDigits},
+                                                             ViewBarcodeContent{.marketplaceUrl = marketplaceUrl});
     try {
         test::waitFor(openProductLink(std::make_shared<test::RecordingLinkOpener>(), product));
     } catch (...) {
@@ -458,9 +457,11 @@ TEST(ErrorLogDecisionsTest, EachStateIsReportedOrLoggedOnceWithItsCause) {
          lookupLogged(productLookupFailure(backend, R"({"type":"shop","ean":"4006381333931"})")), false,
          QStringLiteral("not reported (an answer the app cannot read): InvalidFormatApiProductResponseError: "
                         "InvalidFormatApiProductResponseError: 4006381333931")},
-        {"a product link no app here opens", logged(productLinkFailure()), false,
+        {"a product link no app here opens", logged(productLinkFailure(QStringLiteral("www.amazon.com/dp/B0001"))), false,
          QStringLiteral("not reported (no app here opens the product's link): ProductLinkNotOpened: No app opens the "
                         "product link https://www.amazon.com/dp/B0001 for barcode 4006381333931")},
+        {"a product link asked of a product without one", logged(productLinkFailure(std::nullopt)), true,
+         QStringLiteral("ProductLinkNotOpened: No product url found for barcode 4006381333931")},
         {"a sign-in answered with an error",
          signInAnswered(identity,
                         test::FakeResponse::json(R"({"error": {"code": 400, "message": "ADMIN_ONLY_OPERATION"}})", 400)),

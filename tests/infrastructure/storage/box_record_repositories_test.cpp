@@ -7,6 +7,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
+#include "raw_box.h"
 #include "record_store.h"
 #include "sample_records.h"
 #include "support/temp_folder.h"
@@ -25,21 +26,9 @@
 namespace {
 
 using test::barcode;
+using test::RawBox;
 using test::foodProduct;
 using test::textCode;
-
-// Runs SQL on a box's database file through a connection of its own, as another process would.
-class RawBox {
-public:
-    RawBox(const QString& folder, const QString& box) {
-        sqlite3_open((folder + QStringLiteral("/store/") + box + QStringLiteral(".sqlite")).toUtf8().constData(), &db_);
-    }
-    ~RawBox() { sqlite3_close(db_); }
-    int execute(const QString& sql) { return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class BoxRecordRepositoriesTest : public testing::Test {
 protected:

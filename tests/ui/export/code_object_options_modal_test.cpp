@@ -1,4 +1,5 @@
 #include "domain/codes/text_code.h"
+#include "support/file_size_limit.h"
 #include "ui/export/code_object_options_modal.h"
 #include "ui/history/history_screen_fixture.h"
 
@@ -86,6 +87,26 @@ TEST_F(CodeObjectOptionsModalTest, OnlyASharedExportShowsItsToast) {
             EXPECT_EQ(ToastPresenter::instance().message(), c.toast) << c.row;
         }
     }
+}
+
+// An export whose file cannot be written, on a disk that takes no more, shares nothing and says so.
+TEST_F(CodeObjectOptionsModalTest, AnExportWhoseFileCannotBeWrittenSaysItFailed) {
+    keepInMemory(QStringLiteral("m1"), QStringLiteral("first"));
+    keepInMemory(QStringLiteral("m2"), QStringLiteral("second"));
+    ASSERT_TRUE(showScreen());
+    CodeObjectOptionsModal::show(item(QStringLiteral("screen")), DeleteModalSource::batch, [](ShareFormats) {},
+                                 memoryKeys, QStringLiteral("Batch"), true);
+    openedSheet();
+    {
+        const test::FileSizeLimit full(4);
+        ASSERT_TRUE(full.isActive());
+        click(QStringLiteral("codeOptionsTxt"));
+        ASSERT_TRUE(test::waitUntil([] { return ToastPresenter::instance().shown(); }));
+    }
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("The export failed. Nothing was exported."));
+    EXPECT_TRUE(ToastPresenter::instance().error());
+    EXPECT_TRUE(sheet->requests.isEmpty());
+    EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
 TEST_F(CodeObjectOptionsModalTest, ConfirmingABatchDeleteTellsTheCallerInOrderAndShowsTheBatchToast) {

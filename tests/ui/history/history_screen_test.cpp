@@ -2,6 +2,7 @@
 #include "domain/codes/url_code.h"
 #include "domain/creation/forms/form_validators.h"
 #include "history_screen_fixture.h"
+#include "infrastructure/storage/raw_box.h"
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "infrastructure/storage/sample_records.h"
@@ -358,6 +359,51 @@ TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar)
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(model()->property("isSelectActive").toBool());
     EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 0);
+}
+
+// A chosen record that its store no longer holds, or holds damaged, fails the whole export: the
+// user is told so over the page, nothing reaches the share sheet, and the failure goes to the
+// error log, which reports it (the store is the app's own).
+TEST_F(HistoryScreenTest, AnExportOfACodeThatCanNoLongerBeReadExportsNothingAndSaysSo) {
+    const struct {
+        const char* name;
+        const char* damage;
+        const char* logged;
+    } cases[] = {
+        {"gone", "DELETE FROM entries WHERE key = 's-banana'", "CodeObjectNotFoundException"},
+        {"damaged", "UPDATE entries SET value = substr(value, 1, 20) WHERE key = 's-banana'",
+         "UnreadableRecordException"},
+    };
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historyLeading"));
+    click(QStringLiteral("historyRow0"));
+    click(QStringLiteral("historyRow1"));
+    ASSERT_EQ(model()->property("selectedCount").toInt(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scan(text(QStringLiteral("s-banana"), QStringLiteral("Banana bread"), day3));
+        ASSERT_EQ(test::RawBox(folder.path(), QStringLiteral("ScanRecord")).execute(QString::fromLatin1(c.damage)),
+                  SQLITE_OK);
+        ToastPresenter::instance().dismiss();
+        errorLog->errors.clear();
+
+        click(QStringLiteral("selectionExport"));
+        auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+        ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+        click(QStringLiteral("codeOptionsTxt"));
+        ASSERT_TRUE(test::waitUntil([] { return ToastPresenter::instance().shown(); }));
+        EXPECT_EQ(ToastPresenter::instance().message(),
+                  QStringLiteral("The export failed: a chosen code could not be read. Nothing was exported."));
+        EXPECT_TRUE(ToastPresenter::instance().error());
+        EXPECT_TRUE(test::waitUntil(
+            [this] { return test::drawnAndUsable(harness.window(), item(QStringLiteral("toastMessage"))); }));
+        EXPECT_TRUE(sheet->requests.isEmpty());
+        ASSERT_EQ(errorLog->errors.size(), 1);
+        EXPECT_TRUE(errorLog->errors.first().contains(QString::fromLatin1(c.logged)))
+            << errorLog->errors.first().toStdString();
+        ASSERT_TRUE(test::waitUntil([&] { return harness.find<QObject>(QStringLiteral("codeOptionsSheet")) == nullptr; }));
+    }
 }
 
 // With rows selected, Tab goes round All, Done, the list, Delete and Export, each outlined in

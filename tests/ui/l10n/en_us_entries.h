@@ -175,6 +175,8 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"export", u"Export"},
     {"exportAll", u"Export all"},
     {"exportCsv", u"Export CSV"},
+    {"exportFailed", u"The export failed. Nothing was exported."},
+    {"exportFailedCodeUnreadable", u"The export failed: a chosen code could not be read. Nothing was exported."},
     {"exportJpeg", u"Export JPEG image"},
     {"exportMultipleCodes", u"Codes ({0})"},
     {"exportTxt", u"Export TXT"},
