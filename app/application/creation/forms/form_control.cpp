@@ -1,5 +1,6 @@
 #include "application/creation/forms/form_control.h"
 
+#include "domain/creation/forms/form_validators.h"
 #include "domain/creation/forms/phone_paste.h"
 
 namespace {
@@ -48,8 +49,15 @@ int FormControl::pastePhone(const QString& pasted, int selectionStart, int selec
     const PhoneNumberValue current = value_.isPhone() ? value_.phone() : PhoneNumberValue{};
     const PhonePaste paste = PhonePaste::apply(current, selectionStart, selectionEnd, pasted, capacity);
     setPhone(paste.phone.country, paste.phone.nationalNumber);
-    if (paste.unknownCallingCode)
+    if (paste.unknownCallingCode) {
+        // Its digits may make a number of the field's country by chance: the number is refused
+        // until it is edited.
+        errors_.insert(FormValidators::badPhoneNumberKey, true);
+        if (changeListener_)
+            changeListener_();
+        notifyStatus();
         markAsTouched();
+    }
     return static_cast<int>(paste.caret);
 }
 
