@@ -12,6 +12,8 @@ using i18n::phonenumbers::PhoneNumberUtil;
 
 namespace {
 
+const std::string unknownRegion = "ZZ";
+
 bool parse(const PhoneNumberValue& number, PhoneNumber& parsed) {
     return PhoneNumberUtil::GetInstance()->Parse(number.nationalNumber.toStdString(), number.country.toStdString(),
                                                  &parsed) == PhoneNumberUtil::NO_PARSING_ERROR;
@@ -45,6 +47,28 @@ public:
 
     int callingCode(const QString& region) const override {
         return PhoneNumberUtil::GetInstance()->GetCountryCodeForRegion(region.toStdString());
+    }
+
+    std::optional<PhoneNumberValue> fromInternational(const QString& digits) const override {
+        const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+        PhoneNumber parsed;
+        std::string region;
+        if (util.Parse("+" + digits.toStdString(), unknownRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR) {
+            util.GetRegionCodeForNumber(parsed, &region);
+            if (region == unknownRegion)
+                util.GetRegionCodeForCountryCode(parsed.country_code(), &region);
+            std::string national;
+            util.GetNationalSignificantNumber(parsed, &national);
+            return PhoneNumberValue{QString::fromStdString(region), QString::fromStdString(national)};
+        }
+        // Too short or too long for any plan: calling codes are prefix-free, so the first digits
+        // that name a region are the calling code, and the rest is kept as it is.
+        for (qsizetype length = 1; length <= 3 && length <= digits.size(); ++length) {
+            util.GetRegionCodeForCountryCode(digits.left(length).toInt(), &region);
+            if (region != unknownRegion)
+                return PhoneNumberValue{QString::fromStdString(region), digits.mid(length)};
+        }
+        return std::nullopt;
     }
 };
 

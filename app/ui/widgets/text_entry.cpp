@@ -28,6 +28,11 @@ QString TextEntry::clipboardText() {
     return clipboard ? clipboard->text() : QString();
 }
 
+QString TextEntry::selectionText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
 int TextEntry::characterStartBefore(const QString& text, int position) {
     return static_cast<int>(Graphemes::startBefore(text, position));
 }

@@ -21,6 +21,8 @@ public:
     // user-perceived character; for one value with tabs and line breaks turned into spaces.
     Q_INVOKABLE static QString fit(const QString& incoming, const QString& kept, int limit, bool oneValue);
     Q_INVOKABLE static QString clipboardText();
+    // The text selected last on a desktop that shares it (X11's middle-button paste), else empty.
+    Q_INVOKABLE static QString selectionText();
     // Where the character drawn before the caret at `position` starts: Backspace takes it whole.
     Q_INVOKABLE static int characterStartBefore(const QString& text, int position);
 };

@@ -1,5 +1,8 @@
 #include "application/creation/forms/form_control.h"
 
+#include "domain/creation/forms/form_validators.h"
+#include "domain/creation/forms/phone_paste.h"
+
 namespace {
 const QString requiresOneOf = QStringLiteral("requires_one_of");
 }
@@ -40,6 +43,22 @@ void FormControl::setPhone(const QString& country, const QString& nationalNumber
     if (value_.isPhone() && value_.phone() == phone)
         return;
     setValue(FormValue(phone));
+}
+
+int FormControl::pastePhone(const QString& pasted, int selectionStart, int selectionEnd, int capacity) {
+    const PhoneNumberValue current = value_.isPhone() ? value_.phone() : PhoneNumberValue{};
+    const PhonePaste paste = PhonePaste::apply(current, selectionStart, selectionEnd, pasted, capacity);
+    setPhone(paste.phone.country, paste.phone.nationalNumber);
+    if (paste.unknownCallingCode) {
+        // Its digits may make a number of the field's country by chance: the number is refused
+        // until it is edited.
+        errors_.insert(FormValidators::badPhoneNumberKey, true);
+        if (changeListener_)
+            changeListener_();
+        notifyStatus();
+        markAsTouched();
+    }
+    return static_cast<int>(paste.caret);
 }
 
 void FormControl::adoptStartCountry(const QString& country) {

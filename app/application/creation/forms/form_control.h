@@ -48,6 +48,9 @@ public:
     QString phoneCountry() const { return value_.phone().country; }
     QString phoneNumber() const { return value_.phone().nationalNumber; }
     Q_INVOKABLE void setPhone(const QString& country, const QString& nationalNumber);
+    // Puts a paste into the phone number in place of the selection (PhonePaste) and answers where
+    // the caret goes; a calling code of no country shows the number's error at once.
+    Q_INVOKABLE int pastePhone(const QString& pasted, int selectionStart, int selectionEnd, int capacity);
     // The country an empty phone number starts in, taken once: later calls, and calls after the
     // user picked a country or typed a number, change nothing.
     Q_INVOKABLE void adoptStartCountry(const QString& country);

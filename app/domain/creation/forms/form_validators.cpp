@@ -53,9 +53,9 @@ FV::ErrorMap FV::phoneNumberValidator(const FormValue& value) {
         const PhoneNumberValue phone = value.phone();
         if (phone.isEmpty() || PhoneNumbers::isValid(phone))
             return std::nullopt;
-        return flag(QStringLiteral("bad_phone_number_validation"));
+        return flag(badPhoneNumberKey);
     }
-    return patternRule(value, QStringLiteral("bad_phone_number_validation"), phoneTextPattern,
+    return patternRule(value, badPhoneNumberKey, phoneTextPattern,
                        FormTextMatchers::isPhoneText);
 }
 

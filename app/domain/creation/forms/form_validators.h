@@ -31,6 +31,7 @@ ErrorMap requiredValidator(const FormValue& value);
 ErrorMap urlFullValidator(const FormValue& value);
 // A phone number must be valid for its country; a text may hold only phone characters.
 ErrorMap phoneNumberValidator(const FormValue& value);
+inline const QString badPhoneNumberKey = QStringLiteral("bad_phone_number_validation");
 // Addresses separated by single spaces; empty pieces pass.
 ErrorMap emailValidator(const FormValue& value);
 ErrorMap eanBarcodeValidator(const FormValue& value);

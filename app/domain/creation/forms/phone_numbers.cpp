@@ -37,3 +37,13 @@ int PhoneNumbers::callingCode(const QString& region) {
         return 0;
     return plan()->callingCode(region);
 }
+
+std::optional<PhoneNumberValue> PhoneNumbers::fromInternational(const QString& digits) {
+    if (!plan())
+        return std::nullopt;
+    auto number = plan()->fromInternational(digits);
+    // Calling codes of no country (international freephone "+800") have no place in the field.
+    if (number && !isKnownRegion(number->country))
+        return std::nullopt;
+    return number;
+}

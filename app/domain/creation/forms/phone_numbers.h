@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The phone numbering plans (libphonenumber, opened on first use): validity, regions and calling
 // codes.
 namespace PhoneNumbers {
@@ -22,5 +24,8 @@ QStringList regions();
 bool isKnownRegion(const QString& region);
 // The calling code of the region without "+" (44 for "GB"); 0 for an unknown region.
 int callingCode(const QString& region);
+// The number written internationally by the digits after "+" ("33612345678": France,
+// "612345678"); nothing when no known region has its calling code.
+std::optional<PhoneNumberValue> fromInternational(const QString& digits);
 
 }  // namespace PhoneNumbers

@@ -7,7 +7,8 @@ import Tivora.Widgets
 
 // An international phone number: a country button (flag and calling code) opening the country
 // sheet, as Alt+Down in the number does, then the national number in digits. An empty number
-// starts in the device's country once; a country the user picked is kept.
+// starts in the device's country once; a country the user picked is kept. Keys type digits only;
+// a paste keeps its digits, and a leading calling code picks its country.
 Column {
     id: root
 
@@ -20,6 +21,12 @@ Column {
     readonly property bool hasFocus: number.activeFocus
     readonly property Item input: number
     readonly property bool phoneNumbersAvailable: FieldTexts.phoneNumbersAvailable()
+
+    function paste(text) {
+        if (root.control)
+            number.cursorPosition = root.control.pastePhone(text, number.selectionStart, number.selectionEnd,
+                                                            number.maximumLength)
+    }
 
     spacing: 0
 
@@ -104,7 +111,10 @@ Column {
             Keys.onReturnPressed: keys.enter()
             Keys.onEnterPressed: keys.enter()
             Keys.onPressed: event => {
-                if (!sheet.visible && keys.opensList(event)) {
+                if (event.matches(StandardKey.Paste)) {
+                    event.accepted = true
+                    root.paste(TextEntry.clipboardText())
+                } else if (!sheet.visible && keys.opensList(event)) {
                     event.accepted = true
                     sheet.open()
                 }
@@ -116,6 +126,17 @@ Column {
             onActiveFocusChanged: {
                 if (!activeFocus && !sheet.visible && root.control)
                     root.control.markAsTouched()
+            }
+
+            // The middle button pastes the desktop's selection where it is pressed, by the same rule.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.MiddleButton
+                onClicked: mouse => {
+                    number.forceActiveFocus()
+                    number.cursorPosition = number.positionAt(mouse.x, mouse.y)
+                    root.paste(TextEntry.selectionText())
+                }
             }
         }
     }
