@@ -10,6 +10,9 @@
 #include <QQmlApplicationEngine>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMain, "tivora.main")
@@ -24,9 +27,13 @@ QCoro::Task<> startOrExit(QQmlApplicationEngine& engine) {
     }
 }
 
-}  // namespace
+struct RunEnd {
+    int status;
+    // Whether picture decodes were left running as the app quit.
+    bool decodesLeft;
+};
 
-extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
+RunEnd run(int argc, char** argv) {
     ReportingApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tivora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tivora"));
@@ -41,6 +48,19 @@ extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
     // Started from the event loop, so that a failure can end it.
     QTimer::singleShot(0, &application, [&engine] { auto starting = startOrExit(engine); });
     const int status = QGuiApplication::exec();
-    PictureThreads::finish();
-    return status;
+    return {status, !PictureThreads::finish()};
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int tivora_run(int argc, char** argv) {
+    const RunEnd end = run(argc, argv);
+    if (end.decodesLeft) {
+        // The stores are closed and the log written by now. The process's static objects (image
+        // caches, failure sets, logging categories, the plugin loader) stay: the decodes left
+        // running still use them.
+        std::fflush(nullptr);
+        std::_Exit(end.status);
+    }
+    return end.status;
 }

@@ -65,7 +65,7 @@ Rectangle {
             required property var modelData
             required property int index
             objectName: "batchItem" + index
-            width: ListView.view.width - 32
+            width: (ListView.view ? ListView.view.width : 0) - 32
             title: CodeBoxTexts.title(modelData.title)
             date: modelData.date
             imageSource: modelData.imageSource

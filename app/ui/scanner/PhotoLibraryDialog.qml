@@ -75,7 +75,7 @@ Dialog {
                 required property int index
 
                 objectName: "photoLibraryItem_" + index
-                width: ListView.view.width
+                width: ListView.view ? ListView.view.width : 0
                 height: 64
                 color: dialog.selectedFile === fileUrl ? Theme.surfaceContainer : "transparent"
 

@@ -96,7 +96,7 @@ Dialog {
                 required property int index
 
                 objectName: "saveDialogItem_" + index
-                width: ListView.view.width
+                width: ListView.view ? ListView.view.width : 0
                 height: 52
 
                 KeyListRowFrame {}

@@ -73,7 +73,7 @@ Item {
                 required property string modelData
                 required property int index
                 objectName: "shareSheetFile" + index
-                width: ListView.view.width
+                width: ListView.view ? ListView.view.width : 0
                 height: fileList.rowHeight
 
                 KeyListRowFrame {}

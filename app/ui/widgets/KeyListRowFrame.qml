@@ -7,6 +7,8 @@ KeyFocusFrame {
     objectName: "keyListRowFocus"
     anchors.margins: 2
     radius: 8
-    visible: parent.ListView.isCurrentItem && parent.ListView.view.activeFocus
-             && (Window.activeFocusItem === parent || Window.activeFocusItem === parent.ListView.view)
+    // The row and its list go one after the other as the window closes: either may be gone.
+    readonly property Item view: parent ? parent.ListView.view : null
+    visible: view !== null && parent.ListView.isCurrentItem && view.activeFocus
+             && (Window.activeFocusItem === parent || Window.activeFocusItem === view)
 }

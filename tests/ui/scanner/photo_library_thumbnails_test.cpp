@@ -12,6 +12,7 @@
 #include "ui/theme/theme_object.h"
 #include "ui/widgets/widgets_qml_types.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
@@ -21,7 +22,7 @@
 
 namespace {
 
-// The photo library over a folder holding a picture and files named as pictures that are none.
+// The photo library over a folder of files named as pictures, in a window that may be closed.
 class PhotoLibraryThumbnailsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -31,10 +32,10 @@ protected:
         ThemeObject::exposeToQml();
         exposeWidgetsToQml();
         test::waitFor(Localizations::instance().loadPreferred());
-        installImageProviders(harness.engine());
+        installImageProviders(harness->engine());
         crashlytics.init();
-        crashlytics.watch(harness.engine());
-        ASSERT_TRUE(harness.loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
+        crashlytics.watch(harness->engine());
+        ASSERT_TRUE(harness->loadText("import QtQuick\nWindow { width: 390; height: 844; visible: true }"));
     }
     void TearDown() override { ServiceLocator::instance().reset(); }
 
@@ -46,13 +47,13 @@ protected:
 
     QQuickItem* thumbnail(int row) const {
         QQuickItem* found = nullptr;
-        test::waitUntil([&] { return (found = harness.find(QStringLiteral("photoLibraryThumbnail_%1").arg(row))) != nullptr; });
+        test::waitUntil([&] { return (found = harness->find(QStringLiteral("photoLibraryThumbnail_%1").arg(row))) != nullptr; });
         return found;
     }
 
     test::TempFolder reports;
     CoreCrashlytics crashlytics{reports.path()};
-    test::QmlHarness harness;
+    std::unique_ptr<test::QmlHarness> harness = std::make_unique<test::QmlHarness>();
     FileDialogPhotoLibraryPicker picker;
     QCoro::Task<std::optional<QString>> picking;
 };
@@ -68,7 +69,7 @@ TEST_F(PhotoLibraryThumbnailsTest, AThumbnailThatCannotBeDecodedShowsAPlaceholde
     picking = picker.pickImage();
     QObject* dialog = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
-        dialog = harness.window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
+        dialog = harness->window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
         return dialog && dialog->property("visible").toBool();
     }));
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
@@ -85,9 +86,34 @@ TEST_F(PhotoLibraryThumbnailsTest, AThumbnailThatCannotBeDecodedShowsAPlaceholde
         EXPECT_LE(shown->property("implicitWidth").toReal(), 96) << row;
         EXPECT_LE(shown->property("implicitHeight").toReal(), 96) << row;
     }
-    EXPECT_TRUE(harness.grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library_placeholders.png")));
+    EXPECT_TRUE(harness->grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library_placeholders.png")));
     EXPECT_TRUE(crashlytics.reports().isEmpty()) << crashlytics.reports().first().error.toStdString();
     QMetaObject::invokeMethod(dialog, "reject");
+}
+
+// The app quits with the library open, its list holding the keys: the window and the engine go
+// with the dialog, and nothing of that is taken for a fault of the app.
+TEST_F(PhotoLibraryThumbnailsTest, QuittingWithTheLibraryOpenWritesNoReport) {
+    test::TempFolder folder;
+    for (const QString& name : {QStringLiteral("a.png"), QStringLiteral("b.png")})
+        ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(name)));
+    picking = picker.pickImage();
+    QObject* dialog = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        dialog = harness->window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
+        return dialog && dialog->property("visible").toBool();
+    }));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto* row = harness->find(QStringLiteral("photoLibraryItem_0"));
+        const auto* outline = row ? row->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus")) : nullptr;
+        return outline && outline->isVisible();
+    }));
+
+    harness.reset();
+
+    EXPECT_TRUE(crashlytics.reports().isEmpty()) << crashlytics.reports().first().error.toStdString();
+    EXPECT_TRUE(QDir(reports.path()).isEmpty());
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ Popup {
 
             delegate: ItemDelegate {
                 objectName: "country_" + model.code
-                width: ListView.view.width
+                width: ListView.view ? ListView.view.width : 0
                 height: 56
                 // The list is the one stop of the keys.
                 focusPolicy: Qt.NoFocus
