@@ -4,7 +4,7 @@ import Tivora.Theme
 import "../widgets"
 
 // The sort sheet: the four orders, the stored one marked; each is a stop of Tab and the arrows,
-// chosen with Enter or Space.
+// chosen with Enter or Space. It opens with the keys on the stored order, so Enter keeps it.
 CommonRowActionsBottomModal {
     id: sheet
     objectName: "historySortSheet"
@@ -14,7 +14,14 @@ CommonRowActionsBottomModal {
 
     title: S.current.ButtonsheetHistoryTitle
 
+    onOpened: {
+        const current = orders.itemAt(selectedSort)
+        if (current)
+            current.takeKeys()
+    }
+
     Repeater {
+        id: orders
         model: [
             { label: S.current.ButtonsheetHistoryItem1, icon: "history/newest" },
             { label: S.current.ButtonsheetHistoryItem2, icon: "history/oldest" },
@@ -25,6 +32,7 @@ CommonRowActionsBottomModal {
             required property int index
             required property var modelData
             objectName: "historySort" + index
+            function takeKeys() { keys.forceActiveFocus(Qt.TabFocusReason) }
             x: 16
             width: sheet.width - 32
             height: 44
@@ -53,7 +61,10 @@ CommonRowActionsBottomModal {
                 font.weight: index === sheet.selectedSort ? Font.Bold : Font.Normal
             }
             TapHandler { onTapped: sheet.sortChosen(index) }
-            KeyTap { onTapped: sheet.sortChosen(index) }
+            KeyTap {
+                id: keys
+                onTapped: sheet.sortChosen(index)
+            }
         }
     }
 }

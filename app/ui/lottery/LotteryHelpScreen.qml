@@ -6,8 +6,8 @@ import Tivora.Theme
 import Tivora.Widgets
 import "../widgets"
 
-// The help overlay over the whole window: how to photograph a ticket, in three steps. It takes the
-// keys while it is open and gives them back once it closes.
+// The help overlay over the whole window: how to photograph a ticket, in three steps. It opens
+// with the keys on Continue, so Enter closes it, and gives them back once it closes.
 Popup {
     id: overlay
     objectName: "lotteryHelpOverlay"
@@ -28,7 +28,10 @@ Popup {
 
     readonly property FocusReturn focusReturn: FocusReturn { popup: overlay }
 
-    onOpened: OverlayPopups.opened(overlay)
+    onOpened: {
+        OverlayPopups.opened(overlay)
+        continueButton.forceActiveFocus(Qt.TabFocusReason)
+    }
     onClosed: OverlayPopups.closed(overlay)
 
     background: Rectangle {
@@ -82,6 +85,7 @@ Popup {
             Item { width: 1; height: overlay.small ? 34 : 44 }
 
             CommonButton {
+                id: continueButton
                 objectName: "lotteryHelpContinue"
                 width: parent.width
                 height: 40

@@ -103,6 +103,9 @@ struct FetchedPicture {
     QImage image;
     // Why, when it may pass: worth asking again, unlike an answer that was no picture.
     QString passingFailure;
+    // The answer itself was no picture, whatever size it is drawn at; a body refused as decoded to
+    // one size (over the memory budget) may still be drawn smaller.
+    bool atEverySize = false;
 };
 
 // The server could not be reached, did not answer in time, broke off its answer or could not make
@@ -126,10 +129,10 @@ bool mayPass(int status) {
     return status == 408 || status == 425 || status == 429 || status >= 500;
 }
 
-FetchedPicture fetchFailed(const QUrl& url, const QString& error, bool passing) {
+FetchedPicture fetchFailed(const QUrl& url, const QString& error, bool passing, bool atEverySize) {
     if (PictureFailures::first(url.toString()))
         qCWarning(lcPictures).noquote() << "Picture unavailable:" << url.toString(QUrl::RemoveQuery) << "-" << error;
-    return {QImage(), passing ? error : QString()};
+    return {QImage(), passing ? error : QString(), atEverySize};
 }
 
 // The picture decoded to the size asked.
@@ -137,6 +140,7 @@ QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize, std::chrono::mi
     QImage image;
     QString error;
     bool passing = false;
+    bool decoded = false;
     try {
         HttpClient client;
         HttpRequest request;
@@ -152,9 +156,10 @@ QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize, std::chrono::mi
         } else {
             auto decoding = runInBackground(PictureThreads::pool(),
                                             [body = response.body, requestedSize] { return decode(body, requestedSize); });
-            DecodedPicture decoded = co_await std::move(decoding);
-            image = std::move(decoded.image);
-            error = std::move(decoded.error);
+            DecodedPicture picture = co_await std::move(decoding);
+            decoded = true;
+            image = std::move(picture.image);
+            error = std::move(picture.error);
         }
     } catch (const HttpError& failure) {
         error = QString::fromUtf8(failure.what());
@@ -163,7 +168,7 @@ QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize, std::chrono::mi
         error = QString::fromUtf8(failure.what());
     }
     if (!error.isEmpty())
-        co_return fetchFailed(url, error, passing);
+        co_return fetchFailed(url, error, passing, !decoded);
     co_return FetchedPicture{std::move(image), {}};
 }
 
@@ -171,8 +176,8 @@ QCoro::Task<FetchedPicture> fetch(QUrl url, QSize requestedSize, std::chrono::mi
 // a carousel of hundreds of links neither floods the server nor holds hundreds of bodies at once.
 // A picture asked for again while its fetch waits or runs (a page made anew as it is swiped) joins
 // that fetch; one called off before its turn is dropped. A link whose answer was no picture is
-// not fetched again at that size; one that failed in a way that may pass is fetched again at its
-// next asking.
+// not fetched again, at any size; one whose picture could not be decoded to a size is not fetched
+// again at that size; one that failed in a way that may pass is fetched again at its next asking.
 class PictureFetches {
 public:
     static PictureFetches& instance() {
@@ -182,7 +187,7 @@ public:
 
     void add(const QUrl& url, QSize size, std::chrono::milliseconds timeLimit, std::shared_ptr<PictureDelivery> delivery) {
         const QString fetchKey = key(url, size);
-        if (failed_.contains(fetchKey)) {
+        if (failedLinks_.contains(url.toString()) || failedAtSize_.contains(fetchKey)) {
             delivery->deliver(QImage());
             return;
         }
@@ -236,12 +241,14 @@ private:
     }
 
     QCoro::Task<> run(std::shared_ptr<Fetch> fetched) {
-        const auto [image, passingFailure] = co_await fetch(fetched->url, fetched->size, fetched->timeLimit);
+        const auto [image, passingFailure, atEverySize] =
+            co_await fetch(fetched->url, fetched->size, fetched->timeLimit);
         fetches_.remove(fetched->key);
         if (image.isNull() && passingFailure.isEmpty()) {
-            if (failed_.size() >= maxFailuresHeld)
-                failed_.clear();
-            failed_.insert(fetched->key);
+            if (atEverySize)
+                remember(failedLinks_, fetched->url.toString());
+            else
+                remember(failedAtSize_, fetched->key);
         }
         for (const std::shared_ptr<PictureDelivery>& delivery : fetched->deliveries)
             delivery->deliver(image, passingFailure);
@@ -252,11 +259,20 @@ private:
     // So that endless failing links cannot fill the memory; beyond it, a link may be tried again.
     static constexpr qsizetype maxFailuresHeld = 1024;
 
+    static void remember(QSet<QString>& failures, const QString& failure) {
+        if (failures.size() >= maxFailuresHeld)
+            failures.clear();
+        failures.insert(failure);
+    }
+
     // Waiting or running, by link and size.
     QHash<QString, std::shared_ptr<Fetch>> fetches_;
     std::deque<std::shared_ptr<Fetch>> waiting_;
     int running_ = 0;
-    QSet<QString> failed_;
+    // Links whose answer was no picture.
+    QSet<QString> failedLinks_;
+    // Links and sizes whose picture could not be decoded to that size.
+    QSet<QString> failedAtSize_;
 };
 
 void callOff(std::shared_ptr<PictureDelivery> delivery) {

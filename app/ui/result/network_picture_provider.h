@@ -13,7 +13,7 @@ class QQmlEngine;
 // thread to the requested size (ShownPicture). A picture that cannot be had has its cause logged
 // once for the link. An answer that is no picture (missing, gone, a body no reader takes) comes
 // back empty, not as an error, which QML would print for every image item that asks, and the link
-// is not fetched again at that size. A failure that may pass (the server unreachable, slow,
+// is not fetched again (at any size; a body refused as decoded to one size, at that size). A failure that may pass (the server unreachable, slow,
 // breaking off or failing for now) comes back as an error, which the engine's image cache does not
 // keep, and the link is fetched again at its next showing. A few links are fetched at a time; one
 // the engine no longer wants before its turn is dropped.

@@ -11,13 +11,17 @@ import Tivora.Widgets
 Window {
     id: root
     objectName: "tivoraWindow"
-    // The screens are laid out for a phone held upright: the window keeps that size.
-    width: 390
-    height: 844
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    // The screens are laid out for a phone held upright: the window keeps that size. The limits are
+    // fixed, not bound to the size, so a window manager that resizes the window regardless of them
+    // does not make its size the new limit.
+    readonly property int phoneWidth: 390
+    readonly property int phoneHeight: 844
+    width: phoneWidth
+    height: phoneHeight
+    minimumWidth: phoneWidth
+    maximumWidth: phoneWidth
+    minimumHeight: phoneHeight
+    maximumHeight: phoneHeight
     visible: true
     title: Qt.application.displayName
     color: Theme.background

@@ -294,7 +294,8 @@ TEST_P(KeysReturnFlowTest, APopUpClosedByTheMouseLeavesTheKeysOnThePageBeneath) 
          [&] {
              if (!popupOpen("lotteryHelpOverlay"))
                  return ::testing::AssertionFailure() << "no help";
-             if (auto proceed = pressOnto(QStringLiteral("lotteryHelpContinue")); !proceed)
+             // It opened with the keys on Continue.
+             if (auto proceed = keysOn(QStringLiteral("lotteryHelpContinue")); !proceed)
                  return proceed;
              press(Qt::Key_Return);
              return popupClosed("lotteryHelpOverlay") ? ::testing::AssertionSuccess()
@@ -306,7 +307,9 @@ TEST_P(KeysReturnFlowTest, APopUpClosedByTheMouseLeavesTheKeysOnThePageBeneath) 
     for (const Case& closing : cases) {
         SCOPED_TRACE(closing.what);
         ASSERT_TRUE(keysRoundThenLeft(closing.lottery));
-        ASSERT_TRUE(test::waitUntil([&] { return focusedName() == QLatin1String("nothing"); })) << focusedName().toStdString();
+        // The lottery's first help opens by itself, with the keys on Continue.
+        const QLatin1String keysBefore(closing.lottery ? "lotteryHelpContinue" : "nothing");
+        ASSERT_TRUE(test::waitUntil([&] { return focusedName() == keysBefore; })) << focusedName().toStdString();
         ASSERT_TRUE(closing.openAndClose());
         EXPECT_TRUE(keysOn(QString::fromLatin1(closing.keysOnto)));
         EXPECT_EQ(outlinesShown(), 1);

@@ -1,4 +1,5 @@
 #include "application/creation/colours/qr_colour_preferences.h"
+#include "application/history/history_screen_bloc.h"
 #include "support/captured_log.h"
 #include "support/themed_screenshots.h"
 #include "ui/flows/flow_fixture.h"
@@ -25,6 +26,8 @@ protected:
         QStringList controls;
         // Opened again: keys that take one of its choices, and what that did.
         std::function<::testing::AssertionResult()> take;
+        // A sheet that opens with the keys on its first control, as every dialog does.
+        bool opensOnItsFirstControl = false;
     };
 
     void pressEach(std::initializer_list<Qt::Key> keys) const {
@@ -34,8 +37,8 @@ protected:
     QObject* popup(const char* name) const {
         return harness->root()->findChild<QObject*>(QString::fromLatin1(name));
     }
-    // The app's dialogs, unlike its sheets, give the keys to their first control as they open.
-    static bool opensOnItsFirstControl(const QObject* popup) {
+    // The app's dialogs give the keys to their first control as they open.
+    static bool isADialog(const QObject* popup) {
         for (const QMetaObject* type = popup ? popup->metaObject() : nullptr; type; type = type->superClass()) {
             if (QByteArray(type->className()).startsWith("CommonAlertDialog"))
                 return true;
@@ -197,17 +200,46 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
              AppRouter::instance().go(QStringLiteral("/lottery-camera"));
              return drawn(QStringLiteral("lotteryHelpButton"));
          },
-         [&] { (void)tap(QStringLiteral("lotteryHelpButton")); }, {"lotteryHelpContinue"}, nullptr},
-        {"historySortSheet", [&] { return openHistoryWithARecord(); }, [&] { (void)tap(QStringLiteral("historySortButton")); },
+         [&] { (void)tap(QStringLiteral("lotteryHelpButton")); }, {"lotteryHelpContinue"},
+         [&] {
+             if (auto shown = drawn(QStringLiteral("lotteryHelpContinue")); !shown)
+                 return shown;
+             if (auto on = keysOn(QStringLiteral("lotteryHelpContinue")); !on)
+                 return on;
+             press(Qt::Key_Return);
+             return closed("lotteryHelpOverlay") ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure() << "Enter on Continue left it open";
+         },
+         true},
+        {"historySortSheet",
+         [&] {
+             // Newest first, whatever an earlier run chose.
+             test::waitFor(locator.get<LocalStorageService>()->write(
+                 HistoryScreenBloc::sortKey, Value(CodeObjectSortTypes::storedText(CodeObjectSortType::createdDesc))));
+             return openHistoryWithARecord();
+         },
+         [&] { (void)tap(QStringLiteral("historySortButton")); },
          {"historySort0", "historySort1", "historySort2", "historySort3"},
          [&] {
-             pressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+             pressEach({Qt::Key_Down, Qt::Key_Return});
              if (!closed("historySortSheet"))
                  return ::testing::AssertionFailure() << "Enter on an order left the sheet open";
+             if (popup("historySortSheet")->property("selectedSort").toInt() != 1)
+                 return ::testing::AssertionFailure() << "the oldest first is not the order";
+             // Opened again, it has the keys on the order now chosen; Enter keeps it.
+             (void)tap(QStringLiteral("historySortButton"));
+             if (!opened("historySortSheet"))
+                 return ::testing::AssertionFailure() << "the sheet did not open again";
+             if (auto on = keysOn(QStringLiteral("historySort1")); !on)
+                 return on;
+             press(Qt::Key_Return);
+             if (!closed("historySortSheet"))
+                 return ::testing::AssertionFailure() << "Enter on the current order left the sheet open";
              return popup("historySortSheet")->property("selectedSort").toInt() == 1
                         ? ::testing::AssertionSuccess()
-                        : ::testing::AssertionFailure() << "the oldest first is not the order";
-         }},
+                        : ::testing::AssertionFailure() << "the oldest first did not stay the order";
+         },
+         true},
         {"codeOptionsDeleteDialog", nothing,
          [&] {
              (void)tap(QStringLiteral("codeBoxDetails"));
@@ -226,9 +258,9 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
         sheet.open();
         ASSERT_TRUE(opened(sheet.popup));
         ASSERT_TRUE(drawn(sheet.controls.first()));
-        // A dialog opens with the keys on its first control; a sheet with them on none.
+        // A dialog opens with the keys on its first control; a sheet on its first or current choice, or none.
         QStringList round = sheet.controls + QStringList{sheet.controls.first()};
-        if (opensOnItsFirstControl(popup(sheet.popup))) {
+        if (isADialog(popup(sheet.popup)) || sheet.opensOnItsFirstControl) {
             EXPECT_TRUE(keysOn(round.takeFirst())) << "as it opened";
         }
         for (const QString& control : round) {

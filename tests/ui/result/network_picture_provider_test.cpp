@@ -1,5 +1,6 @@
 #include "support/encoded_picture.h"
 #include "support/fake_http_server.h"
+#include "support/large_picture.h"
 #include "support/wait_for.h"
 #include "ui/result/network_picture_provider.h"
 
@@ -107,18 +108,32 @@ TEST_F(NetworkPictureProviderTest, AFewPicturesAreFetchedAtATimeAndThoseCalledOf
     }
 }
 
-// A link that failed is not fetched again at the same size, whoever asks; at another size it is.
-TEST_F(NetworkPictureProviderTest, ALinkThatFailedIsNotFetchedAgainAtTheSameSize) {
-    const QString missing = QStringLiteral("/missing.png");
+// A link whose answer was no picture is fetched once, whoever asks and at whatever size it is drawn.
+// A picture too large to decode at one size is not fetched again at that size, and is drawn smaller.
+TEST_F(NetworkPictureProviderTest, ALinkThatFailedIsFetchedOnceAndAPictureTooLargeForOneSizeIsDrawnSmaller) {
+    const QByteArray large = test::largePng(QSize(4500, 4500), Qt::darkCyan);
+    server.setHandler([&](const test::RecordedRequest& request) {
+        if (request.url.path() == QLatin1String("/missing.png"))
+            return test::FakeResponse{404, {}, "gone", {}, -1};
+        return test::FakeResponse{200, {{"Content-Type", "image/png"}}, large, {}, -1};
+    });
     const struct {
+        const char* path;
         QSize size;
         qsizetype requestsAfter;
-    } asks[] = {{QSize(100, 100), 1}, {QSize(100, 100), 1}, {QSize(100, 100), 1}, {QSize(60, 60), 2}};
+        bool drawn;
+    } asks[] = {
+        {"/missing.png", QSize(100, 100), 1, false}, {"/missing.png", QSize(100, 100), 1, false},
+        {"/missing.png", QSize(60, 60), 1, false},   {"/missing.png", QSize(390, 390), 1, false},
+        {"/large.png", QSize(4500, 4500), 1, false}, {"/large.png", QSize(4500, 4500), 1, false},
+        {"/large.png", QSize(100, 100), 2, true},
+    };
     for (const auto& each : asks) {
-        Asked asked = ask(missing, each.size);
+        SCOPED_TRACE(each.path);
+        Asked asked = ask(QString::fromLatin1(each.path), each.size);
         ASSERT_TRUE(test::waitUntil([&] { return asked.finished->size() == 1; }));
-        EXPECT_FALSE(asked.hasPicture());
-        EXPECT_EQ(requestsFor(missing), each.requestsAfter) << each.size.width();
+        EXPECT_EQ(asked.hasPicture(), each.drawn) << each.size.width();
+        EXPECT_EQ(requestsFor(QString::fromLatin1(each.path)), each.requestsAfter) << each.size.width();
     }
 }
 
