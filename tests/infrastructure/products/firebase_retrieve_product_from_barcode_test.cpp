@@ -29,6 +29,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Long enough for a picture server on this machine to answer while the machine is busy.
+const std::chrono::milliseconds pictureTimeout = test::budget(2s);
+
 // Answers every call with the JSON it is given, or fails with `failure`, and keeps the payloads.
 class CannedFunctions : public FunctionService {
 public:
@@ -98,7 +101,7 @@ protected:
     std::shared_ptr<CannedFunctions> functions = std::make_shared<CannedFunctions>();
     std::shared_ptr<test::RecordingAnalytics> analytics = std::make_shared<test::RecordingAnalytics>();
     FirebaseRetrieveProductFromBarcode service{functions, QStringLiteral("installation-1"), storage, analytics,
-                                               folder.path(), {.timeout = 300ms, .maxBytes = 64}};
+                                               folder.path(), {.timeout = pictureTimeout, .maxBytes = 64}};
 };
 
 TEST_F(FirebaseRetrieveProductFromBarcodeTest, SendsTheLookupPayloadInItsOrder) {
@@ -328,7 +331,7 @@ TEST_F(FirebaseRetrieveProductFromBarcodeTest, TheMarketplacePictureIsStoredOnly
     EXPECT_FALSE(lookUpWithPicture(test::typedResponse("text/html", "<html></html>")));
     EXPECT_FALSE(lookUpWithPicture(test::typedResponse("image/jpeg", "x", 404)));
     EXPECT_FALSE(lookUpWithPicture(test::typedResponse("image/jpeg", QByteArray(65, 'x'))));
-    EXPECT_FALSE(lookUpWithPicture(test::delayed(test::typedResponse("image/jpeg", "late"), 2s)));
+    EXPECT_FALSE(lookUpWithPicture(test::delayed(test::typedResponse("image/jpeg", "late"), pictureTimeout * 3)));
     EXPECT_FALSE(lookUpWithPicture(test::dropped(test::typedResponse("image/jpeg", "dropped picture"), 3)));
 }
 
