@@ -28,10 +28,16 @@ PreparedPicture prepare(const QString& imagePath, int maxSide) {
     const std::unique_ptr<QFile> file = RegularFileReader::open(imagePath);
     QString error;
     QSize source;
-    const QImage picture =
-        ShownPicture::decodePhoto(*file, QSize(maxSide, maxSide), ShownPicture::Fit::inside, &error, &source);
+    // Read at twice the size and then smoothly reduced, the print's thin strokes stay apart; a photo
+    // too large for that is read at the size itself.
+    QImage picture =
+        ShownPicture::decodePhoto(*file, QSize(2 * maxSide, 2 * maxSide), ShownPicture::Fit::inside, &error, &source);
+    if (picture.isNull() && file->seek(0))
+        picture = ShownPicture::decodePhoto(*file, QSize(maxSide, maxSide), ShownPicture::Fit::inside, &error, &source);
     if (picture.isNull())
         throw UnreadableTicketPicture(QStringLiteral("the picture cannot be read: ") + error);
+    if (std::max(picture.width(), picture.height()) > maxSide)
+        picture = picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int longest = std::max(picture.width(), picture.height());
     return {picture.convertToFormat(QImage::Format_Grayscale8),
             static_cast<double>(std::max(source.width(), source.height())) / longest};

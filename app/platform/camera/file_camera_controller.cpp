@@ -49,7 +49,7 @@ QImage readFrame(const QString& path, QString& error) {
 }  // namespace
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
-    : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval), decoded_(keptFrameBytes) {}
+    : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
 
 QCoro::Task<> FileCameraController::initialize() {
     if (imagePaths_.isEmpty())
@@ -123,7 +123,7 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
         const FileStamp stamp = stampOf(path);
         if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp)
             continue;
-        if (const DecodedFrame* kept = self->decoded_.object(path); kept && kept->stamp == stamp) {
+        if (const DecodedFrame* kept = decoded().object(path); kept && kept->stamp == stamp) {
             self->show(index, kept->grey);
             co_return;
         }
@@ -137,13 +137,13 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
             co_return;
         const QImage& frame = read.first;
         if (frame.isNull()) {
-            self->decoded_.remove(path);
+            decoded().remove(path);
             unreadable().insert(path, stamp);
             qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << read.second;
             continue;
         }
         unreadable().remove(path);
-        self->decoded_.insert(path, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
+        decoded().insert(path, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
         self->show(index, frame);
         co_return;
     }
@@ -156,6 +156,11 @@ void FileCameraController::show(qsizetype index, const QImage& grey) {
         showOnPreview();
     if (onImage_)
         streamShownImage();
+}
+
+QCache<QString, FileCameraController::DecodedFrame>& FileCameraController::decoded() {
+    static QCache<QString, DecodedFrame> frames(keptFrameBytes);
+    return frames;
 }
 
 QHash<QString, FileCameraController::FileStamp>& FileCameraController::unreadable() {

@@ -13,7 +13,7 @@
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
 // greyscale frames. Each file is decoded off the window's thread, as any picture from outside is,
-// and once for each change of it; only a regular file is opened. A file that cannot be read is
+// and once for each change of it, whichever camera shows it; only a regular file is opened. A file that cannot be read is
 // logged and passed over until it changes (a file being replaced is read again on its next turn). While frames are streamed, a file stays in view until a frame of it has been analysed,
 // as a code is held before a camera until it is read: the pause between analyses would otherwise
 // skip files. It has no torch. The multimedia library is opened only to show the preview.
@@ -59,6 +59,9 @@ private:
         FileStamp stamp;
         QImage grey;
     };
+    // The frames of the files as they were when decoded, within a bound of memory: a camera opened
+    // again shows them at once.
+    static QCache<QString, DecodedFrame>& decoded();
 
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     static QCoro::Task<> showNextImage(QPointer<FileCameraController> self, int session);
@@ -71,8 +74,6 @@ private:
     qsizetype nextImage_ = 0;
     // The file of the image shown.
     qsizetype shownIndex_ = 0;
-    // The frames of the files as they were when decoded, within a bound of memory.
-    QCache<QString, DecodedFrame> decoded_;
     QImage shownImage_;
     QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;
