@@ -283,6 +283,8 @@ TEST(FileCameraControllerTest, AFileThatFailedIsReadAgainOnItsNextTurnOnceReplac
         ASSERT_TRUE(write(whole));
         nextRound(*clock);
         test::waitFor(camera.dispose());
+        // The disposed camera's round ends, leaving the clock to the next one.
+        test::advance(*clock, 100ms);
 
         EXPECT_EQ(readWidths, QList<int>{140});
     }
