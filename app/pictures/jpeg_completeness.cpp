@@ -1,7 +1,5 @@
 #include "pictures/jpeg_completeness.h"
 
-#include "pictures/shown_picture.h"
-
 #include <QByteArray>
 #include <QIODevice>
 
@@ -21,7 +19,8 @@ constexpr qint64 chunkBytes = 64 * 1024;
 // the fault run only libjpeg's own frames and the callbacks below, which hold no C++ object that
 // needs destroying; everything that lives across the read is a member here.
 struct Scans {
-    explicit Scans(QIODevice& source) : device(source), chunk(chunkBytes, Qt::Uninitialized) {
+    Scans(QIODevice& source, qint64 budget)
+        : device(source), chunk(chunkBytes, Qt::Uninitialized), memoryBudget(budget) {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = &Scans::fail;
         errors.emit_message = &Scans::note;
@@ -44,7 +43,7 @@ struct Scans {
             scans.error = QStringLiteral("decoding %1 × %2 would take more than the %3 MB a picture may take")
                               .arg(scans.info.image_width)
                               .arg(scans.info.image_height)
-                              .arg(ShownPicture::memoryBudget / (1024 * 1024));
+                              .arg(scans.memoryBudget / (1024 * 1024));
         } else {
             char message[JMSG_LENGTH_MAX];
             (*info->err->format_message)(info, message);
@@ -118,7 +117,7 @@ struct Scans {
         info.src = &input;
         info.progress = &progress;
         // Whatever the frame header claims, libjpeg refuses to keep more than this.
-        info.mem->max_memory_to_use = ShownPicture::memoryBudget;
+        info.mem->max_memory_to_use = memoryBudget;
         jpeg_read_header(&info, TRUE);
         // Its decoder makes up the rest of a scan cut short without a word, so that a cut picture
         // could not be told; cameras and browsers neither write nor show it.
@@ -146,6 +145,7 @@ struct Scans {
 
     QIODevice& device;
     QByteArray chunk;
+    const qint64 memoryBudget;
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_source_mgr input{};
@@ -157,11 +157,11 @@ struct Scans {
 
 }  // namespace
 
-QString JpegCompleteness::check(QIODevice& device) {
+QString JpegCompleteness::check(QIODevice& device, qint64 memoryBudget) {
     const qint64 start = device.pos();
     QString missing;
     {
-        Scans scans(device);
+        Scans scans(device, memoryBudget);
         missing = scans.read();
         jpeg_destroy_decompress(&scans.info);
     }

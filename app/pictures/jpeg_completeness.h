@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QIODevice;
 
@@ -16,7 +17,7 @@ public:
     // each scan may take a pass over the picture, twice (here, then Qt's reader).
     static constexpr int maxScans = 200;
 
-    // Empty when every pixel is there; otherwise the reason. The device, opened for reading and
-    // not sequential, is left where it was.
-    static QString check(QIODevice& device);
+    // Empty when every pixel is there; otherwise the reason. Decoding may take at most
+    // `memoryBudget` bytes. The device, opened for reading and not sequential, is left where it was.
+    static QString check(QIODevice& device, qint64 memoryBudget);
 };

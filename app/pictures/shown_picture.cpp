@@ -66,25 +66,37 @@ bool completedWhenEndingEarly(const QByteArray& format) {
 }
 
 // What is missing from a picture whose reader would make it up without asking past its end.
-QString missingData(const QByteArray& format, QIODevice& device) {
+QString missingData(const QByteArray& format, QIODevice& device, qint64 memoryBudget) {
     if (format != "jpeg" && format != "gif")
         return {};
     // From its start: the picture's reader has moved the device meanwhile.
     device.seek(0);
-    return format == "jpeg" ? JpegCompleteness::check(device) : GifCompleteness::check(device);
+    return format == "jpeg" ? JpegCompleteness::check(device, memoryBudget) : GifCompleteness::check(device);
 }
 
-QString overBudget(QSize source, qint64 bytes) {
+QString overBudget(QSize source, qint64 bytes, qint64 budget) {
     return QStringLiteral("decoding %1 × %2 would take %3 MB, more than the %4 MB a picture may take")
         .arg(source.width())
         .arg(source.height())
         .arg(bytes / (1024 * 1024))
-        .arg(ShownPicture::memoryBudget / (1024 * 1024));
+        .arg(budget / (1024 * 1024));
 }
 
-}  // namespace
+struct Reading {
+    QSize shown;
+    ShownPicture::Fit fit;
+    qint64 budget;
+    bool upright;
+    QSize* source;
+};
 
-QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* error) {
+QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
+    using Fit = ShownPicture::Fit;
+    constexpr qint64 maxSourcePixels = ShownPicture::maxSourcePixels;
+    constexpr qint64 largePixels = ShownPicture::largePixels;
+    const QSize shown = reading.shown;
+    const Fit fit = reading.fit;
+    const qint64 memoryBudget = reading.budget;
     const auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -104,11 +116,13 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
         const QSize source = png.size();
         if (!source.isValid() || source.isEmpty())
             return fail(QStringLiteral("not a picture: ") + png.errorString());
+        if (reading.source)
+            *reading.source = source;
         if (pixels(source) > maxSourcePixels)
             return fail(tooManyPixels(source));
         const QSize target = targetSize(source, shown, fit);
         if (const qint64 bytes = png.workingBytes(target); bytes > memoryBudget)
-            return fail(overBudget(source, bytes));
+            return fail(overBudget(source, bytes, memoryBudget));
         if (pixels(source) > largePixels)
             turn.lock();
         QImage image = png.read(target);
@@ -126,20 +140,23 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
         source.setHeight(-source.height());
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
+    if (reading.source)
+        *reading.source = source;
     if (pixels(source) > maxSourcePixels)
         return fail(tooManyPixels(source));
     const QSize target = targetSize(source, shown, fit);
     if (const qint64 bytes = qtDecodeBytes(head, reader, source, target); bytes > memoryBudget)
-        return fail(overBudget(source, bytes));
+        return fail(overBudget(source, bytes, memoryBudget));
     const QString endsEarly = QStringLiteral("the picture ends early");
     if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
         rowsEnd && device.size() < *rowsEnd)
         return fail(endsEarly);
     if (pixels(source) > largePixels)
         turn.lock();
-    if (const QString missing = missingData(*format, device); !missing.isEmpty())
+    if (const QString missing = missingData(*format, device, memoryBudget); !missing.isEmpty())
         return fail(missing);
     reader.setScaledSize(target);
+    reader.setAutoTransform(reading.upright);
     watched.forgetReads();
     QImage image = reader.read();
     if (image.isNull())
@@ -147,4 +164,14 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
     if (watched.readPastEnd() && completedWhenEndingEarly(*format))
         return fail(endsEarly);
     return image;
+}
+
+}  // namespace
+
+QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* error) {
+    return decodeAs(device, {shown, fit, memoryBudget, false, nullptr}, error);
+}
+
+QImage ShownPicture::decodePhoto(QIODevice& device, QSize shown, Fit fit, QString* error, QSize* source) {
+    return decodeAs(device, {shown, fit, photoBudget, true, source}, error);
 }

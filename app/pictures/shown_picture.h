@@ -28,6 +28,14 @@ public:
     // Fit the picture inside the shown size, or cover it (for a crop).
     enum class Fit { inside, cover };
 
+    // The most memory that decoding one of the user's own photos may take (the photo library's, a
+    // camera file, a ticket photo): a 12 MP progressive JPEG in full colour keeps 72 MB of
+    // coefficients, whatever size it is shown at.
+    static constexpr qint64 photoBudget = 128 * 1024 * 1024;
+
     // An empty image, with the reason in `error`, when the picture cannot be decoded or is too large.
     static QImage decode(QIODevice& device, QSize shown, Fit fit, QString* error);
+    // One of the user's own photos, as decode() reads a picture but within photoBudget and turned
+    // upright as its orientation tag says. `source` is given the size of the file's picture.
+    static QImage decodePhoto(QIODevice& device, QSize shown, Fit fit, QString* error, QSize* source = nullptr);
 };

@@ -596,7 +596,7 @@ TEST(ShownPictureTest, RefusesJpegsThatCostFarMoreThanTheirSize) {
         QByteArray bytes = c.bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        const QString checked = JpegCompleteness::check(buffer);
+        const QString checked = JpegCompleteness::check(buffer, ShownPicture::memoryBudget);
         EXPECT_TRUE(checked.contains(QLatin1String(c.reason))) << checked.toStdString();
     }
 

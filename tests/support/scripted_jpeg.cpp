@@ -35,7 +35,10 @@ struct Compression {
         info.image_width = JDIMENSION(size.width());
         info.image_height = JDIMENSION(size.height());
         info.input_components = layout.components;
-        info.in_color_space = layout.components == 1 ? JCS_GRAYSCALE : layout.components == 3 ? JCS_YCbCr : JCS_UNKNOWN;
+        info.in_color_space = layout.components == 1   ? JCS_GRAYSCALE
+                              : layout.components != 3 ? JCS_UNKNOWN
+                              : layout.colour.isValid() ? JCS_RGB
+                                                        : JCS_YCbCr;
         jpeg_set_defaults(&info);
         if (layout.fullColour) {
             for (int c = 0; c < info.num_components; ++c)
@@ -76,6 +79,11 @@ QByteArray scriptedJpeg(QSize size, const JpegLayout& layout) {
     compression.row.assign(size_t(size.width()) * size_t(layout.components), JSAMPLE(128));
     for (size_t at = 0; layout.striped && at < compression.row.size(); at += size_t(layout.components))
         compression.row[at] = (at / size_t(layout.components)) % 2 ? 40 : 220;
+    for (size_t at = 0; layout.colour.isValid() && layout.components == 3 && at < compression.row.size(); at += 3) {
+        compression.row[at] = JSAMPLE(layout.colour.red());
+        compression.row[at + 1] = JSAMPLE(layout.colour.green());
+        compression.row[at + 2] = JSAMPLE(layout.colour.blue());
+    }
     const bool written = compression.write(size, layout);
     jpeg_destroy_compress(&compression.info);
     QByteArray bytes;

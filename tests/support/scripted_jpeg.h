@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QSize>
 
@@ -16,7 +17,7 @@ struct JpegScan {
     int lowBit = 0;
 };
 
-// How libjpeg's own compressor writes a JPEG of one grey level, or of grey stripes.
+// How libjpeg's own compressor writes a JPEG of one grey level, of grey stripes, or of one colour.
 struct JpegLayout {
     // 1 grey, 3 colour (at half resolution unless `fullColour`), any other up to 10 of no colour space.
     int components = 3;
@@ -27,6 +28,8 @@ struct JpegLayout {
     bool arithmetic = false;
     // Stripes a pixel wide: every block has detail to code.
     bool striped = false;
+    // With 3 components, the picture's one colour in place of grey.
+    QColor colour = {};
 };
 
 // The JPEG; empty when libjpeg refuses the layout.

@@ -4,28 +4,28 @@
 #include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/scanner/code_detector.h"
-#include "pictures/raster_picture_format.h"
+#include "pictures/picture_threads.h"
+#include "pictures/shown_picture.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QLoggingCategory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcImageReader, "tivora.scanner.image")
 
+// The longest side a photo is searched at: a code photographed by a phone keeps a few pixels a
+// module, and a JPEG of a phone's photo is read at half its size or less by its decoder, within
+// the memory a photo may take (a 48 MP one at a quarter, a 12 MP progressive one at half).
+constexpr int searchedSide = 2000;
+
 std::optional<ReadCodeResponse> readPicture(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const std::optional<QByteArray> format = RasterPictureFormat::of(buffer);
-    if (!format)
-        throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") +
-                                            RasterPictureFormat::refusal());
-    QImageReader reader(&buffer);
-    RasterPictureFormat::holdTo(reader, *format);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    QString error;
+    const QImage picture =
+        ShownPicture::decodePhoto(buffer, QSize(searchedSide, searchedSide), ShownPicture::Fit::inside, &error);
     if (picture.isNull())
-        throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") + reader.errorString());
+        throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") + error);
     return CodeDetector(DetectionEffort::Photo).detect(picture);
 }
 
@@ -36,8 +36,9 @@ MLKitReadCodeObjectFromImage::MLKitReadCodeObjectFromImage()
 
 QCoro::Task<std::shared_ptr<const CodeObject>> MLKitReadCodeObjectFromImage::execute(QByteArray bytes) {
     qCDebug(lcImageReader).noquote() << QStringLiteral("[DECODE FROM IMAGE] Using MLKit");
-    // A photo of many megapixels takes a while to decode and search: the window stays responsive.
-    auto reading = runInBackground([bytes = std::move(bytes)] { return readPicture(bytes); });
+    // A photo of many megapixels takes a while to decode and search: the window stays responsive,
+    // and quitting does not wait for it without end.
+    auto reading = runInBackground(PictureThreads::pool(), [bytes = std::move(bytes)] { return readPicture(bytes); });
     const auto hit = co_await std::move(reading);
     if (!hit)
         co_return std::shared_ptr<const CodeObject>();

@@ -6,8 +6,9 @@
 #include <memory>
 
 // Reads the first code in a picture with the app's code detector and makes its record. The
-// picture is decoded in memory, turned as its orientation tag says; one that cannot be decoded
-// (no picture, or beyond the decoder's size limit) is a MalformedImagePickerException.
+// picture is decoded on the picture threads as any picture from outside is (ShownPicture), reduced
+// when large and turned as its orientation tag says; one that cannot be decoded (no picture, one
+// that ends early, or beyond the decoder's limits) is a MalformedImagePickerException.
 class MLKitReadCodeObjectFromImage : public ReadCodeObjectFromImage {
 public:
     MLKitReadCodeObjectFromImage();

@@ -2,8 +2,9 @@
 
 #include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/regular_file_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -20,12 +21,26 @@ void checkSize(qint64 size) {
             QStringLiteral("the chosen picture is larger than %1 MB").arg(largestPictureBytes / (1024 * 1024)));
 }
 
+// A name in a folder may lead to a pipe or a device: only a regular file is opened.
+void checkRegular(const QString& path) {
+    try {
+        RegularFileReader::checkRegularOrAbsent(path);
+    } catch (const FileReadException& refused) {
+        throw MalformedImagePickerException(refused.message());
+    }
+}
+
 QByteArray readPicture(const QString& path) {
+    checkRegular(path);
     checkSize(QFileInfo(path).size());
-    QFile file(path);
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(largestPictureBytes + 1) : QByteArray();
-    checkSize(bytes.size());
-    return bytes;
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = RegularFileReader::read(path, largestPictureBytes + 1);
+    } catch (const FileReadException& refused) {
+        throw MalformedImagePickerException(refused.message());
+    }
+    checkSize(bytes ? bytes->size() : 0);
+    return *bytes;
 }
 
 }  // namespace
@@ -52,7 +67,8 @@ QCoro::Task<std::optional<QString>> PhotoLibraryImagePickerService::executeWithP
     const auto path = co_await pick();
     if (!path)
         co_return std::nullopt;
-    // The caller reads the file; here only its size is checked.
+    // The caller reads the file; here only its kind and size are checked.
+    checkRegular(*path);
     checkSize(QFileInfo(*path).size());
     co_return path;
 }

@@ -1,45 +1,49 @@
 #include "platform/camera/file_camera_controller.h"
 
+#include "core/async/run_in_background.h"
 #include "core/plugins/multimedia_library.h"
 #include "core/time/clock.h"
 #include "domain/codes/uuid.h"
+#include "pictures/picture_threads.h"
+#include "pictures/shown_picture.h"
 #include "platform/camera/camera_exception.h"
 #include "platform/camera/camera_picture_folder.h"
 #include "platform/camera/greyscale_camera_image.h"
+#include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
-#include "pictures/raster_picture_format.h"
+#include "platform/files/regular_file_reader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
+
+#include <sys/stat.h>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
 
-// The picture in the file, read only as the kind its first bytes tell; empty, with the reason in
-// `error`, when it cannot be.
-QImage readPicture(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+// The longest side of a frame: no camera's frame is larger, and a JPEG of a phone's photo is read
+// at half its size or less by its decoder.
+constexpr int frameSide = 2000;
+
+// The frames kept decoded, so that a file is decoded once for each change of it.
+constexpr qsizetype keptFrameBytes = 64 * 1024 * 1024;
+
+// The file's picture as a frame: only a regular file is opened, and it is decoded as any picture
+// from outside is, no larger than a camera's frame. Empty, with the reason in `error`, when it
+// cannot be. Slow for a large picture: run on PictureThreads.
+QImage readFrame(const QString& path, QString& error) {
+    try {
+        const std::unique_ptr<QFile> file = RegularFileReader::open(path);
+        const QImage picture = ShownPicture::decodePhoto(*file, QSize(frameSide, frameSide), ShownPicture::Fit::inside, &error);
+        return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
+    } catch (const FileReadException& refused) {
+        error = refused.message();
         return {};
     }
-    const std::optional<QByteArray> format = RasterPictureFormat::of(file);
-    if (!format) {
-        error = RasterPictureFormat::refusal();
-        return {};
-    }
-    QImageReader reader(&file);
-    RasterPictureFormat::holdTo(reader, *format);
-    QImage image = reader.read();
-    if (image.isNull())
-        error = reader.errorString();
-    return image;
 }
 
 }  // namespace
@@ -96,52 +100,84 @@ QCoro::Task<> FileCameraController::dispose() {
 
 QCoro::Task<> FileCameraController::play(QPointer<FileCameraController> self, int session) {
     while (self && self->session_ == session) {
-        self->showNextImage();
+        co_await showNextImage(self, session);
+        if (!self || self->session_ != session)
+            co_return;
         const auto interval = self->frameInterval_;
         co_await Clock::current().delay(interval);
     }
 }
 
-void FileCameraController::showNextImage() {
-    // The file of a frame not analysed yet stays in view, read anew: it may have changed meanwhile.
-    if (onImage_ && streamed_ && !streamed_->wasRead())
-        nextImage_ = shownIndex_;
-    streamed_ = nullptr;
+QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController> self, int session) {
+    // The file of a frame not analysed yet stays in view: it is read anew if it has changed meanwhile.
+    if (self->onImage_ && self->streamed_ && !self->streamed_->wasRead())
+        self->nextImage_ = self->shownIndex_;
+    self->streamed_ = nullptr;
     // A round without any readable file shows nothing. A file that failed is read again once it
-    // has changed, as a file being replaced does; not before: a damaged PNG would have the decoder
-    // complain on standard error at every frame.
-    for (qsizetype tried = 0; tried < imagePaths_.size(); ++tried) {
-        const qsizetype index = nextImage_;
-        const QString& path = imagePaths_.at(index);
-        nextImage_ = (index + 1) % imagePaths_.size();
+    // has changed, as a file being replaced does; not before, so that it is named once.
+    for (qsizetype tried = 0; tried < self->imagePaths_.size(); ++tried) {
+        const qsizetype index = self->nextImage_;
+        const QString path = self->imagePaths_.at(index);
+        self->nextImage_ = (index + 1) % self->imagePaths_.size();
         // Taken before the read, so that a change during the read is read again.
         const FileStamp stamp = stampOf(path);
-        if (const auto failed = unreadable_.constFind(path); failed != unreadable_.cend() && *failed == stamp)
+        if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp)
             continue;
-        QString error;
-        const QImage image = readPicture(path, error);
-        if (image.isNull()) {
-            unreadable_.insert(path, stamp);
-            qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << error;
+        if (const DecodedFrame* kept = decoded().object(path); kept && kept->stamp == stamp) {
+            self->show(index, kept->grey);
+            co_return;
+        }
+        auto reading = runInBackground(PictureThreads::pool(), [path] {
+            QString error;
+            QImage frame = readFrame(path, error);
+            return std::pair(std::move(frame), std::move(error));
+        });
+        const std::pair<QImage, QString> read = co_await std::move(reading);
+        if (!self || self->session_ != session)
+            co_return;
+        const QImage& frame = read.first;
+        if (frame.isNull()) {
+            decoded().remove(path);
+            unreadable().insert(path, stamp);
+            qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << read.second;
             continue;
         }
-        unreadable_.remove(path);
-        shownImage_ = image.convertToFormat(QImage::Format_Grayscale8);
-        shownIndex_ = index;
-        if (previewSink_)
-            showOnPreview();
-        if (onImage_)
-            streamShownImage();
-        return;
+        unreadable().remove(path);
+        decoded().insert(path, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
+        self->show(index, frame);
+        co_return;
     }
 }
 
+void FileCameraController::show(qsizetype index, const QImage& grey) {
+    shownImage_ = grey;
+    shownIndex_ = index;
+    if (previewSink_)
+        showOnPreview();
+    if (onImage_)
+        streamShownImage();
+}
+
+QCache<QString, FileCameraController::DecodedFrame>& FileCameraController::decoded() {
+    static QCache<QString, DecodedFrame> frames(keptFrameBytes);
+    return frames;
+}
+
+QHash<QString, FileCameraController::FileStamp>& FileCameraController::unreadable() {
+    static QHash<QString, FileStamp> files;
+    return files;
+}
+
 FileCameraController::FileStamp FileCameraController::stampOf(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.exists())
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return {true, file.size(), file.fileTime(QFileDevice::FileModificationTime),
-            file.fileTime(QFileDevice::FileMetadataChangeTime)};
+    return {true,
+            quint64(status.st_dev),
+            quint64(status.st_ino),
+            qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 void FileCameraController::streamShownImage() {

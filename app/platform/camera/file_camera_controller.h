@@ -2,7 +2,7 @@
 
 #include "platform/camera/camera_controller.h"
 
-#include <QDateTime>
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -12,8 +12,9 @@
 #include <chrono>
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
-// greyscale frames; a file that cannot be read is logged and passed over until it changes (a file
-// being replaced is read again on its next turn). While frames are streamed, a file stays in view until a frame of it has been analysed,
+// greyscale frames. Each file is decoded off the window's thread, as any picture from outside is,
+// and once for each change of it, whichever camera shows it; only a regular file is opened. A file that cannot be read is
+// logged and passed over until it changes (a file being replaced is read again on its next turn). While frames are streamed, a file stays in view until a frame of it has been analysed,
 // as a code is held before a camera until it is read: the pause between analyses would otherwise
 // skip files. It has no torch. The multimedia library is opened only to show the preview.
 class GreyscaleCameraImage;
@@ -44,15 +45,27 @@ private:
     // What tells a file that changed from the one that was read.
     struct FileStamp {
         bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
         qint64 size = 0;
-        QDateTime modified;
-        QDateTime changed;
+        qint64 modified = 0;
+        qint64 changed = 0;
         bool operator==(const FileStamp&) const = default;
     };
     static FileStamp stampOf(const QString& path);
+    // The files that could not be read, as they were then: named once, whichever camera met them.
+    static QHash<QString, FileStamp>& unreadable();
+    struct DecodedFrame {
+        FileStamp stamp;
+        QImage grey;
+    };
+    // The frames of the files as they were when decoded, within a bound of memory: a camera opened
+    // again shows them at once.
+    static QCache<QString, DecodedFrame>& decoded();
 
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
-    void showNextImage();
+    static QCoro::Task<> showNextImage(QPointer<FileCameraController> self, int session);
+    void show(qsizetype index, const QImage& grey);
     void showOnPreview();
     void streamShownImage();
 
@@ -61,8 +74,6 @@ private:
     qsizetype nextImage_ = 0;
     // The file of the image shown.
     qsizetype shownIndex_ = 0;
-    // The files that could not be read, as they were then.
-    QHash<QString, FileStamp> unreadable_;
     QImage shownImage_;
     QPointer<QObject> previewSink_;
     CameraImageCallback onImage_;

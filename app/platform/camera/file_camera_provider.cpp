@@ -21,7 +21,8 @@ QStringList imageFiles(const QStringList& paths) {
             const QDir folder(path);
             for (const QString& name : folder.entryList(imageNameFilters(), QDir::Files, QDir::Name))
                 files.append(folder.filePath(name));
-        } else if (info.isFile()) {
+        } else if (info.exists()) {
+            // A pipe or a device named here is passed over by the camera, which says so.
             files.append(path);
         }
     }

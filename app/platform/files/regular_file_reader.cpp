@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,33 +40,47 @@ public:
     explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { ::close(descriptor_); }
+    ~Descriptor() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
 
     int get() const { return descriptor_; }
+    // Hands the descriptor over to whoever closes it from then on.
+    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_;
 };
 
-}  // namespace
-
-std::optional<QByteArray> RegularFileReader::read(const QString& path, qint64 maxBytes) {
+// The regular file at the path opened for reading; -1 when nothing is there.
+int openRegular(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (!isRegular(name, path))
-        return std::nullopt;
+        return -1;
     // Non-blocking in case a pipe took the file's place since it was looked at.
     const int opened = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (opened < 0) {
         if (errno == ENOENT)
-            return std::nullopt;
+            return -1;
         fail(path, systemError(errno));
     }
-    const Descriptor file(opened);
+    Descriptor file(opened);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         fail(path, systemError(errno));
     if (!S_ISREG(status.st_mode))
         notRegular(path);
+    return file.release();
+}
+
+}  // namespace
+
+std::optional<QByteArray> RegularFileReader::read(const QString& path, qint64 maxBytes) {
+    const int opened = openRegular(path);
+    if (opened < 0)
+        return std::nullopt;
+    const Descriptor file(opened);
     QByteArray bytes;
     constexpr qint64 chunk = 64 * 1024;
     while (bytes.size() < maxBytes) {
@@ -84,6 +99,18 @@ std::optional<QByteArray> RegularFileReader::read(const QString& path, qint64 ma
             break;
     }
     return bytes;
+}
+
+std::unique_ptr<QFile> RegularFileReader::open(const QString& path) {
+    const int opened = openRegular(path);
+    if (opened < 0)
+        fail(path, systemError(ENOENT));
+    auto file = std::make_unique<QFile>();
+    if (!file->open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        fail(path, file->errorString());
+    }
+    return file;
 }
 
 void RegularFileReader::checkRegularOrAbsent(const QString& path) {

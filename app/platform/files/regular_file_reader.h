@@ -4,9 +4,13 @@
 #include <QString>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
-// Reads a file of the app's own folders only when it is a regular file (or a link to one). A
+class QFile;
+
+// Reads a file of the app's own folders, or one a folder or a setting names, only when it is a
+// regular file (or a link to one). A
 // named pipe, socket or device found in its place is never opened: opening or reading one may
 // wait for ever.
 class RegularFileReader {
@@ -15,6 +19,9 @@ public:
     // naming the path and the reason when something else is there or it cannot be read.
     static std::optional<QByteArray> read(const QString& path,
                                           qint64 maxBytes = std::numeric_limits<qint64>::max());
+    // The file opened for reading, checked as read() checks it. Throws FileReadException naming the
+    // path and the reason when nothing or something else is at the path, or it cannot be opened.
+    static std::unique_ptr<QFile> open(const QString& path);
     // Throws FileReadException when something other than a regular file is at the path.
     static void checkRegularOrAbsent(const QString& path);
 };

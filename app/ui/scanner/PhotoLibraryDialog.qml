@@ -46,14 +46,16 @@ Dialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: FolderListModel {
-                id: folders
-                folder: dialog.currentFolder
-                nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
-                caseSensitive: false
-                showDirsFirst: true
-                showDotAndDotDot: false
-                showHidden: false
+            // Only folders and regular files: a name leading to a pipe or a device is never listed.
+            model: RegularFilesFilter {
+                folderModel: FolderListModel {
+                    folder: dialog.currentFolder
+                    nameFilters: ["*.png", "*.jpg", "*.jpeg", "*.webp", "*.gif", "*.bmp"]
+                    caseSensitive: false
+                    showDirsFirst: true
+                    showDotAndDotDot: false
+                    showHidden: false
+                }
             }
             onRowTaken: list.currentItem.take()
 

@@ -1,7 +1,10 @@
 #include "ui/scanner/photo_thumbnail_provider.h"
 
-#include "ui/shell/svg_icon_provider.h"
+#include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/regular_file_reader.h"
+#include "ui/shell/svg_icon_provider.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -31,15 +34,16 @@ QImage placeholder(const QString& colour, QSize size) {
 
 }  // namespace
 
-PhotoThumbnailProvider::PhotoThumbnailProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
-
 void PhotoThumbnailProvider::install(QQmlEngine& engine) {
     if (!engine.imageProvider(providerName))
         engine.addImageProvider(providerName, new PhotoThumbnailProvider);
 }
 
-QImage PhotoThumbnailProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QQuickImageResponse* PhotoThumbnailProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
+    return PictureResponse::start([id, requestedSize] { return thumbnail(id, requestedSize); });
+}
+
+QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize) {
     const qsizetype split = id.indexOf(QLatin1Char('/'));
     const QString colour = id.left(split);
     const QUrl url(QUrl::fromPercentEncoding(id.mid(split + 1).toUtf8()));
@@ -47,18 +51,20 @@ QImage PhotoThumbnailProvider::requestImage(const QString& id, QSize* size, cons
 
     QImage image;
     QString error;
-    QFile file(url.toLocalFile());
-    if (split <= 0 || !url.isLocalFile())
+    if (split <= 0 || !url.isLocalFile()) {
         error = QStringLiteral("not a file");
-    else if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        image = ShownPicture::decode(file, shown, ShownPicture::Fit::cover, &error);
+    } else {
+        try {
+            // A name in a folder may lead to a pipe or a device: only a regular file is opened.
+            const std::unique_ptr<QFile> file = RegularFileReader::open(url.toLocalFile());
+            image = ShownPicture::decodePhoto(*file, shown, ShownPicture::Fit::cover, &error);
+        } catch (const FileReadException& refused) {
+            error = refused.message();
+        }
+    }
     if (image.isNull()) {
         qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
         image = placeholder(colour, shown);
     }
-    if (size)
-        *size = image.size();
     return image;
 }

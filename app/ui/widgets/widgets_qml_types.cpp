@@ -6,6 +6,7 @@
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/keys_keeper.h"
 #include "ui/widgets/overlay_popups.h"
+#include "ui/widgets/regular_files_filter.h"
 #include "ui/widgets/screen_dialogs.h"
 #include "ui/widgets/text_entry.h"
 #include "ui/widgets/toast_presenter.h"
@@ -22,6 +23,7 @@ void exposeWidgetsToQml() {
     qmlRegisterSingletonInstance(module, 1, 0, "OverlayPopups", &OverlayPopups::instance());
     qmlRegisterSingletonInstance(module, 1, 0, "RecordImages", &RecordImageCache::instance());
     qmlRegisterType<KeysKeeper>(module, 1, 0, "KeysKeeper");
+    qmlRegisterType<RegularFilesFilter>(module, 1, 0, "RegularFilesFilter");
     // Without state: each engine gets its own.
     qmlRegisterSingletonType<TextEntry>(module, 1, 0, "TextEntry", [](QQmlEngine*, QJSEngine*) -> QObject* {
         return new TextEntry;

@@ -2,6 +2,7 @@
 #include "application/lottery/lottery_container.h"
 #include "infrastructure/lottery/ticket_pictures.h"
 #include "platform/camera/camera_picture_folder.h"
+#include "support/decoded_camera_files.h"
 #include "support/settle.h"
 #include "ui/shell/app_lifecycle_state.h"
 
@@ -71,6 +72,7 @@ protected:
     }
 
     void useCamera(const QString& path) {
+        test::decodeCameraFiles({path}, *container.clock);
         container.cameras = std::make_shared<FileCameraProvider>(QStringList{path});
         test::waitFor(ServiceLocator::instance().get<CameraManagerService>()->getController(ResolutionPreset::high));
         test::settle();

@@ -2,12 +2,12 @@
 #include "core/logging/repeated_warnings.h"
 #include "fakes/fake_clock.h"
 #include "platform/camera/file_camera_controller.h"
+#include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
-#include <QImage>
-#include <QImageReader>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 
@@ -84,35 +84,34 @@ TEST_F(RepeatedWarningsTest, AFloodOnThePushSocketAndACameraFileOverTheDecodersL
     socket.flush();
     ASSERT_TRUE(test::waitUntil([&] { return lastRead; }));
 
-    // A picture over the decoder's allocation limit, played as the camera's frames.
+    // A picture over the decoder's limit, played as the camera's frames.
     test::TempFolder folder;
-    const QString picture = folder.filePath(QStringLiteral("huge.png"));
-    QImage huge(1200, 1200, QImage::Format_RGB32);
-    huge.fill(Qt::white);
-    ASSERT_TRUE(huge.save(picture));
-    const int previousLimit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(1);
+    const QString picture = folder.filePath(QStringLiteral("huge.gif"));
+    QFile huge(picture);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_GT(huge.write(test::pictureHeader("GIF", {9000, 9000})), 0);
+    huge.close();
     FileCameraController camera({picture}, std::chrono::milliseconds(800));
     test::waitFor(camera.initialize());
+    ASSERT_TRUE(test::waitUntil([&] { return !containing(QStringLiteral("passing over")).isEmpty(); }));
     // Eight seconds of frames: within one window. The camera reads the file once and passes over it.
     for (int frame = 0; frame < 10; ++frame) {
         clock->advance(std::chrono::milliseconds(800));
         QCoreApplication::processEvents();
     }
     test::waitFor(camera.dispose());
-    QImageReader::setAllocationLimit(previousLimit);
     QCoreApplication::processEvents();
 
     const QStringList junk = containing(QStringLiteral("malformed push line"));
     ASSERT_GE(junk.size(), 1);
     EXPECT_EQ(junk.size(), 1) << junk.join(QLatin1Char('\n')).toStdString();
-    const QStringList rejected = containing(QStringLiteral("Rejecting image"));
+    const QStringList rejected = containing(QStringLiteral("passing over"));
     ASSERT_GE(rejected.size(), 1);
     EXPECT_EQ(rejected.size(), 1) << rejected.join(QLatin1Char('\n')).toStdString();
 
     filter.reset();
     EXPECT_EQ(containing(QStringLiteral("malformed push line")).size(), 2);
-    EXPECT_EQ(containing(QStringLiteral("Rejecting image")).size(), 1);
+    EXPECT_EQ(containing(QStringLiteral("passing over")).size(), 1);
     EXPECT_EQ(containing(QStringLiteral("more times")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "fakes/fake_clock.h"
 #include "fakes/recording_error_log.h"
+#include "support/decoded_camera_files.h"
 #include "support/captured_log.h"
 #include "core/plugins/multimedia_library.h"
 #include "platform/camera/camera_devices.h"
@@ -97,6 +98,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         picture = test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {320, 240}, {160, 120}),
                                     folder.path(), QStringLiteral("frame"));
+        ASSERT_TRUE(test::decodeCameraFiles({picture}, *clock));
     }
 
     DeviceCameraManagerService slowManager() {

@@ -14,9 +14,29 @@
 
 #include <QFile>
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A phone's 48 MP photo (8000 × 6000, in colour) of a QR code a sixth of its width across.
+QByteArray photoOfQrCode(const QString& text) {
+    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+    const ZXing::BitMatrix matrix = writer.encode(text.toStdString(), 0, 0);
+    QImage photo(8000, 6000, QImage::Format_RGB888);
+    photo.fill(QColor(236, 230, 218));
+    const int module = 1333 / matrix.width();
+    const QPoint corner(3000, 2500);
+    for (int y = 0; y < matrix.height() * module; ++y) {
+        uchar* line = photo.scanLine(corner.y() + y);
+        for (int x = 0; x < matrix.width() * module; ++x)
+            if (matrix.get(x / module, y / module))
+                std::fill_n(line + (corner.x() + x) * 3, 3, uchar(30));
+    }
+    return test::encoded(photo, "JPEG");
+}
 
 TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     const test::ScanningContainer container;
@@ -34,6 +54,15 @@ TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->message(), QStringLiteral("corner"));
     EXPECT_EQ(text->encodingType(), EncodingType::qr);
+}
+
+// Too large to be decoded whole within the memory a picture may take, it is read reduced.
+TEST(MLKitReadCodeObjectFromImageTest, TheCodeInAFortyEightMegapixelPhotoIsRead) {
+    const test::ScanningContainer container;
+    const QByteArray photo = photoOfQrCode(QStringLiteral("forty-eight megapixels"));
+    const auto record = test::waitFor(MLKitReadCodeObjectFromImage().execute(photo), std::chrono::seconds(60));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->message(), QStringLiteral("forty-eight megapixels"));
 }
 
 TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesThatCannotBeDecodedAreMalformed) {

@@ -9,6 +9,7 @@
 #include "infrastructure/scanner/device_camera_manager_service.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "platform/camera/file_camera_provider.h"
+#include "support/decoded_camera_files.h"
 #include "support/code_pictures.h"
 #include "support/settle.h"
 #include "support/temp_folder.h"
@@ -52,6 +53,7 @@ protected:
     // Opens a camera widget that analyses frames of a camera playing `picture`.
     void open(const QImage& picture) {
         pictures.append(test::savePicture(picture, folder.path(), QStringLiteral("frame")));
+        ASSERT_TRUE(test::decodeCameraFiles({pictures.last()}, *clock));
         widget = std::make_unique<ReaderCameraWidgetState>(ReaderCameraWidgetParams{
             .analyzeFrames = true, .controller = controller, .scanner = &scanner});
         widget->setPreviewSink(&preview);

@@ -3,6 +3,7 @@
 #include "fakes/fake_clock.h"
 #include "support/captured_log.h"
 #include "support/code_pictures.h"
+#include "support/large_picture.h"
 #include "support/named_files.h"
 #include "support/named_pipe.h"
 #include "support/settle.h"
@@ -10,6 +11,7 @@
 #include "support/wait_for.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,19 @@ private:
     QFile file_;
 };
 
+// Files are decoded on the picture threads: a round ends once its file is shown and the next one
+// waits on the clock.
+void awaitRound(test::FakeClock& clock) {
+    ASSERT_TRUE(test::waitUntil([&] { return clock.pendingDelays() == 1; }));
+}
+
+void nextRound(test::FakeClock& clock) {
+    test::advance(clock, 100ms);
+    awaitRound(clock);
+}
+
+// A file that cannot be read, or is no regular file, is named once; libpng's own complaint about a
+// damaged PNG is not written besides.
 TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFromThenOn) {
     test::ScopedFakeClock clock;
     test::TempFolder folder;
@@ -80,7 +95,12 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
         file.write(each.bytes);
         paths << file.fileName();
     }
-    paths << good;
+    // A named pipe, and a link named as a picture that leads to it.
+    const test::NamedPipe named(folder.filePath(QStringLiteral("named pipe")));
+    ASSERT_TRUE(named.isCreated());
+    const QString link = folder.filePath(QStringLiteral("linked pipe.png"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("named pipe")), link));
+    paths << folder.filePath(QStringLiteral("named pipe")) << link << good;
 
     FileCameraController camera(paths, 100ms);
     test::CapturedLog log;
@@ -89,20 +109,78 @@ TEST(FileCameraControllerTest, AFileThatCannotBeReadIsNamedOnceAndPassedOverFrom
     {
         CapturedStandardError captured(folder.filePath(QStringLiteral("stderr.txt")));
         test::waitFor(camera.initialize());
+        awaitRound(*clock);
         test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++frames; }));
         for (int frame = 0; frame < 10; ++frame)
-            test::advance(*clock, 100ms);
+            nextRound(*clock);
         standardError = captured.text();
     }
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(frames, 10);
     EXPECT_FALSE(pipe.wasOpened()) << "a drawing's file was opened";
-    EXPECT_EQ(standardError.count("libpng error"), 1) << standardError.toStdString();
+    EXPECT_FALSE(named.wasOpened()) << "a named pipe was opened";
+    EXPECT_FALSE(standardError.contains("libpng")) << standardError.toStdString();
     for (const auto& each : unreadable) {
         const QStringList messages = log.messages().filter(QString::fromLatin1(each.name));
         EXPECT_EQ(messages.size(), 1) << each.name;
     }
+    for (const char* name : {"named pipe -", "linked pipe.png"}) {
+        const QStringList messages = log.messages().filter(QString::fromLatin1(name));
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_TRUE(messages.first().contains(QStringLiteral("not a regular file"))) << messages.first().toStdString();
+    }
+}
+
+// A file that takes seconds to decode leaves the window answering: it is decoded off the window's
+// thread.
+TEST(FileCameraControllerTest, AFileThatTakesSecondsToDecodeLeavesTheWindowAnswering) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    QFile costly(folder.filePath(QStringLiteral("large.png")));
+    ASSERT_TRUE(costly.open(QIODevice::WriteOnly));
+    ASSERT_GT(costly.write(test::largePng({5600, 5600}, Qt::darkCyan)), 0);
+    costly.close();
+
+    FileCameraController camera({costly.fileName()}, 100ms);
+    int frames = 0;
+    test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++frames; }));
+    test::waitFor(camera.initialize());
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    ASSERT_TRUE(test::waitUntil([&] { return answered; }));
+    EXPECT_EQ(frames, 0) << "the window waited for the file";
+    EXPECT_TRUE(test::waitUntil([&] { return frames == 1; }, 60s));
+    test::waitFor(camera.dispose());
+}
+
+// A file is decoded once for each change of it, not at every frame.
+TEST(FileCameraControllerTest, AFileIsDecodedOnceForEachChange) {
+    test::ScopedFakeClock clock;
+    test::TempFolder folder;
+    const QString path = test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {100, 100}, {50, 50}),
+                                           folder.path(), QStringLiteral("camera"));
+
+    FileCameraController camera({path}, 100ms);
+    QList<int> widths;
+    test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
+        widths << image->toCameraFrame().width();
+    }));
+    test::waitFor(camera.initialize());
+    awaitRound(*clock);
+    {
+        test::OpenedFileWatch watch(path);
+        ASSERT_TRUE(watch.isWatching());
+        for (int frame = 0; frame < 5; ++frame)
+            nextRound(*clock);
+        EXPECT_FALSE(watch.wasOpened()) << "a file that did not change was read again";
+    }
+    test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {140, 100}, {70, 50}), folder.path(),
+                      QStringLiteral("camera"));
+    nextRound(*clock);
+    test::waitFor(camera.dispose());
+
+    EXPECT_EQ(widths, (QList<int>{100, 100, 100, 100, 100, 100, 140}));
 }
 
 }  // namespace
@@ -122,12 +200,13 @@ TEST(FileCameraControllerTest, EveryFileIsReadInTurnWhateverFramesTheReaderLetsG
     QList<int> readWidths;
     int delivered = 0;
     test::waitFor(camera.initialize());
+    awaitRound(*clock);
     test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
         if (++delivered % 2 == 0)
             readWidths << image->toCameraFrame().width();
     }));
     for (int frame = 0; frame < 16; ++frame)
-        test::advance(*clock, 100ms);
+        nextRound(*clock);
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(readWidths, (QList<int>{110, 120, 130, 100, 110, 120, 130, 100}));
@@ -145,15 +224,16 @@ TEST(FileCameraControllerTest, AFileKeptInViewShowsWhatWasPutInItsPlace) {
     QList<int> readWidths;
     bool reading = false;
     test::waitFor(camera.initialize());
+    awaitRound(*clock);
     test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
         if (reading)
             readWidths << image->toCameraFrame().width();
     }));
-    test::advance(*clock, 100ms);
+    nextRound(*clock);
     test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {140, 100}, {70, 50}), folder.path(),
                       QStringLiteral("camera"));
     reading = true;
-    test::advance(*clock, 100ms);
+    nextRound(*clock);
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(readWidths, QList<int>{140});
@@ -194,14 +274,17 @@ TEST(FileCameraControllerTest, AFileThatFailedIsReadAgainOnItsNextTurnOnceReplac
         FileCameraController camera({path}, 100ms);
         QList<int> readWidths;
         test::waitFor(camera.initialize());
+        awaitRound(*clock);
         test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
             readWidths << image->toCameraFrame().width();
         }));
-        test::advance(*clock, 100ms);
+        nextRound(*clock);
         EXPECT_TRUE(readWidths.isEmpty());
         ASSERT_TRUE(write(whole));
-        test::advance(*clock, 100ms);
+        nextRound(*clock);
         test::waitFor(camera.dispose());
+        // The disposed camera's round ends, leaving the clock to the next one.
+        test::advance(*clock, 100ms);
 
         EXPECT_EQ(readWidths, QList<int>{140});
     }

@@ -3,6 +3,7 @@
 #include "platform/files/private_file_writer.h"
 #include "platform/files/run_folder.h"
 #include "platform/sharing/handed_files.h"
+#include "support/decoded_camera_files.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -52,6 +53,8 @@ TEST(AppFoldersTest, PicturesAndHandedFilesStayInTheRunsOwnPrivateFolderUnderThe
         test::TempFolder source;
         const QString file = source.filePath(QStringLiteral("ticket.png"));
         EXPECT_TRUE(shown.save(file));
+        const test::ScopedFakeClock clock;
+        EXPECT_TRUE(test::decodeCameraFiles({file}, *clock));
         FileCameraController camera({file}, std::chrono::milliseconds(800));
         test::waitFor(camera.initialize());
         const QString taken = test::waitFor(camera.takePicture());

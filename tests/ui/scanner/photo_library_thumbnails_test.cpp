@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 #include "resources/l10n/localizations.h"
+#include "support/named_pipe.h"
 #include "support/qml_harness.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
@@ -45,6 +46,24 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
+    QObject* openDialog(const QString& folder) {
+        picking = picker.pickImage();
+        QObject* dialog = nullptr;
+        EXPECT_TRUE(test::waitUntil([&] {
+            dialog = harness->window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
+            return dialog && dialog->property("visible").toBool();
+        }));
+        if (dialog)
+            dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+        return dialog;
+    }
+
+    // Until the thumbnail has been decoded or refused; 1 is Image.Ready, 2 Image.Loading.
+    static bool drawn(QQuickItem* shown) {
+        return test::waitUntil([&] { return shown->property("status").toInt() != 2 && shown->property("status").toInt() != 0; }) &&
+               shown->property("status").toInt() == 1;
+    }
+
     QQuickItem* thumbnail(int row) const {
         QQuickItem* found = nullptr;
         test::waitUntil([&] { return (found = harness->find(QStringLiteral("photoLibraryThumbnail_%1").arg(row))) != nullptr; });
@@ -66,21 +85,13 @@ TEST_F(PhotoLibraryThumbnailsTest, AThumbnailThatCannotBeDecodedShowsAPlaceholde
     write(folder.filePath(QStringLiteral("c text.jpg")), "not a picture");
     write(folder.filePath(QStringLiteral("d empty.gif")), {});
 
-    picking = picker.pickImage();
-    QObject* dialog = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] {
-        dialog = harness->window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
-        return dialog && dialog->property("visible").toBool();
-    }));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    QObject* dialog = openDialog(folder.path());
+    ASSERT_NE(dialog, nullptr);
 
     for (int row = 0; row < 4; ++row) {
         QQuickItem* shown = thumbnail(row);
         ASSERT_NE(shown, nullptr) << row;
-        // 1 is Image.Ready, 3 Image.Error.
-        ASSERT_TRUE(test::waitUntil([&] { return shown->property("status").toInt() != 2 && shown->property("status").toInt() != 0; }))
-            << row;
-        EXPECT_EQ(shown->property("status").toInt(), 1) << row;
+        EXPECT_TRUE(drawn(shown)) << row;
         EXPECT_TRUE(shown->isVisible()) << row;
         // Decoded to the size asked for, 96 × 96, not to the file's own.
         EXPECT_LE(shown->property("implicitWidth").toReal(), 96) << row;
@@ -97,13 +108,7 @@ TEST_F(PhotoLibraryThumbnailsTest, QuittingWithTheLibraryOpenWritesNoReport) {
     test::TempFolder folder;
     for (const QString& name : {QStringLiteral("a.png"), QStringLiteral("b.png")})
         ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(name)));
-    picking = picker.pickImage();
-    QObject* dialog = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] {
-        dialog = harness->window()->findChild<QObject*>(QStringLiteral("photoLibraryDialog"));
-        return dialog && dialog->property("visible").toBool();
-    }));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    ASSERT_NE(openDialog(folder.path()), nullptr);
     ASSERT_TRUE(test::waitUntil([&] {
         const auto* row = harness->find(QStringLiteral("photoLibraryItem_0"));
         const auto* outline = row ? row->findChild<QQuickItem*>(QStringLiteral("keyListRowFocus")) : nullptr;
@@ -114,6 +119,30 @@ TEST_F(PhotoLibraryThumbnailsTest, QuittingWithTheLibraryOpenWritesNoReport) {
 
     EXPECT_TRUE(crashlytics.reports().isEmpty()) << crashlytics.reports().first().error.toStdString();
     EXPECT_TRUE(QDir(reports.path()).isEmpty());
+}
+
+// A name in the library that leads to a named pipe is neither listed nor opened: the thumbnails
+// around it draw, and no picture thread is left waiting on it.
+TEST_F(PhotoLibraryThumbnailsTest, ALinkToANamedPipeIsNeitherListedNorOpened) {
+    test::TempFolder folder;
+    const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.isCreated());
+    for (const char* name : {"a code.png", "c code.png"})
+        ASSERT_TRUE(QFile::copy(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"), folder.filePath(QString::fromLatin1(name))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("pipe")), folder.filePath(QStringLiteral("b photo.jpg"))));
+
+    QObject* dialog = openDialog(folder.path());
+    ASSERT_NE(dialog, nullptr);
+    for (int row = 0; row < 2; ++row) {
+        QQuickItem* shown = thumbnail(row);
+        ASSERT_NE(shown, nullptr) << row;
+        EXPECT_TRUE(drawn(shown)) << row;
+    }
+    const QQuickItem* list = harness->find(QStringLiteral("photoLibraryList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 2);
+    EXPECT_FALSE(pipe.wasOpened());
+    QMetaObject::invokeMethod(dialog, "reject");
 }
 
 }  // namespace

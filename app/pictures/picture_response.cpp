@@ -1,0 +1,35 @@
+#include "pictures/picture_response.h"
+
+#include "core/async/thread_hand_over.h"
+#include "pictures/picture_threads.h"
+
+#include <QThreadPool>
+
+PictureResponse* PictureResponse::start(std::function<QImage()> decode) {
+    auto* response = new PictureResponse(std::move(decode));
+    PictureThreads::pool().start(response);
+    return response;
+}
+
+PictureResponse::PictureResponse(std::function<QImage()> decode) : decode_(std::move(decode)) {
+    setAutoDelete(false);
+    // Started on a picture thread next; then read and freed on the pixmap reader's thread.
+    ThreadHandOver::give(this);
+}
+
+PictureResponse::~PictureResponse() {
+    ThreadHandOver::take(this);
+}
+
+void PictureResponse::run() {
+    ThreadHandOver::take(this);
+    if (!PictureThreads::finishing())
+        image_ = decode_();
+    ThreadHandOver::give(this);
+    Q_EMIT finished();
+}
+
+QQuickTextureFactory* PictureResponse::textureFactory() const {
+    ThreadHandOver::take(this);
+    return QQuickTextureFactory::textureFactoryForImage(image_);
+}

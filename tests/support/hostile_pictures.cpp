@@ -1,0 +1,64 @@
+#include "support/hostile_pictures.h"
+
+#include "support/encoded_picture.h"
+#include "support/large_picture.h"
+#include "support/named_files.h"
+#include "support/scripted_jpeg.h"
+#include "support/test_paths.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace test {
+
+namespace {
+
+const QByteArray closingMarker("\xFF\xD9", 2);
+
+QImage drawing() {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture;
+}
+
+// A photo cut in half through its scan, its closing marker put back: libjpeg makes up the rest.
+QByteArray cutPhoto() {
+    QFile file(testdataDir() + QStringLiteral("/codes/datamatrix-4/dm-e-d-c-ultrakain.jpg"));
+    const QByteArray photo = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const qsizetype scan = photo.indexOf("\xFF\xDA");
+    return photo.left(scan + (photo.size() - scan) / 2) + closingMarker;
+}
+
+QByteArray progressiveWithoutItsLastScan() {
+    const QByteArray progressive = jpeg({200, 150}, Qt::darkCyan, true);
+    return progressive.left(progressive.lastIndexOf("\xFF\xDA")) + closingMarker;
+}
+
+// A GIF whose one sub-block of picture data (after its code size, at 30) keeps five bytes.
+QByteArray gifOfFiveBytes() {
+    const QByteArray whole = gif({40, 30}, Qt::darkCyan);
+    return whole.left(30) + char(5) + whole.mid(31, 5) + QByteArray("\x00\x3B", 2);
+}
+
+}  // namespace
+
+QList<HostilePicture> hostilePictures(const QString& pipePath) {
+    return {
+        {"nothing", {}},
+        {"text", "not a picture at all"},
+        {"an SVG naming a named pipe", svgNaming(pipePath)},
+        {"an icon", encoded(drawing(), "ICO")},
+        {"a PPM", encoded(drawing(), "PPM")},
+        {"an XPM", encoded(drawing(), "XPM")},
+        {"a photo cut through its scan, its closing marker put back", cutPhoto()},
+        {"a progressive JPEG without its last scan", progressiveWithoutItsLastScan()},
+        {"a GIF of five bytes of picture data", gifOfFiveBytes()},
+        {"a GIF claiming 9000 × 9000", pictureHeader("GIF", {9000, 9000})},
+        {"a JPEG of 6000 × 6000 in a scan a colour component, beyond a photo's memory",
+         scriptedJpeg({6000, 6000}, {.fullColour = true, .scans = scanPerComponent(3)})},
+        {"a JPEG of far more scans than encoders write", scriptedJpeg({64, 64}, {.scans = scanPerCoefficientBits(3)})},
+        {"an arithmetic-coded JPEG", scriptedJpeg({200, 150}, {.arithmetic = true, .striped = true})},
+    };
+}
+
+}  // namespace test

@@ -1,0 +1,125 @@
+#include "domain/lottery/unreadable_ticket_picture.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
+#include "fakes/fake_clock.h"
+#include "infrastructure/lottery/tesseract_text_recognizer.h"
+#include "infrastructure/parsing/scanning_container.h"
+#include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
+#include "platform/camera/file_camera_controller.h"
+#include "support/captured_log.h"
+#include "support/hostile_pictures.h"
+#include "support/named_pipe.h"
+#include "support/scripted_jpeg.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+#include "ui/scanner/photo_thumbnail_provider.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A road by which a picture the user picks, or a file a setting names, reaches the app: whether it
+// refused the file at the path.
+struct Road {
+    const char* name;
+    std::function<bool(const QString& path)> refuses;
+};
+
+bool importRefuses(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        test::waitFor(MLKitReadCodeObjectFromImage().execute(file.readAll()));
+    } catch (const MalformedImagePickerException&) {
+        return true;
+    }
+    return false;
+}
+
+bool ticketPhotoRefuses(const QString& path) {
+    try {
+        test::waitFor(TesseractTextRecognizer().processImage(path), 60s);
+    } catch (const UnreadableTicketPicture&) {
+        return true;
+    }
+    return false;
+}
+
+bool cameraFileRefuses(const QString& path) {
+    const test::ScopedFakeClock clock;
+    const test::CapturedLog log;
+    FileCameraController camera({path}, 100ms);
+    int frames = 0;
+    test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>&) { ++frames; }));
+    test::waitFor(camera.initialize());
+    const bool passedOver = test::waitUntil([&] { return log.contains(QStringLiteral("passing over ") + path); });
+    test::waitFor(camera.dispose());
+    return passedOver && frames == 0;
+}
+
+QImage thumbnailOf(const QString& path) {
+    return PhotoThumbnailProvider::thumbnail(
+        QStringLiteral("000000/") + QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(path).toString())),
+        QSize(96, 96));
+}
+
+bool thumbnailRefuses(const QString& path) {
+    const test::CapturedLog log;
+    thumbnailOf(path);
+    return log.contains(QStringLiteral("no thumbnail of ") + QFileInfo(path).fileName());
+}
+
+// Every picture the gate refuses is refused on each road by which the user's pictures come in,
+// and nothing a drawing names is opened.
+TEST(PictureRoadsTest, EachRoadRefusesEveryHostilePicture) {
+    const test::ScanningContainer container;
+    const test::TempFolder folder;
+    const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.isCreated());
+    const Road roads[] = {
+        {"photo import", importRefuses},
+        {"ticket photo", ticketPhotoRefuses},
+        {"camera file", cameraFileRefuses},
+        {"library thumbnail", thumbnailRefuses},
+    };
+    int number = 0;
+    for (const test::HostilePicture& hostile : test::hostilePictures(folder.filePath(QStringLiteral("pipe")))) {
+        const QString path = folder.filePath(QStringLiteral("hostile %1.jpg").arg(++number));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(hostile.bytes), hostile.bytes.size());
+        file.close();
+        for (const Road& road : roads)
+            EXPECT_TRUE(road.refuses(path)) << road.name << " took " << hostile.name;
+    }
+    EXPECT_FALSE(pipe.wasOpened());
+}
+
+// Too large to be decoded within the memory a picture from a server may take, a photo of the
+// user's own is still shown and read.
+TEST(PictureRoadsTest, AProgressiveFullColourPhotoOfTwelveMegapixelsGetsItsThumbnail) {
+    const test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    const QColor colour(200, 60, 30);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(test::scriptedJpeg({4000, 3000}, {.fullColour = true, .progressive = true, .colour = colour})), 0);
+    file.close();
+
+    const QImage thumbnail = thumbnailOf(path);
+    EXPECT_EQ(thumbnail.size(), QSize(128, 96));
+    const QColor shown = thumbnail.pixelColor(0, 0);
+    EXPECT_NEAR(shown.red(), colour.red(), 4);
+    EXPECT_NEAR(shown.green(), colour.green(), 4);
+    EXPECT_NEAR(shown.blue(), colour.blue(), 4);
+}
+
+}  // namespace
