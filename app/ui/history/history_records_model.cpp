@@ -25,7 +25,8 @@ RowKey rowKey(const ViewCodeObject& record) {
 
 void HistoryRecordsModel::setStatus(const HistoryStatus& status) {
     selected_ = status.selectedRecordsList;
-    if (!changeRowsTo(status.records)) {
+    // From or to no rows there is no current row or scroll to keep.
+    if (records_.isEmpty() || status.records.isEmpty() || !changeRowsTo(status.records)) {
         beginResetModel();
         records_ = status.records;
         endResetModel();

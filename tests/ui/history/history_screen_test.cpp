@@ -218,12 +218,13 @@ TEST_F(HistoryScreenTest, ASearchThatNarrowsAndWidensKeepsTheCurrentRow) {
     harness.typeText(QStringLiteral("kept"));
     idle();
     EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(current(), QStringLiteral("s-kept"));
+    // The list applies the rows' changes at its next layout.
+    EXPECT_TRUE(test::waitUntil([&] { return current() == QStringLiteral("s-kept"); })) << current().toStdString();
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(harness.window(), Qt::Key_Backspace);
     idle();
     EXPECT_EQ(rows(), 9);
-    EXPECT_EQ(current(), QStringLiteral("s-kept"));
+    EXPECT_TRUE(test::waitUntil([&] { return current() == QStringLiteral("s-kept"); })) << current().toStdString();
     EXPECT_EQ(list->property("currentIndex").toInt(), 3);
 }
 
