@@ -1,5 +1,6 @@
-// The history list over 10,000 stored records: the first load, and each change of filter, search
-// and order, every one of which reads both stores in full, builds the view records, filters and sorts.
+// The history list over 10,000 stored records: the first load, each change of filter, search and
+// order until its list is there, and what a key typed into the search costs the window's thread
+// (the query, the list model's changes and the list view's next frame), in thread CPU time.
 #include "box_filling.h"
 #include "application/history/history_screen_bloc.h"
 #include "application/history/history_store_failures.h"
@@ -24,8 +25,15 @@
 #include "support/wait_for.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
+#include "ui/history/history_records_model.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +146,76 @@ void BM_HistorySortByTitle(benchmark::State& state) {
     runQueryChanges(state, {.sortType = CodeObjectSortType::titleAsc}, {.sortType = CodeObjectSortType::titleDesc});
 }
 BENCHMARK(BM_HistorySortByTitle)->Unit(benchmark::kMillisecond);
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The loaded list shown by a list view in a window of the app's size, the rows following each state.
+struct ShownHistory {
+    explicit ShownHistory(const History& history) : bloc(history.loadedBloc()) {
+        QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { rows.setStatus(bloc->state().status()); });
+        rows.setStatus(bloc->status());
+        view.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
+        QQmlComponent list(view.engine());
+        list.setData(R"(import QtQuick
+ListView {
+    width: 390; height: 844
+    model: rows
+    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
+})",
+                     QUrl());
+        shownList.reset(qobject_cast<QQuickItem*>(list.create(view.rootContext())));
+        shownList->setParentItem(view.contentItem());
+        view.resize(390, 844);
+        view.show();
+        nextFrame();
+    }
+
+    // Waits for the window's next frame without spinning, so that only work counts.
+    void nextFrame() {
+        bool swapped = false;
+        const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        view.update();
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(connection);
+    }
+
+    void typeAndShow(const QString& search) {
+        bloc->add(HistoryScreenUpdateFilters{{bloc->status().activeFilters->copyWith({.searchText = search})}});
+        while (!bloc->isIdle())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        nextFrame();
+    }
+
+    std::unique_ptr<HistoryScreenBloc> bloc;
+    HistoryRecordsModel rows;
+    QQuickView view;
+    std::unique_ptr<QQuickItem> shownList;
+};
+
+// Each iteration types one key, the search going from one text to the other and back, and counts
+// the window thread's CPU time until the list is drawn.
+void BM_HistorySearchKeyOnWindowThread(benchmark::State& state, const char* shorter, const char* longer) {
+    History history;
+    ShownHistory shown(history);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        const double start = threadSeconds();
+        shown.typeAndShow(QString::fromUtf8(flip ? longer : shorter));
+        state.SetIterationTime(threadSeconds() - start);
+    }
+}
+// A key that narrows a long list to a tenth and its removal.
+BENCHMARK_CAPTURE(BM_HistorySearchKeyOnWindowThread, narrowing, "record/1", "record/12")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The first key over the whole list and its removal.
+BENCHMARK_CAPTURE(BM_HistorySearchKeyOnWindowThread, first, "", "9")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "application/history/history_store_failures.h"
 #include "application/scanner/lookup_failure.h"
 #include "application/shell/main_screen_cubit.h"
+#include "core/async/run_in_background.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/codes/barcode.h"
 #include "domain/preferences/local_storage_service.h"
@@ -128,8 +129,8 @@ FilterDataPtr HistoryScreenBloc::getSavedFilterData(const LocalStorageService& s
 QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
     co_await std::visit(
         Overloaded{
-            [this](const HistoryScreenLoadRecords& e) { return load(e.filterData); },
-            [this](const HistoryScreenUpdateFilters& e) { return load(e.filterData); },
+            [this](const HistoryScreenLoadRecords& e) { return loadQuery(e.filterData, true); },
+            [this](const HistoryScreenUpdateFilters& e) { return loadQuery(e.filterData, false); },
             [this](const HistoryScreenToggleRecord& e) -> QCoro::Task<> {
                 toggleRecord(e.key);
                 co_return;
@@ -156,6 +157,8 @@ QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
             [this](const HistoryToggleFavorite& e) { return toggleFavorite(e); },
         },
         event);
+    if (std::exchange(superseded_, false))
+        co_return;
     // Announced by the state the event ends in, so that a screen that starts listening after a
     // first load that never waited still finds it.
     const bool announce = std::exchange(announceFailure_, false);
@@ -199,21 +202,57 @@ QCoro::Task<HistoryScreenBloc::StoreRecords> HistoryScreenBloc::readStore(QCoro:
     co_return StoreRecords{std::nullopt, lackedRoom(failure)};
 }
 
-QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
-    const AllRecords all = co_await readAll();
+QCoro::Task<> HistoryScreenBloc::readStores() {
+    AllRecords all = co_await readAll();
     if (all.complete && all.views.isEmpty())
         status_.dbIsEmpty = true;
     status_.storeUnreadable = !all.complete;
     status_.storeNoRoom = all.noRoom;
-    ViewCodeObjectList kept;
-    kept.reserve(all.views.size());
-    for (const auto& record : all.views) {
-        if (applyFilters(*record, *query))
-            kept.append(record);
-    }
-    sortRecords(kept, query->sortType);
-    status_.records = std::move(kept);
+    read_ = std::move(all.views);
+}
+
+QCoro::Task<> HistoryScreenBloc::load(FilterDataPtr query) {
+    co_await readStores();
+    status_.records = co_await listed(query);
     status_.activeFilters = std::move(query);
+}
+
+QCoro::Task<> HistoryScreenBloc::loadQuery(FilterDataPtr query, bool fromStores) {
+    // A load queued behind this one reads the stores itself.
+    const bool readLater = anyQueued(
+        [](const HistoryScreenEvent& event) { return std::holds_alternative<HistoryScreenLoadRecords>(event); });
+    if ((fromStores || !read_) && !readLater)
+        co_await readStores();
+    superseded_ = newerQueryQueued();
+    if (superseded_)
+        co_return;
+    ViewCodeObjectList records = co_await listed(query);
+    superseded_ = newerQueryQueued();
+    if (superseded_)
+        co_return;
+    status_.records = std::move(records);
+    status_.activeFilters = std::move(query);
+}
+
+QCoro::Task<ViewCodeObjectList> HistoryScreenBloc::listed(FilterDataPtr query) const {
+    auto listing = runInBackground([records = *read_, query] {
+        ViewCodeObjectList kept;
+        kept.reserve(records.size());
+        for (const auto& record : records) {
+            if (applyFilters(*record, *query))
+                kept.append(record);
+        }
+        sortRecords(kept, query->sortType);
+        return kept;
+    });
+    co_return co_await std::move(listing);
+}
+
+bool HistoryScreenBloc::newerQueryQueued() const {
+    return anyQueued([](const HistoryScreenEvent& event) {
+        return std::holds_alternative<HistoryScreenLoadRecords>(event) ||
+               std::holds_alternative<HistoryScreenUpdateFilters>(event);
+    });
 }
 
 QCoro::Task<> HistoryScreenBloc::toggleFavorite(HistoryToggleFavorite event) {
@@ -227,10 +266,15 @@ QCoro::Task<> HistoryScreenBloc::toggleFavorite(HistoryToggleFavorite event) {
         } else {
             throw std::runtime_error("Unknown source");
         }
-        for (auto& record : status_.records) {
-            if (record->id() == event.id)
-                record = record->withFavorite(event.isFavorite);
-        }
+        const auto marked = [&event](ViewCodeObjectList& records) {
+            for (auto& record : records) {
+                if (record->id() == event.id)
+                    record = record->withFavorite(event.isFavorite);
+            }
+        };
+        marked(status_.records);
+        if (read_)
+            marked(*read_);
         emitStatus(HistoryScreenState::favoritesUpdated(status_));
     } catch (...) {
         startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
@@ -285,17 +329,14 @@ QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
     QList<SelectionKey> keys;
     keys.append(std::move(key));
     co_await deleteKeys(std::move(keys));
-    const AllRecords all = co_await readAll();
-    if (all.complete && all.views.isEmpty())
-        status_.dbIsEmpty = true;
-    status_.storeUnreadable = !all.complete;
-    status_.storeNoRoom = all.noRoom;
+    co_await readStores();
 }
 
 QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {
     co_await deleteKeys(status_.selectedRecordsList);
-    const AllRecords all = co_await readAll();
+    AllRecords all = co_await readAll();
     const bool storesEmpty = all.complete && all.views.isEmpty();
+    read_ = std::move(all.views);
     if (status_.records.isEmpty()) {
         toggleSelector();
         c_.mainScreen->toggleTabBar();

@@ -21,7 +21,11 @@ class ScanRecordRepository;
 class ViewCodeObjectFactory;
 
 // The history's rules: reads both stores, keeps the records that pass the query in its order,
-// and holds the selection and search modes. Each load reads the stores in full; nothing is cached.
+// and holds the selection and search modes. A load reads the stores in full; a changed query
+// (search, filter, order) lists the records of the last read again, which the stores cannot have
+// left behind: they change only through this holder or a screen it opens, which loads on return.
+// The keeping and sorting run on a worker thread; a query superseded by a newer one queued
+// meanwhile is dropped, so that keys typed quickly give one list, the latest query's.
 // A store that cannot be read leaves the list with the other store's records; its first failure in
 // the run is logged and announced once.
 class HistoryScreenBloc : public Bloc<HistoryScreenEvent, HistoryScreenState> {
@@ -72,9 +76,17 @@ private:
     };
 
     QCoro::Task<AllRecords> readAll();
+    // Reads both stores into `read_` and the status's store flags.
+    QCoro::Task<> readStores();
     // `reported` keeps a failure from being logged and announced again in this run.
     QCoro::Task<StoreRecords> readStore(QCoro::Task<CodeObjectList> reading, bool& reported);
     QCoro::Task<> load(FilterDataPtr query);
+    // The load of a query event: from the stores when `fromStores` or nothing was read yet, else
+    // from the last read; nothing changes when a newer query waits behind it.
+    QCoro::Task<> loadQuery(FilterDataPtr query, bool fromStores);
+    // The records of the last read that pass the query, in its order; computed on a worker thread.
+    QCoro::Task<ViewCodeObjectList> listed(FilterDataPtr query) const;
+    bool newerQueryQueued() const;
     QCoro::Task<> toggleFavorite(HistoryToggleFavorite event);
     QCoro::Task<> updateBarcodeProduct(Uuid id);
     QCoro::Task<> deleteKeys(QList<SelectionKey> keys);
@@ -87,7 +99,11 @@ private:
 
     Collaborators c_;
     HistoryStatus status_;
+    // The view records of both stores at their last read, scanned first.
+    std::optional<ViewCodeObjectList> read_;
     // A store failed for the first time during the running event.
     bool announceFailure_ = false;
+    // The running event's query gave way to a newer one: the event ends without a state.
+    bool superseded_ = false;
     CancellableWait productLookup_;
 };

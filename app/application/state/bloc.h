@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -30,6 +31,12 @@ public:
 
 protected:
     virtual QCoro::Task<> onEvent(Event event) = 0;
+
+    // Whether an event added after the running one and not yet handled answers the predicate.
+    template <class Predicate>
+    bool anyQueued(Predicate predicate) const {
+        return std::any_of(queue_.cbegin(), queue_.cend(), predicate);
+    }
 
 private:
     static QCoro::Task<> drain(Bloc* self, std::shared_ptr<bool> alive) {

@@ -7,23 +7,81 @@
 #include "ui/products/view_barcode_product.h"
 #include "ui/utilities/bounded_text.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A row's identity: the same record of the same store.
+using RowKey = std::pair<QString, int>;
+
+RowKey rowKey(const ViewCodeObject& record) {
+    return {record.id().value(), static_cast<int>(record.dataSource())};
+}
+
+}  // namespace
+
 void HistoryRecordsModel::setStatus(const HistoryStatus& status) {
-    bool sameRows = status.records.size() == records_.size();
-    for (qsizetype i = 0; sameRows && i < records_.size(); ++i)
-        sameRows = records_[i]->id() == status.records[i]->id() &&
-                   records_[i]->dataSource() == status.records[i]->dataSource();
-    if (!sameRows) {
+    selected_ = status.selectedRecordsList;
+    // From or to no rows there is no current row or scroll to keep.
+    if (records_.isEmpty() || status.records.isEmpty() || !changeRowsTo(status.records)) {
         beginResetModel();
         records_ = status.records;
-        selected_ = status.selectedRecordsList;
         endResetModel();
         return;
     }
-    // The same rows in the same order: a favourite or the selection changed, and the rows stay put.
+    // The rows are the new ones; their favourites, texts and selection may have changed.
     records_ = status.records;
-    selected_ = status.selectedRecordsList;
     if (!records_.isEmpty())
         Q_EMIT dataChanged(index(0), index(static_cast<int>(records_.size()) - 1));
+}
+
+bool HistoryRecordsModel::changeRowsTo(const ViewCodeObjectList& records) {
+    QHash<RowKey, qsizetype> newRows;
+    newRows.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i)
+        newRows.insert(rowKey(*records[i]), i);
+    QList<bool> kept(records_.size(), false);
+    QList<bool> added(records.size(), true);
+    qsizetype lastKept = -1;
+    for (qsizetype i = 0; i < records_.size(); ++i) {
+        const auto found = newRows.constFind(rowKey(*records_[i]));
+        if (found == newRows.cend())
+            continue;
+        if (found.value() <= lastKept)
+            return false;
+        lastKept = found.value();
+        kept[i] = true;
+        added[lastKept] = false;
+    }
+    // From the end, so that the rows before each run keep their numbers.
+    for (qsizetype end = records_.size(); end > 0;) {
+        qsizetype first = end;
+        while (first > 0 && !kept[first - 1])
+            --first;
+        if (first < end) {
+            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+            records_.remove(first, end - first);
+            endRemoveRows();
+        }
+        end = first > 0 ? first - 1 : 0;
+    }
+    // What stays is the new list without its added rows: each run goes in where the new list has it.
+    for (qsizetype first = 0; first < records.size();) {
+        qsizetype end = first;
+        while (end < records.size() && added[end])
+            ++end;
+        if (first < end) {
+            beginInsertRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+            records_.insert(first, end - first, nullptr);
+            std::copy(records.cbegin() + first, records.cbegin() + end, records_.begin() + first);
+            endInsertRows();
+        }
+        first = end + 1;
+    }
+    return true;
 }
 
 int HistoryRecordsModel::rowCount(const QModelIndex& parent) const {

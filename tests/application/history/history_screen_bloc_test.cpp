@@ -177,6 +177,66 @@ TEST_F(HistoryScreenBlocTest, AStoreThatCannotBeOpenedLeavesTheOtherStoresRecord
     }
 }
 
+// Queries added while the state holder is busy give way to the latest: one list comes, the latest
+// query's, and no list of an older query follows it, a reload of the stores included.
+TEST_F(HistoryScreenBlocTest, QueriesAddedWhileBusyGiveOneListTheLatestQuerys) {
+    fillStores();
+    auto bloc = loadedBloc();
+    lookup->answer = [](std::shared_ptr<const Barcode>) -> std::shared_ptr<const Barcode> {
+        throw RestFunctionsException(QStringLiteral("17020"), QStringLiteral("offline"), {}, std::nullopt,
+                                     HttpError::Kind::network);
+    };
+    const auto search = [](const char* text) {
+        return FilterData::defaults()->copyWith({.searchText = QString::fromUtf8(text)});
+    };
+    const struct {
+        const char* name;
+        // A query and whether it reloads the stores.
+        std::vector<std::pair<FilterDataPtr, bool>> queries;
+        QStringList expected;
+    } cases[] = {
+        {"keys typed", {{search("b"), false}, {search("ba"), false}, {search("ban"), false}}, {QStringLiteral("s-banana")}},
+        {"a key then its removal", {{search("z"), false}, {search(""), false}},
+         {QStringLiteral("s-banana"), QStringLiteral("c-cherry"), QStringLiteral("s-apple"), QStringLiteral("s-bare"),
+          QStringLiteral("s-food")}},
+        {"a reload then a key", {{search(""), true}, {search("pie"), false}}, {QStringLiteral("s-apple")}},
+        {"a key then a reload", {{search("pie"), false}, {search("jam"), true}}, {QStringLiteral("c-cherry")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        query(*bloc, {.searchText = QString()});
+        // A product refresh waiting for its answer keeps the state holder busy while the queries come.
+        const auto answered = std::make_shared<Completer>();
+        lookup->held = answered;
+        const int calls = lookup->calls;
+        bloc->add(HistoryScreenUpdateBarcodeProduct{Uuid(QStringLiteral("s-bare"))});
+        ASSERT_TRUE(test::waitUntil([&] { return lookup->calls == calls + 1; }));
+        std::vector<FilterDataPtr> listedQueries;
+        const auto collecting = QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] {
+            for (const auto& queued : c.queries) {
+                if (bloc->status().activeFilters == queued.first)
+                    listedQueries.push_back(queued.first);
+            }
+        });
+        for (const auto& [queued, reload] : c.queries) {
+            if (reload)
+                bloc->add(HistoryScreenLoadRecords{queued});
+            else
+                bloc->add(HistoryScreenUpdateFilters{{queued}});
+        }
+        answered->complete();
+        idle(*bloc);
+        QObject::disconnect(collecting);
+        ASSERT_EQ(listedQueries.size(), 1u);
+        EXPECT_EQ(listedQueries.front(), c.queries.back().first);
+        QStringList sortedExpected = c.expected;
+        QStringList listed = ids(*bloc);
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, sortedExpected);
+    }
+}
+
 TEST_F(HistoryScreenBlocTest, SortOrdersFoldCaseAndUseTheProductName) {
     fillStores();
     auto bloc = loadedBloc();
@@ -267,6 +327,9 @@ TEST_F(HistoryScreenBlocTest, DeletingASelectionThatEmptiesTheListLeavesSelectio
 
     apply(*bloc, HistoryScreenRemoveRecord{{Uuid(QStringLiteral("s-1")), CodeObjectDataSource::scanned}});
     EXPECT_TRUE(bloc->status().dbIsEmpty);
+    // A later query lists none of the deleted records.
+    query(*bloc, {.filterType = FilterTypes::all});
+    EXPECT_TRUE(ids(*bloc).isEmpty());
 }
 
 TEST_F(HistoryScreenBlocTest, AFavouriteToggleIsStoredAndShownAtOnce) {
@@ -281,6 +344,9 @@ TEST_F(HistoryScreenBlocTest, AFavouriteToggleIsStoredAndShownAtOnce) {
     EXPECT_EQ(kinds.first(), HistoryScreenState::Kind::favoritesUpdated);
     for (const auto& record : bloc->status().records)
         EXPECT_TRUE(record->isFavorite()) << record->id().value().toStdString();
+    // A later query lists them marked.
+    query(*bloc, {.filterType = FilterTypes::favorites});
+    EXPECT_EQ(ids(*bloc).size(), 2);
     ASSERT_TRUE(test::waitUntil([&] {
         return test::waitFor(store.scans->read(Uuid(QStringLiteral("s-1"))))->isFavorite() &&
                test::waitFor(store.creations->read(Uuid(QStringLiteral("c-1"))))->isFavorite();

@@ -201,6 +201,34 @@ TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
     EXPECT_EQ(next.bloc().status().activeFilters->sortType, CodeObjectSortType::titleAsc);
 }
 
+// The row the keys are on stays current while typing narrows the list and erasing widens it again.
+TEST_F(HistoryScreenTest, ASearchThatNarrowsAndWidensKeepsTheCurrentRow) {
+    for (int i = 0; i < 8; ++i)
+        scan(text(QStringLiteral("s-%1").arg(i), QStringLiteral("note %1").arg(i), day1.addMilliseconds(i * 60000LL)));
+    scan(text(QStringLiteral("s-kept"), QStringLiteral("kept note"), day1.addMilliseconds(4 * 60000LL + 1)));
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historySearchAction"));
+    auto* list = item(QStringLiteral("historyList"));
+    const auto current = [&] {
+        const int row = list->property("currentIndex").toInt();
+        return model()->records()->index(row, 0).data(HistoryRecordsModel::IdRole).toString();
+    };
+    list->setProperty("currentIndex", 3);
+    ASSERT_EQ(current(), QStringLiteral("s-kept"));
+    item(QStringLiteral("historySearchField"))->forceActiveFocus();
+    harness.typeText(QStringLiteral("kept"));
+    idle();
+    EXPECT_EQ(rows(), 1);
+    // The list applies the rows' changes at its next layout.
+    EXPECT_TRUE(test::waitUntil([&] { return current() == QStringLiteral("s-kept"); })) << current().toStdString();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(harness.window(), Qt::Key_Backspace);
+    idle();
+    EXPECT_EQ(rows(), 9);
+    EXPECT_TRUE(test::waitUntil([&] { return current() == QStringLiteral("s-kept"); })) << current().toStdString();
+    EXPECT_EQ(list->property("currentIndex").toInt(), 3);
+}
+
 // A paste into the search holds what any input without a limit of its own holds, in code points
 // and after a whole character, and the search is for what the field shows.
 TEST_F(HistoryScreenTest, APasteIntoTheSearchHoldsWhatAnInputWithoutALimitHolds) {
