@@ -224,7 +224,9 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
              pressEach({Qt::Key_Down, Qt::Key_Return});
              if (!closed("historySortSheet"))
                  return ::testing::AssertionFailure() << "Enter on an order left the sheet open";
-             if (popup("historySortSheet")->property("selectedSort").toInt() != 1)
+             // The list is sorted off the window's thread: the order is the sheet's once it is done.
+             const auto oldestFirst = [&] { return popup("historySortSheet")->property("selectedSort").toInt() == 1; };
+             if (!test::waitUntil(oldestFirst))
                  return ::testing::AssertionFailure() << "the oldest first is not the order";
              // Opened again, it has the keys on the order now chosen; Enter keeps it.
              (void)tap(QStringLiteral("historySortButton"));
@@ -235,9 +237,8 @@ TEST_P(SheetKeysFlowTest, EverySheetAndDialogGoesRoundItsControlsAndTakesItsChoi
              press(Qt::Key_Return);
              if (!closed("historySortSheet"))
                  return ::testing::AssertionFailure() << "Enter on the current order left the sheet open";
-             return popup("historySortSheet")->property("selectedSort").toInt() == 1
-                        ? ::testing::AssertionSuccess()
-                        : ::testing::AssertionFailure() << "the oldest first did not stay the order";
+             return test::waitUntil(oldestFirst) ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure() << "the oldest first did not stay the order";
          },
          true},
         {"codeOptionsDeleteDialog", nothing,
