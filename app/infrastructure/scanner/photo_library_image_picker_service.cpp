@@ -1,7 +1,9 @@
 #include "infrastructure/scanner/photo_library_image_picker_service.h"
 
+#include "core/async/run_in_background.h"
 #include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
+#include "pictures/picture_threads.h"
 #include "platform/files/file_read_exception.h"
 #include "platform/files/regular_file_reader.h"
 
@@ -60,7 +62,9 @@ QCoro::Task<std::optional<QByteArray>> PhotoLibraryImagePickerService::execute()
     const auto path = co_await pick();
     if (!path)
         co_return std::nullopt;
-    co_return readPicture(*path);
+    // Up to 50 MB from a disk that may be slow: not on the window's thread.
+    auto reading = runInBackground(PictureThreads::pool(), [path = *path] { return readPicture(path); });
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<std::optional<QString>> PhotoLibraryImagePickerService::executeWithPath() {
