@@ -1,6 +1,9 @@
 #include "code_creation_fixture.h"
 
+#include "domain/codes/phone_code.h"
+#include "domain/codes/sms_code.h"
 #include "domain/codes/whatsapp_code.h"
+#include "domain/creation/forms/phone_numbers.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/widgets/text_entry.h"
 
@@ -20,21 +23,154 @@ protected:
         return shown ? shown->property("text").toString() : QString();
     }
     void paste(const QString& field, const QString& clipboard) {
-        harness.click(input(field));
+        if (!input(field)->hasActiveFocus())
+            harness.click(input(field));
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::keyClick(harness.window(), Qt::Key_V, Qt::ControlModifier);
         settle();
     }
-    // The content of the record that Create stored, or the empty text when no result opened.
-    QString create() {
+    // The record that Create stored, or none when no result opened.
+    std::shared_ptr<const CodeObject> createRecord() {
         tapCreate();
         if (!resultShown())
-            return {};
-        const auto stored = test::waitFor(locator.get<CreateRecordRepository>()->read(shownResult().codeObjectView->id()));
+            return nullptr;
+        auto stored = test::waitFor(locator.get<CreateRecordRepository>()->read(shownResult().codeObjectView->id()));
         AppRouter::instance().pop();
+        return stored;
+    }
+    // The content of the record that Create stored, or the empty text when no result opened.
+    QString create() {
+        const auto stored = createRecord();
         return stored ? stored->message() : QString();
     }
+    void select(QQuickItem* field, int start, int end) {
+        QMetaObject::invokeMethod(field, "select", Q_ARG(int, start), Q_ARG(int, end));
+    }
 };
+
+// The phone field's number holds digits; a paste that does not replace all of it puts its digits
+// at the caret, and only one that replaces all of it may change the country.
+TEST_F(PhonePasteTest, OnlyAPasteThatReplacesTheWholeNumberChangesTheCountry) {
+    const int capacity = TextEntry::capacity(0);
+    const QString nearlyFull(capacity - 3, u'1');
+    struct Case {
+        QString country, number;
+        int selectionStart, selectionEnd;
+        QString pasted, shown, shownCountry, error;
+    };
+    const QString fr = QStringLiteral("FR");
+    const QString mobile = QStringLiteral("0612345678");
+    const QString badNumber = QStringLiteral("bad_phone_number_validation");
+    const Case cases[] = {
+        {fr, mobile, 10, 10, QStringLiteral("0033"), QStringLiteral("06123456780033"), fr, {}},
+        {fr, mobile, 0, 0, QStringLiteral("+44 20 7946 0958"), QStringLiteral("4420794609580612345678"), fr, {}},
+        {fr, mobile, 2, 6, QStringLiteral("+49 30"), QStringLiteral("0649305678"), fr, {}},
+        {fr, mobile, 4, 4, QStringLiteral("no digits"), mobile, fr, {}},
+        {fr, nearlyFull, capacity - 3, capacity - 3, QStringLiteral("+33 6 12"), nearlyFull + QStringLiteral("336"), fr, {}},
+        // All of it selected, or nothing there: the calling code picks the country.
+        {fr, mobile, 0, 10, QStringLiteral("+44 20 7946 0958"), QStringLiteral("2079460958"), QStringLiteral("GB"), {}},
+        {fr, mobile, 10, 0, QStringLiteral("0049 30 123456"), QStringLiteral("30123456"), QStringLiteral("DE"), {}},
+        {fr, mobile, 0, 10, QStringLiteral("+999 123 456"), QStringLiteral("999123456"), fr, badNumber},
+        // Digits of any script, beyond the Basic Multilingual Plane too, count as ASCII digits.
+        {fr, {}, 0, 0, QStringLiteral("𝟎𝟔 𝟏𝟐 𝟑𝟒 𝟓𝟔 𝟕𝟖"), mobile, fr, {}},
+        {QStringLiteral("US"), {}, 0, 0, QStringLiteral("+𝟯𝟯 𝟲 12 34 56 78"), QStringLiteral("612345678"), fr, {}},
+        {fr, QStringLiteral("06"), 2, 2, QStringLiteral("١٢ ٣٤ ٥٦ 𞥗𞥘"), mobile, fr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.number.left(12) + QStringLiteral(" ← ") + c.pasted).toStdString());
+        ASSERT_TRUE(openCreation(CodeObjectDataType::whatsapp));
+        const QString field = QStringLiteral("whatsapp_phone");
+        FormControl& phone = control(QStringLiteral("phone"));
+        phone.setPhone(c.country, c.number);
+        harness.click(input(field));
+        select(input(field), c.selectionStart, c.selectionEnd);
+        paste(field, c.pasted);
+
+        EXPECT_EQ(input(field)->property("text").toString(), c.shown);
+        EXPECT_EQ(phone.phoneCountry(), c.shownCountry);
+        EXPECT_EQ(callingCodeShown(field), QLatin1Char('+') + QString::number(PhoneNumbers::callingCode(c.shownCountry)));
+        EXPECT_EQ(phone.shownErrorKey(), c.error);
+        const qsizetype caret = c.shown.size() - (c.number.size() - std::max(c.selectionStart, c.selectionEnd));
+        EXPECT_EQ(input(field)->property("cursorPosition").toInt(), c.error.isEmpty() ? caret : c.shown.size());
+    }
+}
+
+// The Phone and SMS forms write their number as text, which takes white space, ASCII digits, "*",
+// "#" and "+": other keys type nothing.
+TEST_F(PhonePasteTest, TheNumberWrittenAsTextTakesOnlyWhatItsCheckAcceptsFromTheKeys) {
+    struct Case {
+        CodeObjectDataType type;
+        QString field, typed, shown;
+    };
+    const QString phoneField = QStringLiteral("phone_number");
+    const QString smsField = QStringLiteral("sms_number");
+    const Case cases[] = {
+        {CodeObjectDataType::phoneNumber, phoneField, QStringLiteral("+33 abc(6)-1.2#*;x"), QStringLiteral("+33 612#*")},
+        {CodeObjectDataType::sms, smsField, QStringLiteral("+33 abc(6)-1.2#*;x"), QStringLiteral("+33 612#*")},
+        {CodeObjectDataType::phoneNumber, phoneField, QStringLiteral("٣5é/ 6"), QStringLiteral("5 6")},
+        {CodeObjectDataType::sms, smsField, QStringLiteral("*100#"), QStringLiteral("*100#")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(openCreation(c.type));
+        harness.click(input(c.field));
+        harness.typeText(c.typed);
+        EXPECT_EQ(input(c.field)->property("text").toString(), c.shown);
+        EXPECT_EQ(control(QStringLiteral("number")).text(), c.shown);
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), input(c.field)));
+        // Shortcuts still act: all selected, then replaced.
+        QTest::keyClick(harness.window(), Qt::Key_A, Qt::ControlModifier);
+        harness.typeText(QStringLiteral("7"));
+        EXPECT_EQ(input(c.field)->property("text").toString(), QStringLiteral("7"));
+    }
+}
+
+// A paste into the number written as text keeps its number; the created code dials it without
+// the spaces that make it readable.
+TEST_F(PhonePasteTest, APasteIntoTheNumberWrittenAsTextKeepsItsNumberAndTheCodeDialsIt) {
+    struct Case {
+        CodeObjectDataType type;
+        QString typed;
+        int caret;
+        QString pasted, shown, payload;
+    };
+    const auto phone = CodeObjectDataType::phoneNumber;
+    const auto sms = CodeObjectDataType::sms;
+    const Case cases[] = {
+        {phone, {}, 0, QStringLiteral("+33 6 12 34 56 78"), QStringLiteral("+33 6 12 34 56 78"), QStringLiteral("tel:+33612345678")},
+        {sms, {}, 0, QStringLiteral("+33 6 12 34 56 78"), QStringLiteral("+33 6 12 34 56 78"), QStringLiteral("SMSTO:+33612345678:")},
+        {sms, {}, 0, QStringLiteral("+44 (0)20 7946-0958"), QStringLiteral("+44 20 79460958"), QStringLiteral("SMSTO:+442079460958:")},
+        {phone, {}, 0, QStringLiteral("(555) 010-9999"), QStringLiteral("555 0109999"), QStringLiteral("tel:5550109999")},
+        {phone, {}, 0, QStringLiteral("Tel.\t𝟎𝟔.𝟏𝟐.𝟑𝟒.𝟓𝟔.𝟕𝟖 (mobile)"), QStringLiteral("0612345678"), QStringLiteral("tel:0612345678")},
+        {sms, QStringLiteral("0678"), 2, QStringLiteral(" 12 34-56\n"), QStringLiteral("0612 345678"), QStringLiteral("SMSTO:0612345678:")},
+        {phone, {}, 0, QStringLiteral("*#06#"), QStringLiteral("*#06#"), QStringLiteral("tel:*#06#")},
+        // Typed spaces do not reach the link either.
+        {phone, QStringLiteral(" 06 12 34 56 78 "), 0, {}, QStringLiteral(" 06 12 34 56 78 "), QStringLiteral("tel:0612345678")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        ASSERT_TRUE(openCreation(c.type));
+        const QString field = c.type == phone ? QStringLiteral("phone_number") : QStringLiteral("sms_number");
+        harness.click(input(field));
+        harness.typeText(c.typed);
+        if (!c.pasted.isEmpty()) {
+            select(input(field), c.caret, c.caret);
+            paste(field, c.pasted);
+        }
+        EXPECT_EQ(input(field)->property("text").toString(), c.shown);
+        const auto created = createRecord();
+        if (!created) {
+            ADD_FAILURE() << "no code created";
+            continue;
+        }
+        EXPECT_EQ(created->message(), c.payload);
+        const QString dialled = c.payload.mid(c.payload.indexOf(u':') + 1).remove(u':');
+        if (const auto* text = dynamic_cast<const SmsCode*>(created.get()))
+            EXPECT_EQ(text->numbers(), QStringList{dialled});
+        else
+            EXPECT_EQ(static_cast<const PhoneCode&>(*created).phoneNumber(), dialled);
+    }
+}
 
 // A paste keeps its digits; a "+" or "00" and a calling code in front pick that code's country.
 TEST_F(PhonePasteTest, APastedNumberKeepsItsDigitsAndItsCallingCodePicksTheCountry) {

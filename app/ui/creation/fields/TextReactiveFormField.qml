@@ -23,6 +23,9 @@ Column {
     property Component adornment
     property FormControl watchedControl
     property var hideRule
+    // A phone number written as text: keys type only what its check takes, and a paste (Ctrl+V or
+    // the middle button) keeps the number it holds.
+    property bool phoneNumber: false
 
     readonly property bool hasFocus: input.activeFocus
     readonly property Item input: input
@@ -39,13 +42,14 @@ Column {
             keys.enter()
     }
 
-    // The clipboard's text in place of the selection, as much as the field holds; a paste that
-    // goes past the limit shows the limit's message at once.
-    function paste() {
+    // The pasted text in place of the selection, as much as the field holds; a paste that goes
+    // past the limit shows the limit's message at once.
+    function paste(text) {
         const start = input.selectionStart
         const end = input.selectionEnd
         const kept = input.getText(0, start) + input.getText(end, input.length)
-        const fitted = TextEntry.fit(TextEntry.clipboardText(), kept, limit, oneValue)
+        const incoming = phoneNumber ? FieldTexts.writtenPhoneNumber(text) : text
+        const fitted = TextEntry.fit(incoming, kept, limit, oneValue)
         input.remove(start, end)
         input.insert(start, fitted)
         input.cursorPosition = start + fitted.length
@@ -170,7 +174,11 @@ Column {
                 Keys.onPressed: event => {
                     if (event.matches(StandardKey.Paste)) {
                         event.accepted = true
-                        root.paste()
+                        root.paste(TextEntry.clipboardText())
+                    } else if (root.phoneNumber && !(event.modifiers & Qt.ControlModifier)
+                               && FieldTexts.phoneNumberRefusesKey(event.text)) {
+                        // A character the number refuses types nothing; shortcuts still act.
+                        event.accepted = true
                     }
                 }
                 onTextChanged: {
@@ -195,6 +203,19 @@ Column {
                 FontMetrics {
                     id: fontMetrics
                     font: input.font
+                }
+
+                // The middle button pastes the desktop's selection where it is pressed, by the
+                // number's rule.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.phoneNumber
+                    acceptedButtons: Qt.MiddleButton
+                    onClicked: mouse => {
+                        input.forceActiveFocus(Qt.MouseFocusReason)
+                        input.cursorPosition = input.positionAt(mouse.x, mouse.y)
+                        root.paste(TextEntry.selectionText())
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "core/time/clock.h"
 #include "domain/creation/forms/form_date_text.h"
 #include "domain/creation/forms/form_validators.h"
+#include "domain/creation/forms/phone_characters.h"
 #include "resources/l10n/intl.h"
 #include "ui/creation/fields/country_list_model.h"
 
@@ -64,3 +65,7 @@ bool FormFieldTexts::phoneNumbersAvailable() const { return CountryListModel::av
 QString FormFieldTexts::callingCode(const QString& region) const { return CountryListModel::callingCodeText(region); }
 
 QString FormFieldTexts::flagSource(const QString& region) const { return CountryListModel::flagSource(region); }
+
+QString FormFieldTexts::writtenPhoneNumber(const QString& pasted) const { return PhoneCharacters::writtenNumber(pasted); }
+
+bool FormFieldTexts::phoneNumberRefusesKey(const QString& keyText) const { return PhoneCharacters::refusesKey(keyText); }

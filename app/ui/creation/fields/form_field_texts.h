@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // What the creation fields show that takes a rule: the character counter, dates written and read
-// in the app's locale, the current time from the app's clock and the device's country.
+// in the app's locale, the current time from the app's clock, the device's country and the
+// characters a phone number takes.
 class FormFieldTexts : public QObject {
     Q_OBJECT
 
@@ -38,6 +39,10 @@ public:
     // "+44" for "GB"; the flag image of a region, or the empty text when it has none.
     Q_INVOKABLE QString callingCode(const QString& region) const;
     Q_INVOKABLE QString flagSource(const QString& region) const;
+    // A phone number written as text (PhoneCharacters): what it keeps of a paste, and whether it
+    // refuses a key's text.
+    Q_INVOKABLE QString writtenPhoneNumber(const QString& pasted) const;
+    Q_INVOKABLE bool phoneNumberRefusesKey(const QString& keyText) const;
 
 private:
     DeviceCountry deviceCountry_;

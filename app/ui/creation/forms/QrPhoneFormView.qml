@@ -14,6 +14,7 @@ FormColumn {
         hint: S.current.qrCreationPhonePlaceholder
         maxLines: 0
         inputMethodHints: Qt.ImhDialableCharactersOnly
+        phoneNumber: true
         messages: root.formView ? root.formView.messages(["required", "bad_phone_number_validation", "maxLength"]) : ({})
     }
 }
