@@ -8,7 +8,8 @@ import Tivora.Widgets
 // An international phone number: a country button (flag and calling code) opening the country
 // sheet, as Alt+Down in the number does, then the national number in digits. An empty number
 // starts in the device's country once; a country the user picked is kept. Keys type digits only;
-// a paste keeps its digits, and a leading calling code picks its country.
+// a paste keeps its digits, and one that replaces the whole number picks the country of its
+// leading calling code.
 Column {
     id: root
 
