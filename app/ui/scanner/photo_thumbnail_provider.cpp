@@ -3,16 +3,20 @@
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "platform/files/file_read_exception.h"
-#include "platform/files/regular_file_reader.h"
+#include "platform/files/photo_files.h"
 #include "ui/shell/svg_icon_provider.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +34,25 @@ QImage placeholder(const QString& colour, QSize size) {
     QPainter painter(&canvas);
     painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, glyph);
     return canvas;
+}
+
+// Whether the file's refusal, the file as it is now, is yet to be logged: the library asks for the
+// same thumbnails each time it opens, and a file that changes is read anew.
+bool firstRefusal(const QUrl& url) {
+    constexpr qsizetype keptFiles = 4096;
+    static std::mutex guard;
+    static QSet<QString> logged;
+    QString file = url.toString();
+    struct stat status {};
+    if (url.isLocalFile() && ::stat(QFile::encodeName(url.toLocalFile()).constData(), &status) == 0)
+        file += QStringLiteral(" %1 %2.%3").arg(status.st_size).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec);
+    const std::lock_guard lock(guard);
+    if (logged.contains(file))
+        return false;
+    if (logged.size() >= keptFiles)
+        logged.clear();
+    logged.insert(file);
+    return true;
 }
 
 }  // namespace
@@ -56,14 +79,15 @@ QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize)
     } else {
         try {
             // A name in a folder may lead to a pipe or a device: only a regular file is opened.
-            const std::unique_ptr<QFile> file = RegularFileReader::open(url.toLocalFile());
+            const std::unique_ptr<QFile> file = PhotoFiles::open(url.toLocalFile());
             image = ShownPicture::decodePhoto(*file, shown, ShownPicture::Fit::cover, &error);
         } catch (const FileReadException& refused) {
             error = refused.message();
         }
     }
     if (image.isNull()) {
-        qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
+        if (firstRefusal(url))
+            qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
         image = placeholder(colour, shown);
     }
     return image;
