@@ -27,7 +27,9 @@
 #include "support/shown_toasts.h"
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
+#include "support/encoded_picture.h"
 #include "support/large_picture.h"
+#include "support/padded_file.h"
 #include "support/without_feature_library.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/codes/view_calendar_code.h"
@@ -266,6 +268,41 @@ TEST_F(CameraScreenTest, APictureThatCannotBeDecodedSaysSoAndOffersAnotherUpload
     QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
     EXPECT_TRUE(test::waitUntil([&] { return cameraManager->controller()->isStreamingImages(); }));
+}
+
+// A chosen file that holds no picture the app reads, whatever keeps it from being one, says the
+// picture cannot be read rather than asking to upload it again.
+TEST_F(CameraScreenTest, AFileThatHoldsNoPictureSaysThePictureCannotBeRead) {
+    QByteArray cutJpeg = test::jpeg({200, 150}, Qt::darkCyan);
+    cutJpeg = cutJpeg.left(cutJpeg.size() / 2) + QByteArray("\xFF\xD9", 2);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 size;
+    } files[] = {
+        {"text.jpg", "not a picture", 0},
+        {"empty.png", {}, 0},
+        {"cut.jpg", cutJpeg, 0},
+        {"beyond a picture's memory.gif", test::pictureHeader("GIF", {7000, 7000}), 0},
+        {"padded.webp", test::encoded(QImage(300, 200, QImage::Format_RGB32), "WEBP"), 300 * 1024 * 1024},
+    };
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->cameraWidgetState() != nullptr; }));
+    test::TempFolder library;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = library.filePath(QString::fromUtf8(file.name));
+        ASSERT_TRUE(test::writePadded(path, file.bytes, std::max<qint64>(file.size, file.bytes.size())));
+        container.picker->path = path;
+        click(QStringLiteral("photoImportButton"));
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("importErrorDialog")); }));
+        auto* box = popup(QStringLiteral("importErrorDialog"))->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->findChild<QQuickItem*>(QStringLiteral("dialogText"))->property("text").toString(),
+                  QStringLiteral("This picture cannot be read. Please choose another one."));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
+    }
 }
 
 // A code still read on the worker as the user goes to another tab reaches no one: no result
