@@ -539,27 +539,7 @@ TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
     EXPECT_TRUE(decode(test::pictureHeader("WEBP", {5600, 5600}), {300, 300}, ShownPicture::Fit::inside, nullptr).isNull());
 }
 
-// A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
-TEST(ShownPictureTest, DrawsAWebp) {
-    const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
-    for (const int quality : {80, 100}) {
-        SCOPED_TRACE(quality);
-        QByteArray webp;
-        QBuffer buffer(&webp);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "webp");
-        writer.setQuality(quality);
-        ASSERT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
-        QString error;
-        const QImage image = decode(webp, {60, 60}, ShownPicture::Fit::inside, &error);
-        ASSERT_EQ(image.size(), QSize(60, 40)) << error.toStdString();
-        const QColor left = image.pixelColor(10, 20);
-        const QColor right = image.pixelColor(50, 20);
-        EXPECT_TRUE(left.red() > 230 && left.blue() < 25) << left.name().toStdString();
-        EXPECT_TRUE(right.blue() > 230 && right.red() < 25) << right.name().toStdString();
-    }
-}
-
+// The picture as a WebP of the given quality: 100 is lossless.
 QByteArray webp(const QImage& picture, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -568,6 +548,21 @@ QByteArray webp(const QImage& picture, int quality) {
     writer.setQuality(quality);
     EXPECT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
     return bytes;
+}
+
+// A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
+TEST(ShownPictureTest, DrawsAWebp) {
+    const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
+    for (const int quality : {80, 100}) {
+        SCOPED_TRACE(quality);
+        QString error;
+        const QImage image = decode(webp(picture, quality), {60, 60}, ShownPicture::Fit::inside, &error);
+        ASSERT_EQ(image.size(), QSize(60, 40)) << error.toStdString();
+        const QColor left = image.pixelColor(10, 20);
+        const QColor right = image.pixelColor(50, 20);
+        EXPECT_TRUE(left.red() > 230 && left.blue() < 25) << left.name().toStdString();
+        EXPECT_TRUE(right.blue() > 230 && right.red() < 25) << right.name().toStdString();
+    }
 }
 
 // The picture in the file, decoded as a photo of the user's own, and the bytes that took.

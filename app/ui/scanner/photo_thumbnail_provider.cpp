@@ -1,5 +1,6 @@
 #include "ui/scanner/photo_thumbnail_provider.h"
 
+#include "core/logging/picture_failures.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "platform/files/file_read_exception.h"
@@ -10,11 +11,9 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlEngine>
-#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
-#include <mutex>
 
 #include <sys/stat.h>
 
@@ -36,23 +35,14 @@ QImage placeholder(const QString& colour, QSize size) {
     return canvas;
 }
 
-// Whether the file's refusal, the file as it is now, is yet to be logged: the library asks for the
-// same thumbnails each time it opens, and a file that changes is read anew.
-bool firstRefusal(const QUrl& url) {
-    constexpr qsizetype keptFiles = 4096;
-    static std::mutex guard;
-    static QSet<QString> logged;
+// The file as it is now: the library asks for the same thumbnails each time it opens, and a
+// refusal is logged once for each change of the file.
+QString fileStamp(const QUrl& url) {
     QString file = url.toString();
     struct stat status {};
     if (url.isLocalFile() && ::stat(QFile::encodeName(url.toLocalFile()).constData(), &status) == 0)
         file += QStringLiteral(" %1 %2.%3").arg(status.st_size).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec);
-    const std::lock_guard lock(guard);
-    if (logged.contains(file))
-        return false;
-    if (logged.size() >= keptFiles)
-        logged.clear();
-    logged.insert(file);
-    return true;
+    return file;
 }
 
 }  // namespace
@@ -86,7 +76,7 @@ QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize)
         }
     }
     if (image.isNull()) {
-        if (firstRefusal(url))
+        if (PictureFailures::first(fileStamp(url)))
             qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
         image = placeholder(colour, shown);
     }

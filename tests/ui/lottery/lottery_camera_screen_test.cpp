@@ -8,9 +8,7 @@
 #include "platform/camera/qt_camera_provider.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "support/captured_log.h"
-#include "support/encoded_picture.h"
-#include "support/large_picture.h"
-#include "support/padded_file.h"
+#include "support/no_picture_files.h"
 #include "support/without_feature_library.h"
 
 #include <QScopeGuard>
@@ -190,22 +188,10 @@ TEST_F(LotteryCameraScreenTest, AnUnreadableImportOpensTheExceptionScreenAndAFai
 TEST_F(LotteryCameraScreenTest, AFileThatHoldsNoPictureSaysThePictureCannotBeRead) {
     test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
     ASSERT_TRUE(showCamera());
-    QByteArray cutJpeg = test::jpeg({200, 150}, Qt::darkCyan);
-    cutJpeg = cutJpeg.left(cutJpeg.size() / 2) + QByteArray("\xFF\xD9", 2);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        qint64 size;
-    } files[] = {
-        {"text.jpg", "not a picture", 0},
-        {"cut.jpg", cutJpeg, 0},
-        {"beyond a picture's memory.gif", test::pictureHeader("GIF", {7000, 7000}), 0},
-        {"padded.webp", test::encoded(QImage(300, 200, QImage::Format_RGB32), "WEBP"), 300 * 1024 * 1024},
-    };
-    for (const auto& file : files) {
+    for (const test::NoPictureFile& file : test::noPictureFiles()) {
         SCOPED_TRACE(file.name);
-        const QString path = container.folder.filePath(QString::fromUtf8(file.name));
-        ASSERT_TRUE(test::writePadded(path, file.bytes, std::max<qint64>(file.size, file.bytes.size())));
+        const QString path = file.writeInto(container.folder.path());
+        ASSERT_FALSE(path.isEmpty());
         container.picker->path = path;
         click(QStringLiteral("lotteryImportButton"));
         ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryImportErrorDialog")); }, 30s));

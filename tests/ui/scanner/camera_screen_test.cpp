@@ -27,9 +27,8 @@
 #include "support/shown_toasts.h"
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
-#include "support/encoded_picture.h"
 #include "support/large_picture.h"
-#include "support/padded_file.h"
+#include "support/no_picture_files.h"
 #include "support/without_feature_library.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/codes/view_calendar_code.h"
@@ -273,26 +272,13 @@ TEST_F(CameraScreenTest, APictureThatCannotBeDecodedSaysSoAndOffersAnotherUpload
 // A chosen file that holds no picture the app reads, whatever keeps it from being one, says the
 // picture cannot be read rather than asking to upload it again.
 TEST_F(CameraScreenTest, AFileThatHoldsNoPictureSaysThePictureCannotBeRead) {
-    QByteArray cutJpeg = test::jpeg({200, 150}, Qt::darkCyan);
-    cutJpeg = cutJpeg.left(cutJpeg.size() / 2) + QByteArray("\xFF\xD9", 2);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        qint64 size;
-    } files[] = {
-        {"text.jpg", "not a picture", 0},
-        {"empty.png", {}, 0},
-        {"cut.jpg", cutJpeg, 0},
-        {"beyond a picture's memory.gif", test::pictureHeader("GIF", {7000, 7000}), 0},
-        {"padded.webp", test::encoded(QImage(300, 200, QImage::Format_RGB32), "WEBP"), 300 * 1024 * 1024},
-    };
     ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return viewModel->cameraWidgetState() != nullptr; }));
     test::TempFolder library;
-    for (const auto& file : files) {
+    for (const test::NoPictureFile& file : test::noPictureFiles()) {
         SCOPED_TRACE(file.name);
-        const QString path = library.filePath(QString::fromUtf8(file.name));
-        ASSERT_TRUE(test::writePadded(path, file.bytes, std::max<qint64>(file.size, file.bytes.size())));
+        const QString path = file.writeInto(library.path());
+        ASSERT_FALSE(path.isEmpty());
         container.picker->path = path;
         click(QStringLiteral("photoImportButton"));
         ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("importErrorDialog")); }));
