@@ -24,6 +24,7 @@ public:
             if (chunk_.isEmpty())
                 return -1;
         }
+        ++given_;
         return quint8(chunk_.at(at_++));
     }
 
@@ -33,6 +34,9 @@ public:
                 return false;
         return true;
     }
+
+    // The bytes given so far.
+    qint64 given() const { return given_; }
 
     int word() {
         const int low = next();
@@ -44,6 +48,7 @@ private:
     QIODevice& device_;
     QByteArray chunk_;
     qsizetype at_ = 0;
+    qint64 given_ = 0;
 };
 
 // The sub-blocks that follow an extension or hold a picture's data: a count, that many bytes, until
@@ -90,6 +95,9 @@ public:
         bits_ -= width;
         return code;
     }
+
+    // Past the rest of the data: the sub-block being read, then those after it.
+    bool skipRest() { return bytes_.skip(blockLeft_) && skipSubBlocks(bytes_); }
 
 private:
     Bytes& bytes_;
@@ -142,6 +150,7 @@ QString countPixels(Bytes& bytes, qint64 wanted) {
         }
         previous = code;
     }
+    codes.skipRest();
     return {};
 }
 
@@ -177,10 +186,12 @@ QString firstPictureCheck(Bytes& bytes) {
 
 }  // namespace
 
-QString GifCompleteness::check(QIODevice& device) {
+QString GifCompleteness::check(QIODevice& device, qint64* end) {
     const qint64 start = device.pos();
     Bytes bytes(device);
     const QString missing = firstPictureCheck(bytes);
+    if (end)
+        *end = start + bytes.given() + 1;
     device.seek(start);
     return missing;
 }

@@ -9,6 +9,8 @@ class QIODevice;
 class GifCompleteness {
 public:
     // Empty when every pixel is there; otherwise the reason. The device, opened for reading and
-    // not sequential, is left where it was.
-    static QString check(QIODevice& device);
+    // not sequential, is left where it was. `end`, when given, is set just past the bytes that
+    // the first picture takes and the one after them (where the check stopped, when it failed):
+    // Qt's reader looks through the whole file for its pictures' sizes.
+    static QString check(QIODevice& device, qint64* end = nullptr);
 };

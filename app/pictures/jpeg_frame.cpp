@@ -25,6 +25,7 @@ std::optional<JpegFrame> frameAt(const QByteArray& head, int marker, qsizetype b
     found.size = QSize(wordAt(head, body + 3), wordAt(head, body + 1));
     found.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
     found.arithmetic = marker >= 0xC9;
+    found.precision = byteAt(head, body);
     found.components = byteAt(head, body + 5);
     if (found.components < 1 || 8 + 3 * found.components > length)
         return std::nullopt;

@@ -11,6 +11,8 @@ struct JpegFrame {
     QSize size;
     bool progressive = false;
     bool arithmetic = false;
+    // The bits of each sample: 8 in every photo; libjpeg as built here reads no other.
+    int precision = 8;
     // The samples of all components for one pixel of the picture, in sixteenths (three full
     // components: 48; colour at half width and height beside full brightness: 24).
     int samplesPerPixelSixteenths = 48;

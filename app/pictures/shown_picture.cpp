@@ -7,6 +7,7 @@
 #include "pictures/jpeg_frame.h"
 #include "pictures/raster_picture_format.h"
 #include "pictures/reduced_png_reader.h"
+#include "pictures/webp_layout.h"
 
 #include <QImageReader>
 
@@ -65,13 +66,51 @@ bool completedWhenEndingEarly(const QByteArray& format) {
     return format == "bmp" || format == "gif";
 }
 
+// The bytes of the picture on a device: where they end, whatever follows them, and for a GIF
+// what its first picture lacks, found on the way.
+struct PictureBytes {
+    qint64 end = 0;
+    QString gifMissing;
+};
+
+// A WebP ends where its RIFF chunk does: Qt's reader takes its whole device into memory. A GIF's
+// first picture, the one shown, ends with its data: Qt's reader looks through its whole device.
+PictureBytes pictureBytes(const QByteArray& format, const QByteArray& head, QIODevice& device) {
+    PictureBytes bytes{device.size(), {}};
+    if (format == "webp") {
+        bytes.end = WebpLayout::fileEnd(head).value_or(bytes.end);
+    } else if (format == "gif") {
+        bytes.gifMissing = GifCompleteness::check(device, &bytes.end);
+        bytes.end = std::min(bytes.end, device.size());
+    }
+    return bytes;
+}
+
 // What is missing from a picture whose reader would make it up without asking past its end.
-QString missingData(const QByteArray& format, QIODevice& device, qint64 memoryBudget) {
-    if (format != "jpeg" && format != "gif")
+QString missingData(const QByteArray& format, QIODevice& device, const PictureBytes& bytes, qint64 memoryBudget) {
+    if (format == "gif")
+        return bytes.gifMissing;
+    if (format != "jpeg")
         return {};
-    // From its start: the picture's reader has moved the device meanwhile.
-    device.seek(0);
-    return format == "jpeg" ? JpegCompleteness::check(device, memoryBudget) : GifCompleteness::check(device);
+    // From its start, on a view of its own: the picture's reader keeps its place on its view.
+    EndWatchingDevice checked(device, bytes.end);
+    return JpegCompleteness::check(checked, memoryBudget);
+}
+
+// What the kind's reader could not read as it should, told from the picture's first bytes: Qt's
+// JPEG reader fails on samples of other than 8 bits only after logging libjpeg's complaint.
+QString refusedFromHead(const QByteArray& format, const QByteArray& head) {
+    if (format != "jpeg")
+        return {};
+    if (const std::optional<JpegFrame> frame = JpegFrame::find(head); frame && frame->precision != 8)
+        return QStringLiteral("not a picture: a JPEG of %1-bit samples, which is not read").arg(frame->precision);
+    return {};
+}
+
+QString tooManyBytes(qint64 bytes, qint64 budget) {
+    return QStringLiteral("its %1 MB are more than the %2 MB a picture may take")
+        .arg(bytes / (1024 * 1024))
+        .arg(budget / (1024 * 1024));
 }
 
 QString overBudget(QSize source, qint64 bytes, qint64 budget) {
@@ -110,9 +149,21 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     const std::optional<QByteArray> format = RasterPictureFormat::of(head);
     if (!format)
         return fail(RasterPictureFormat::refusal());
+    if (const QString refused = refusedFromHead(*format, head); !refused.isEmpty())
+        return fail(refused);
+    const QString endsEarly = QStringLiteral("the picture ends early");
+    // Every reader below is given no more than the picture's own bytes, and only when the budget
+    // could hold them, before it reads any: a picture padded with a tail, or a file of gigabytes,
+    // costs no more than the picture.
+    const PictureBytes bytes = pictureBytes(*format, head, device);
+    if (bytes.end > device.size())
+        return fail(endsEarly);
+    if (bytes.end > memoryBudget)
+        return fail(tooManyBytes(bytes.end, memoryBudget));
+    EndWatchingDevice watched(device, bytes.end);
 
     if (*format == "png") {
-        ReducedPngReader png(device);
+        ReducedPngReader png(watched);
         const QSize source = png.size();
         if (!source.isValid() || source.isEmpty())
             return fail(QStringLiteral("not a picture: ") + png.errorString());
@@ -131,7 +182,6 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         return image;
     }
 
-    EndWatchingDevice watched(device);
     QImageReader reader(&watched);
     RasterPictureFormat::holdTo(reader, *format);
     QSize source = reader.size();
@@ -145,15 +195,16 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     if (pixels(source) > maxSourcePixels)
         return fail(tooManyPixels(source));
     const QSize target = targetSize(source, shown, fit);
-    if (const qint64 bytes = qtDecodeBytes(head, reader, source, target); bytes > memoryBudget)
+    // Qt's WebP reader holds the file's bytes beside the picture.
+    const qint64 heldBytes = *format == "webp" ? watched.size() : 0;
+    if (const qint64 bytes = qtDecodeBytes(head, reader, source, target) + heldBytes; bytes > memoryBudget)
         return fail(overBudget(source, bytes, memoryBudget));
-    const QString endsEarly = QStringLiteral("the picture ends early");
     if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
-        rowsEnd && device.size() < *rowsEnd)
+        rowsEnd && watched.size() < *rowsEnd)
         return fail(endsEarly);
     if (pixels(source) > largePixels)
         turn.lock();
-    if (const QString missing = missingData(*format, device, memoryBudget); !missing.isEmpty())
+    if (const QString missing = missingData(*format, device, bytes, memoryBudget); !missing.isEmpty())
         return fail(missing);
     reader.setScaledSize(target);
     reader.setAutoTransform(reading.upright);

@@ -1,9 +1,11 @@
 #include "pictures/shown_picture.h"
 
 #include "pictures/jpeg_completeness.h"
+#include "support/bytes_read.h"
 #include "support/large_picture.h"
 #include "support/named_files.h"
 #include "support/named_pipe.h"
+#include "support/padded_file.h"
 #include "support/scripted_jpeg.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
@@ -537,24 +539,114 @@ TEST(ShownPictureTest, RefusesWholeDecodesBeyondTheMemoryBudgetBeforeDecoding) {
     EXPECT_TRUE(decode(test::pictureHeader("WEBP", {5600, 5600}), {300, 300}, ShownPicture::Fit::inside, nullptr).isNull());
 }
 
+// The picture as a WebP of the given quality: 100 is lossless.
+QByteArray webp(const QImage& picture, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "webp");
+    writer.setQuality(quality);
+    EXPECT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
+    return bytes;
+}
+
 // A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
 TEST(ShownPictureTest, DrawsAWebp) {
     const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
     for (const int quality : {80, 100}) {
         SCOPED_TRACE(quality);
-        QByteArray webp;
-        QBuffer buffer(&webp);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "webp");
-        writer.setQuality(quality);
-        ASSERT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
         QString error;
-        const QImage image = decode(webp, {60, 60}, ShownPicture::Fit::inside, &error);
+        const QImage image = decode(webp(picture, quality), {60, 60}, ShownPicture::Fit::inside, &error);
         ASSERT_EQ(image.size(), QSize(60, 40)) << error.toStdString();
         const QColor left = image.pixelColor(10, 20);
         const QColor right = image.pixelColor(50, 20);
         EXPECT_TRUE(left.red() > 230 && left.blue() < 25) << left.name().toStdString();
         EXPECT_TRUE(right.blue() > 230 && right.red() < 25) << right.name().toStdString();
+    }
+}
+
+// The picture in the file, decoded as a photo of the user's own, and the bytes that took.
+struct FileRead {
+    QImage image;
+    QString error;
+    qint64 bytesRead = 0;
+};
+
+FileRead readFile(const QString& path) {
+    FileRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    const qint64 before = test::bytesReadSoFar();
+    read.image = ShownPicture::decodePhoto(file, {200, 200}, ShownPicture::Fit::inside, &read.error);
+    read.bytesRead = test::bytesReadSoFar() - before;
+    return read;
+}
+
+// A picture followed by a tail of zeros tens of megabytes long, as a file of any size can be, is
+// read without its tail: a WebP's reader, which takes its whole device, is held to the end its
+// header gives.
+TEST(ShownPictureTest, APictureFollowedByAHugeTailIsReadWithoutIt) {
+    QFile pngFile(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"));
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    const QByteArray png = pngFile.readAll();
+    QFile photo(test::testdataDir() + QStringLiteral("/codes/datamatrix-4/dm-e-d-c-ultrakain.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    const QImage picture = redWithBlue({300, 200}, QRect(150, 0, 150, 200));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } kinds[] = {
+        {"PNG", png},
+        {"JPEG", photo.readAll()},
+        {"progressive JPEG", test::jpeg({500, 500}, Qt::darkCyan, true)},
+        {"GIF", test::gif({500, 500}, Qt::darkCyan)},
+        {"BMP", saved(picture, "BMP")},
+        {"lossy WebP", webp(picture, 80)},
+        {"lossless WebP", webp(picture, 100)},
+    };
+    const test::TempFolder folder;
+    constexpr qint64 paddedSize = 40 * 1024 * 1024;
+    constexpr qint64 fewBytes = 2 * 1024 * 1024;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString path = folder.filePath(QString::fromLatin1(kind.name));
+        ASSERT_TRUE(test::writePadded(path, kind.bytes, paddedSize));
+        const FileRead read = readFile(path);
+        EXPECT_FALSE(read.image.isNull()) << read.error.toStdString();
+        EXPECT_LT(read.bytesRead, fewBytes);
+    }
+}
+
+// A WebP whose header gives an end past the file's is refused as ending early; one whose header
+// gives an end beyond the memory a picture may take, the file as long, is refused before any of it
+// is read.
+TEST(ShownPictureTest, AWebpIsRefusedFromTheEndItsHeaderGives) {
+    const QByteArray whole = webp(redWithBlue({300, 200}, QRect(150, 0, 150, 200)), 80);
+    QByteArray longer = whole;
+    qToLittleEndian<quint32>(quint32(whole.size()), longer.data() + 4);
+    constexpr qint64 hugeSize = 1024 * 1024 * 1024;
+    QByteArray huge = whole;
+    qToLittleEndian<quint32>(quint32(hugeSize - 8), huge.data() + 4);
+
+    const test::TempFolder folder;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 size;
+        const char* error;
+    } refused[] = {
+        {"an end past the file's", longer, longer.size(), "the picture ends early"},
+        {"an end 1 GB on", huge, hugeSize, "its 1024 MB are more than the"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(test::writePadded(path, c.bytes, c.size));
+        const FileRead read = readFile(path);
+        EXPECT_TRUE(read.image.isNull());
+        EXPECT_TRUE(read.error.startsWith(QLatin1String(c.error))) << read.error.toStdString();
+        EXPECT_LT(read.bytesRead, 1024 * 1024);
     }
 }
 

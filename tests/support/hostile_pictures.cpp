@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 
 namespace test {
 
@@ -40,6 +41,20 @@ QByteArray gifOfFiveBytes() {
     return whole.left(30) + char(5) + whole.mid(31, 5) + QByteArray("\x00\x3B", 2);
 }
 
+// A JPEG whose frame header gives samples of 12 bits, which libjpeg as built here does not read.
+QByteArray twelveBitJpeg() {
+    QByteArray picture = jpeg({200, 150}, Qt::darkCyan);
+    picture[picture.indexOf("\xFF\xC0") + 4] = char(12);
+    return picture;
+}
+
+// A WebP whose RIFF header gives an end past the file's.
+QByteArray webpLongerThanItsFile() {
+    QByteArray picture = encoded(drawing(), "WEBP");
+    qToLittleEndian<quint32>(quint32(picture.size()), picture.data() + 4);
+    return picture;
+}
+
 }  // namespace
 
 QList<HostilePicture> hostilePictures(const QString& pipePath) {
@@ -58,6 +73,8 @@ QList<HostilePicture> hostilePictures(const QString& pipePath) {
          scriptedJpeg({6000, 6000}, {.fullColour = true, .scans = scanPerComponent(3)})},
         {"a JPEG of far more scans than encoders write", scriptedJpeg({64, 64}, {.scans = scanPerCoefficientBits(3)})},
         {"an arithmetic-coded JPEG", scriptedJpeg({200, 150}, {.arithmetic = true, .striped = true})},
+        {"a JPEG of 12-bit samples", twelveBitJpeg()},
+        {"a WebP whose header gives an end past the file's", webpLongerThanItsFile()},
     };
 }
 

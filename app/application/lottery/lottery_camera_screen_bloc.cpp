@@ -7,10 +7,12 @@
 #include "core/plugins/feature_library.h"
 #include "domain/analytics/error_log_service.h"
 #include "domain/lottery/lottery_ticket_scanner_service.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
 #include "domain/permissions/permission_service.h"
 #include "domain/preferences/local_storage_service.h"
 #include "domain/scanner/camera_manager_service.h"
 #include "domain/scanner/image_picker_service.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
 #include "infrastructure/scanner/reader_camera_controller.h"
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "ui/shell/app_lifecycle_state.h"
@@ -101,10 +103,14 @@ QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenTakePhotoFromGaller
     std::optional<QString> path;
     try {
         path = co_await imagePicker_->executeWithPath();
+    } catch (const MalformedImagePickerException& refused) {
+        logError(std::current_exception());
+        emit(LotteryCameraScreenState::errorImportImage(status_, refused.noPicture()));
+        co_return;
     } catch (...) {
         // Whatever the picker fails with, the loader must go and the user may try again.
         logError(std::current_exception());
-        emit(LotteryCameraScreenState::errorImportImage(status_));
+        emit(LotteryCameraScreenState::errorImportImage(status_, false));
         co_return;
     }
     if (path)
@@ -132,16 +138,23 @@ QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenCapturePhoto) {
 QCoro::Task<> LotteryCameraScreenBloc::on(LotteryCameraScreenHandleScan event) {
     std::optional<LotteryTicket> ticket;
     bool unavailable = false;
+    bool noPicture = false;
     try {
         ticket = co_await ticketScanner_->scanLotteryTicket(event.imagePath);
     } catch (const FeatureUnavailable&) {
         // Logged by the library: no photo can be read, which is no missing ticket.
         unavailable = true;
+    } catch (const UnreadableTicketPicture&) {
+        // The file chosen is no picture: not a ticket that could not be found in one.
+        logError(std::current_exception());
+        noPicture = !event.ownPicture;
     }
     if (event.ownPicture)
         QFile::remove(event.imagePath);
     if (unavailable)
         emit(LotteryCameraScreenState::recognitionUnavailable(status_));
+    else if (noPicture)
+        emit(LotteryCameraScreenState::errorImportImage(status_, true));
     else if (ticket)
         emit(LotteryCameraScreenState::readTicket(status_, *ticket));
     else

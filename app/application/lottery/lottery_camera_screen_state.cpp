@@ -6,6 +6,12 @@ LotteryCameraScreenState LotteryCameraScreenState::readTicket(ViewLotteryCameraS
     return state;
 }
 
+LotteryCameraScreenState LotteryCameraScreenState::errorImportImage(ViewLotteryCameraStatus status, bool noPicture) {
+    LotteryCameraScreenState state(Kind::errorImportImage, status);
+    state.noPicture_ = noPicture;
+    return state;
+}
+
 QString LotteryCameraScreenState::toString() const {
     const char* name = "";
     switch (kind_) {
@@ -40,5 +46,7 @@ QString LotteryCameraScreenState::toString() const {
     QString text = QString::fromLatin1(name) + QLatin1Char('(') + status_.toString();
     if (ticket_)
         text += QStringLiteral(", ") + ticket_->toString();
+    if (noPicture_)
+        text += QStringLiteral(", noPicture: true");
     return text + QLatin1Char(')');
 }

@@ -32,9 +32,8 @@ public:
         return {Kind::ticketNotFound, status};
     }
     static LotteryCameraScreenState redirectForm(ViewLotteryCameraStatus status) { return {Kind::redirectForm, status}; }
-    static LotteryCameraScreenState errorImportImage(ViewLotteryCameraStatus status) {
-        return {Kind::errorImportImage, status};
-    }
+    // `noPicture`: the file chosen holds no picture the app reads.
+    static LotteryCameraScreenState errorImportImage(ViewLotteryCameraStatus status, bool noPicture);
     static LotteryCameraScreenState cancelImportImage(ViewLotteryCameraStatus status) {
         return {Kind::cancelImportImage, status};
     }
@@ -45,6 +44,7 @@ public:
     Kind kind() const { return kind_; }
     const ViewLotteryCameraStatus& status() const { return status_; }
     const std::optional<LotteryTicket>& ticket() const { return ticket_; }
+    bool noPicture() const { return noPicture_; }
 
     QString toString() const;
     bool operator==(const LotteryCameraScreenState& other) const = default;
@@ -55,4 +55,5 @@ private:
     Kind kind_;
     ViewLotteryCameraStatus status_;
     std::optional<LotteryTicket> ticket_;
+    bool noPicture_ = false;
 };

@@ -183,9 +183,9 @@ void CameraScreenBloc::logError(std::exception_ptr error) {
     startDetached(errorLog_->logError(error, StackTrace::current()));
 }
 
-void CameraScreenBloc::failImport(std::exception_ptr error) {
-    logError(std::move(error));
-    emit(CameraScreenState::errorImportImage(status_));
+void CameraScreenBloc::failImport(const MalformedImagePickerException& refused) {
+    logError(std::current_exception());
+    emit(CameraScreenState::errorImportImage(status_, refused.noPicture()));
 }
 
 void CameraScreenBloc::logUnlessExpected(std::exception_ptr error) {
@@ -487,8 +487,8 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
     std::optional<QByteArray> bytes;
     try {
         bytes = co_await imagePicker_->execute();
-    } catch (const MalformedImagePickerException&) {
-        failImport(std::current_exception());
+    } catch (const MalformedImagePickerException& refused) {
+        failImport(refused);
         co_return;
     }
     if (!bytes) {
@@ -503,8 +503,8 @@ QCoro::Task<> CameraScreenBloc::on(CameraScreenTakePhotoFromGallery) {
         cameraController_->startCameraAnalysis();
         emit(CameraScreenState::featureUnavailable(status_));
         co_return;
-    } catch (const MalformedImagePickerException&) {
-        failImport(std::current_exception());
+    } catch (const MalformedImagePickerException& refused) {
+        failImport(refused);
         co_return;
     } catch (...) {
         // Any other failure of the reader ends the import as a cancelled one.

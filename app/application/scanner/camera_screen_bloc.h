@@ -27,6 +27,7 @@ class GetUserConfigService;
 class HapticFeedback;
 class IRemoteNotificationService;
 class ImagePickerService;
+class MalformedImagePickerException;
 class PermissionService;
 class PlatformIOProvider;
 class PreventDeviceSleepService;
@@ -130,7 +131,8 @@ private:
     void logEvent(const QString& name, std::optional<ValueMap> parameters = std::nullopt);
     void logError(std::exception_ptr error);
     // A chosen picture that is empty, too large or cannot be decoded: logged, and the user told so.
-    void failImport(std::exception_ptr error);
+    // Called while handling it.
+    void failImport(const MalformedImagePickerException& refused);
     void logUnlessExpected(std::exception_ptr error);
 
     std::shared_ptr<ViewCodeObjectFactory> viewFactory_;

@@ -61,6 +61,12 @@ CameraScreenState CameraScreenState::readCode(ViewCameraStatus status,
     return state;
 }
 
+CameraScreenState CameraScreenState::errorImportImage(ViewCameraStatus status, bool noPicture) {
+    CameraScreenState state(Kind::errorImportImage, status);
+    state.noPicture_ = noPicture;
+    return state;
+}
+
 CameraScreenState CameraScreenState::lookupCalledOff(ViewCameraStatus status, bool recordNotSaved) {
     CameraScreenState state = fresh(Kind::lookupCalledOff, status);
     state.recordNotSaved_ = recordNotSaved;
@@ -78,6 +84,8 @@ QString CameraScreenState::toString() const {
                 CodeObjectDataSources::toString(dataSource_);
     if (recordNotSaved_)
         text += QStringLiteral(", recordNotSaved: true");
+    if (noPicture_)
+        text += QStringLiteral(", noPicture: true");
     return text + QStringLiteral(")");
 }
 
@@ -87,5 +95,5 @@ bool CameraScreenState::operator==(const CameraScreenState& other) const {
     return kind_ == other.kind_ && status_ == other.status_ && freshId_ == other.freshId_ &&
            barcodeText_ == other.barcodeText_ && multipleProducts_ == other.multipleProducts_ && sameView &&
            dataSource_ == other.dataSource_ && productLookup_ == other.productLookup_ &&
-           recordNotSaved_ == other.recordNotSaved_;
+           recordNotSaved_ == other.recordNotSaved_ && noPicture_ == other.noPicture_;
 }

@@ -44,7 +44,8 @@ public:
                                       bool recordNotSaved = false);
     static CameraScreenState batchContinue(ViewCameraStatus status) { return fresh(Kind::batchContinue, status); }
     static CameraScreenState errorImage(ViewCameraStatus status) { return fresh(Kind::errorImage, status); }
-    static CameraScreenState errorImportImage(ViewCameraStatus status) { return {Kind::errorImportImage, status}; }
+    // `noPicture`: the file chosen holds no picture the app reads.
+    static CameraScreenState errorImportImage(ViewCameraStatus status, bool noPicture);
     static CameraScreenState cancelImportImage(ViewCameraStatus status) { return {Kind::cancelImportImage, status}; }
     static CameraScreenState scanFailed(ViewCameraStatus status) { return fresh(Kind::scanFailed, status); }
     static CameraScreenState featureUnavailable(ViewCameraStatus status) {
@@ -63,6 +64,7 @@ public:
     ProductLookupOutcome productLookup() const { return productLookup_; }
     // The code read could not be stored in the history: it is kept in memory.
     bool recordNotSaved() const { return recordNotSaved_; }
+    bool noPicture() const { return noPicture_; }
 
     QString toString() const;
     bool operator==(const CameraScreenState& other) const;
@@ -80,4 +82,5 @@ private:
     CodeObjectDataSource dataSource_ = CodeObjectDataSource::scanned;
     ProductLookupOutcome productLookup_ = ProductLookupOutcome::none;
     bool recordNotSaved_ = false;
+    bool noPicture_ = false;
 };

@@ -12,6 +12,7 @@ public:
     virtual ~LotteryTicketScannerService() = default;
 
     // The ticket, or none when no usable ticket was found or anything failed. Throws only
-    // FeatureUnavailable, when text recognition's library cannot be opened.
+    // FeatureUnavailable, when text recognition's library cannot be opened, and
+    // UnreadableTicketPicture, when the file holds no picture the app reads.
     virtual QCoro::Task<std::optional<LotteryTicket>> scanLotteryTicket(QString imagePath) = 0;
 };

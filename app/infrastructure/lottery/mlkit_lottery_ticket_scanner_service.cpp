@@ -3,6 +3,7 @@
 #include "core/errors/stack_trace.h"
 #include "core/plugins/feature_library.h"
 #include "domain/analytics/error_log_service.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
 #include "domain/lottery/text_recognizer.h"
 #include "infrastructure/lottery/ticket_text_reader.h"
 #include "infrastructure/lottery/ticket_visual_lines.h"
@@ -23,6 +24,8 @@ QCoro::Task<std::optional<LotteryTicket>> MlKitLotteryTicketScannerService::scan
         if (ticket.isOcrMinimumValid())
             result = ticket;
     } catch (const FeatureUnavailable&) {
+        throw;
+    } catch (const UnreadableTicketPicture&) {
         throw;
     } catch (...) {
         auto logged = errorLog->logError(std::current_exception(), StackTrace::current());

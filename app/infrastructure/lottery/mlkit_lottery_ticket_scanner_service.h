@@ -10,7 +10,8 @@ class TextRecognizer;
 
 // Reads a ticket by on-device text recognition: rebuilds the printed lines, takes the game and
 // the latest date from them, repairs misread digits and reads the rows. Logs any failure and
-// answers none, but for a missing text recognition library, which it passes on.
+// answers none, but for a missing text recognition library and a file that holds no picture it
+// reads, which it passes on: the user is told of either.
 class MlKitLotteryTicketScannerService : public LotteryTicketScannerService {
 public:
     using RecognizerFactory = std::function<std::unique_ptr<TextRecognizer>()>;

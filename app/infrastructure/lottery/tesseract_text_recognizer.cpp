@@ -5,7 +5,8 @@
 #include "domain/lottery/unreadable_ticket_picture.h"
 #include "pictures/picture_threads.h"
 #include "pictures/shown_picture.h"
-#include "platform/files/regular_file_reader.h"
+#include "platform/files/file_read_exception.h"
+#include "platform/files/photo_files.h"
 
 #include <QFile>
 
@@ -22,10 +23,22 @@ struct PreparedPicture {
     double scale = 1.0;
 };
 
-// The photo the user picked, decoded as any picture from outside is. Throws FileReadException
-// when it is no regular file, and UnreadableTicketPicture when it holds no picture that is read.
+// The photo file the user picked, opened when it may hold a photo. Throws FileReadException when
+// reading it fails, and UnreadableTicketPicture when it is no regular file or too large for a photo.
+std::unique_ptr<QFile> openPhoto(const QString& imagePath) {
+    try {
+        return PhotoFiles::open(imagePath);
+    } catch (const FileReadException& refused) {
+        if (refused.cause() == FileReadException::Cause::failed)
+            throw;
+        throw UnreadableTicketPicture(refused.message());
+    }
+}
+
+// The photo the user picked, decoded as any picture from outside is. Throws as openPhoto does, and
+// UnreadableTicketPicture when it holds no picture that is read.
 PreparedPicture prepare(const QString& imagePath, int maxSide) {
-    const std::unique_ptr<QFile> file = RegularFileReader::open(imagePath);
+    const std::unique_ptr<QFile> file = openPhoto(imagePath);
     QString error;
     QSize source;
     // Read at twice the size and then smoothly reduced, the print's thin strokes stay apart; a photo

@@ -5,14 +5,19 @@
 #include "domain/scanner/malformed_image_picker_exception.h"
 #include "pictures/picture_threads.h"
 #include "platform/files/file_read_exception.h"
+#include "platform/files/photo_files.h"
 #include "platform/files/regular_file_reader.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// No photo is this large; a bigger file is refused before it is read.
-constexpr qint64 largestPictureBytes = 50 * 1024 * 1024;
+constexpr qint64 largestPictureBytes = PhotoFiles::largestBytes;
+
+// A file that cannot be read holds no picture the app reads, but for one whose read failed.
+MalformedImagePickerException refusal(const FileReadException& refused) {
+    return MalformedImagePickerException(refused.message(), refused.cause() != FileReadException::Cause::failed);
+}
 
 // A file that grows between the check and the read is caught by the capped read.
 void checkSize(qint64 size) {
@@ -28,7 +33,7 @@ void checkRegular(const QString& path) {
     try {
         RegularFileReader::checkRegularOrAbsent(path);
     } catch (const FileReadException& refused) {
-        throw MalformedImagePickerException(refused.message());
+        throw refusal(refused);
     }
 }
 
@@ -39,7 +44,7 @@ QByteArray readPicture(const QString& path) {
     try {
         bytes = RegularFileReader::read(path, largestPictureBytes + 1);
     } catch (const FileReadException& refused) {
-        throw MalformedImagePickerException(refused.message());
+        throw refusal(refused);
     }
     checkSize(bytes ? bytes->size() : 0);
     return *bytes;

@@ -12,7 +12,7 @@
 #include "platform/files/file_read_exception.h"
 #include "platform/files/file_write_exception.h"
 #include "platform/files/private_file_writer.h"
-#include "platform/files/regular_file_reader.h"
+#include "platform/files/photo_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -37,7 +37,7 @@ constexpr qsizetype keptFrameBytes = 64 * 1024 * 1024;
 // cannot be. Slow for a large picture: run on PictureThreads.
 QImage readFrame(const QString& path, QString& error) {
     try {
-        const std::unique_ptr<QFile> file = RegularFileReader::open(path);
+        const std::unique_ptr<QFile> file = PhotoFiles::open(path);
         const QImage picture = ShownPicture::decodePhoto(*file, QSize(frameSide, frameSide), ShownPicture::Fit::inside, &error);
         return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
     } catch (const FileReadException& refused) {

@@ -5,12 +5,21 @@
 // A file could not be read, or is not a file that may be read.
 class FileReadException : public AppException {
 public:
-    explicit FileReadException(QString message = {}, bool notAFile = false)
-        : AppException(std::move(message)), notAFile_(notAFile) {}
+    enum class Cause {
+        // Opening or reading it failed.
+        failed,
+        // Something other than a regular file is at the path: a folder, a pipe, a device.
+        notAFile,
+        // It is larger than the reader takes.
+        tooLarge,
+    };
 
-    // Something other than a regular file is at the path: a folder, a pipe, a device.
-    bool notAFile() const { return notAFile_; }
+    explicit FileReadException(QString message = {}, Cause cause = Cause::failed)
+        : AppException(std::move(message)), cause_(cause) {}
+
+    Cause cause() const { return cause_; }
+    bool notAFile() const { return cause_ == Cause::notAFile; }
 
 private:
-    bool notAFile_;
+    Cause cause_;
 };

@@ -14,12 +14,14 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QString& reason, bool notAFile = false) {
-    throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason), notAFile);
+using Cause = FileReadException::Cause;
+
+[[noreturn]] void fail(const QString& path, const QString& reason, Cause cause = Cause::failed) {
+    throw FileReadException(QStringLiteral("cannot read %1: %2").arg(path, reason), cause);
 }
 
 [[noreturn]] void notRegular(const QString& path) {
-    fail(path, QStringLiteral("it is not a regular file"), true);
+    fail(path, QStringLiteral("it is not a regular file"), Cause::notAFile);
 }
 
 // Whether a regular file is at the path; false when nothing is.
@@ -53,8 +55,9 @@ private:
     int descriptor_;
 };
 
-// The regular file at the path opened for reading; -1 when nothing is there.
-int openRegular(const QString& path) {
+// The regular file at the path opened for reading; -1 when nothing is there. `size` is given its
+// size as it was opened.
+int openRegular(const QString& path, qint64* size = nullptr) {
     const QByteArray name = QFile::encodeName(path);
     if (!isRegular(name, path))
         return -1;
@@ -71,6 +74,8 @@ int openRegular(const QString& path) {
         fail(path, systemError(errno));
     if (!S_ISREG(status.st_mode))
         notRegular(path);
+    if (size)
+        *size = qint64(status.st_size);
     return file.release();
 }
 
@@ -101,15 +106,18 @@ std::optional<QByteArray> RegularFileReader::read(const QString& path, qint64 ma
     return bytes;
 }
 
-std::unique_ptr<QFile> RegularFileReader::open(const QString& path) {
-    const int opened = openRegular(path);
+std::unique_ptr<QFile> RegularFileReader::open(const QString& path, qint64 maxBytes) {
+    qint64 size = 0;
+    const int opened = openRegular(path, &size);
     if (opened < 0)
         fail(path, systemError(ENOENT));
+    Descriptor descriptor(opened);
+    if (size > maxBytes)
+        fail(path, QStringLiteral("it is larger than %1 MB").arg(maxBytes / (1024 * 1024)), Cause::tooLarge);
     auto file = std::make_unique<QFile>();
-    if (!file->open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened);
+    if (!file->open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         fail(path, file->errorString());
-    }
+    descriptor.release();
     return file;
 }
 

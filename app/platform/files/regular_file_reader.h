@@ -20,8 +20,10 @@ public:
     static std::optional<QByteArray> read(const QString& path,
                                           qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The file opened for reading, checked as read() checks it. Throws FileReadException naming the
-    // path and the reason when nothing or something else is at the path, or it cannot be opened.
-    static std::unique_ptr<QFile> open(const QString& path);
+    // path and the reason when nothing or something else is at the path, it is larger than
+    // maxBytes, or it cannot be opened. What its reader takes from it is up to the reader.
+    static std::unique_ptr<QFile> open(const QString& path,
+                                       qint64 maxBytes = std::numeric_limits<qint64>::max());
     // Throws FileReadException when something other than a regular file is at the path.
     static void checkRegularOrAbsent(const QString& path);
 };

@@ -88,6 +88,7 @@ QString S::alertButtonErrorTicketLottery() const {
 QString S::alertLotteryError() const { return message(QStringLiteral("alertLotteryError")); }
 QString S::alertMaximumRequestsText() const { return message(QStringLiteral("alertMaximumRequestsText")); }
 QString S::alertPermitCameraLottery() const { return message(QStringLiteral("alertPermitCameraLottery")); }
+QString S::alertTextPictureUnreadable() const { return message(QStringLiteral("alertTextPictureUnreadable")); }
 QString S::alertTextoErrorTicketLottery() const {
     return message(QStringLiteral("alertTextoErrorTicketLottery"));
 }

@@ -22,6 +22,7 @@ class S : public QObject {
     Q_PROPERTY(QString alertLotteryError READ alertLotteryError CONSTANT)
     Q_PROPERTY(QString alertMaximumRequestsText READ alertMaximumRequestsText CONSTANT)
     Q_PROPERTY(QString alertPermitCameraLottery READ alertPermitCameraLottery CONSTANT)
+    Q_PROPERTY(QString alertTextPictureUnreadable READ alertTextPictureUnreadable CONSTANT)
     Q_PROPERTY(QString alertTextoErrorTicketLottery READ alertTextoErrorTicketLottery CONSTANT)
     Q_PROPERTY(QString alertTitleErrorImageScanner READ alertTitleErrorImageScanner CONSTANT)
     Q_PROPERTY(QString alertTitleErrorTicketLottery READ alertTitleErrorTicketLottery CONSTANT)
@@ -534,6 +535,7 @@ public:
     QString alertLotteryError() const;
     QString alertMaximumRequestsText() const;
     QString alertPermitCameraLottery() const;
+    QString alertTextPictureUnreadable() const;
     QString alertTextoErrorTicketLottery() const;
     QString alertTitleErrorImageScanner() const;
     QString alertTitleErrorTicketLottery() const;

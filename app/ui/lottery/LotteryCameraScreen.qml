@@ -154,7 +154,7 @@ Rectangle {
         contentItem: CommonDialogBox {
             icon: "camera"
             title: S.current.alertTitleErrorTicketLottery
-            text: S.current.alertTextoErrorTicketLottery
+            text: viewModel.importErrorText
 
             CommonButton {
                 objectName: "lotteryUploadAgain"

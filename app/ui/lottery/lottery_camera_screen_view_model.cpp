@@ -8,6 +8,7 @@
 #include "infrastructure/scanner/reader_camera_widget_state.h"
 #include "ui/lottery/lottery_exception_screen_params.h"
 #include "ui/lottery/lottery_form_screen_params.h"
+#include "ui/scanner/import_error_message.h"
 #include "ui/shell/app_router.h"
 #include "ui/utilities/navigation_functionalities.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -135,6 +136,7 @@ void LotteryCameraScreenViewModel::onState() {
         break;
     case Kind::errorImportImage:
         overlay.hide();
+        importErrorText_ = importErrorMessage(state.noPicture());
         Q_EMIT importErrorDialogRequested();
         break;
     case Kind::recognitionUnavailable:

@@ -23,6 +23,8 @@ class LotteryCameraScreenViewModel : public QObject {
     Q_PROPERTY(bool flash READ flash NOTIFY stateChanged)
     Q_PROPERTY(bool torchShown READ torchShown NOTIFY stateChanged)
     Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
+    // The text of the import-error dialog last asked for.
+    Q_PROPERTY(QString importErrorText READ importErrorText NOTIFY importErrorDialogRequested)
 
 public:
     explicit LotteryCameraScreenViewModel(QObject* parent = nullptr);
@@ -35,6 +37,7 @@ public:
     bool flash() const;
     bool torchShown() const;
     QObject* cameraWidgetState() const;
+    QString importErrorText() const { return importErrorText_; }
 
     const std::shared_ptr<LotteryCameraScreenBloc>& bloc() const { return bloc_; }
 
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<AnalyticsService> analytics_;
     QPointer<ReaderCameraWidgetState> cameraWidget_;
     QString pageLocation_;
+    QString importErrorText_;
     bool previousPermission_ = false;
     bool wasCurrent_ = true;
     bool promptShown_ = false;

@@ -365,7 +365,7 @@ Rectangle {
             theme: DarkTheme
             icon: "camera"
             title: S.current.alertTitleErrorImageScanner
-            text: S.current.alertTextoErrorTicketLottery
+            text: viewModel.importErrorText
 
             CommonButton {
                 objectName: "uploadAgainButton"

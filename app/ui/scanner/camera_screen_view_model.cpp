@@ -17,6 +17,7 @@
 #include "ui/scanner/barcode_input_modal_params.h"
 #include "ui/scanner/batch_scan_screen_params.h"
 #include "ui/scanner/camera_scan_area_layout.h"
+#include "ui/scanner/import_error_message.h"
 #include "ui/theme/app_theme.h"
 #include "ui/utilities/navigation_functionalities.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -174,6 +175,7 @@ void CameraScreenViewModel::onState() {
         break;
     case CameraScreenState::Kind::errorImportImage:
         overlay.hide();
+        importErrorText_ = importErrorMessage(state.noPicture());
         Q_EMIT importErrorDialogRequested();
         break;
     case CameraScreenState::Kind::productLoading:

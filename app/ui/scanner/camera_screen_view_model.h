@@ -31,6 +31,8 @@ class CameraScreenViewModel : public QObject {
     Q_PROPERTY(QObject* cameraWidgetState READ cameraWidgetState NOTIFY cameraWidgetStateChanged)
     Q_PROPERTY(bool adsOn READ adsOn NOTIFY adsOnChanged)
     Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    // The text of the import-error dialog last asked for.
+    Q_PROPERTY(QString importErrorText READ importErrorText NOTIFY importErrorDialogRequested)
     // The location of the scanner's page: camera hits are taken only while it is the router's.
     Q_PROPERTY(QString pageLocation READ pageLocation WRITE setPageLocation NOTIFY pageLocationChanged)
 
@@ -47,6 +49,7 @@ public:
     QObject* cameraWidgetState() const;
     bool adsOn() const;
     QVariantMap colors() const;
+    QString importErrorText() const { return importErrorText_; }
     QString pageLocation() const { return pageLocation_; }
     void setPageLocation(const QString& location);
 
@@ -111,6 +114,7 @@ private:
     QPointer<ReaderCameraWidgetState> cameraWidget_;
     QString pageLocation_;
     std::function<void()> pendingCancelConfirmation_;
+    QString importErrorText_;
     bool previousPermission_ = false;
     bool previousPermissionAsked_ = false;
     int previousBatchCount_ = 0;

@@ -1,9 +1,10 @@
 #include "ui/scanner/photo_thumbnail_provider.h"
 
+#include "core/logging/picture_failures.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "platform/files/file_read_exception.h"
-#include "platform/files/regular_file_reader.h"
+#include "platform/files/photo_files.h"
 #include "ui/shell/svg_icon_provider.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +33,16 @@ QImage placeholder(const QString& colour, QSize size) {
     QPainter painter(&canvas);
     painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, glyph);
     return canvas;
+}
+
+// The file as it is now: the library asks for the same thumbnails each time it opens, and a
+// refusal is logged once for each change of the file.
+QString fileStamp(const QUrl& url) {
+    QString file = url.toString();
+    struct stat status {};
+    if (url.isLocalFile() && ::stat(QFile::encodeName(url.toLocalFile()).constData(), &status) == 0)
+        file += QStringLiteral(" %1 %2.%3").arg(status.st_size).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec);
+    return file;
 }
 
 }  // namespace
@@ -56,14 +69,15 @@ QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize)
     } else {
         try {
             // A name in a folder may lead to a pipe or a device: only a regular file is opened.
-            const std::unique_ptr<QFile> file = RegularFileReader::open(url.toLocalFile());
+            const std::unique_ptr<QFile> file = PhotoFiles::open(url.toLocalFile());
             image = ShownPicture::decodePhoto(*file, shown, ShownPicture::Fit::cover, &error);
         } catch (const FileReadException& refused) {
             error = refused.message();
         }
     }
     if (image.isNull()) {
-        qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
+        if (PictureFailures::first(fileStamp(url)))
+            qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
         image = placeholder(colour, shown);
     }
     return image;

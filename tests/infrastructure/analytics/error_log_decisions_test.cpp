@@ -19,6 +19,7 @@
 #include "fakes/recording_link_opener.h"
 #include "infrastructure/analytics/firebase_crashlytics_service.h"
 #include "infrastructure/backend/rest_functions_service.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
 #include "infrastructure/lottery/firebase_retrieve_winning_ticket_service.h"
 #include "infrastructure/lottery/mlkit_lottery_ticket_scanner_service.h"
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
@@ -313,11 +314,17 @@ std::exception_ptr photoImportFailure(const QByteArray& bytes) {
     return {};
 }
 
-// A ticket photo read by the lottery's scanner, which logs what it cannot read itself.
+// A ticket photo read by the lottery's scanner, which passes on a file that holds no picture for
+// the lottery's camera to log and tell the user of.
 Happening ticketPhotoScanned(const QString& path) {
     return [path](const std::shared_ptr<ErrorLogService>& errorLog) {
         MlKitLotteryTicketScannerService scanner([] { return std::make_unique<TesseractTextRecognizer>(); }, errorLog);
-        EXPECT_FALSE(test::waitFor(scanner.scanLotteryTicket(path), 60s));
+        try {
+            test::waitFor(scanner.scanLotteryTicket(path), 60s);
+            ADD_FAILURE() << "the photo was read";
+        } catch (const UnreadableTicketPicture&) {
+            auto logging = errorLog->logError(std::current_exception(), StackTrace::current());
+        }
     };
 }
 

@@ -1,4 +1,5 @@
 #include "fakes/fake_clock.h"
+#include "domain/lottery/unreadable_ticket_picture.h"
 #include "fakes/recording_error_log.h"
 #include "infrastructure/lottery/mlkit_lottery_ticket_scanner_service.h"
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
@@ -125,12 +126,14 @@ TEST_F(TesseractTicketRecognitionTest, LineCornersAreInTheFilesPixels) {
     EXPECT_GT(first.cornerPoints[2].x(), first.cornerPoints[0].x() + 300 * scale);
 }
 
-TEST_F(TesseractTicketRecognitionTest, AnUnreadablePictureIsLoggedAndGivesNone) {
+// A file that holds no picture is passed on for the user to be told, not logged here; one that is
+// gone is logged and gives none.
+TEST_F(TesseractTicketRecognitionTest, AFileThatHoldsNoPictureIsPassedOnAndAMissingOneGivesNone) {
     QFile broken(folder.filePath(QStringLiteral("broken.jpg")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    EXPECT_EQ(scan(broken.fileName()), std::nullopt);
+    EXPECT_THROW(scan(broken.fileName()), UnreadableTicketPicture);
     EXPECT_EQ(scan(folder.filePath(QStringLiteral("missing.png"))), std::nullopt);
     // A photo is read only as the raster kind it begins as: nothing a drawing names is opened.
     const test::NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
@@ -139,9 +142,9 @@ TEST_F(TesseractTicketRecognitionTest, AnUnreadablePictureIsLoggedAndGivesNone) 
     ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
     drawing.write(test::svgNaming(folder.filePath(QStringLiteral("pipe"))));
     drawing.close();
-    EXPECT_EQ(scan(drawing.fileName()), std::nullopt);
+    EXPECT_THROW(scan(drawing.fileName()), UnreadableTicketPicture);
     EXPECT_FALSE(pipe.wasOpened());
-    EXPECT_EQ(errorLog->errors.size(), 3);
+    EXPECT_EQ(errorLog->errors.size(), 1);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"alertMaximumRequestsText",
      u"You have reached the maximum number of allowed requests. Please try again tomorrow"},
     {"alertPermitCameraLottery", u"Allow camera access to scan lottery tickets with your camera"},
+    {"alertTextPictureUnreadable", u"This picture cannot be read. Please choose another one."},
     {"alertTextoErrorTicketLottery", u"Please try uploading it again."},
     {"alertTitleErrorImageScanner", u"Uh-oh! Your image upload didn't quite make it"},
     {"alertTitleErrorTicketLottery", u"Uh-oh! Your ticket upload didn't quite make it"},

@@ -6,7 +6,9 @@
 #include "ui/lottery/lottery_form_screen_params.h"
 #include "ui/widgets/toast_presenter.h"
 #include "platform/camera/qt_camera_provider.h"
+#include "domain/scanner/malformed_image_picker_exception.h"
 #include "support/captured_log.h"
+#include "support/no_picture_files.h"
 #include "support/without_feature_library.h"
 
 #include <QScopeGuard>
@@ -36,6 +38,10 @@ protected:
     }
     LotteryCameraScreenViewModel* camera() const {
         return harness->find<LotteryCameraScreenViewModel>(QStringLiteral("lotteryCameraViewModel"));
+    }
+    QString importErrorText() const {
+        auto* box = popup(QStringLiteral("lotteryImportErrorDialog"))->property("contentItem").value<QQuickItem*>();
+        return box ? box->findChild<QQuickItem*>(QStringLiteral("dialogText"))->property("text").toString() : QString();
     }
     bool cameraOpen() const { return !ServiceLocator::instance().get<CameraManagerService>()->isDisposed(); }
     // The black of the camera says why it shows nothing.
@@ -170,10 +176,35 @@ TEST_F(LotteryCameraScreenTest, AnUnreadableImportOpensTheExceptionScreenAndAFai
     container.picker->failure = std::make_exception_ptr(std::runtime_error("no photo library"));
     click(QStringLiteral("lotteryImportButton"));
     ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryImportErrorDialog")); }));
+    EXPECT_EQ(importErrorText(), QStringLiteral("Please try uploading it again."));
     EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
     const int calls = container.picker->calls;
     click(QStringLiteral("lotteryUploadAgain"));
     EXPECT_TRUE(test::waitUntil([&] { return container.picker->calls == calls + 1; }));
+}
+
+// A ticket photo that holds no picture the app reads, refused by the picker or by the reading,
+// says the picture cannot be read: it is no ticket that could not be found.
+TEST_F(LotteryCameraScreenTest, AFileThatHoldsNoPictureSaysThePictureCannotBeRead) {
+    test::waitFor(container.storage->write(LotteryCameraScreenBloc::helpShownKey, true));
+    ASSERT_TRUE(showCamera());
+    for (const test::NoPictureFile& file : test::noPictureFiles()) {
+        SCOPED_TRACE(file.name);
+        const QString path = file.writeInto(container.folder.path());
+        ASSERT_FALSE(path.isEmpty());
+        container.picker->path = path;
+        click(QStringLiteral("lotteryImportButton"));
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryImportErrorDialog")); }, 30s));
+        EXPECT_EQ(importErrorText(), QStringLiteral("This picture cannot be read. Please choose another one."));
+        EXPECT_EQ(location(), cameraLocation);
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("lotteryImportErrorDialog")); }));
+    }
+    container.picker->failure =
+        std::make_exception_ptr(MalformedImagePickerException(QStringLiteral("the chosen picture has no bytes")));
+    click(QStringLiteral("lotteryImportButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("lotteryImportErrorDialog")); }));
+    EXPECT_EQ(importErrorText(), QStringLiteral("This picture cannot be read. Please choose another one."));
 }
 
 // Run by the test below in a process that cannot open the text recognition library: a photo,

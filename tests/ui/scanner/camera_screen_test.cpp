@@ -28,6 +28,7 @@
 #include "ui/result/code_result_params.h"
 #include "ui/shell/app_router.h"
 #include "support/large_picture.h"
+#include "support/no_picture_files.h"
 #include "support/without_feature_library.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/codes/view_calendar_code.h"
@@ -266,6 +267,28 @@ TEST_F(CameraScreenTest, APictureThatCannotBeDecodedSaysSoAndOffersAnotherUpload
     QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
     EXPECT_TRUE(test::waitUntil([&] { return cameraManager->controller()->isStreamingImages(); }));
+}
+
+// A chosen file that holds no picture the app reads, whatever keeps it from being one, says the
+// picture cannot be read rather than asking to upload it again.
+TEST_F(CameraScreenTest, AFileThatHoldsNoPictureSaysThePictureCannotBeRead) {
+    ASSERT_TRUE(load()) << harness->errors().join('\n').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return viewModel->cameraWidgetState() != nullptr; }));
+    test::TempFolder library;
+    for (const test::NoPictureFile& file : test::noPictureFiles()) {
+        SCOPED_TRACE(file.name);
+        const QString path = file.writeInto(library.path());
+        ASSERT_FALSE(path.isEmpty());
+        container.picker->path = path;
+        click(QStringLiteral("photoImportButton"));
+        ASSERT_TRUE(test::waitUntil([&] { return opened(QStringLiteral("importErrorDialog")); }));
+        auto* box = popup(QStringLiteral("importErrorDialog"))->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->findChild<QQuickItem*>(QStringLiteral("dialogText"))->property("text").toString(),
+                  QStringLiteral("This picture cannot be read. Please choose another one."));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(test::waitUntil([&] { return !opened(QStringLiteral("importErrorDialog")); }));
+    }
 }
 
 // A code still read on the worker as the user goes to another tab reaches no one: no result

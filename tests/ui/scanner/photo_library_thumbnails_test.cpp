@@ -3,12 +3,15 @@
 #include "core/di/service_locator.h"
 #include "infrastructure/scanner/file_dialog_photo_library_picker.h"
 #include "resources/l10n/localizations.h"
+#include "support/captured_log.h"
+#include "support/large_picture.h"
 #include "support/named_pipe.h"
 #include "support/qml_harness.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
 #include "support/themed_screenshots.h"
 #include "support/wait_for.h"
+#include "ui/scanner/photo_thumbnail_provider.h"
 #include "ui/shell/image_providers.h"
 #include "ui/theme/theme_object.h"
 #include "ui/widgets/widgets_qml_types.h"
@@ -100,6 +103,45 @@ TEST_F(PhotoLibraryThumbnailsTest, AThumbnailThatCannotBeDecodedShowsAPlaceholde
     EXPECT_TRUE(harness->grabTo(test::screenshotFolder(QStringLiteral("scanner")) + QStringLiteral("/photo_library_placeholders.png")));
     EXPECT_TRUE(crashlytics.reports().isEmpty()) << crashlytics.reports().first().error.toStdString();
     QMetaObject::invokeMethod(dialog, "reject");
+}
+
+// A file the library cannot show is logged once however often the library asks for its thumbnail,
+// as it does at each opening, and again once the file has changed; a JPEG of 12-bit samples is one
+// line naming that, without libjpeg's own.
+TEST(PhotoThumbnailLogTest, ARefusedPictureIsLoggedOnceForEachChangeNamingItsCause) {
+    test::TempFolder folder;
+    const QString text = folder.filePath(QStringLiteral("a text.jpg"));
+    const QString twelveBitPath = folder.filePath(QStringLiteral("b twelve bits.jpg"));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(text, "not a picture"));
+    QByteArray twelveBits = test::jpeg({60, 40}, Qt::darkCyan);
+    twelveBits[twelveBits.indexOf("\xFF\xC0") + 4] = char(12);
+    ASSERT_TRUE(write(twelveBitPath, twelveBits));
+    const test::CapturedLog log;
+    const auto showLibrary = [&] {
+        for (const QString& path : {text, twelveBitPath}) {
+            const QString url = QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(path).toString()));
+            EXPECT_FALSE(PhotoThumbnailProvider::thumbnail(QStringLiteral("000000/") + url, {96, 96}).isNull());
+        }
+    };
+    const auto linesNaming = [&](const QString& name) {
+        return log.messages().filter(QStringLiteral("no thumbnail of ") + name).size();
+    };
+    for (int opening = 0; opening < 3; ++opening)
+        showLibrary();
+    EXPECT_EQ(linesNaming(QStringLiteral("a text.jpg")), 1) << log.messages().join('\n').toStdString();
+    const QStringList twelveBitLines = log.messages().filter(QStringLiteral("twelve bits"));
+    ASSERT_EQ(twelveBitLines.size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(twelveBitLines.first().contains(QStringLiteral("12-bit samples"))) << twelveBitLines.first().toStdString();
+    EXPECT_EQ(log.messages().size(), 2) << log.messages().join('\n').toStdString();
+
+    ASSERT_TRUE(write(text, "still not a picture"));
+    showLibrary();
+    EXPECT_EQ(linesNaming(QStringLiteral("a text.jpg")), 2);
+    EXPECT_EQ(linesNaming(QStringLiteral("b twelve bits.jpg")), 1);
 }
 
 // The app quits with the library open, its list holding the keys: the window and the engine go

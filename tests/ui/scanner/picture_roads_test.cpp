@@ -1,25 +1,33 @@
 #include "domain/lottery/unreadable_ticket_picture.h"
+#include "core/di/service_locator.h"
 #include "domain/scanner/malformed_image_picker_exception.h"
+#include "domain/scanner/photo_library_picker.h"
 #include "fakes/fake_clock.h"
 #include "infrastructure/lottery/tesseract_text_recognizer.h"
 #include "infrastructure/parsing/scanning_container.h"
 #include "infrastructure/scanner/mlkit_read_code_object_from_image.h"
+#include "infrastructure/scanner/photo_library_image_picker_service.h"
 #include "platform/camera/file_camera_controller.h"
+#include "support/bytes_read.h"
 #include "support/captured_log.h"
 #include "support/hostile_pictures.h"
 #include "support/named_pipe.h"
+#include "support/padded_file.h"
 #include "support/scripted_jpeg.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 #include "ui/scanner/photo_thumbnail_provider.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -75,6 +83,63 @@ bool thumbnailRefuses(const QString& path) {
     const test::CapturedLog log;
     thumbnailOf(path);
     return log.contains(QStringLiteral("no thumbnail of ") + QFileInfo(path).fileName());
+}
+
+// The picture at a path chosen in the photo library: the path, every time.
+class ChosenPath : public PhotoLibraryPicker {
+public:
+    explicit ChosenPath(QString path) : path_(std::move(path)) {}
+    QCoro::Task<std::optional<QString>> pickImage() override { co_return std::optional<QString>(path_); }
+
+private:
+    QString path_;
+};
+
+// The photo import's first step, the picked file read, over a container of the picker alone.
+bool pickedImportRefuses(const QString& path) {
+    ServiceLocator& locator = ServiceLocator::instance();
+    locator.reset();
+    locator.registerSingleton<PhotoLibraryPicker>(std::make_shared<ChosenPath>(path));
+    bool refused = false;
+    try {
+        test::waitFor(PhotoLibraryImagePickerService().execute());
+    } catch (const MalformedImagePickerException&) {
+        refused = true;
+    }
+    locator.reset();
+    return refused;
+}
+
+// A WebP of 300 × 200 padded with zeros to hundreds of megabytes, as a file in the photo library
+// can be: each road refuses it having read a few megabytes at most, not the file.
+TEST(PictureRoadsTest, APaddedWebpIsRefusedOnEachRoadHavingReadAFewMegabytes) {
+    const test::TempFolder folder;
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray webp;
+    QBuffer buffer(&webp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "WEBP"));
+    const Road roads[] = {
+        {"photo import", pickedImportRefuses},
+        {"ticket photo", ticketPhotoRefuses},
+        {"camera file", cameraFileRefuses},
+        {"library thumbnail", thumbnailRefuses},
+    };
+    constexpr qint64 paddedSize = 300 * 1024 * 1024;
+    constexpr qint64 fewBytes = 4 * 1024 * 1024;
+    int number = 0;
+    std::optional<test::ScanningContainer> container;
+    for (const Road& road : roads) {
+        // The import, first, builds a container of its own; the other roads share the app's.
+        if (number > 0 && !container)
+            container.emplace();
+        const QString path = folder.filePath(QStringLiteral("padded %1.webp").arg(++number));
+        ASSERT_TRUE(test::writePadded(path, webp, paddedSize));
+        const qint64 before = test::bytesReadSoFar();
+        EXPECT_TRUE(road.refuses(path)) << road.name;
+        EXPECT_LT(test::bytesReadSoFar() - before, fewBytes) << road.name;
+    }
 }
 
 // Every picture the gate refuses is refused on each road by which the user's pictures come in,

@@ -1,5 +1,6 @@
 #include "infrastructure/settings/oss_licenses.h"
 #include "support/needed_libraries.h"
+#include "support/test_paths.h"
 #include "ui/settings/oss_licenses_model.h"
 #include "ui/settings/settings_screens_fixture.h"
 
