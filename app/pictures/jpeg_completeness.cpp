@@ -52,14 +52,30 @@ struct Scans {
         std::longjmp(scans.back, 1);
     }
 
-    // Each scan takes a pass over the part of the picture it covers: many of them cost far more
-    // than the file's size tells.
+    // Each scan takes a pass over the blocks of the components it carries: a scan is counted as
+    // it begins, before its data is read, and many of them cost far more than the file's size tells.
     static void count(j_common_ptr info) {
         Scans& scans = of(info);
-        if (scans.info.input_scan_number > JpegCompleteness::maxScans) {
+        const jpeg_decompress_struct& decompress = scans.info;
+        if (decompress.input_scan_number == scans.countedScans)
+            return;
+        scans.countedScans = decompress.input_scan_number;
+        if (scans.countedScans > JpegCompleteness::maxScans) {
             scans.error = QStringLiteral("more than %1 scans, beyond what encoders write").arg(JpegCompleteness::maxScans);
             std::longjmp(scans.back, 1);
         }
+        for (int i = 0; i < decompress.comps_in_scan; ++i)
+            scans.scannedBlocks += blocksOf(*decompress.cur_comp_info[i]);
+        if (scans.scannedBlocks > JpegCompleteness::maxPasses * scans.frameBlocks) {
+            scans.error =
+                QStringLiteral("its scans take more than %1 passes over the picture, beyond what encoders write")
+                    .arg(JpegCompleteness::maxPasses);
+            std::longjmp(scans.back, 1);
+        }
+    }
+
+    static qint64 blocksOf(const jpeg_component_info& component) {
+        return qint64(component.width_in_blocks) * component.height_in_blocks;
     }
 
     // A warning that the scan wanted more data than it holds, which libjpeg would make up: no
@@ -119,6 +135,8 @@ struct Scans {
         // Whatever the frame header claims, libjpeg refuses to keep more than this.
         info.mem->max_memory_to_use = memoryBudget;
         jpeg_read_header(&info, TRUE);
+        for (int component = 0; component < info.num_components; ++component)
+            frameBlocks += blocksOf(info.comp_info[component]);
         // Its decoder makes up the rest of a scan cut short without a word, so that a cut picture
         // could not be told; cameras and browsers neither write nor show it.
         if (info.arith_code)
@@ -152,6 +170,10 @@ struct Scans {
     jpeg_progress_mgr progress{};
     std::jmp_buf back{};
     bool fileEnded = false;
+    // The blocks of the whole picture, and those the scans begun so far cover.
+    qint64 frameBlocks = 0;
+    qint64 scannedBlocks = 0;
+    int countedScans = 0;
     QString error;
 };
 

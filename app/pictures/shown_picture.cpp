@@ -12,7 +12,9 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -127,14 +129,31 @@ struct Reading {
     qint64 budget;
     bool upright;
     QSize* source;
+    // Where the shown size would pass the budget, the size read instead.
+    QSize smaller = {};
 };
 
+// The size to decode the picture to, given what decoding to a size costs: the shown size, or the
+// smaller one where the shown would pass the budget. None, with the reason in `error`, where that
+// would too.
+std::optional<QSize> affordableTarget(QSize source, const Reading& reading, const std::function<qint64(QSize)>& cost,
+                                      QString* error) {
+    QSize target = targetSize(source, reading.shown, reading.fit);
+    qint64 bytes = cost(target);
+    if (bytes > reading.budget && reading.smaller.isValid()) {
+        target = targetSize(source, reading.smaller, reading.fit);
+        bytes = cost(target);
+    }
+    if (bytes <= reading.budget)
+        return target;
+    if (error)
+        *error = overBudget(source, bytes, reading.budget);
+    return std::nullopt;
+}
+
 QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
-    using Fit = ShownPicture::Fit;
     constexpr qint64 maxSourcePixels = ShownPicture::maxSourcePixels;
     constexpr qint64 largePixels = ShownPicture::largePixels;
-    const QSize shown = reading.shown;
-    const Fit fit = reading.fit;
     const qint64 memoryBudget = reading.budget;
     const auto fail = [&](const QString& reason) {
         if (error)
@@ -171,12 +190,13 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
             *reading.source = source;
         if (pixels(source) > maxSourcePixels)
             return fail(tooManyPixels(source));
-        const QSize target = targetSize(source, shown, fit);
-        if (const qint64 bytes = png.workingBytes(target); bytes > memoryBudget)
-            return fail(overBudget(source, bytes, memoryBudget));
+        const std::optional<QSize> target =
+            affordableTarget(source, reading, [&](QSize decoded) { return png.workingBytes(decoded); }, error);
+        if (!target)
+            return {};
         if (pixels(source) > largePixels)
             turn.lock();
-        QImage image = png.read(target);
+        QImage image = png.read(*target);
         if (image.isNull())
             return fail(QStringLiteral("not a picture: ") + png.errorString());
         return image;
@@ -194,11 +214,13 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         *reading.source = source;
     if (pixels(source) > maxSourcePixels)
         return fail(tooManyPixels(source));
-    const QSize target = targetSize(source, shown, fit);
     // Qt's WebP reader holds the file's bytes beside the picture.
     const qint64 heldBytes = *format == "webp" ? watched.size() : 0;
-    if (const qint64 bytes = qtDecodeBytes(head, reader, source, target) + heldBytes; bytes > memoryBudget)
-        return fail(overBudget(source, bytes, memoryBudget));
+    const std::optional<QSize> target = affordableTarget(
+        source, reading, [&](QSize decoded) { return qtDecodeBytes(head, reader, source, decoded) + heldBytes; },
+        error);
+    if (!target)
+        return {};
     if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
         rowsEnd && watched.size() < *rowsEnd)
         return fail(endsEarly);
@@ -206,7 +228,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         turn.lock();
     if (const QString missing = missingData(*format, device, bytes, memoryBudget); !missing.isEmpty())
         return fail(missing);
-    reader.setScaledSize(target);
+    reader.setScaledSize(*target);
     reader.setAutoTransform(reading.upright);
     watched.forgetReads();
     QImage image = reader.read();
@@ -225,4 +247,10 @@ QImage ShownPicture::decode(QIODevice& device, QSize shown, Fit fit, QString* er
 
 QImage ShownPicture::decodePhoto(QIODevice& device, QSize shown, Fit fit, QString* error, QSize* source) {
     return decodeAs(device, {shown, fit, photoBudget, true, source}, error);
+}
+
+QImage ShownPicture::decodePicked(QIODevice& device, QSize shown, QString* error, QSize* source, QSize smaller) {
+    static std::mutex pickedTurns;
+    const std::lock_guard turn(pickedTurns);
+    return decodeAs(device, {shown, Fit::inside, pickedPhotoBudget, true, source, smaller}, error);
 }

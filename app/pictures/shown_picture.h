@@ -29,13 +29,22 @@ public:
     enum class Fit { inside, cover };
 
     // The most memory that decoding one of the user's own photos may take (the photo library's, a
-    // camera file, a ticket photo): a 12 MP progressive JPEG in full colour keeps 72 MB of
-    // coefficients, whatever size it is shown at.
+    // camera file): a 12 MP progressive JPEG in full colour keeps 72 MB of coefficients, whatever
+    // size it is shown at.
     static constexpr qint64 photoBudget = 128 * 1024 * 1024;
+    // The most memory that decoding a photo the user picked may take (an import, a ticket photo):
+    // a 48 MP progressive JPEG in full colour keeps 288 MB of coefficients. Picked photos are
+    // decoded one at a time, and a large one never beside another large picture.
+    static constexpr qint64 pickedPhotoBudget = 320 * 1024 * 1024;
 
     // An empty image, with the reason in `error`, when the picture cannot be decoded or is too large.
     static QImage decode(QIODevice& device, QSize shown, Fit fit, QString* error);
     // One of the user's own photos, as decode() reads a picture but within photoBudget and turned
     // upright as its orientation tag says. `source` is given the size of the file's picture.
     static QImage decodePhoto(QIODevice& device, QSize shown, Fit fit, QString* error, QSize* source = nullptr);
+    // A photo the user picked, as decodePhoto() reads one but within pickedPhotoBudget, once the one
+    // picked before has been decoded. Fits inside `shown`, or inside `smaller` if given where
+    // `shown` would pass the budget: which, its headers tell, so the photo is decoded once.
+    static QImage decodePicked(QIODevice& device, QSize shown, QString* error, QSize* source = nullptr,
+                               QSize smaller = {});
 };

@@ -66,4 +66,31 @@ TEST(PictureThreadsTest, QuittingLeavesADecodeThatNeverReturnsAfterABoundedWait)
     PictureThreads::pool().waitForDone();
 }
 
+// A picked photo may take far more memory than a picture shown among many: the next one picked is
+// not read before the one picked before it has been decoded.
+TEST(PictureThreadsTest, PickedPhotosAreDecodedOneAtATime) {
+    HeldPicture first;
+    HeldPicture second;
+    const auto readingWithin = [](const HeldPicture& photo, std::chrono::milliseconds longest) {
+        const QDeadlineTimer limit(longest);
+        while (!photo.isReading() && !limit.hasExpired())
+            std::this_thread::yield();
+        return photo.isReading();
+    };
+    const auto pick = [](HeldPicture& photo) {
+        PictureThreads::pool().start([&photo] { ShownPicture::decodePicked(photo, {100, 100}, nullptr); });
+    };
+    pick(first);
+    ASSERT_TRUE(readingWithin(first, 20s));
+    pick(second);
+    // Time enough for it to be read, were it not waiting.
+    const bool readBeside = readingWithin(second, 500ms);
+    first.release();
+    const bool readAfter = readingWithin(second, 20s);
+    second.release();
+    PictureThreads::pool().waitForDone();
+    EXPECT_FALSE(readBeside);
+    EXPECT_TRUE(readAfter);
+}
+
 }  // namespace

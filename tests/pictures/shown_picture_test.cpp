@@ -651,10 +651,10 @@ TEST(ShownPictureTest, AWebpIsRefusedFromTheEndItsHeaderGives) {
 }
 
 // A JPEG costs what its scans make libjpeg keep and do, not what its size tells. One whose
-// coefficients are kept whole beyond the budget is refused from its headers, one of more scans
-// than encoders write as the limit passes, an arithmetic-coded one at once (a cut one could not be
-// told); the check that every road through the gate takes refuses each on its own as well. Ordinary
-// ones are still shown.
+// coefficients are kept whole beyond the budget is refused from its headers, one of more scans or
+// more passes over the picture than encoders write as the limit passes, an arithmetic-coded one
+// at once (a cut one could not be told); the check that every road through the gate takes refuses
+// each on its own as well. Ordinary ones are still shown.
 TEST(ShownPictureTest, RefusesJpegsThatCostFarMoreThanTheirSize) {
     using test::JpegLayout;
     const QByteArray arithmetic = test::scriptedJpeg({200, 150}, JpegLayout{.arithmetic = true, .striped = true});
@@ -676,6 +676,11 @@ TEST(ShownPictureTest, RefusesJpegsThatCostFarMoreThanTheirSize) {
          "MB a picture may take"},
         {"64 × 64 in a scan a coefficient's bits",
          test::scriptedJpeg({64, 64}, JpegLayout{.scans = test::scanPerCoefficientBits(3)}), "scans"},
+        {"1000 × 1000 whose colour component's scan comes 197 times",
+         test::withScanRepeated(test::scriptedJpeg({1000, 1000}, {.scans = test::scanPerComponent(3)}), 2, 197),
+         "passes"},
+        {"1000 × 1000 grey in 190 scans of a coefficient's bits",
+         test::scriptedJpeg({1000, 1000}, {.components = 1, .scans = test::scanPerCoefficientBits(1)}), "passes"},
         {"arithmetic-coded", arithmetic, "arithmetic"},
         {"arithmetic-coded, cut and closed again", arithmetic.left(data + (arithmetic.size() - data) / 2) + "\xFF\xD9", "arithmetic"},
     };
@@ -713,6 +718,36 @@ TEST(ShownPictureTest, RefusesJpegsThatCostFarMoreThanTheirSize) {
         QString error;
         const QImage image = decode(c.bytes, {300, 300}, ShownPicture::Fit::inside, &error);
         EXPECT_EQ(std::max(image.width(), image.height()), 300) << c.name << ": " << error.toStdString();
+    }
+}
+
+// Photos as cameras and libjpeg's own tools write them, baseline or progressive (whose scans take
+// about six passes over the picture), grey or in colour, are shown up to 48 MP within a photo's
+// memory. (In colour, a 48 MP one is read as an import: a picked photo's memory.)
+TEST(ShownPictureTest, PhotosAsEncodersWriteThemAreShown) {
+    using test::JpegLayout;
+    const struct {
+        const char* name;
+        QSize size;
+        JpegLayout layout;
+    } photos[] = {
+        {"12 MP in colour", {4000, 3000}, {}},
+        {"12 MP in colour, progressive", {4000, 3000}, {.progressive = true}},
+        {"12 MP in full colour, progressive", {4000, 3000}, {.fullColour = true, .progressive = true}},
+        {"12 MP grey", {4000, 3000}, {.components = 1}},
+        {"12 MP grey, progressive", {4000, 3000}, {.components = 1, .progressive = true}},
+        {"48 MP grey", {8000, 6000}, {.components = 1}},
+        {"48 MP grey, progressive", {8000, 6000}, {.components = 1, .progressive = true}},
+    };
+    for (const auto& photo : photos) {
+        SCOPED_TRACE(photo.name);
+        QByteArray bytes = test::scriptedJpeg(photo.size, photo.layout);
+        ASSERT_FALSE(bytes.isEmpty());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QString error;
+        const QImage image = ShownPicture::decodePhoto(buffer, {400, 400}, ShownPicture::Fit::inside, &error);
+        EXPECT_EQ(image.size(), QSize(400, 300)) << error.toStdString();
     }
 }
 

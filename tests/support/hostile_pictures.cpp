@@ -69,12 +69,16 @@ QList<HostilePicture> hostilePictures(const QString& pipePath) {
         {"a progressive JPEG without its last scan", progressiveWithoutItsLastScan()},
         {"a GIF of five bytes of picture data", gifOfFiveBytes()},
         {"a GIF claiming 9000 × 9000", pictureHeader("GIF", {9000, 9000})},
-        {"a JPEG of 6000 × 6000 in a scan a colour component, beyond a photo's memory",
-         scriptedJpeg({6000, 6000}, {.fullColour = true, .scans = scanPerComponent(3)})},
+        {"a JPEG of 8000 × 8000 in a scan a colour component, beyond a photo's memory",
+         scriptedJpeg({8000, 8000}, {.fullColour = true, .scans = scanPerComponent(3)})},
         {"a JPEG of far more scans than encoders write", scriptedJpeg({64, 64}, {.scans = scanPerCoefficientBits(3)})},
         {"an arithmetic-coded JPEG", scriptedJpeg({200, 150}, {.arithmetic = true, .striped = true})},
         {"a JPEG of 12-bit samples", twelveBitJpeg()},
         {"a WebP whose header gives an end past the file's", webpLongerThanItsFile()},
+        {"a JPEG of 4000 × 4000 whose colour component's scan comes 197 times",
+         withScanRepeated(scriptedJpeg({4000, 4000}, {.scans = scanPerComponent(3)}), 2, 197)},
+        {"a grey JPEG of 2800 × 2800 in 190 scans of a coefficient's bits",
+         scriptedJpeg({2800, 2800}, {.components = 1, .scans = scanPerCoefficientBits(1)})},
     };
 }
 

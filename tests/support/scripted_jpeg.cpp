@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -19,8 +20,18 @@ struct Compression {
     std::jmp_buf back{};
     std::vector<jpeg_scan_info> script;
     std::vector<JSAMPLE> row;
+    QImage picture;
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
+
+    // The picture's row that covers the JPEG's row `y`, stretched to its width.
+    void stretch(int y, QSize size, int components) {
+        const uchar* line = picture.constScanLine(y * picture.height() / size.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const uchar* pixel = line + x * picture.width() / size.width() * components;
+            std::copy(pixel, pixel + components, row.begin() + x * components);
+        }
+    }
 
     static void fail(j_common_ptr info) { std::longjmp(static_cast<Compression*>(info->client_data)->back, 1); }
 
@@ -53,8 +64,11 @@ struct Compression {
         }
         jpeg_start_compress(&info, TRUE);
         JSAMPROW rows[] = {row.data()};
-        while (info.next_scanline < info.image_height)
+        while (info.next_scanline < info.image_height) {
+            if (!picture.isNull())
+                stretch(int(info.next_scanline), size, layout.components);
             jpeg_write_scanlines(&info, rows, 1);
+        }
         jpeg_finish_compress(&info);
         return true;
     }
@@ -84,6 +98,9 @@ QByteArray scriptedJpeg(QSize size, const JpegLayout& layout) {
         compression.row[at + 1] = JSAMPLE(layout.colour.green());
         compression.row[at + 2] = JSAMPLE(layout.colour.blue());
     }
+    if (!layout.picture.isNull())
+        compression.picture = layout.picture.convertToFormat(layout.components == 1 ? QImage::Format_Grayscale8
+                                                                                      : QImage::Format_RGB888);
     const bool written = compression.write(size, layout);
     jpeg_destroy_compress(&compression.info);
     QByteArray bytes;
@@ -91,6 +108,24 @@ QByteArray scriptedJpeg(QSize size, const JpegLayout& layout) {
         bytes = QByteArray(reinterpret_cast<const char*>(compression.out), qsizetype(compression.outSize));
     std::free(compression.out);
     return bytes;
+}
+
+QByteArray withScanRepeated(const QByteArray& jpeg, int scan, int times) {
+    qsizetype start = -1;
+    for (int found = 0; found <= scan; ++found)
+        start = jpeg.indexOf("\xFF\xDA", start + 1);
+    if (start < 0)
+        return {};
+    // After its header, the scan's data runs to the next marker: neither a stuffed byte nor a restart.
+    qsizetype end = start + 2 + (quint8(jpeg.at(start + 2)) << 8 | quint8(jpeg.at(start + 3))) - 1;
+    while ((end = jpeg.indexOf('\xFF', end + 1)) >= 0) {
+        const quint8 next = quint8(jpeg.at(end + 1));
+        if (next != 0x00 && (next < 0xD0 || next > 0xD7))
+            break;
+    }
+    if (end < 0)
+        return {};
+    return jpeg.left(start) + jpeg.mid(start, end - start).repeated(times) + jpeg.mid(end);
 }
 
 QList<JpegScan> scanPerComponent(int components) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 
@@ -17,7 +18,8 @@ struct JpegScan {
     int lowBit = 0;
 };
 
-// How libjpeg's own compressor writes a JPEG of one grey level, of grey stripes, or of one colour.
+// How libjpeg's own compressor writes a JPEG of one grey level, of grey stripes, of one colour, or
+// of a picture.
 struct JpegLayout {
     // 1 grey, 3 colour (at half resolution unless `fullColour`), any other up to 10 of no colour space.
     int components = 3;
@@ -30,10 +32,17 @@ struct JpegLayout {
     bool striped = false;
     // With 3 components, the picture's one colour in place of grey.
     QColor colour = {};
+    // With 1 or 3 components, this picture in place of one level or colour, stretched to the JPEG's
+    // size (a small one draws a large photo in a moment).
+    QImage picture = {};
 };
 
 // The JPEG; empty when libjpeg refuses the layout.
 QByteArray scriptedJpeg(QSize size, const JpegLayout& layout);
+
+// The JPEG with its scan `scan` (counted from 0) written `times` times in a row: a decoder reads
+// each again over the last, as a crafted file may ask.
+QByteArray withScanRepeated(const QByteArray& jpeg, int scan, int times);
 
 // One scan a component, as a sequential JPEG may be laid out.
 QList<JpegScan> scanPerComponent(int components);

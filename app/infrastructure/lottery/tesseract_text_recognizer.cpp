@@ -44,9 +44,7 @@ PreparedPicture prepare(const QString& imagePath, int maxSide) {
     // Read at twice the size and then smoothly reduced, the print's thin strokes stay apart; a photo
     // too large for that is read at the size itself.
     QImage picture =
-        ShownPicture::decodePhoto(*file, QSize(2 * maxSide, 2 * maxSide), ShownPicture::Fit::inside, &error, &source);
-    if (picture.isNull() && file->seek(0))
-        picture = ShownPicture::decodePhoto(*file, QSize(maxSide, maxSide), ShownPicture::Fit::inside, &error, &source);
+        ShownPicture::decodePicked(*file, QSize(2 * maxSide, 2 * maxSide), &error, &source, QSize(maxSide, maxSide));
     if (picture.isNull())
         throw UnreadableTicketPicture(QStringLiteral("the picture cannot be read: ") + error);
     if (std::max(picture.width(), picture.height()) > maxSide)

@@ -15,15 +15,14 @@ Q_LOGGING_CATEGORY(lcImageReader, "tivora.scanner.image")
 
 // The longest side a photo is searched at: a code photographed by a phone keeps a few pixels a
 // module, and a JPEG of a phone's photo is read at half its size or less by its decoder, within
-// the memory a photo may take (a 48 MP one at a quarter, a 12 MP progressive one at half).
+// the memory a picked photo may take (a 48 MP one at a quarter, progressive or not).
 constexpr int searchedSide = 2000;
 
 std::optional<ReadCodeResponse> readPicture(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QString error;
-    const QImage picture =
-        ShownPicture::decodePhoto(buffer, QSize(searchedSide, searchedSide), ShownPicture::Fit::inside, &error);
+    const QImage picture = ShownPicture::decodePicked(buffer, QSize(searchedSide, searchedSide), &error);
     if (picture.isNull())
         throw MalformedImagePickerException(QStringLiteral("the chosen picture cannot be decoded: ") + error);
     return CodeDetector(DetectionEffort::Photo).detect(picture);

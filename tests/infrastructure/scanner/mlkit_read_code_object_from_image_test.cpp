@@ -9,10 +9,12 @@
 #include "support/large_picture.h"
 #include "support/named_files.h"
 #include "support/named_pipe.h"
+#include "support/scripted_jpeg.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <QFile>
+#include <QPainter>
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -56,13 +58,42 @@ TEST(MLKitReadCodeObjectFromImageTest, MakesTheRecordOfTheCodeInAPhotoFile) {
     EXPECT_EQ(text->encodingType(), EncodingType::qr);
 }
 
-// Too large to be decoded whole within the memory a picture may take, it is read reduced.
+// A phone's 48 MP photo of the repository's photo of a QR code, made by libjpeg's own compressor as
+// cameras and cjpeg write one.
+QByteArray photoOfRepositorysQrCode(test::JpegLayout layout) {
+    QImage code(test::testdataDir() + QStringLiteral("/codes/qrcode-6/1.png"));
+    QImage photo(800, 600, QImage::Format_RGB888);
+    photo.fill(code.pixelColor(0, 0));
+    QPainter(&photo).drawImage(150, 50, code);
+    layout.picture = photo;
+    return test::scriptedJpeg({8000, 6000}, layout);
+}
+
+// Too large to be decoded whole within the memory a picture may take, it is read reduced; a
+// progressive one, which keeps every coefficient whatever the size read, within what a picked
+// photo may take.
 TEST(MLKitReadCodeObjectFromImageTest, TheCodeInAFortyEightMegapixelPhotoIsRead) {
     const test::ScanningContainer container;
     const QByteArray photo = photoOfQrCode(QStringLiteral("forty-eight megapixels"));
     const auto record = test::waitFor(MLKitReadCodeObjectFromImage().execute(photo), std::chrono::seconds(60));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->message(), QStringLiteral("forty-eight megapixels"));
+
+    const struct {
+        const char* name;
+        test::JpegLayout layout;
+    } progressive[] = {
+        {"progressive, colour at half resolution", {.progressive = true}},
+        {"progressive, colour at full resolution", {.fullColour = true, .progressive = true}},
+    };
+    for (const auto& each : progressive) {
+        SCOPED_TRACE(each.name);
+        const QByteArray bytes = photoOfRepositorysQrCode(each.layout);
+        ASSERT_FALSE(bytes.isEmpty());
+        const auto code = test::waitFor(MLKitReadCodeObjectFromImage().execute(bytes), std::chrono::seconds(60));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->message(), QStringLiteral("1234567890"));
+    }
 }
 
 TEST(MLKitReadCodeObjectFromImageTest, APictureWithoutCodeGivesNothingAndBytesThatCannotBeDecodedAreMalformed) {
