@@ -163,6 +163,17 @@ Rectangle {
                     }
                     return false
                 }
+                // Another search, filter or order lists its rows from the first, wherever the wheel
+                // or the keys left the list; the row kept current for the keys is shown when they
+                // come to it. A new order starts the keys at the first row too, its rows being others.
+                Connections {
+                    target: history.records
+                    function onAnotherQueryListed(rowsKept) {
+                        if (!rowsKept)
+                            list.currentIndex = 0
+                        list.positionViewAtBeginning()
+                    }
+                }
                 onRowTaken: index => {
                     const entry = list.itemAtIndex(index)
                     if (entry)
