@@ -631,6 +631,50 @@ TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelect
 
 // A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
 // fill; Enter or Space takes the one outlined.
+// A damaged record, or a barcode's damaged product, is reported once however often History lists
+// its store (each opening, search, filter and order); the records around it are listed.
+TEST_F(HistoryScreenTest, ADamagedRowIsReportedOnceWhateverListsMeetIt) {
+    const struct {
+        const char* name;
+        const char* box;
+        const char* damagedKey;
+    } cases[] = {
+        {"a record", "ScanRecord", "s-apple"},
+        {"a product", "QrBarcodeProduct", "s-food"},
+    };
+    fill();
+    scan(test::barcode(QStringLiteral("s-food"), test::foodProduct(QStringLiteral("s-food"))));
+    ASSERT_TRUE(showScreen());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(test::RawBox(folder.path(), QString::fromLatin1(c.box))
+                      .execute(QStringLiteral("UPDATE entries SET value = substr(value, 1, 20) WHERE key = '%1'")
+                                   .arg(QString::fromLatin1(c.damagedKey))),
+                  SQLITE_OK);
+        errorLog->errors.clear();
+        for (int visit = 0; visit < 2; ++visit) {
+            HistoryScreenModel opened;
+            ASSERT_TRUE(test::waitUntil([&] { return opened.loaded() && opened.bloc().isIdle(); }));
+        }
+        click(QStringLiteral("historyFilter1"));
+        click(QStringLiteral("historyFilter0"));
+        chooseSortFromTheSheet(QStringLiteral("historySort2"));
+        chooseSortFromTheSheet(QStringLiteral("historySort0"));
+        click(QStringLiteral("historySearchAction"));
+        item(QStringLiteral("historySearchField"))->forceActiveFocus();
+        harness.typeText(QStringLiteral("a"));
+        idle();
+        click(QStringLiteral("historySearchCancel"));
+        HistoryScreenModel reopened;
+        ASSERT_TRUE(test::waitUntil([&] { return reopened.loaded() && reopened.bloc().isIdle(); }));
+
+        EXPECT_EQ(errorLog->errors.size(), 1) << errorLog->errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(errorLog->errors.value(0).contains(QString::fromLatin1(c.damagedKey)));
+        // The damaged record stays out in both cases; the barcode is listed without its product.
+        EXPECT_EQ(reopened.recordCount(), 3);
+    }
+}
+
 TEST_F(HistoryScreenTest, TheActionsOfARowSlidOpenAreStopsOfTab) {
     fill();
     ASSERT_TRUE(showScreen());
