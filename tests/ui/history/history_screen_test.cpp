@@ -254,6 +254,42 @@ TEST_F(HistoryScreenTest, ASearchThatNarrowsAndWidensKeepsTheCurrentRow) {
     EXPECT_EQ(list->property("currentIndex").toInt(), 3);
 }
 
+// Records of the same title, or of the same time, stand in one order in every list, so that a search
+// among them keeps the row the keys are on too.
+TEST_F(HistoryScreenTest, ASearchAmongRecordsOfTheSameTitleKeepsTheCurrentRow) {
+    for (int i = 0; i < 30; ++i) {
+        scan(text(QStringLiteral("s-%1").arg(i), QStringLiteral("twin"), day1.addMilliseconds(i * 60000LL)));
+        create(text(QStringLiteral("c-%1").arg(i), QStringLiteral("twin x"), day1.addMilliseconds(i * 60000LL)));
+    }
+    ASSERT_TRUE(showScreen());
+    auto* list = item(QStringLiteral("historyList"));
+    const auto current = [&] {
+        return model()->records()->index(list->property("currentIndex").toInt(), 0).data(HistoryRecordsModel::IdRole).toString();
+    };
+    for (const char* order : {"historySort0", "historySort2"}) {
+        SCOPED_TRACE(order);
+        chooseSortFromTheSheet(QString::fromLatin1(order));
+        click(QStringLiteral("historySearchAction"));
+        // A created record far down, among others of its title or time.
+        int row = 40;
+        while (!model()->records()->index(row, 0).data(HistoryRecordsModel::CreatedRole).toBool())
+            ++row;
+        list->setProperty("currentIndex", row);
+        const QString kept = current();
+        item(QStringLiteral("historySearchField"))->forceActiveFocus();
+        harness.typeText(QStringLiteral("x"));
+        idle();
+        EXPECT_EQ(rows(), 30);
+        EXPECT_TRUE(test::waitUntil([&] { return current() == kept; })) << current().toStdString();
+        QTest::keyClick(harness.window(), Qt::Key_Backspace);
+        idle();
+        EXPECT_EQ(rows(), 60);
+        EXPECT_TRUE(test::waitUntil([&] { return current() == kept; })) << current().toStdString();
+        EXPECT_EQ(list->property("currentIndex").toInt(), row);
+        click(QStringLiteral("historySearchCancel"));
+    }
+}
+
 // A new search, order or filter shows its list from its first row, wherever the wheel or the keys
 // left the list before; the row kept current for the keys is shown when the keys come to the list.
 TEST_F(HistoryScreenTest, ANewSearchOrderOrFilterShowsItsListFromItsFirstRow) {
