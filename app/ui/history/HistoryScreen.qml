@@ -165,13 +165,19 @@ Rectangle {
                 }
                 // Another search, filter or order lists its rows from the first, wherever the wheel
                 // or the keys left the list; the row kept current for the keys is shown when they
-                // come to it. A new order starts the keys at the first row too, its rows being others.
+                // come to it, at once when they are on the list. A new order starts the keys at the
+                // first row, its rows being others.
                 Connections {
                     target: history.records
                     function onAnotherQueryListed(rowsKept) {
+                        // The rows' changes first, which move the current row with its record.
+                        list.forceLayout()
                         if (!rowsKept)
                             list.currentIndex = 0
-                        list.positionViewAtBeginning()
+                        if (list.activeFocus && list.currentIndex >= 0)
+                            list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+                        else
+                            list.positionViewAtBeginning()
                     }
                 }
                 onRowTaken: index => {

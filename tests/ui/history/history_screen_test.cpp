@@ -369,6 +369,14 @@ TEST_F(HistoryScreenTest, ANewSearchOrderOrFilterShowsItsListFromItsFirstRow) {
         item(QStringLiteral("historySearchAction"))->forceActiveFocus();
         idle();
     }
+
+    // With the keys on the list, a filter chosen with the mouse shows the row they are on.
+    keysRowFarDown();
+    list->forceActiveFocus();
+    scrollByTheWheel(600);
+    click(QStringLiteral("historyFilter1"));
+    EXPECT_TRUE(test::waitUntil([&] { return currentRecord() == QStringLiteral("r-40"); })) << currentRecord().toStdString();
+    EXPECT_TRUE(test::keysComeToShowOn(harness.window(), list));
 }
 
 // A favourite marked or a row deleted leaves the list where the wheel put it.
