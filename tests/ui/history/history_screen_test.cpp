@@ -673,8 +673,6 @@ TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelect
               Value(QStringLiteral("image")));
 }
 
-// A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
-// fill; Enter or Space takes the one outlined.
 // A damaged record, or a barcode's damaged product, is reported once however often History lists
 // its store (each opening, search, filter and order); the records around it are listed.
 TEST_F(HistoryScreenTest, ADamagedRowIsReportedOnceWhateverListsMeetIt) {
@@ -719,6 +717,8 @@ TEST_F(HistoryScreenTest, ADamagedRowIsReportedOnceWhateverListsMeetIt) {
     }
 }
 
+// A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
+// fill; Enter or Space takes the one outlined.
 TEST_F(HistoryScreenTest, TheActionsOfARowSlidOpenAreStopsOfTab) {
     fill();
     ASSERT_TRUE(showScreen());
