@@ -38,10 +38,12 @@ const QString& sortKeyOf(const ViewCodeObject& record) {
     return record.subtitle();
 }
 
+// Stable: records of the same time or title keep the order they were read in, so every list of a
+// query keeps them in one order and the list view can keep its current row through a search.
 void sortRecords(ViewCodeObjectList& records, CodeObjectSortType sortType) {
     if (sortType == CodeObjectSortType::createdDesc || sortType == CodeObjectSortType::createdAsc) {
         const bool newestFirst = sortType == CodeObjectSortType::createdDesc;
-        std::sort(records.begin(), records.end(), [newestFirst](const auto& a, const auto& b) {
+        std::stable_sort(records.begin(), records.end(), [newestFirst](const auto& a, const auto& b) {
             const qint64 left = a->creationDate().millisecondsSinceEpoch();
             const qint64 right = b->creationDate().millisecondsSinceEpoch();
             return newestFirst ? right < left : left < right;
@@ -58,7 +60,7 @@ void sortRecords(ViewCodeObjectList& records, CodeObjectSortType sortType) {
     for (const auto& record : records)
         keyed.push_back({sortKeyOf(*record).toLower(), record});
     const bool ascending = sortType == CodeObjectSortType::titleAsc;
-    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
         return ascending ? a.key < b.key : b.key < a.key;
     });
     for (qsizetype i = 0; i < records.size(); ++i)

@@ -70,10 +70,12 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::w
         // Only barcodes carry products; awaiting the lookup for every other record costs a frame each.
         if (!BarcodeProducts::mayHaveProduct(*code))
             continue;
+        // The barcode stays listed without a product that cannot be read.
         try {
             code = co_await BarcodeProducts::withStoredProduct(code, products_);
+        } catch (const UnreadableRecordException& error) {
+            unreadableProducts_.report(error);
         } catch (...) {
-            // The barcode stays listed without the product that cannot be read.
             reportUnhandledFailure(std::current_exception());
         }
     }

@@ -10,8 +10,8 @@
 
 // The history of scans: records in the box "ScanRecord", the products of scanned barcodes in the
 // product repository under the same identifier, and an image per record in the persistent folder.
-// A stored record that cannot be read is left out of readAll and reported to the error log; it can
-// still be deleted.
+// A stored record that cannot be read is left out of readAll and reported to the error log the
+// first time; it can still be deleted. A barcode whose product cannot be read is listed without it.
 class BoxScanRecordRepository : public ScanRecordRepository {
 public:
     BoxScanRecordRepository(std::shared_ptr<BoxProvider> provider, std::shared_ptr<CodeObjectFromBoxFactory> factory,
@@ -31,5 +31,6 @@ private:
 
     CodeObjectBox records_;
     std::shared_ptr<IBarcodeProductRepository> products_;
+    UnreadableRecordReports unreadableProducts_;
     IOImageCodeObjectRepository images_;
 };

@@ -1,6 +1,5 @@
 #include "infrastructure/storage/code_object_box.h"
 
-#include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/binary_writer.h"
@@ -50,8 +49,7 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readMatchin
             if (matches(stored))
                 records.append(factory_->executeFromBoxCodeObject(stored));
         } catch (...) {
-            reportUnhandledFailure(std::make_exception_ptr(
-                UnreadableRecordException(boxName_, key, describeError(std::current_exception()))));
+            unreadable_.report(UnreadableRecordException(boxName_, key, describeError(std::current_exception())));
         }
     });
     co_return records;

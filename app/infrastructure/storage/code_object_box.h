@@ -4,6 +4,7 @@
 #include "domain/codes/uuid.h"
 #include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/code_object_from_box_factory.h"
+#include "infrastructure/storage/unreadable_record_reports.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -29,8 +30,8 @@ public:
     // Null when nothing is stored under the identifier; an unreadable record throws
     // UnreadableRecordException.
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id);
-    // Every record that reads back, in key order; each one that does not is reported to the error
-    // log and left out.
+    // Every record that reads back, in key order; each one that does not is left out, and reported
+    // to the error log the first time.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
     // The readable records whose content text is the message, in key order; only those are rebuilt.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message);
@@ -48,4 +49,5 @@ private:
     QString boxName_;
     std::shared_ptr<CodeObjectFromBoxFactory> factory_;
     std::shared_ptr<Box> box_;
+    UnreadableRecordReports unreadable_;
 };

@@ -163,6 +163,23 @@ Rectangle {
                     }
                     return false
                 }
+                // Another search, filter or order lists its rows from the first, wherever the wheel
+                // or the keys left the list; the row kept current for the keys is shown when they
+                // come to it, at once when they are on the list. A new order starts the keys at the
+                // first row, its rows being others.
+                Connections {
+                    target: history.records
+                    function onAnotherQueryListed(rowsKept) {
+                        // The rows' changes first, which move the current row with its record.
+                        list.forceLayout()
+                        if (!rowsKept)
+                            list.currentIndex = 0
+                        if (list.activeFocus && list.currentIndex >= 0)
+                            list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+                        else
+                            list.positionViewAtBeginning()
+                    }
+                }
                 onRowTaken: index => {
                     const entry = list.itemAtIndex(index)
                     if (entry)

@@ -21,21 +21,29 @@ RowKey rowKey(const ViewCodeObject& record) {
     return {record.id().value(), static_cast<int>(record.dataSource())};
 }
 
+bool sameQuery(const FilterData& a, const FilterData& b) {
+    return a.filterType == b.filterType && a.sortType == b.sortType && a.searchText == b.searchText;
+}
+
 }  // namespace
 
 void HistoryRecordsModel::setStatus(const HistoryStatus& status) {
     selected_ = status.selectedRecordsList;
-    // From or to no rows there is no current row or scroll to keep.
-    if (records_.isEmpty() || status.records.isEmpty() || !changeRowsTo(status.records)) {
+    const bool anotherQuery = !sameQuery(*status.activeFilters, listedQuery_);
+    listedQuery_ = *status.activeFilters;
+    // From or to no rows there is no current row to keep.
+    const bool rowsKept = !records_.isEmpty() && !status.records.isEmpty() && changeRowsTo(status.records);
+    if (rowsKept) {
+        // The rows are the new ones; their favourites, texts and selection may have changed.
+        records_ = status.records;
+        Q_EMIT dataChanged(index(0), index(static_cast<int>(records_.size()) - 1));
+    } else {
         beginResetModel();
         records_ = status.records;
         endResetModel();
-        return;
     }
-    // The rows are the new ones; their favourites, texts and selection may have changed.
-    records_ = status.records;
-    if (!records_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(static_cast<int>(records_.size()) - 1));
+    if (anotherQuery)
+        Q_EMIT anotherQueryListed(rowsKept);
 }
 
 bool HistoryRecordsModel::changeRowsTo(const ViewCodeObjectList& records) {

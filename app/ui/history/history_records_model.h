@@ -7,7 +7,8 @@
 // The history's rows as a list view reads them: each row's texts, image and flags. A new list
 // that keeps the rows it shares with the old one in the same order (a search narrowed or widened, a
 // filter changed) removes and inserts only the rows that differ, so that the view keeps its current
-// row and its scroll; a new order resets the rows.
+// row; a new order resets the rows. The list of another query is announced, so that the view shows
+// it from its first row; a favourite or a delete leaves the view where it was.
 class HistoryRecordsModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -31,6 +32,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    // The rows are now those of another search, filter or order; `rowsKept`: the rows both lists
+    // hold kept their order, and the view its current row.
+    void anotherQueryListed(bool rowsKept);
+
 private:
     bool isSelected(const ViewCodeObject& record) const;
     // Turns the rows into the new ones by removals and insertions; false, with nothing changed,
@@ -39,4 +45,5 @@ private:
 
     ViewCodeObjectList records_;
     QList<SelectionKey> selected_;
+    FilterData listedQuery_;
 };

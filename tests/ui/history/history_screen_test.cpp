@@ -9,6 +9,7 @@
 #include "support/file_size_limit.h"
 #include "support/large_picture.h"
 #include "support/shown_toasts.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/drawn_check.h"
 #include "ui/widgets/text_entry.h"
 
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -37,6 +39,29 @@ protected:
         scan(text(QStringLiteral("s-apple"), QStringLiteral("apple pie"), day1));
         scan(text(QStringLiteral("s-banana"), QStringLiteral("Banana bread"), day3));
         create(text(QStringLiteral("c-cherry"), QStringLiteral("https://cherry.example"), day2));
+    }
+
+    // Sixty records, record i in row i of the newest first; every other one's title holds "match",
+    // every third is created.
+    void fillMany() {
+        for (int i = 0; i < 60; ++i) {
+            const auto code = text(QStringLiteral("r-%1").arg(i),
+                                   QStringLiteral("%1 %2").arg(i % 2 ? QStringLiteral("note") : QStringLiteral("match")).arg(i),
+                                   day3.addMilliseconds(-i * 60000LL));
+            i % 3 ? scan(code) : create(code);
+        }
+    }
+
+    // The list scrolled down by the wheel, notch by notch as a hand turns it, at least this far.
+    void scrollByTheWheel(qreal distance) {
+        auto* list = item(QStringLiteral("historyList"));
+        const auto scrolled = [&] { return list->property("contentY").toReal() - list->property("originY").toReal(); };
+        for (int notch = 0; notch < 20 && scrolled() < distance; ++notch) {
+            const qreal before = scrolled();
+            test::turnWheel(list, -120);
+            ASSERT_TRUE(test::waitUntil([&] { return scrolled() > before && !list->property("moving").toBool(); }));
+        }
+        ASSERT_GE(scrolled(), distance);
     }
 
     QString rowTitle(int row) const {
@@ -227,6 +252,163 @@ TEST_F(HistoryScreenTest, ASearchThatNarrowsAndWidensKeepsTheCurrentRow) {
     EXPECT_EQ(rows(), 9);
     EXPECT_TRUE(test::waitUntil([&] { return current() == QStringLiteral("s-kept"); })) << current().toStdString();
     EXPECT_EQ(list->property("currentIndex").toInt(), 3);
+}
+
+// Records of the same title, or of the same time, stand in one order in every list, so that a search
+// among them keeps the row the keys are on too.
+TEST_F(HistoryScreenTest, ASearchAmongRecordsOfTheSameTitleKeepsTheCurrentRow) {
+    for (int i = 0; i < 30; ++i) {
+        scan(text(QStringLiteral("s-%1").arg(i), QStringLiteral("twin"), day1.addMilliseconds(i * 60000LL)));
+        create(text(QStringLiteral("c-%1").arg(i), QStringLiteral("twin x"), day1.addMilliseconds(i * 60000LL)));
+    }
+    ASSERT_TRUE(showScreen());
+    auto* list = item(QStringLiteral("historyList"));
+    const auto current = [&] {
+        return model()->records()->index(list->property("currentIndex").toInt(), 0).data(HistoryRecordsModel::IdRole).toString();
+    };
+    for (const char* order : {"historySort0", "historySort2"}) {
+        SCOPED_TRACE(order);
+        chooseSortFromTheSheet(QString::fromLatin1(order));
+        click(QStringLiteral("historySearchAction"));
+        // A created record far down, among others of its title or time.
+        int row = 40;
+        while (!model()->records()->index(row, 0).data(HistoryRecordsModel::CreatedRole).toBool())
+            ++row;
+        list->setProperty("currentIndex", row);
+        const QString kept = current();
+        item(QStringLiteral("historySearchField"))->forceActiveFocus();
+        harness.typeText(QStringLiteral("x"));
+        idle();
+        EXPECT_EQ(rows(), 30);
+        EXPECT_TRUE(test::waitUntil([&] { return current() == kept; })) << current().toStdString();
+        QTest::keyClick(harness.window(), Qt::Key_Backspace);
+        idle();
+        EXPECT_EQ(rows(), 60);
+        EXPECT_TRUE(test::waitUntil([&] { return current() == kept; })) << current().toStdString();
+        EXPECT_EQ(list->property("currentIndex").toInt(), row);
+        click(QStringLiteral("historySearchCancel"));
+    }
+}
+
+// A new search, order or filter shows its list from its first row, wherever the wheel or the keys
+// left the list before; the row kept current for the keys is shown when the keys come to the list.
+TEST_F(HistoryScreenTest, ANewSearchOrderOrFilterShowsItsListFromItsFirstRow) {
+    fillMany();
+    ASSERT_TRUE(showScreen());
+    auto* list = item(QStringLiteral("historyList"));
+    const auto currentRecord = [&] {
+        return model()->records()->index(list->property("currentIndex").toInt(), 0).data(HistoryRecordsModel::IdRole).toString();
+    };
+    const auto scrollDownByTheWheel = [&] { scrollByTheWheel(600); };
+    // As the keys leave it after walking down the list, without waiting for the view's glide.
+    const auto keysRowFarDown = [&] {
+        list->setProperty("currentIndex", 40);
+        const QMetaEnum modes = list->metaObject()->enumerator(list->metaObject()->indexOfEnumerator("PositionMode"));
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 40), Q_ARG(int, modes.keyToValue("Contain")));
+        ASSERT_TRUE(test::waitUntil([&] { return row(40) && test::whollyInside(row(40), list); }));
+    };
+    const auto search = [&] {
+        click(QStringLiteral("historySearchAction"));
+        item(QStringLiteral("historySearchField"))->forceActiveFocus();
+        harness.typeText(QStringLiteral("match"));
+        idle();
+        ASSERT_EQ(rows(), 30);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> change;
+        std::function<void()> undo;
+        // The row current when the keys come to the list.
+        const char* keysRow;
+    } cases[] = {
+        {"a search over a list scrolled by the wheel", scrollDownByTheWheel, search,
+         [&] { click(QStringLiteral("historySearchCancel")); }, "r-0"},
+        {"a search left and made again, the keys' row kept", keysRowFarDown,
+         [&] {
+             search();
+             click(QStringLiteral("historySearchCancel"));
+             search();
+         },
+         [&] { click(QStringLiteral("historySearchCancel")); }, "r-40"},
+        {"an order chosen while a row is current far down", keysRowFarDown,
+         [&] { chooseSortFromTheSheet(QStringLiteral("historySort1")); },
+         [&] { chooseSortFromTheSheet(QStringLiteral("historySort0")); }, "r-59"},
+        {"a filter chosen over a list scrolled by the wheel", scrollDownByTheWheel,
+         [&] { click(QStringLiteral("historyFilter1")); }, [&] { click(QStringLiteral("historyFilter0")); }, "r-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        c.change();
+        // The first row stands at the list's top, drawn and usable: nothing of the list above it.
+        ::testing::AssertionResult atTheTop = ::testing::AssertionFailure() << "no first row";
+        test::waitUntil([&] {
+            QQuickItem* first = row(0);
+            if (!first)
+                return false;
+            const qreal below = first->mapToScene(QPointF()).y() - list->mapToScene(QPointF()).y();
+            atTheTop = below == 0 ? test::drawnAndUsable(harness.window(), first)
+                                  : ::testing::AssertionFailure() << "the first row stands " << below << " px below the list's top";
+            return static_cast<bool>(atTheTop);
+        });
+        EXPECT_TRUE(atTheTop);
+        EXPECT_EQ(rowTitle(0), model()->records()->index(0, 0).data(HistoryRecordsModel::TitleRole).toString());
+
+        list->forceActiveFocus();
+        EXPECT_TRUE(test::keysComeToShowOn(harness.window(), list));
+        EXPECT_EQ(currentRecord(), QString::fromLatin1(c.keysRow));
+        // Down walks on from there, the view following.
+        const int walkedTo = list->property("currentIndex").toInt() + 1;
+        press(Qt::Key_Down);
+        EXPECT_EQ(list->property("currentIndex").toInt(), walkedTo);
+        EXPECT_TRUE(test::keysComeToShowOn(harness.window(), list));
+        c.undo();
+        list->setProperty("currentIndex", 0);
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        item(QStringLiteral("historySearchAction"))->forceActiveFocus();
+        idle();
+    }
+
+    // With the keys on the list, a filter chosen with the mouse shows the row they are on.
+    keysRowFarDown();
+    list->forceActiveFocus();
+    scrollByTheWheel(600);
+    click(QStringLiteral("historyFilter1"));
+    EXPECT_TRUE(test::waitUntil([&] { return currentRecord() == QStringLiteral("r-40"); })) << currentRecord().toStdString();
+    EXPECT_TRUE(test::keysComeToShowOn(harness.window(), list));
+}
+
+// A favourite marked or a row deleted leaves the list where the wheel put it.
+TEST_F(HistoryScreenTest, AFavouriteOrADeleteKeepsTheScroll) {
+    fillMany();
+    ASSERT_TRUE(showScreen());
+    auto* list = item(QStringLiteral("historyList"));
+    scrollByTheWheel(600);
+    const struct {
+        const char* name;
+        std::function<void(int row)> change;
+        int rowsAfter;
+    } cases[] = {
+        {"a favourite", [&](int row) { model()->toggleFavorite(row); }, 60},
+        {"a delete", [&](int row) { model()->answerDelete(row, true); }, 59},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qreal top = list->property("contentY").toReal();
+        int topRow = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, topRow), Q_ARG(qreal, 10), Q_ARG(qreal, top + 10));
+        ASSERT_GT(topRow, 5);
+        const QString topTitle = rowTitle(topRow);
+        const qreal topY = row(topRow)->mapToScene(QPointF()).y();
+        c.change(topRow + 2);
+        idle();
+        EXPECT_EQ(rows(), c.rowsAfter);
+        EXPECT_EQ(rowTitle(topRow), topTitle);
+        ASSERT_TRUE(row(topRow));
+        EXPECT_EQ(row(topRow)->mapToScene(QPointF()).y(), topY);
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), row(topRow + 2)));
+    }
 }
 
 // A paste into the search holds what any input without a limit of its own holds, in code points
@@ -489,6 +671,50 @@ TEST_F(HistoryScreenTest, TheSelectionBarsActionsAreStopsOfTabWhileRowsAreSelect
     ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
     EXPECT_EQ(lastParameters(QStringLiteral("select_codes_history")).value(QStringLiteral("selected_codes_history_action")),
               Value(QStringLiteral("image")));
+}
+
+// A damaged record, or a barcode's damaged product, is reported once however often History lists
+// its store (each opening, search, filter and order); the records around it are listed.
+TEST_F(HistoryScreenTest, ADamagedRowIsReportedOnceWhateverListsMeetIt) {
+    const struct {
+        const char* name;
+        const char* box;
+        const char* damagedKey;
+    } cases[] = {
+        {"a record", "ScanRecord", "s-apple"},
+        {"a product", "QrBarcodeProduct", "s-food"},
+    };
+    fill();
+    scan(test::barcode(QStringLiteral("s-food"), test::foodProduct(QStringLiteral("s-food"))));
+    ASSERT_TRUE(showScreen());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(test::RawBox(folder.path(), QString::fromLatin1(c.box))
+                      .execute(QStringLiteral("UPDATE entries SET value = substr(value, 1, 20) WHERE key = '%1'")
+                                   .arg(QString::fromLatin1(c.damagedKey))),
+                  SQLITE_OK);
+        errorLog->errors.clear();
+        for (int visit = 0; visit < 2; ++visit) {
+            HistoryScreenModel opened;
+            ASSERT_TRUE(test::waitUntil([&] { return opened.loaded() && opened.bloc().isIdle(); }));
+        }
+        click(QStringLiteral("historyFilter1"));
+        click(QStringLiteral("historyFilter0"));
+        chooseSortFromTheSheet(QStringLiteral("historySort2"));
+        chooseSortFromTheSheet(QStringLiteral("historySort0"));
+        click(QStringLiteral("historySearchAction"));
+        item(QStringLiteral("historySearchField"))->forceActiveFocus();
+        harness.typeText(QStringLiteral("a"));
+        idle();
+        click(QStringLiteral("historySearchCancel"));
+        HistoryScreenModel reopened;
+        ASSERT_TRUE(test::waitUntil([&] { return reopened.loaded() && reopened.bloc().isIdle(); }));
+
+        EXPECT_EQ(errorLog->errors.size(), 1) << errorLog->errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(errorLog->errors.value(0).contains(QString::fromLatin1(c.damagedKey)));
+        // The damaged record stays out in both cases; the barcode is listed without its product.
+        EXPECT_EQ(reopened.recordCount(), 3);
+    }
 }
 
 // A row slid open offers its actions to Tab as well, each outlined in a colour apart from its
