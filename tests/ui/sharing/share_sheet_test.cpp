@@ -4,6 +4,7 @@
 #include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/key_clicks.h"
 #include "support/temp_folder.h"
 #include "support/settle.h"
@@ -380,8 +381,8 @@ TEST_F(ShareSheetTest, ANameThatIsNotOneFilesIsRefusedAndTheDialogSaysSo) {
 }
 
 // A folder that takes no new file, as a read-only one (no one, root included, makes a file in
-// /sys), one gone meanwhile or a full disk: the dialog says so, stays open, logs the cause and
-// leaves nothing behind; another folder chosen then takes the file.
+// /sys) or one gone meanwhile: the dialog says so, stays open, logs the cause and leaves nothing
+// behind; another folder chosen then takes the file.
 TEST_F(ShareSheetTest, AFolderThatTakesNoFileIsSaidSoAndTheDialogStays) {
     const QString path = writeFile(QStringLiteral("codes.csv"), QByteArray(4096, 'x'));
     test::TempFolder target;
@@ -393,19 +394,53 @@ TEST_F(ShareSheetTest, AFolderThatTakesNoFileIsSaidSoAndTheDialogStays) {
 
     EXPECT_EQ(tapSave(dialog, QStringLiteral("/sys")), refused);
     EXPECT_EQ(tapSave(dialog, files.filePath(QStringLiteral("gone"))), refused);
-    {
-        const test::FileSizeLimit fullDisk(1024);
-        ASSERT_TRUE(fullDisk.isActive());
-        EXPECT_EQ(tapSave(dialog, target.path()), refused);
-    }
-    EXPECT_EQ(filesIn(target.path()), QStringList());
-    EXPECT_EQ(log.messages().filter(QStringLiteral("Nothing saved")).size(), 3) << log.messages().join(u'\n').toStdString();
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Nothing saved")).size(), 2) << log.messages().join(u'\n').toStdString();
     EXPECT_FALSE(outcome_.has_value());
 
     EXPECT_EQ(tapSave(dialog, target.path()), QString());
     EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("codes.csv"))), QByteArray(4096, 'x'));
     click("shareSheetClose");
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
+}
+
+// A disk without room for the copy, whether the write fails (the user's file-size limit) or no new
+// file is taken (a full file system): the dialog says there is no room, stays open, logs the cause
+// and leaves nothing behind; with room again the same folder takes the file.
+TEST_F(ShareSheetTest, AFullDiskIsSaidToHaveNoRoomAndTheDialogStays) {
+    const QString path = writeFile(QStringLiteral("codes.csv"), QByteArray(4096, 'x'));
+    test::TempFolder target;
+    share({std::nullopt, std::nullopt, {path}, std::nullopt});
+    QObject* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    test::CapturedLog log;
+    const QString noRoom =
+        QStringLiteral("There is no room left for the file here. Free up some space or choose another folder.");
+
+    {
+        const test::FileSizeLimit fullDisk(1024);
+        ASSERT_TRUE(fullDisk.isActive());
+        EXPECT_EQ(tapSave(dialog, target.path()), noRoom);
+    }
+    expectDrawn(item("saveDialogFailure"));
+    EXPECT_EQ(filesIn(target.path()), QStringList());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Nothing saved")).filter(QStringLiteral("File too large")).size(), 1)
+        << log.messages().join(u'\n').toStdString();
+
+    // The full file system exists in a process of its own; the view model is called there as "Save" calls it.
+    auto* viewModel = dialog->property("viewModel").value<QObject*>();
+    ASSERT_NE(viewModel, nullptr);
+    const std::optional<QString> onFullFileSystem = test::onFullDisk(target.path(), [&] {
+        QString said;
+        QMetaObject::invokeMethod(viewModel, "saveToFolder", Q_RETURN_ARG(QString, said),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(target.path())), Q_ARG(QString, QStringLiteral("codes.csv")));
+        return said;
+    });
+    EXPECT_FALSE(outcome_.has_value());
+    EXPECT_EQ(tapSave(dialog, target.path()), QString());
+    EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("codes.csv"))), QByteArray(4096, 'x'));
+    if (!onFullFileSystem)
+        GTEST_SKIP() << "no file system can be made full on this machine";
+    EXPECT_EQ(*onFullFileSystem, noRoom);
 }
 
 // Several files are saved all or none: when one cannot be read, those already copied go again.
