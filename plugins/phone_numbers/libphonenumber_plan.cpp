@@ -53,7 +53,7 @@ public:
         const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
         PhoneNumber parsed;
         std::string region;
-        if (util.Parse("+" + digits.toStdString(), unknownRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR) {
+        if (util.Parse((QChar(u'+') + digits).toStdString(), unknownRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR) {
             util.GetRegionCodeForNumber(parsed, &region);
             if (region == unknownRegion)
                 util.GetRegionCodeForCountryCode(parsed.country_code(), &region);

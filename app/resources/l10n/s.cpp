@@ -762,6 +762,7 @@ QString S::ResultYesVegan() const { return message(QStringLiteral("ResultYesVega
 QString S::save() const { return message(QStringLiteral("save")); }
 QString S::saveFolderRefused() const { return message(QStringLiteral("saveFolderRefused")); }
 QString S::saveNameRefused() const { return message(QStringLiteral("saveNameRefused")); }
+QString S::saveNoRoom() const { return message(QStringLiteral("saveNoRoom")); }
 QString S::scan() const { return message(QStringLiteral("scan")); }
 QString S::scanner() const { return message(QStringLiteral("scanner")); }
 QString S::scanNotSavedInHistory() const { return message(QStringLiteral("scanNotSavedInHistory")); }

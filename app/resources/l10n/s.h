@@ -459,6 +459,7 @@ class S : public QObject {
     Q_PROPERTY(QString save READ save CONSTANT)
     Q_PROPERTY(QString saveFolderRefused READ saveFolderRefused CONSTANT)
     Q_PROPERTY(QString saveNameRefused READ saveNameRefused CONSTANT)
+    Q_PROPERTY(QString saveNoRoom READ saveNoRoom CONSTANT)
     Q_PROPERTY(QString scan READ scan CONSTANT)
     Q_PROPERTY(QString scanner READ scanner CONSTANT)
     Q_PROPERTY(QString scanNotSavedInHistory READ scanNotSavedInHistory CONSTANT)
@@ -971,6 +972,7 @@ public:
     QString save() const;
     QString saveFolderRefused() const;
     QString saveNameRefused() const;
+    QString saveNoRoom() const;
     QString scan() const;
     QString scanner() const;
     QString scanNotSavedInHistory() const;

@@ -10,7 +10,6 @@ Rectangle {
     id: screen
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     objectName: "dmaScreen"

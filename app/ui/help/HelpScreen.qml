@@ -13,7 +13,6 @@ Rectangle {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     readonly property alias model: help

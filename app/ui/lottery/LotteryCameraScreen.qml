@@ -15,7 +15,6 @@ Rectangle {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     readonly property real topInset: 0

@@ -13,7 +13,6 @@ Rectangle {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     readonly property real screenHeight: Window.window ? Window.window.height : height

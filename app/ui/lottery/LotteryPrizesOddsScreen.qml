@@ -12,7 +12,6 @@ Rectangle {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     objectName: "page:" + pageLocation

@@ -25,6 +25,7 @@ CommonLoadEventWrapper {
         onPopRequested: AppRouter.pop()
         onOfflineAlertRequested: offlineAlert.open()
         onNoConnectionDialogRequested: noConnectionDialog.open()
+        onLinkUnavailableDialogRequested: linkUnavailableDialog.open()
     }
 
     ColumnLayout {
@@ -243,6 +244,24 @@ CommonLoadEventWrapper {
                 buttonType: "outlined"
                 label: S.current.closeButton
                 onClicked: noConnectionDialog.close()
+            }
+        }
+    }
+
+    CommonAlertDialog {
+        id: linkUnavailableDialog
+        objectName: "linkUnavailableDialog"
+        dismissible: false
+
+        contentItem: CommonDialogBox {
+            icon: "glyphs/e851"
+            text: S.current.qrResultPageUrlUnavailable
+
+            CommonButton {
+                objectName: "linkUnavailableDialogButton"
+                buttonType: "outlined"
+                label: S.current.closeButton
+                onClicked: linkUnavailableDialog.close()
             }
         }
     }

@@ -14,8 +14,9 @@ QCoro::Task<> openProductLink(std::shared_ptr<LinkOpener> links, std::shared_ptr
         const bool launchable = co_await links->canOpen(*link);
         if (!launchable)
             continue;
-        co_await links->open(*link);
-        co_return;
+        const bool opened = co_await links->open(*link);
+        if (opened)
+            co_return;
     }
     throw ProductLinkNotOpened(view->subtitle(), view->productUrl());
 }

@@ -333,8 +333,11 @@ QCoro::Task<> ViewBarcodeProductScreenModel::openMarketplace(QString origin) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        co_await errorLog->logError(failure, StackTrace::current());
+    if (!failure)
+        co_return;
+    if (self)
+        Q_EMIT linkUnavailableDialogRequested();
+    co_await errorLog->logError(failure, StackTrace::current());
 }
 
 void ViewBarcodeProductScreenModel::retry() {

@@ -105,6 +105,8 @@ Q_SIGNALS:
     void offlineAlertRequested();
     // The sections' offline dialog: not closed by a tap outside.
     void noConnectionDialogRequested();
+    // The marketplace link went to no app: told as an unopened link is, not closed by a tap outside.
+    void linkUnavailableDialogRequested();
 
 private:
     void onStateChanged();

@@ -8,7 +8,6 @@ Item {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     objectName: "page:" + pageLocation

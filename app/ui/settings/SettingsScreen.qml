@@ -14,7 +14,6 @@ Rectangle {
 
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
     // The system's bottom inset; the desktop window has none.
     property real systemBottomInset: 0

@@ -26,8 +26,12 @@ QString numbered(const QString& name, int number) {
     return FileNameSanitizer::fit(stem, suffix + extension) + suffix + extension;
 }
 
-[[noreturn]] void failWriting(const QFile& target, const QString& reason) {
-    throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(target.fileName(), reason));
+// `error` is the errno the failed call left: the file's own error string may not name it (a write
+// beyond the file-size limit is an "Unknown error" to Qt), and it tells a full disk from a folder that
+// refuses.
+[[noreturn]] void failWriting(const QFile& target, int error) {
+    const QString reason = error != 0 ? systemError(error) : target.errorString();
+    throw FileWriteException(QStringLiteral("cannot write %1: %2").arg(target.fileName(), reason), isNoRoomError(error));
 }
 
 // Every write, the flush, the sync to disk and the close are checked: a full disk may only show
@@ -37,17 +41,20 @@ void copyContents(QFile& source, QFile& target) {
         const QByteArray chunk = source.read(chunkSize);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             throw AppException(QStringLiteral("cannot read %1: %2").arg(source.fileName(), source.errorString()));
+        errno = 0;
         if (target.write(chunk) != chunk.size())
-            failWriting(target, target.errorString());
+            failWriting(target, errno);
     }
+    errno = 0;
     if (!target.flush())
-        failWriting(target, target.errorString());
-    // The sync's failure is the system's alone: the file's own error says nothing of it.
+        failWriting(target, errno);
     if (::fsync(target.handle()) != 0)
-        failWriting(target, systemError(errno));
+        failWriting(target, errno);
+    errno = 0;
     target.close();
+    const int error = errno;
     if (target.error() != QFileDevice::NoError)
-        failWriting(target, target.errorString());
+        failWriting(target, error);
 }
 
 }  // namespace
@@ -59,11 +66,14 @@ QString copyInto(const QString& file, const QDir& folder, const QString& name) {
     for (int number = 0; number <= maxNumber; ++number) {
         QFile target(folder.filePath(number == 0 ? name : numbered(name, number)));
         // Only a file made here is written: a name taken, even meanwhile, is passed over.
+        errno = 0;
         if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int error = errno;
             const QFileInfo taken(target.fileName());
             if (taken.exists() || taken.isSymLink())
                 continue;
-            throw FileWriteException(QStringLiteral("cannot create %1: %2").arg(target.fileName(), target.errorString()));
+            throw FileWriteException(QStringLiteral("cannot create %1: %2").arg(target.fileName(), target.errorString()),
+                                     isNoRoomError(error));
         }
         try {
             copyContents(source, target);

@@ -9,8 +9,8 @@ namespace SavedCopy {
 
 // Copies the file into the folder under the name, or, when the name is taken, under the first
 // free one of name_1, name_2... (the number before the extension). Answers the path written.
-// Throws FileWriteException when the folder takes no new file (nothing of it is left there), and
-// AppException when the file to copy cannot be read.
+// Throws FileWriteException when the folder takes no new file (nothing of it is left there), telling
+// whether the disk had no room, and AppException when the file to copy cannot be read.
 QString copyInto(const QString& file, const QDir& folder, const QString& name);
 
 }  // namespace SavedCopy

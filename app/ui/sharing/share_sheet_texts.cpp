@@ -29,6 +29,7 @@ QVariantMap ShareSheetTexts::all() {
         {QStringLiteral("save"), s->save()},
         {QStringLiteral("saveFolderRefused"), s->saveFolderRefused()},
         {QStringLiteral("saveNameRefused"), s->saveNameRefused()},
+        {QStringLiteral("saveNoRoom"), s->saveNoRoom()},
         {QStringLiteral("saveAs"), QCoreApplication::translate("QFileDialog", "Save As")},
         {QStringLiteral("shareSheetCopy"), withoutMnemonic(QCoreApplication::translate("QWidgetTextControl", "&Copy"))},
         {QStringLiteral("shareSheetOpen"), QCoreApplication::translate("QPlatformTheme", "Open")},

@@ -126,10 +126,10 @@ QString ShareSheetViewModel::saveToFolder(const QUrl& folder, const QString& nam
         for (const QString& path : written)
             QFile::remove(path);
         qCWarning(lcSaving).noquote() << "Nothing saved:" << error.message();
-        const bool folderRefused = dynamic_cast<const FileWriteException*>(&error) != nullptr;
-        return ShareSheetTexts::all()
-            .value(folderRefused ? QStringLiteral("saveFolderRefused") : QStringLiteral("shareSheetFailed"))
-            .toString();
+        QString said = QStringLiteral("shareSheetFailed");
+        if (const auto* refused = dynamic_cast<const FileWriteException*>(&error))
+            said = refused->noRoom() ? QStringLiteral("saveNoRoom") : QStringLiteral("saveFolderRefused");
+        return ShareSheetTexts::all().value(said).toString();
     }
     rememberFolder(target.absolutePath());
     outcome_ = ShareOutcome::success;

@@ -5,7 +5,6 @@ import Tivora.Theme
 Rectangle {
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     objectName: "errorPage"

@@ -6,7 +6,6 @@ import Tivora.Theme
 Rectangle {
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
 
     objectName: "mainScreen"

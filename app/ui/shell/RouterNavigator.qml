@@ -40,7 +40,7 @@ Item {
         }
         const item = component.createObject(navigator, {
             width: navigator.width, height: navigator.height,
-            pageLocation: page.location, pageScreen: page.screen, pageTitleKey: page.titleKey, pageExtra: page.extra
+            pageLocation: page.location, pageScreen: page.screen, pageExtra: page.extra
         })
         if (!item) {
             console.error("Cannot create the page", page.url, component.errorString())

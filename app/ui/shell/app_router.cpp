@@ -18,8 +18,10 @@ Q_LOGGING_CATEGORY(lcRouter, "tivora.router")
 constexpr int maxRedirects = 10;
 
 QString pageUrl(const RouteNode* node) {
+    // The page of a location that names no route.
+    const QString errorPage = QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml");
     if (!node)
-        return QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml");
+        return errorPage;
     if (node->isShell)
         return QStringLiteral("qrc:/app/ui/shell/MainScreen.qml");
     if (node->screen == QLatin1String("SplashScreen"))
@@ -56,7 +58,7 @@ QString pageUrl(const RouteNode* node) {
         return QStringLiteral("qrc:/app/ui/help/ContactScreen.qml");
     if (node->screen == QLatin1String("OnboardingScreen"))
         return QStringLiteral("qrc:/app/ui/onboarding/OnboardingScreen.qml");
-    return QStringLiteral("qrc:/app/ui/shell/PlaceholderPage.qml");
+    return errorPage;
 }
 
 }  // namespace
@@ -260,7 +262,6 @@ QVariantList AppRouter::describe(const Stack& stack) {
             {QStringLiteral("key"), page.key},
             {QStringLiteral("location"), page.location},
             {QStringLiteral("screen"), page.node ? page.node->screen : QString()},
-            {QStringLiteral("titleKey"), page.node ? page.node->titleKey : QString()},
             {QStringLiteral("url"), pageUrl(page.node)},
             {QStringLiteral("fade"), page.node && page.node->fade},
             {QStringLiteral("extra"), page.extra},

@@ -2,13 +2,12 @@
 
 namespace {
 
-RouteNode route(const char* path, const char* screen, const char* titleKey, std::vector<RouteNode> children = {}) {
-    return {QString::fromLatin1(path), QString::fromLatin1(screen), QString::fromLatin1(titleKey), false, {}, false,
-            std::move(children)};
+RouteNode route(const char* path, const char* screen, std::vector<RouteNode> children = {}) {
+    return {QString::fromLatin1(path), QString::fromLatin1(screen), false, {}, false, std::move(children)};
 }
 
-RouteNode fadeRoute(const char* path, const char* screen, const char* titleKey, std::vector<RouteNode> children = {}) {
-    RouteNode node = route(path, screen, titleKey, std::move(children));
+RouteNode fadeRoute(const char* path, const char* screen, std::vector<RouteNode> children = {}) {
+    RouteNode node = route(path, screen, std::move(children));
     node.fade = true;
     return node;
 }
@@ -19,43 +18,38 @@ RouteNode needsExtra(RouteNode node, const char* redirect) {
 }
 
 std::vector<RouteNode> buildTree() {
-    const RouteNode contact = route("/contact", "ContactScreen", "needHelpContact");
-    const RouteNode help = route("/help", "HelpScreen", "needHelpScreenTitle", {contact});
-    const RouteNode prizesOdds = route("/lottery-prizes-odds", "LotteryPrizesOddsScreen", "lotteryTitlePrizes");
-    const RouteNode lotteryException = needsExtra(
-        route("/lottery-exception-screen", "LotteryExceptionScreen", "lotteryTitleNotFound"), "/lottery-camera");
+    const RouteNode contact = route("/contact", "ContactScreen");
+    const RouteNode help = route("/help", "HelpScreen", {contact});
+    const RouteNode prizesOdds = route("/lottery-prizes-odds", "LotteryPrizesOddsScreen");
+    const RouteNode lotteryException =
+        needsExtra(route("/lottery-exception-screen", "LotteryExceptionScreen"), "/lottery-camera");
 
     RouteNode shell;
     shell.isShell = true;
     shell.screen = QStringLiteral("MainScreen");
     shell.children = {
-        fadeRoute("/camera", "CameraScreen", "scanner",
-                  {help, needsExtra(route("/batch-scan", "BatchScanScreen", "batchScanTitle"), "/camera"),
-                   needsExtra(route("/barcode-input", "BarcodeInputModal", "mainScreenModalLabel"), "/camera")}),
-        fadeRoute("/history", "HistoryScreen", "history"),
-        fadeRoute(
-            "/lottery-camera", "LotteryCameraScreen", "lottery",
-            {needsExtra(route("/lottery-form-screen", "LotteryFormScreen", "titleCheckLottery",
-                              {prizesOdds, lotteryException}),
-                        "/lottery-camera"),
-             needsExtra(route("/lottery-result-screen", "LotteryResultScreen", "lotteryWinningSubtitle2", {prizesOdds}),
-                        "/lottery-camera"),
-             lotteryException}),
-        fadeRoute("/code-creation-menu", "CodeCreationMenuScreen", "createCodeTitle",
-                  {needsExtra(route("/code-creation", "CodeCreationScreen", "codeCreationScreenButton"),
-                              "/code-creation-menu")}),
-        fadeRoute("/settings", "SettingsScreen", "settings",
-                  {contact, route("/themes", "ThemesScreen", "SettingThemesTitleScreen"), help,
-                   route("/licenses", "OssLicensesScreen", "licenses")}),
+        fadeRoute("/camera", "CameraScreen",
+                  {help, needsExtra(route("/batch-scan", "BatchScanScreen"), "/camera"),
+                   needsExtra(route("/barcode-input", "BarcodeInputModal"), "/camera")}),
+        fadeRoute("/history", "HistoryScreen"),
+        fadeRoute("/lottery-camera", "LotteryCameraScreen",
+                  {needsExtra(route("/lottery-form-screen", "LotteryFormScreen", {prizesOdds, lotteryException}),
+                              "/lottery-camera"),
+                   needsExtra(route("/lottery-result-screen", "LotteryResultScreen", {prizesOdds}), "/lottery-camera"),
+                   lotteryException}),
+        fadeRoute("/code-creation-menu", "CodeCreationMenuScreen",
+                  {needsExtra(route("/code-creation", "CodeCreationScreen"), "/code-creation-menu")}),
+        fadeRoute("/settings", "SettingsScreen",
+                  {contact, route("/themes", "ThemesScreen"), help, route("/licenses", "OssLicensesScreen")}),
     };
 
     return {
-        route("/splash", "SplashScreen", ""),
-        route("/onboarding_screen", "OnboardingScreen", "onboardingPricingSlide1Title"),
-        route("/dma", "DmaScreen", "DMATitle"),
+        route("/splash", "SplashScreen"),
+        route("/onboarding_screen", "OnboardingScreen"),
+        route("/dma", "DmaScreen"),
         shell,
-        needsExtra(fadeRoute("/code-result", "CodeResultScreen", "CreatedCodeInformation",
-                             {needsExtra(route("/image-detail", "ImageDetailScreen", "CreateCodeTitle"), "/camera")}),
+        needsExtra(fadeRoute("/code-result", "CodeResultScreen",
+                             {needsExtra(route("/image-detail", "ImageDetailScreen"), "/camera")}),
                    "/camera"),
     };
 }

@@ -9,8 +9,6 @@
 struct RouteNode {
     QString path;
     QString screen;
-    // The message key of the title a page stands under until its screen is built.
-    QString titleKey;
     // Cross-fades in and out, as the tab roots do.
     bool fade = false;
     // Where to go instead when the route's parameter object is missing; empty when none is needed.

@@ -146,7 +146,10 @@ TEST_F(CodeObjectFormViewsTest, APastedEmailAddressLosesItsLineBreakInEveryForm)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CodeObjectDataTypes::toString(c.type).toStdString());
-        std::vector<std::pair<QString, QString>> values{{c.field, pasted}};
+        // Room made first: GCC 12 warns falsely at -O3 when a list of one pair grows.
+        std::vector<std::pair<QString, QString>> values;
+        values.reserve(2);
+        values.emplace_back(c.field, pasted);
         // What each form needs besides.
         if (c.type == CodeObjectDataType::email)
             values.emplace_back(QStringLiteral("subject"), QStringLiteral("Hi"));

@@ -558,6 +558,7 @@ inline constexpr EnUsEntry kEnUsEntries[] = {
     {"save", u"Save"},
     {"saveFolderRefused", u"Cannot save in this folder. Choose another one."},
     {"saveNameRefused", u"This name cannot be used. Choose another one."},
+    {"saveNoRoom", u"There is no room left for the file here. Free up some space or choose another folder."},
     {"scan", u"Scan"},
     {"scanNotSavedInHistory", u"The code could not be saved in History"},
     {"scanNow", u"Scan now"},

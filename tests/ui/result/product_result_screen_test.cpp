@@ -589,14 +589,48 @@ TEST_F(ProductResultScreenTest, TheMarketplaceFooterOpensTheAppLinkOnlineAndWarn
     ASSERT_FALSE(events(QStringLiteral("search_on_amazon")).isEmpty());
     EXPECT_EQ(events(QStringLiteral("search_on_amazon")).last().parameters->value("buttons_result_page_amazon"),
               Value("seller3"));
+}
 
-    // Nothing that can open it: logged with the link and the digits, shown to nobody.
-    links->handledSchemes.clear();
-    model()->goToAmazon(QStringLiteral("mainPrice"));
-    ASSERT_TRUE(test::waitUntil([this] { return !errorLog->errors.isEmpty(); }));
-    EXPECT_EQ(errorLog->errors.last(), QStringLiteral("ProductLinkNotOpened: No app opens the product link "
-                                                      "https://www.amazon.com/dp/B0001?tag=x for barcode ") +
-                                           digits);
+// A marketplace link that no app here takes, or that the system does not open, says so as a link of a
+// code does, in a dialog a tap outside leaves open; it is logged with the link and the digits.
+TEST_F(ProductResultScreenTest, AMarketplaceLinkThatDoesNotOpenSaysSo) {
+    ASSERT_TRUE(openProduct(barcode(marketplaceAnswer(QString()))));
+    QQuickItem* button = item(QStringLiteral("marketplaceFooter"))->findChild<QQuickItem*>(QStringLiteral("footerButton"));
+    ASSERT_NE(button, nullptr);
+    auto* dialog = harness.find<QObject>(QStringLiteral("linkUnavailableDialog"));
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        const char* name;
+        bool appTakesIt;
+        qsizetype opened;
+    } cases[] = {{"no app takes the link", false, 0}, {"the system does not open it", true, 2}};
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        links->handledSchemes.clear();
+        if (refusal.appTakesIt)
+            links->handledSchemes << ViewBarcode::marketplaceAppScheme << QStringLiteral("https");
+        links->openFails = refusal.appTakesIt;
+        links->opened.clear();
+        errorLog->errors.clear();
+
+        harness.click(button);
+        ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool() && !errorLog->errors.isEmpty(); }));
+        EXPECT_EQ(links->opened.size(), refusal.opened);
+        auto* said = dialog->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>("dialogText");
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->property("text").toString(), QStringLiteral("Unable to launch code"));
+        EXPECT_FALSE(dialog->property("dismissible").toBool());
+        EXPECT_EQ(errorLog->errors.last(), QStringLiteral("ProductLinkNotOpened: No app opens the product link "
+                                                          "https://www.amazon.com/dp/B0001?tag=x for barcode ") +
+                                               digits);
+        QQuickItem* close = item(QStringLiteral("linkUnavailableDialogButton"));
+        EXPECT_EQ(close->property("label").toString(), QStringLiteral("Close"));
+        // Drawn once the dialog has faded in.
+        test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), close)); });
+        ASSERT_TRUE(test::drawnAndUsable(harness.window(), close));
+        harness.click(close);
+        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    }
 }
 
 TEST_F(ProductResultScreenTest, TheRatingIsAskedOncePerVisitByWhereTheResultCameFrom) {

@@ -4,6 +4,7 @@
 #include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/file_size_limit.h"
+#include "support/full_disk.h"
 #include "support/key_clicks.h"
 #include "support/temp_folder.h"
 #include "support/settle.h"
@@ -380,9 +381,11 @@ TEST_F(ShareSheetTest, ANameThatIsNotOneFilesIsRefusedAndTheDialogSaysSo) {
 }
 
 // A folder that takes no new file, as a read-only one (no one, root included, makes a file in
-// /sys), one gone meanwhile or a full disk: the dialog says so, stays open, logs the cause and
-// leaves nothing behind; another folder chosen then takes the file.
-TEST_F(ShareSheetTest, AFolderThatTakesNoFileIsSaidSoAndTheDialogStays) {
+// /sys) or one gone meanwhile, says so; a disk without room for the copy, whether the write fails
+// (the user's file-size limit) or no new file is taken (a full file system), says there is no room.
+// Either way the dialog stays open, the cause is logged and nothing is left behind; a folder with
+// room then takes the file.
+TEST_F(ShareSheetTest, AFolderThatTakesNoFileOrHasNoRoomIsSaidSoAndTheDialogStays) {
     const QString path = writeFile(QStringLiteral("codes.csv"), QByteArray(4096, 'x'));
     test::TempFolder target;
     share({std::nullopt, std::nullopt, {path}, std::nullopt});
@@ -390,22 +393,40 @@ TEST_F(ShareSheetTest, AFolderThatTakesNoFileIsSaidSoAndTheDialogStays) {
     ASSERT_NE(dialog, nullptr);
     test::CapturedLog log;
     const QString refused = QStringLiteral("Cannot save in this folder. Choose another one.");
+    const QString noRoom =
+        QStringLiteral("There is no room left for the file here. Free up some space or choose another folder.");
 
     EXPECT_EQ(tapSave(dialog, QStringLiteral("/sys")), refused);
     EXPECT_EQ(tapSave(dialog, files.filePath(QStringLiteral("gone"))), refused);
     {
         const test::FileSizeLimit fullDisk(1024);
         ASSERT_TRUE(fullDisk.isActive());
-        EXPECT_EQ(tapSave(dialog, target.path()), refused);
+        EXPECT_EQ(tapSave(dialog, target.path()), noRoom);
     }
+    expectDrawn(item("saveDialogFailure"));
     EXPECT_EQ(filesIn(target.path()), QStringList());
-    EXPECT_EQ(log.messages().filter(QStringLiteral("Nothing saved")).size(), 3) << log.messages().join(u'\n').toStdString();
+    const QStringList said = log.messages().filter(QStringLiteral("Nothing saved"));
+    EXPECT_EQ(said.size(), 3) << log.messages().join(u'\n').toStdString();
+    EXPECT_EQ(said.filter(QStringLiteral("File too large")).size(), 1) << said.join(u'\n').toStdString();
+
+    // The full file system exists in a process of its own; the view model is called there as "Save" calls it.
+    auto* viewModel = dialog->property("viewModel").value<QObject*>();
+    ASSERT_NE(viewModel, nullptr);
+    const std::optional<QString> onFullFileSystem = test::onFullDisk(target.path(), [&] {
+        QString answer;
+        QMetaObject::invokeMethod(viewModel, "saveToFolder", Q_RETURN_ARG(QString, answer),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(target.path())), Q_ARG(QString, QStringLiteral("codes.csv")));
+        return answer;
+    });
     EXPECT_FALSE(outcome_.has_value());
 
     EXPECT_EQ(tapSave(dialog, target.path()), QString());
     EXPECT_EQ(contentsOf(QDir(target.path()).filePath(QStringLiteral("codes.csv"))), QByteArray(4096, 'x'));
     click("shareSheetClose");
     EXPECT_EQ(finishedWith(), ShareOutcome::success);
+    if (!onFullFileSystem)
+        GTEST_SKIP() << "no file system can be made full on this machine";
+    EXPECT_EQ(*onFullFileSystem, noRoom);
 }
 
 // Several files are saved all or none: when one cannot be read, those already copied go again.

@@ -1,8 +1,10 @@
 #include "ui/shell/app_router.h"
 
-#include "resources/l10n/s.h"
 #include "support/wait_for.h"
 #include "ui/shell/no_empty_route_observer.h"
+
+#include <QFile>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -74,15 +76,15 @@ TEST(AppRouterTest, EveryRouteWithAndWithoutItsParameter) {
     }
 }
 
-// A page whose screen is not built yet stands under its route's title from the catalog.
-TEST(AppRouterTest, EveryPageButTheSplashHasATitleFromTheCatalog) {
+// Every route shows its screen's own page, a QML file compiled into the app; none the error page.
+TEST(AppRouterTest, EveryRouteShowsAPageOfItsOwn) {
+    const QString errorPage = QStringLiteral("qrc:/app/ui/shell/ErrorPage.qml");
     for (const RouteCase& route : routeCases) {
         AppRouter router;
         router.go(QString::fromLatin1(route.location), QStringLiteral("parameter"));
-        if (route.screen == std::string_view("SplashScreen"))
-            continue;
-        const QString titleKey = topPage(router)[QStringLiteral("titleKey")].toString();
-        EXPECT_GE(S::staticMetaObject.indexOfProperty(titleKey.toLatin1().constData()), 0) << route.location;
+        const QUrl page(topPage(router)[QStringLiteral("url")].toString());
+        EXPECT_NE(page.toString(), errorPage) << route.location;
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + page.path())) << route.location << " " << page.toString().toStdString();
     }
 }
 

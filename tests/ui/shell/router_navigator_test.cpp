@@ -17,7 +17,6 @@ constexpr char navigatorTestPage[] = R"(import QtQuick
 Rectangle {
     property string pageLocation
     property string pageScreen
-    property string pageTitleKey
     property var pageExtra
     property int clicks: 0
     objectName: "page:" + pageLocation
@@ -56,7 +55,6 @@ protected:
                 {QStringLiteral("fade"), letter.isUpper()},
                 {QStringLiteral("location"), name},
                 {QStringLiteral("screen"), QString()},
-                {QStringLiteral("titleKey"), QString()},
                 {QStringLiteral("extra"), QVariant()},
             });
         }
