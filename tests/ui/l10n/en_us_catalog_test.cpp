@@ -42,7 +42,7 @@ TEST_F(EnUsCatalogTest, HoldsExactlyTheKeysOfTheApp) {
     QSet<QString> expected;
     for (const auto& entry : kEnUsEntries)
         expected.insert(QString::fromLatin1(entry.key));
-    EXPECT_EQ(expected.size(), 526);
+    EXPECT_EQ(expected.size(), 527);
     const QStringList keys = catalog->keys();
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), expected);
 }

@@ -69,7 +69,7 @@ TEST_F(STest, AccessorsAnswerTheEnglishTextsWhileNoCatalogApplies) {
     const auto s = load("de", "", QString());  // no catalog: the lookup stays as at start
     const auto english = enUs();
     const auto texts = propertyTexts(*s);
-    EXPECT_EQ(texts.size(), 495);
+    EXPECT_EQ(texts.size(), 496);
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         if (it.key() == QLatin1String("DMATextSmall"))
             continue;
