@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -41,14 +42,18 @@ RunEnd run(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVORA_VERSION));
     QLoggingCategory::setFilterRules(QStringLiteral("tivora.*.info=true"));
     // A flood on the push socket or a camera file rejected at every frame must not fill the log.
-    RepeatedWarnings repeatedWarnings;
+    auto repeatedWarnings = std::make_unique<RepeatedWarnings>();
 
     TerminationSignals terminationSignals;
     QQmlApplicationEngine engine;
     // Started from the event loop, so that a failure can end it.
     QTimer::singleShot(0, &application, [&engine] { auto starting = startOrExit(engine); });
     const int status = QGuiApplication::exec();
-    return {status, !PictureThreads::finish()};
+    if (PictureThreads::finish())
+        return {status, false};
+    // The decodes left running may still log as the app ends.
+    RepeatedWarnings::keepToTheEnd(std::move(repeatedWarnings));
+    return {status, true};
 }
 
 }  // namespace

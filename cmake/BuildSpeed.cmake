@@ -21,8 +21,9 @@ endif()
 
 # Debug information goes to .dwo files beside the objects: the linker neither reads nor writes it,
 # so links are quicker and the library and test executables small; gdb reads it from the build folder.
-# Compressed, it takes a third of the room.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+# Compressed, it takes a third of the room. The thread sanitizer's reports name files and lines only
+# from debug information inside the binaries.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT SANITIZE_THREAD)
   add_compile_options(-gsplit-dwarf -gz)
 endif()
 

@@ -1,8 +1,8 @@
 // libTivoraMultimedia.so: the scan sound, played by Qt Multimedia.
+#include "core/async/condition_wait.h"
 #include "core/sound/sound_effect.h"
 
 #include <QAudioDevice>
-#include <QCoro/QCoroSignal>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -11,18 +11,18 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds loadingPoll{100};
-constexpr int maxLoadingPolls = 50;
+// A decoding that never ends must not keep the click waiting.
+constexpr std::chrono::milliseconds longestLoading{5000};
 
 class QtSoundEffect : public SoundEffect {
 public:
     explicit QtSoundEffect(const QUrl& source) { player_.setSource(source); }
 
     QCoro::Task<bool> load() override {
-        // The status is polled as well as watched: its change is reported from the decoding thread
-        // and can slip past the wait, and a decoding that never ends must not keep the click waiting.
-        for (int polls = 0; player_.status() == QSoundEffect::Loading && polls < maxLoadingPolls; ++polls)
-            co_await qCoro(&player_, &QSoundEffect::statusChanged, loadingPoll);
+        // The status's change is reported from the decoding thread.
+        auto loaded = waitUntil(&player_, &QSoundEffect::statusChanged,
+                                [this] { return player_.status() != QSoundEffect::Loading; }, longestLoading);
+        co_await std::move(loaded);
         co_return player_.status() == QSoundEffect::Ready;
     }
 

@@ -42,9 +42,10 @@ TEST(HostQuitTest, QuittingAfterAScanWithSoundOnExitsCleanly) {
     EXPECT_TRUE(endsWithStatusZero(host, output));
 }
 
-// The result's code picture, a JPEG, is decoded by a reader that here never returns: the app gives
-// up on it and quits all the same, without destroying what that decode still uses.
-TEST(HostQuitTest, QuittingWhileADecodeNeverReturnsEndsWithStatusZero) {
+// The result's code picture, a JPEG, is decoded by a reader that here never returns, and logs
+// without pause once the app has given up on it: the app quits all the same, without destroying
+// what that decode still uses, its log handler among them.
+TEST(HostQuitTest, QuittingWhileADecodeNeverReturnsAndLogsEndsWithStatusZero) {
     const QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     // Not a JPEG, so that the camera's own reading passes.
@@ -62,6 +63,9 @@ TEST(HostQuitTest, QuittingWhileADecodeNeverReturnsEndsWithStatusZero) {
 
     EXPECT_TRUE(endsWithStatusZero(host, output));
     EXPECT_TRUE(output.contains("picture threads still decoding")) << output.toStdString();
+    // Its lines pass the app's filter of repeated lines to the end: written once, and once more
+    // after the counts so far were written as the app gave up, then only counted.
+    EXPECT_LE(output.count("a decode left running failed\n"), 2) << output.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 RepeatedWarnings* active = nullptr;
@@ -33,6 +35,14 @@ RepeatedWarnings::~RepeatedWarnings() {
     flush(true);
     qInstallMessageHandler(previous_);
     active = nullptr;
+}
+
+void RepeatedWarnings::keepToTheEnd(std::unique_ptr<RepeatedWarnings> filter) {
+    // Its timer goes with the application.
+    delete std::exchange(filter->timer_, nullptr);
+    filter->flush(true);
+    // Never destroyed: the handler reaches it as long as the process runs.
+    filter.release();
 }
 
 void RepeatedWarnings::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {

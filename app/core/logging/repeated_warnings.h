@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <memory>
 
 class QTimer;
 
@@ -23,6 +24,10 @@ public:
     RepeatedWarnings& operator=(const RepeatedWarnings&) = delete;
     // Writes the pending counts and puts the earlier handler back.
     ~RepeatedWarnings();
+
+    // Writes the pending counts and leaves the filter before the handler to the end of the process,
+    // for threads that may still log as it ends.
+    static void keepToTheEnd(std::unique_ptr<RepeatedWarnings> filter);
 
     // Writes the counts whose window has passed; all of them when `all`.
     void flush(bool all = false);

@@ -1,6 +1,7 @@
 #include "platform/process/tool_process.h"
 
-#include <QCoro/QCoroProcess>
+#include "core/async/condition_wait.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -19,8 +20,10 @@ QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, st
     process.setProgram(executable);
     process.setArguments(arguments);
     process.start();
-    const bool started = co_await qCoro(process).waitForStarted(timeLimit);
-    if (!started) {
+    auto starting = waitUntil(&process, &QProcess::stateChanged,
+                              [&process] { return process.state() != QProcess::Starting; }, timeLimit);
+    co_await std::move(starting);
+    if (process.state() == QProcess::Starting || process.error() == QProcess::FailedToStart) {
         run.status = ToolRun::Status::failedToStart;
         co_return run;
     }
@@ -28,7 +31,9 @@ QCoro::Task<ToolRun> ToolProcess::run(QString program, QStringList arguments, st
         process.write(input);
         process.closeWriteChannel();
     }
-    const bool finished = co_await qCoro(process).waitForFinished(timeLimit);
+    auto running = waitUntil(&process, &QProcess::stateChanged,
+                             [&process] { return process.state() == QProcess::NotRunning; }, timeLimit);
+    const bool finished = co_await std::move(running);
     if (!finished) {
         process.kill();
         process.waitForFinished();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace detail {
+
+// The state of one waitUntil(), in the waiting coroutine's frame. Everything the signal and the
+// timers reach is owned here: once the wait is gone, an emission already queued for it is dropped
+// with its receiver. (QCoro's timed signal wait leaves its handler with the sender, where a signal
+// queued from another thread as the time runs out reaches the wait after it was freed.)
+class ConditionWait {
+public:
+    // An emission from another thread can come between a check and the connection: the
+    // condition is also checked this often.
+    static constexpr std::chrono::milliseconds recheck{100};
+
+    ConditionWait(std::function<bool()> holds, std::chrono::milliseconds timeLimit) : holds_(std::move(holds)) {
+        recheck_.setInterval(recheck);
+        QObject::connect(&recheck_, &QTimer::timeout, &receiver_, [this] { check(); });
+        limit_.setSingleShot(true);
+        limit_.setInterval(timeLimit);
+        QObject::connect(&limit_, &QTimer::timeout, &receiver_, [this] { end(); });
+    }
+    ConditionWait(const ConditionWait&) = delete;
+    ConditionWait& operator=(const ConditionWait&) = delete;
+
+    // The context of the connections that end the wait.
+    QObject* receiver() { return &receiver_; }
+
+    void check() {
+        if (holds_())
+            end();
+    }
+
+    // Gives whether the condition holds, once it does or the time is up.
+    auto operator co_await() {
+        struct Awaiter {
+            ConditionWait& wait;
+            bool await_ready() const { return wait.holds_(); }
+            void await_suspend(std::coroutine_handle<> waiter) { wait.start(waiter); }
+            bool await_resume() const { return wait.holds_(); }
+        };
+        return Awaiter{*this};
+    }
+
+private:
+    void start(std::coroutine_handle<> waiter) {
+        waiter_ = waiter;
+        recheck_.start();
+        limit_.start();
+    }
+
+    // Nothing of this object is touched after the resume: the waiter frees it.
+    void end() {
+        if (waiter_)
+            std::exchange(waiter_, {}).resume();
+    }
+
+    std::function<bool()> holds_;
+    std::coroutine_handle<> waiter_;
+    QObject receiver_;
+    QTimer recheck_;
+    QTimer limit_;
+};
+
+}  // namespace detail
+
+// Waits until `holds()`, checked whenever `sender` emits `signal`, or until `timeLimit` has passed;
+// gives whether it holds. The signal may come from any thread; the wait goes on from the event loop,
+// never inside the emission, so the sender may be gone by then.
+template <class Sender, class Signal>
+QCoro::Task<bool> waitUntil(const Sender* sender, Signal signal, std::function<bool()> holds,
+                            std::chrono::milliseconds timeLimit) {
+    detail::ConditionWait wait(std::move(holds), timeLimit);
+    QObject::connect(sender, signal, wait.receiver(), [&wait] { wait.check(); },
+                     Qt::QueuedConnection);
+    co_return co_await wait;
+}
