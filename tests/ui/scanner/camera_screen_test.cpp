@@ -403,9 +403,12 @@ TEST_F(CameraScreenTest, TheBannerSlotAndTheBottomGapFollowTheAdSwitch) {
     EXPECT_TRUE(banner->isVisible());
     EXPECT_GT(banner->height(), 0);
     EXPECT_EQ(gap->height(), 8);
-    // The slot sits under the control panel, inside the window.
+    // The slot sits under the control panel, inside the window, once the page is laid out again.
     QQuickItem* panel = item(QStringLiteral("controlPanel"));
-    EXPECT_EQ(banner->mapToScene(QPointF(0, 0)).y(), panel->mapToScene(QPointF(0, panel->height())).y());
+    const auto bannerTop = [&] { return banner->mapToScene(QPointF(0, 0)).y(); };
+    const auto panelBottom = [&] { return panel->mapToScene(QPointF(0, panel->height())).y(); };
+    EXPECT_TRUE(test::waitUntil([&] { return bannerTop() == panelBottom(); }))
+        << bannerTop() << " is not " << panelBottom();
     EXPECT_LE(banner->mapToScene(QPointF(0, banner->height())).y(), harness->window()->height());
 }
 
