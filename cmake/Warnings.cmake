@@ -1,5 +1,5 @@
 # Warnings are shown in our own code (outside headers come in as system headers). They stop the build
-# only where TIVORA_WARNINGS_AS_ERRORS is on, as scripts/test, scripts/bench and scripts/run set it:
+# only where TIVORA_WARNINGS_AS_ERRORS is on, as scripts/test and scripts/bench set it:
 # another compiler or library version may warn where ours does not, and should not stop a packager.
 option(TIVORA_WARNINGS_AS_ERRORS "Stop the build at a warning of the compiler or of qmllint" OFF)
 
