@@ -9,7 +9,9 @@
 namespace test {
 
 // Answers "can open" for the schemes it is told have an app, and records every link asked
-// about and opened. Opening succeeds for those schemes unless `openFails` is set.
+// about and opened. Opening succeeds for those schemes unless `openFails` is set; with
+// `handsOverAnything` it succeeds for any scheme, as on the desktop, where xdg-open takes every
+// link whether or not an app is there for it.
 class RecordingLinkOpener : public LinkOpener {
 public:
     explicit RecordingLinkOpener(QSet<QString> handledSchemes = {}) : handledSchemes(std::move(handledSchemes)) {}
@@ -20,11 +22,12 @@ public:
     }
     QCoro::Task<bool> open(QUrl url) override {
         opened << url;
-        co_return !openFails && handledSchemes.contains(url.scheme());
+        co_return !openFails && (handsOverAnything || handledSchemes.contains(url.scheme()));
     }
 
     QSet<QString> handledSchemes;
     bool openFails = false;
+    bool handsOverAnything = false;
     QList<QUrl> asked;
     QList<QUrl> opened;
 };

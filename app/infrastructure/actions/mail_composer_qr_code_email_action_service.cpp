@@ -1,6 +1,7 @@
 #include "infrastructure/actions/mail_composer_qr_code_email_action_service.h"
 
 #include "domain/codes/email_code.h"
+#include "platform/links/unopened_link_log.h"
 #include "platform/mail/mailto_link.h"
 
 MailComposerQrCodeEmailActionService::MailComposerQrCodeEmailActionService(std::shared_ptr<ErrorLogService> errorLog,
@@ -28,8 +29,10 @@ QCoro::Task<> MailComposerQrCodeEmailActionService::execute(std::shared_ptr<cons
             const QUrl link = MailtoLink::build(tos, ccs, bccs, email->subject(), email->body());
             launched = co_await opener_->canOpen(link) && co_await opener_->open(link);
         }
-        if (!launched)
-            codeActionErrorCallback(std::nullopt);
+        if (launched)
+            co_return;
+        UnopenedLinkLog::note(QStringLiteral("mailto: links (a mail to compose)"));
+        codeActionErrorCallback(std::nullopt);
     } catch (...) {
         auto logged = errorLog_->logError(std::current_exception(), StackTrace::current());
     }

@@ -8,8 +8,8 @@
 #include <memory>
 
 // Opens the mail composer with an e-mail record's recipients, copies, subject and body, or a
-// "mailto:" link when there is no composer. Reports an error only when nothing could take the
-// mail; unexpected errors go to the error log.
+// "mailto:" link when there is no composer. Reports an error, and notes it in the log, only when
+// nothing could take the mail; unexpected errors go to the error log.
 class MailComposerQrCodeEmailActionService : public EmailCodeActionService {
 public:
     MailComposerQrCodeEmailActionService(std::shared_ptr<ErrorLogService> errorLog,

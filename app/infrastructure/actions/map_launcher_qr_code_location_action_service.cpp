@@ -1,6 +1,7 @@
 #include "infrastructure/actions/map_launcher_qr_code_location_action_service.h"
 
 #include "domain/codes/location_code.h"
+#include "platform/links/unopened_link_log.h"
 
 MapLauncherQrCodeLocationActionService::MapLauncherQrCodeLocationActionService(std::shared_ptr<MapLauncher> maps)
     : maps_(std::move(maps)) {}
@@ -13,12 +14,12 @@ QCoro::Task<> MapLauncherQrCodeLocationActionService::execute(std::shared_ptr<co
     if (!location)
         co_return;
     const QList<MapApp> apps = co_await maps_->installedMaps();
-    if (apps.isEmpty()) {
-        codeActionErrorCallback(std::nullopt);
-        co_return;
+    if (!apps.isEmpty()) {
+        const bool shown =
+            co_await maps_->showMarker(apps.first(), location->latitude(), location->longitude(), location->title());
+        if (shown)
+            co_return;
     }
-    const bool shown =
-        co_await maps_->showMarker(apps.first(), location->latitude(), location->longitude(), location->title());
-    if (!shown)
-        codeActionErrorCallback(std::nullopt);
+    UnopenedLinkLog::note(QStringLiteral("geo: or web map links (a place to show)"));
+    codeActionErrorCallback(std::nullopt);
 }

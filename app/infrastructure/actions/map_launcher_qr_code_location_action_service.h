@@ -6,7 +6,7 @@
 #include <memory>
 
 // Shows a location record's place, titled with the record's title, in the first map app of the
-// device. Reports an error only when no map app can show it.
+// device. Reports an error, and notes it in the log, only when no map app can show it.
 class MapLauncherQrCodeLocationActionService : public LocationCodeActionService {
 public:
     explicit MapLauncherQrCodeLocationActionService(std::shared_ptr<MapLauncher> maps);

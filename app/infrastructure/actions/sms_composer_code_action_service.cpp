@@ -1,6 +1,7 @@
 #include "infrastructure/actions/sms_composer_code_action_service.h"
 
 #include "domain/codes/sms_code.h"
+#include "platform/links/unopened_link_log.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ QCoro::Task<> SmsComposerCodeActionService::execute(std::shared_ptr<const Bidime
     if (!sms)
         co_return;
     const bool composed = co_await composer_->compose(sms->numbers(), messageOf(*sms));
-    if (!composed)
-        codeActionErrorCallback(std::nullopt);
+    if (composed)
+        co_return;
+    UnopenedLinkLog::note(QStringLiteral("sms: links (an SMS to compose)"));
+    codeActionErrorCallback(std::nullopt);
 }

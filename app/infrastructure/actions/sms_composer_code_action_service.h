@@ -6,7 +6,7 @@
 #include <memory>
 
 // Opens the SMS composer with an SMS record's numbers and its subject and body as the message.
-// Reports an error only when nothing can compose it.
+// Reports an error, and notes it in the log, only when nothing can compose it.
 class SmsComposerCodeActionService : public SmsCodeActionService {
 public:
     explicit SmsComposerCodeActionService(std::shared_ptr<SmsComposer> composer);

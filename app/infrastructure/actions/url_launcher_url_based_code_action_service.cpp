@@ -2,6 +2,25 @@
 
 #include "core/network/url_helper.h"
 #include "domain/codes/url_based_code.h"
+#include "platform/links/unopened_link_log.h"
+
+namespace {
+
+// The kinds of link the record offered, by scheme: the links themselves may hold private data.
+QString linkKindsOf(const UrlBasedCode& record) {
+    QStringList kinds;
+    for (const std::optional<QString>& link : {record.urlSchema(), record.actionUrl()}) {
+        if (!link)
+            continue;
+        const QString scheme = QUrl(*link).scheme();
+        const QString kind = (scheme.isEmpty() ? QStringLiteral("https") : scheme) + QLatin1Char(':');
+        if (!kinds.contains(kind))
+            kinds << kind;
+    }
+    return kinds.join(QStringLiteral(" or ")) + QStringLiteral(" links");
+}
+
+}  // namespace
 
 UrlLauncherUrlBasedCodeActionService::UrlLauncherUrlBasedCodeActionService(
     std::shared_ptr<ErrorLogService> errorLog, std::shared_ptr<ConnectivityCheckerService> connectivity,
@@ -35,6 +54,7 @@ QCoro::Task<> UrlLauncherUrlBasedCodeActionService::execute(std::shared_ptr<cons
             if (openedWithHttps)
                 co_return;
         }
+        UnopenedLinkLog::note(linkKindsOf(*record));
         codeActionErrorCallback(std::nullopt);
     } catch (...) {
         auto logged = errorLog_->logError(std::current_exception(), StackTrace::current());

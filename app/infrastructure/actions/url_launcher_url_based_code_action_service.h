@@ -8,7 +8,8 @@
 #include <memory>
 
 // Opens a link-based record: its app-scheme link first, then its web link as given, then the web
-// link with "https://" in front. Reports only failures: no network, nothing opened, any error.
+// link with "https://" in front. Reports only failures: no network, nothing opened (also noted in
+// the log), any error.
 class UrlLauncherUrlBasedCodeActionService : public UrlBasedCodeActionService {
 public:
     UrlLauncherUrlBasedCodeActionService(std::shared_ptr<ErrorLogService> errorLog,

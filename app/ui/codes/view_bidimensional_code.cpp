@@ -3,6 +3,7 @@
 #include "domain/actions/execute_code_action.h"
 #include "domain/actions/qr_code_unimplemented_action_exception.h"
 #include "domain/codes/bidimensional_code.h"
+#include "ui/codes/view_messages.h"
 
 QCoro::Task<> ViewBidimensionalCode::action(CodeActionErrorCallback codeActionErrorCallback,
                                             CodeActionPermissionDeniedCallback codeActionPermissionDeniedCallback,
@@ -14,7 +15,8 @@ QCoro::Task<> ViewBidimensionalCode::action(CodeActionErrorCallback codeActionEr
 }
 
 CodeActionReaction ViewBidimensionalCode::codeActionErrorCallback(std::optional<int>) const {
-    return CodeActionReaction::none();
+    const auto s = ViewMessages::current();
+    return CodeActionReaction::alertDialog(s->qrResultPageUrlUnavailable(), s->closeButton(), false);
 }
 
 ValueList ViewBidimensionalCode::props() const {

@@ -45,7 +45,9 @@ public:
                          CodeActionPermissionDeniedCallback codeActionPermissionDeniedCallback,
                          CodeActionSuccessCallback codeActionSuccessCallback) const;
 
-    // The reactions to the three outcomes; none unless the type has one.
+    // The reactions to the three outcomes; none unless the type has one, except for an error: an
+    // action fails when nothing on the system takes what it hands over (a link, a message, a
+    // place), which is said with the alert that the code could not be launched, whatever the code.
     virtual CodeActionReaction codeActionSuccessCallback() const { return CodeActionReaction::none(); }
     virtual CodeActionReaction codeActionPermissionDeniedCallback() const { return CodeActionReaction::none(); }
     virtual CodeActionReaction codeActionErrorCallback(std::optional<int> errorCode) const;

@@ -16,8 +16,3 @@ std::shared_ptr<const ViewUrlCode> ViewUrlCode::fromUrlCode(const std::shared_pt
         ViewBidimensionalContent{
             .callToAction = s->qrResultUrlCta(), .fields = std::move(fields), .actionRecord = code});
 }
-
-CodeActionReaction ViewUrlCode::codeActionErrorCallback(std::optional<int>) const {
-    const auto s = ViewMessages::current();
-    return CodeActionReaction::alertDialog(s->qrResultPageUrlUnavailable(), s->closeButton(), false);
-}

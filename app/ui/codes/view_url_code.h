@@ -11,7 +11,4 @@ public:
 
     static std::shared_ptr<const ViewUrlCode> fromUrlCode(const std::shared_ptr<const UrlCode>& code,
                                                     CodeObjectDataSource dataSource);
-
-    // The alert that the link could not be opened, whatever the error code.
-    CodeActionReaction codeActionErrorCallback(std::optional<int> errorCode) const override;
 };

@@ -6,6 +6,7 @@
 #include "domain/analytics/error_log_service.h"
 #include "domain/connectivity/connectivity_checker_service.h"
 #include "platform/links/link_opener.h"
+#include "platform/links/unopened_link_log.h"
 #include "resources/l10n/s.h"
 #include "ui/widgets/screen_dialogs.h"
 #include "ui/widgets/toast_presenter.h"
@@ -32,7 +33,15 @@ QCoro::Task<bool> SafeUrlLauncher::launchUrlSafely(QUrl url, QPointer<QObject> c
     }
     std::exception_ptr failure;
     try {
-        const bool opened = co_await locator.get<LinkOpener>()->open(url);
+        // The desktop's opener hands any link to xdg-open, which starts whether or not an app
+        // takes it: asked first, a link with no app gets the dialog instead of nothing.
+        const auto opener = locator.get<LinkOpener>();
+        const bool openable = co_await opener->canOpen(url);
+        bool opened = false;
+        if (openable)
+            opened = co_await opener->open(url);
+        else
+            UnopenedLinkLog::note(url.scheme() + QStringLiteral(": links"));
         if (!opened && context)
             ScreenDialogs::instance().show(QStringLiteral("linkUnavailable"));
         co_return opened;

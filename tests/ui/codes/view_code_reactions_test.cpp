@@ -9,6 +9,9 @@ using Kind = CodeActionReaction::Kind;
 TEST_F(ViewRecordsTest, EachTypeReactsToTheOutcomeOfItsAction) {
     const auto none = CodeActionReaction::none();
     const auto added = CodeActionReaction::toast(QStringLiteral("Contact added to the agenda"));
+    // Every type without an error reaction of its own says the code could not be launched.
+    const auto unlaunched =
+        CodeActionReaction::alertDialog(QStringLiteral("Unable to launch code"), QStringLiteral("Close"), false);
     const struct {
         const char* payload;
         CodeActionReaction success;
@@ -19,17 +22,19 @@ TEST_F(ViewRecordsTest, EachTypeReactsToTheOutcomeOfItsAction) {
          CodeActionReaction::toast(QStringLiteral("Event added to your calendar")),
          CodeActionReaction::calendarSettingsDialog(),
          CodeActionReaction::toast(QStringLiteral("This feature is not available"), true)},
-        {"MECARD:N:Ann;;", added, CodeActionReaction::contactsSettingsDialog(), none},
-        {"BEGIN:VCARD\nVERSION:3.0\nN:Doe;John\nEND:VCARD", added, CodeActionReaction::contactsSettingsDialog(), none},
-        {"https://example.com", none, none,
-         CodeActionReaction::alertDialog(QStringLiteral("Unable to launch code"), QStringLiteral("Close"), false)},
+        {"MECARD:N:Ann;;", added, CodeActionReaction::contactsSettingsDialog(), unlaunched},
+        {"BEGIN:VCARD\nVERSION:3.0\nN:Doe;John\nEND:VCARD", added, CodeActionReaction::contactsSettingsDialog(),
+         unlaunched},
+        {"https://example.com", none, none, unlaunched},
         {"whatsapp://send?phone=1", none, none,
          CodeActionReaction::toast(QStringLiteral("App not found in your device"), true)},
         {"viber://add?number=1", none, none,
          CodeActionReaction::toast(QStringLiteral("App not found in your device"), true)},
-        {"tel:1", none, none, none},
-        {"Hello", none, none, none},
-        {"mailto:a@b.c?subject=x", none, none, none},
+        {"tel:1", none, none, unlaunched},
+        {"Hello", none, none, unlaunched},
+        {"mailto:a@b.c?subject=x", none, none, unlaunched},
+        {"SMSTO:1:Hi", none, none, unlaunched},
+        {"geo:40.5,-3.5", none, none, unlaunched},
     };
     for (const auto& c : cases) {
         const auto view = scanned(QString::fromUtf8(c.payload));

@@ -1,4 +1,6 @@
 #include "result_screen_fixture.h"
+#include "support/captured_log.h"
+#include "ui/flows/drawn_check.h"
 #include "ui/codes/view_bidimensional_code.h"
 #include "ui/result/code_action_runner.h"
 #include "ui/widgets/common_loading_overlay.h"
@@ -85,6 +87,83 @@ TEST_F(CodeActionTest, AMessengerThatIsNotInstalledShowsAnErrorToast) {
         [] { return ToastPresenter::instance().message() == QStringLiteral("App not found in your device"); }));
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("App not found in your device"));
     EXPECT_TRUE(ToastPresenter::instance().error());
+}
+
+// Nothing on the desktop takes what the action hands over: the screen says the code could not be
+// launched, in a dialog that closes with its button by mouse or keys, and the log names what had
+// no app.
+TEST_F(CodeActionTest, AnActionThatNoAppTakesSaysSo) {
+    const auto noTel = [this] { links->handledSchemes.remove(QStringLiteral("tel")); };
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> noApp;
+        // Empty: the main action; else the value tapped on the screen.
+        const char* tapped;
+        const char* dialog;
+        const char* closer;
+        const char* logged;
+    } cases[] = {
+        {"an SMS without an SMS app", "SMSTO:+15551234:Hi", [this] { sms->available = false; }, "", "reactionDialog",
+         "reactionDialogButton", "no app here opens sms: links"},
+        {"an e-mail without a mail app", "mailto:a@b.c?subject=x",
+         [this] {
+             mail->available = false;
+             links->handledSchemes.remove(QStringLiteral("mailto"));
+         },
+         "", "reactionDialog", "reactionDialogButton", "no app here opens mailto: links"},
+        {"a place without a map", "geo:40.5,-3.5", [this] { maps->apps.clear(); }, "", "reactionDialog",
+         "reactionDialogButton", "no app here opens geo: or web map links"},
+        {"a phone number without a phone app", "tel:+15551234", noTel, "", "reactionDialog", "reactionDialogButton",
+         "no app here opens tel: links"},
+        {"a text without a browser", "Hello there", [this] { links->handledSchemes.clear(); }, "", "reactionDialog",
+         "reactionDialogButton", "no app here opens https: links"},
+        {"a phone number's value tapped without a phone app", "tel:+15551234",
+         [this, noTel] {
+             noTel();
+             links->handsOverAnything = true;
+         },
+         "resultBoxValue0", "messageDialog", "messageDialogClose", "no app here opens tel: links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.noApp();
+        test::CapturedLog log;
+        const QString tapped = QString::fromUtf8(c.tapped);
+        if (tapped.isEmpty()) {
+            runFromFooter(QString::fromUtf8(c.text));
+        } else {
+            const auto record = scan(QString::fromUtf8(c.text));
+            ASSERT_TRUE(open({.codeObjectView = view(record, CodeObjectDataSource::scanned),
+                              .dataSource = CodeObjectDataSource::scanned}));
+            tap(tapped);
+        }
+        auto* dialog = harness.find<QObject>(QString::fromUtf8(c.dialog));
+        ASSERT_TRUE(test::waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+        auto* box = dialog->property("contentItem").value<QQuickItem*>();
+        const QStringList said{box->findChild<QQuickItem*>(QStringLiteral("dialogTitle"))->property("text").toString(),
+                               box->findChild<QQuickItem*>(QStringLiteral("dialogText"))->property("text").toString()};
+        EXPECT_TRUE(said.contains(QStringLiteral("Unable to launch code"))) << said.join('|').toStdString();
+        EXPECT_FALSE(dialog->property("dismissible").toBool());
+        QQuickItem* close = item(QString::fromUtf8(c.closer));
+        EXPECT_EQ(close->property("label").toString(), QStringLiteral("Close"));
+        // Drawn once the dialog has faded in.
+        test::waitUntil([&] { return static_cast<bool>(test::drawnAndUsable(harness.window(), close)); });
+        ASSERT_TRUE(test::drawnAndUsable(harness.window(), close));
+        EXPECT_EQ(log.messages().filter(QString::fromUtf8(c.logged)).size(), 1) << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(errorLog->errors.isEmpty());
+        harness.click(close);
+        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+        // A second time, closed from the keys, which the dialog puts on its button.
+        if (tapped.isEmpty())
+            harness.click(item(QStringLiteral("resultFooter")));
+        else
+            tap(tapped);
+        ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return close->hasActiveFocus(); }));
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        ASSERT_TRUE(test::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    }
 }
 
 TEST_F(CodeActionTest, CalendarAndContactsReactToTheirOutcome) {

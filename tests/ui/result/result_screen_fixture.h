@@ -238,13 +238,15 @@ protected:
         return loaded;
     }
 
-    // The window's options sheet host and toast, as the app's window has them, over the screen.
+    // The window's options sheet host, dialog host and toast, as the app's window has them, over
+    // the screen.
     // An earlier screen stays loaded behind it; its host goes, as only one window shows sheets.
     void addOverlays() {
         delete overlays_;
         QQmlComponent component(&harness.engine());
         component.setData("import QtQuick\nimport \"qrc:/app/ui/export\"\nimport \"qrc:/app/ui/widgets\"\n"
-                          "Item { anchors.fill: parent\n CodeObjectOptionsModalHost {}\n CommonToastHost {}\n}\n",
+                          "Item { anchors.fill: parent\n CodeObjectOptionsModalHost {}\n CommonDialogHost {}\n"
+                          " CommonToastHost {}\n}\n",
                           QUrl(QStringLiteral("qrc:/tests/result_overlays.qml")));
         overlays_ = qobject_cast<QQuickItem*>(component.create());
         ASSERT_NE(overlays_, nullptr) << component.errorString().toStdString();
