@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/thread_hand_over.h"
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QThreadPool>
@@ -16,14 +18,24 @@
 template <class Work>
 QCoro::Task<std::invoke_result_t<Work>> runInBackground(QThreadPool& pool, Work work) {
     using Outcome = std::variant<std::invoke_result_t<Work>, std::exception_ptr>;
-    auto running = QtConcurrent::run(&pool, [work = std::move(work)]() -> Outcome {
+    // The work goes to the pool and its result comes back under Qt's locks; marked on this
+    // coroutine's own frame, so that one task's hand-overs order nothing of another's.
+    const char mark = 0;
+    const void* const handOver = &mark;
+    ThreadHandOver::give(handOver);
+    auto running = QtConcurrent::run(&pool, [work = std::move(work), handOver]() -> Outcome {
+        ThreadHandOver::take(handOver);
         try {
-            return Outcome(std::in_place_index<0>, work());
+            Outcome outcome(std::in_place_index<0>, work());
+            ThreadHandOver::give(handOver);
+            return outcome;
         } catch (...) {
+            ThreadHandOver::give(handOver);
             return Outcome(std::in_place_index<1>, std::current_exception());
         }
     });
     co_await running;
+    ThreadHandOver::take(handOver);
     // Taken out of the future, so that no copy of the result outlives the caller's.
     Outcome outcome = running.takeResult();
     if (outcome.index() == 1)
