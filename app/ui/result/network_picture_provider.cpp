@@ -2,6 +2,7 @@
 
 #include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
+#include "core/async/thread_hand_over.h"
 #include "core/network/http_client.h"
 #include "core/network/http_error.h"
 #include "core/logging/picture_failures.h"
@@ -63,8 +64,14 @@ public:
     // The engine no longer wants the picture (its page was scrolled away): a fetch not yet started
     // is dropped. The engine still waits for the finish to let go of the response.
     void cancel() override {
+        ThreadHandOver::give(delivery_.get());
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [delivery = delivery_] { callOff(delivery); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [delivery = delivery_] {
+                ThreadHandOver::take(delivery.get());
+                callOff(delivery);
+            },
+            Qt::QueuedConnection);
     }
 
     QQuickTextureFactory* textureFactory() const override {
@@ -297,10 +304,12 @@ QQuickImageResponse* NetworkPictureProvider::requestImageResponse(const QString&
     auto delivery = std::make_shared<PictureDelivery>();
     auto* response = new NetworkPictureResponse(delivery);
     const QUrl url(QUrl::fromPercentEncoding(id.toLatin1()));
-    // The app's network traffic runs on the main thread.
+    // The app's network traffic runs on the main thread; the delivery goes there under Qt's lock.
+    ThreadHandOver::give(delivery.get());
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [url, requestedSize, timeLimit = timeLimit_, delivery] {
+            ThreadHandOver::take(delivery.get());
             PictureFetches::instance().add(url, requestedSize, timeLimit, delivery);
         },
         Qt::QueuedConnection);
