@@ -10,6 +10,7 @@
 #include "platform/camera/file_camera_controller.h"
 #include "support/bytes_read.h"
 #include "support/captured_log.h"
+#include "support/encoded_picture.h"
 #include "support/hostile_pictures.h"
 #include "support/named_pipe.h"
 #include "support/padded_file.h"
@@ -18,7 +19,6 @@
 #include "support/wait_for.h"
 #include "ui/scanner/photo_thumbnail_provider.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -116,10 +116,8 @@ TEST(PictureRoadsTest, APaddedWebpIsRefusedOnEachRoadHavingReadAFewMegabytes) {
     const test::TempFolder folder;
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    QByteArray webp;
-    QBuffer buffer(&webp);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "WEBP"));
+    const QByteArray webp = test::encoded(picture, "WEBP");
+    ASSERT_FALSE(webp.isEmpty());
     const Road roads[] = {
         {"photo import", pickedImportRefuses},
         {"ticket photo", ticketPhotoRefuses},
