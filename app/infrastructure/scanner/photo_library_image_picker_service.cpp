@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr qint64 largestPictureBytes = PhotoFiles::largestBytes;
-
 // A file that cannot be read holds no picture the app reads, but for one whose read failed.
 MalformedImagePickerException refusal(const FileReadException& refused) {
     return MalformedImagePickerException(refused.message(), refused.cause() != FileReadException::Cause::failed);
@@ -23,9 +21,9 @@ MalformedImagePickerException refusal(const FileReadException& refused) {
 void checkSize(qint64 size) {
     if (size <= 0)
         throw MalformedImagePickerException(QStringLiteral("the chosen picture has no bytes"));
-    if (size > largestPictureBytes)
+    if (size > PhotoFiles::largestBytes)
         throw MalformedImagePickerException(
-            QStringLiteral("the chosen picture is larger than %1 MB").arg(largestPictureBytes / (1024 * 1024)));
+            QStringLiteral("the chosen picture is larger than %1 MB").arg(PhotoFiles::largestBytes / (1024 * 1024)));
 }
 
 // A name in a folder may lead to a pipe or a device: only a regular file is opened.
@@ -42,7 +40,7 @@ QByteArray readPicture(const QString& path) {
     checkSize(QFileInfo(path).size());
     std::optional<QByteArray> bytes;
     try {
-        bytes = RegularFileReader::read(path, largestPictureBytes + 1);
+        bytes = RegularFileReader::read(path, PhotoFiles::largestBytes + 1);
     } catch (const FileReadException& refused) {
         throw refusal(refused);
     }

@@ -19,8 +19,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-#include <sys/stat.h>
-
 namespace {
 
 Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
@@ -120,7 +118,7 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
         const QString path = self->imagePaths_.at(index);
         self->nextImage_ = (index + 1) % self->imagePaths_.size();
         // Taken before the read, so that a change during the read is read again.
-        const FileStamp stamp = stampOf(path);
+        const FileStamp stamp = FileStamp::of(path);
         if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp)
             continue;
         if (const DecodedFrame* kept = decoded().object(path); kept && kept->stamp == stamp) {
@@ -163,21 +161,9 @@ QCache<QString, FileCameraController::DecodedFrame>& FileCameraController::decod
     return frames;
 }
 
-QHash<QString, FileCameraController::FileStamp>& FileCameraController::unreadable() {
+QHash<QString, FileStamp>& FileCameraController::unreadable() {
     static QHash<QString, FileStamp> files;
     return files;
-}
-
-FileCameraController::FileStamp FileCameraController::stampOf(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {true,
-            quint64(status.st_dev),
-            quint64(status.st_ino),
-            qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 void FileCameraController::streamShownImage() {

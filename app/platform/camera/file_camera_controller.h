@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera/camera_controller.h"
+#include "platform/files/file_stamp.h"
 
 #include <QCache>
 #include <QHash>
@@ -42,17 +43,6 @@ public:
     QCoro::Task<> dispose() override;
 
 private:
-    // What tells a file that changed from the one that was read.
-    struct FileStamp {
-        bool exists = false;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modified = 0;
-        qint64 changed = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static FileStamp stampOf(const QString& path);
     // The files that could not be read, as they were then: named once, whichever camera met them.
     static QHash<QString, FileStamp>& unreadable();
     struct DecodedFrame {

@@ -4,6 +4,7 @@
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "platform/files/file_read_exception.h"
+#include "platform/files/file_stamp.h"
 #include "platform/files/photo_files.h"
 #include "ui/shell/svg_icon_provider.h"
 
@@ -14,8 +15,6 @@
 #include <QUrl>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -38,11 +37,7 @@ QImage placeholder(const QString& colour, QSize size) {
 // The file as it is now: the library asks for the same thumbnails each time it opens, and a
 // refusal is logged once for each change of the file.
 QString fileStamp(const QUrl& url) {
-    QString file = url.toString();
-    struct stat status {};
-    if (url.isLocalFile() && ::stat(QFile::encodeName(url.toLocalFile()).constData(), &status) == 0)
-        file += QStringLiteral(" %1 %2.%3").arg(status.st_size).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec);
-    return file;
+    return url.toString() + QLatin1Char(' ') + FileStamp::of(url.toLocalFile()).text();
 }
 
 }  // namespace
