@@ -9,9 +9,11 @@ Item {
 
     function show(kind) {
         if (kind === "noConnection")
-            messageDialog.showMessage(S.current.barcodeResultPageNoConnectionTitle, S.current.promptNoConnectionDescription)
+            messageDialog.showMessage("no_connection", S.current.barcodeResultPageNoConnectionTitle,
+                                      S.current.promptNoConnectionDescription)
         else if (kind === "linkUnavailable")
-            messageDialog.showMessage(S.current.qrResultPageUrlUnavailable, "")
+            // The sign the result pages give the same message, not the network's.
+            messageDialog.showMessage("glyphs/e851", S.current.qrResultPageUrlUnavailable, "")
         else if (kind === "calendarSettings")
             settingsDialog.showTexts(S.current.promptCalendarAccessTitle, S.current.promptCalendarAccessDescription)
         else if (kind === "contactsSettings")
@@ -22,10 +24,12 @@ Item {
         id: messageDialog
         objectName: "messageDialog"
 
+        property string icon
         property string title
         property string text
 
-        function showMessage(newTitle, newText) {
+        function showMessage(newIcon, newTitle, newText) {
+            icon = newIcon
             title = newTitle
             text = newText
             open()
@@ -34,7 +38,7 @@ Item {
         dismissible: false
 
         contentItem: CommonDialogBox {
-            icon: "no_connection"
+            icon: messageDialog.icon
             title: messageDialog.title
             text: messageDialog.text
 
