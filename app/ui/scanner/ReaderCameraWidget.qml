@@ -26,10 +26,12 @@ Item {
         visible: root.widgetState !== null && root.widgetState.previewReady
     }
 
+    // A preview out of sight (a page over the camera's screen) is not fed: each frame would have
+    // the window drawn for nothing.
     Binding {
         target: root.widgetState
         property: "previewSink"
-        value: preview.videoSink
+        value: root.visible ? preview.videoSink : null
         when: root.widgetState !== null
     }
 

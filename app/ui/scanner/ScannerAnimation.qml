@@ -68,8 +68,11 @@ Item {
         source: "qrc:/assets/images/animationLine.png"
         fillMode: Image.Stretch
 
+        // Held while the line is out of sight (a page over the scanner): a running animation
+        // would have the window drawn at every frame for nothing.
         SequentialAnimation on progress {
             loops: Animation.Infinite
+            paused: !line.visible
             NumberAnimation { from: 0; to: 1; duration: 2000 }
             NumberAnimation { from: 1; to: 0; duration: 2000 }
         }
