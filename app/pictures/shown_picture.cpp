@@ -208,9 +208,9 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     QImageReader reader(&watched);
     RasterPictureFormat::holdTo(reader, *format);
     // The size of the image the reader builds. A GIF's is its logical screen, however small its
-    // picture; an extended WebP's its canvas, on which the reader, once asked, composes an animated
-    // one's frames at once. Both are taken from the bytes, not asked of the reader: a GIF's would
-    // look through the picture once more.
+    // picture; an extended WebP's its canvas. Both are taken from the bytes before the reader is
+    // asked: a GIF's reader would look through the picture once more, and an animated WebP's makes
+    // the image of its canvas as it tells the size.
     const std::optional<WebpLayout::Canvas> canvas = *format == "webp" ? WebpLayout::canvas(head) : std::nullopt;
     QSize source = *format == "gif" ? bytes.gifCanvas : canvas ? canvas->size : reader.size();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
