@@ -154,10 +154,12 @@ QString countPixels(Bytes& bytes, qint64 wanted) {
     return {};
 }
 
-QString firstPictureCheck(Bytes& bytes) {
+QString firstPictureCheck(Bytes& bytes, QSize* canvas) {
     // The signature, then the screen: its size, flags, background and aspect.
-    if (!bytes.skip(6 + 4))
+    if (!bytes.skip(6))
         return endsEarly;
+    const int screenWidth = bytes.word();
+    const int screenHeight = bytes.word();
     const int screenFlags = bytes.next();
     if (screenFlags < 0 || !bytes.skip(2) || !skipColourTable(bytes, screenFlags))
         return endsEarly;
@@ -168,12 +170,16 @@ QString firstPictureCheck(Bytes& bytes) {
                 return endsEarly;
             break;
         case 0x2C: {  // a picture: its place, size and flags
-            bytes.skip(4);
+            const int left = bytes.word();
+            const int top = bytes.word();
             const int width = bytes.word();
             const int height = bytes.word();
             const int flags = bytes.next();
             if (flags < 0 || !skipColourTable(bytes, flags))
                 return endsEarly;
+            if (canvas)
+                *canvas = QSize(screenWidth > 0 ? screenWidth : left + width,
+                                screenHeight > 0 ? screenHeight : top + height);
             return countPixels(bytes, qint64(width) * height);
         }
         case -1:
@@ -186,10 +192,10 @@ QString firstPictureCheck(Bytes& bytes) {
 
 }  // namespace
 
-QString GifCompleteness::check(QIODevice& device, qint64* end) {
+QString GifCompleteness::check(QIODevice& device, qint64* end, QSize* canvas) {
     const qint64 start = device.pos();
     Bytes bytes(device);
-    const QString missing = firstPictureCheck(bytes);
+    const QString missing = firstPictureCheck(bytes, canvas);
     if (end)
         *end = start + bytes.given() + 1;
     device.seek(start);

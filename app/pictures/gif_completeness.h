@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -11,6 +12,9 @@ public:
     // Empty when every pixel is there; otherwise the reason. The device, opened for reading and
     // not sequential, is left where it was. `end`, when given, is set just past the bytes that
     // the first picture takes and the one after them (where the check stopped, when it failed):
-    // Qt's reader looks through the whole file for its pictures' sizes.
-    static QString check(QIODevice& device, qint64* end = nullptr);
+    // Qt's reader looks through the whole file for its pictures' sizes. `canvas`, when given, is set
+    // to the size of the image Qt's reader builds for the first picture, whatever size it tells: the
+    // logical screen's, a side the screen gives as nought reaching the far edge of the picture; it
+    // is left as it was when no picture is found.
+    static QString check(QIODevice& device, qint64* end = nullptr, QSize* canvas = nullptr);
 };

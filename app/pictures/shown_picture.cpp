@@ -41,12 +41,15 @@ qint64 pixels(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
-// The memory that Qt's reader takes to decode the picture to `target`. Its JPEG decoder scales by
-// 1/2, 1/4 or 1/8 while decoding, as far as the target allows, and then smoothly to the target;
-// a JPEG whose scans come one after the other over the whole picture (progressive, or fewer
-// components a scan than the frame holds) also keeps the coefficients of the whole picture. Every
-// other kind is decoded whole, then scaled.
-qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source, QSize target) {
+// The memory that Qt's reader takes to decode the picture, an image of `source`, to `target`. Its
+// JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding, as far as the target allows, and then
+// smoothly to the target; a JPEG whose scans come one after the other over the whole picture
+// (progressive, or fewer components a scan than the frame holds) also keeps the coefficients of the
+// whole picture. Every other kind is decoded whole, in pixels of 32 bits at most, and held in
+// `wholeCopies` images at once: the picture, and the copy in 32-bit pixels it is scaled from
+// (where its own pixels are other, as with an alpha channel) or that its reader hands out (a WebP
+// given its colour profile).
+qint64 qtDecodeBytes(const QByteArray& head, QSize source, QSize target, int wholeCopies) {
     const qint64 shown = pixels(target) * 4;
     if (JpegFrame::recognises(head)) {
         // Without a frame header, as much as a JPEG of its size kept whole.
@@ -57,8 +60,7 @@ qint64 qtDecodeBytes(const QByteArray& head, QImageReader& reader, QSize source,
         const qint64 scaled = qint64((source.width() + scale - 1) / scale) * ((source.height() + scale - 1) / scale) * 4;
         return frame.wholeCoefficientBytes() + scaled + shown;
     }
-    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    return pixels(source) * std::max(4, depth / 8) + shown;
+    return wholeCopies * pixels(source) * 4 + shown;
 }
 
 // The kinds whose reader, given a picture that ends early, completes it on its own. A JPEG's
@@ -69,20 +71,21 @@ bool completedWhenEndingEarly(const QByteArray& format) {
 }
 
 // The bytes of the picture on a device: where they end, whatever follows them, and for a GIF
-// what its first picture lacks, found on the way.
+// what its first picture lacks and the size of the image its reader builds, found on the way.
 struct PictureBytes {
     qint64 end = 0;
     QString gifMissing;
+    QSize gifCanvas;
 };
 
 // A WebP ends where its RIFF chunk does: Qt's reader takes its whole device into memory. A GIF's
 // first picture, the one shown, ends with its data: Qt's reader looks through its whole device.
 PictureBytes pictureBytes(const QByteArray& format, const QByteArray& head, QIODevice& device) {
-    PictureBytes bytes{device.size(), {}};
+    PictureBytes bytes{device.size(), {}, {}};
     if (format == "webp") {
         bytes.end = WebpLayout::fileEnd(head).value_or(bytes.end);
     } else if (format == "gif") {
-        bytes.gifMissing = GifCompleteness::check(device, &bytes.end);
+        bytes.gifMissing = GifCompleteness::check(device, &bytes.end, &bytes.gifCanvas);
         bytes.end = std::min(bytes.end, device.size());
     }
     return bytes;
@@ -204,10 +207,18 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
 
     QImageReader reader(&watched);
     RasterPictureFormat::holdTo(reader, *format);
-    QSize source = reader.size();
+    // The size of the image the reader builds. A GIF's is its logical screen, however small its
+    // picture; an extended WebP's its canvas. Both are taken from the bytes before the reader is
+    // asked: a GIF's reader would look through the picture once more, and an animated WebP's makes
+    // the image of its canvas as it tells the size.
+    const std::optional<WebpLayout::Canvas> canvas = *format == "webp" ? WebpLayout::canvas(head) : std::nullopt;
+    QSize source = *format == "gif" ? bytes.gifCanvas : canvas ? canvas->size : reader.size();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
     if (*format == "bmp" && source.height() < 0)
         source.setHeight(-source.height());
+    if (*format == "gif" && (!source.isValid() || source.isEmpty()))
+        return fail(bytes.gifMissing.isEmpty() ? QStringLiteral("not a picture: a GIF that shows nothing")
+                                               : bytes.gifMissing);
     if (!source.isValid() || source.isEmpty())
         return fail(QStringLiteral("not a picture: ") + reader.errorString());
     if (reading.source)
@@ -216,8 +227,10 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         return fail(tooManyPixels(source));
     // Qt's WebP reader holds the file's bytes beside the picture.
     const qint64 heldBytes = *format == "webp" ? watched.size() : 0;
+    // The reader keeps the canvas it composes an animated WebP's first frame on besides the two.
+    const int wholeCopies = canvas && canvas->animated ? 3 : 2;
     const std::optional<QSize> target = affordableTarget(
-        source, reading, [&](QSize decoded) { return qtDecodeBytes(head, reader, source, decoded) + heldBytes; },
+        source, reading, [&](QSize decoded) { return qtDecodeBytes(head, source, decoded, wholeCopies) + heldBytes; },
         error);
     if (!target)
         return {};

@@ -550,6 +550,59 @@ QByteArray webp(const QImage& picture, int quality) {
     return bytes;
 }
 
+// A picture is counted as the image its reader builds, not by the size its header gives first: a
+// GIF's logical screen around a small picture, an animated WebP's canvas composed around a small
+// frame, and the copy in which a picture with an alpha channel decoded whole is scaled. Each is
+// refused, from its headers, where that passes the budget of the road it comes by, and read at the
+// shown size where it does not; the size of the file's picture is the size built.
+TEST(ShownPictureTest, CountsTheImageItsReaderBuilds) {
+    QImage translucent(2900, 2900, QImage::Format_ARGB32);
+    translucent.fill(QColor(0, 128, 128, 128));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize built;
+        // Read within the budget of a picture from outside, of a photo of the user's own, of a
+        // photo the user picked.
+        bool read[3];
+    } cases[] = {
+        {"a GIF whose screen of 5790 × 5790 holds 100 × 100",
+         test::gifOnScreen({5790, 5790}, QRect(0, 0, 100, 100), Qt::darkCyan), {5790, 5790}, {false, false, true}},
+        {"a GIF whose screen is nought, its picture at 50, 50",
+         test::gifOnScreen({0, 0}, QRect(50, 50, 100, 100), Qt::darkCyan), {150, 150}, {true, true, true}},
+        {"an animated WebP whose canvas of 4000 × 4000 holds 100 × 100",
+         test::animatedWebp({4000, 4000}, {100, 100}, Qt::darkCyan), {4000, 4000}, {false, false, true}},
+        {"a WebP of 2900 × 2900 with an alpha channel", webp(translucent, 100), {2900, 2900}, {false, true, true}},
+    };
+    const QSize shown(96, 96);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = c.bytes;
+        QBuffer buffers[3] = {QBuffer(&bytes), QBuffer(&bytes), QBuffer(&bytes)};
+        for (QBuffer& buffer : buffers)
+            ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QString errors[3];
+        QSize sources[2];
+        const QImage images[] = {
+            ShownPicture::decode(buffers[0], shown, ShownPicture::Fit::inside, &errors[0]),
+            ShownPicture::decodePhoto(buffers[1], shown, ShownPicture::Fit::inside, &errors[1], &sources[0]),
+            ShownPicture::decodePicked(buffers[2], shown, &errors[2], &sources[1]),
+        };
+        for (int road = 0; road < 3; ++road) {
+            SCOPED_TRACE(road);
+            if (c.read[road]) {
+                EXPECT_EQ(images[road].size(), shown) << errors[road].toStdString();
+            } else {
+                EXPECT_TRUE(images[road].isNull());
+                EXPECT_TRUE(errors[road].contains(QLatin1String("MB a picture may take")))
+                    << errors[road].toStdString();
+            }
+        }
+        EXPECT_EQ(sources[0], c.built);
+        EXPECT_EQ(sources[1], c.built);
+    }
+}
+
 // A WebP, lossy or lossless, is drawn as the picture it is, reduced to the shown size.
 TEST(ShownPictureTest, DrawsAWebp) {
     const QImage picture = redWithBlue({120, 80}, QRect(60, 0, 60, 80));
@@ -648,6 +701,27 @@ TEST(ShownPictureTest, AWebpIsRefusedFromTheEndItsHeaderGives) {
         EXPECT_TRUE(read.error.startsWith(QLatin1String(c.error))) << read.error.toStdString();
         EXPECT_LT(read.bytesRead, 1024 * 1024);
     }
+}
+
+// A GIF whose first picture's data runs on for megabytes without ever holding all its pixels is
+// refused having been read once.
+TEST(ShownPictureTest, AGifWhoseFirstPictureNeverEndsIsReadOnce) {
+    // The screen and the picture's descriptor, up to its codes' size of 2 bits: each sub-block then
+    // holds clear codes of 3 bits, eight to three bytes, which never make a pixel.
+    const QByteArray header = test::pictureHeader("GIF", {1000, 1000});
+    const QByteArray clears = char(255) + QByteArray("\x24\x49\x92").repeated(85);
+    const QByteArray bytes = header.left(header.size() - 5) + clears.repeated(32 * 1024) + QByteArray("\x00\x3B", 2);
+    const test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("endless.gif"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const FileRead read = readFile(path);
+    EXPECT_TRUE(read.image.isNull());
+    EXPECT_EQ(read.error, QStringLiteral("the picture ends early"));
+    EXPECT_LT(read.bytesRead, bytes.size() * 3 / 2);
 }
 
 // A JPEG costs what its scans make libjpeg keep and do, not what its size tells. One whose

@@ -75,6 +75,8 @@ QList<HostilePicture> hostilePictures(const QString& pipePath) {
         {"an arithmetic-coded JPEG", scriptedJpeg({200, 150}, {.arithmetic = true, .striped = true})},
         {"a JPEG of 12-bit samples", twelveBitJpeg()},
         {"a WebP whose header gives an end past the file's", webpLongerThanItsFile()},
+        {"an animated WebP whose canvas of 5790 × 5790 holds a frame of 100 × 100",
+         animatedWebp({5790, 5790}, {100, 100}, Qt::darkCyan)},
         {"a JPEG of 4000 × 4000 whose colour component's scan comes 197 times",
          withScanRepeated(scriptedJpeg({4000, 4000}, {.scans = scanPerComponent(3)}), 2, 197)},
         {"a grey JPEG of 2800 × 2800 in 190 scans of a coefficient's bits",

@@ -190,8 +190,20 @@ QByteArray largePng(QSize size, QColor colour, PngKind kind) {
 
 namespace {
 
+QByteArray littleEndian(quint32 value, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char(value >> (8 * i) & 0xFF));
+    return out;
+}
+
 QByteArray littleEndian16(int value) {
-    return bytesOf({char(value & 0xFF), char(value >> 8 & 0xFF)});
+    return littleEndian(quint32(value), 2);
+}
+
+// A chunk of a WebP's RIFF file, padded to an even length.
+QByteArray riffChunk(const char* type, const QByteArray& data) {
+    return QByteArray(type) + littleEndian(quint32(data.size()), 4) + data + QByteArray(data.size() % 2, '\0');
 }
 
 // The screen descriptor of a GIF with a global table of two colours.
@@ -215,6 +227,10 @@ QByteArray jpeg(QSize size, QColor colour, bool progressive) {
 }
 
 QByteArray gif(QSize size, QColor colour) {
+    return gifOnScreen(size, QRect(QPoint(0, 0), size), colour);
+}
+
+QByteArray gifOnScreen(QSize screen, QRect frame, QColor colour) {
     // Codes of 3 bits (two-colour table: clear 4, end 5), a clear before every two pixels so the
     // code width never grows.
     QByteArray codes;
@@ -226,7 +242,7 @@ QByteArray gif(QSize size, QColor colour) {
         for (; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
             codes.append(char(pending & 0xFF));
     };
-    const qint64 count = qint64(size.width()) * size.height();
+    const qint64 count = qint64(frame.width()) * frame.height();
     for (qint64 i = 0; i < count; ++i) {
         if (i % 2 == 0)
             put(4);
@@ -240,8 +256,28 @@ QByteArray gif(QSize size, QColor colour) {
         const QByteArray block = codes.mid(at, 255);
         blocks += char(block.size()) + block;
     }
-    return gifStart(size, colour) + QByteArray("\x2C\0\0\0\0", 5) + littleEndian16(size.width()) +
-           littleEndian16(size.height()) + QByteArray("\x00\x02", 2) + blocks + QByteArray("\x00\x3B", 2);
+    return gifStart(screen, colour) + QByteArray("\x2C", 1) + littleEndian16(frame.x()) + littleEndian16(frame.y()) +
+           littleEndian16(frame.width()) + littleEndian16(frame.height()) + QByteArray("\x00\x02", 2) + blocks +
+           QByteArray("\x00\x3B", 2);
+}
+
+QByteArray animatedWebp(QSize canvas, QSize frame, QColor colour) {
+    QImage picture(frame, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray still;
+    QBuffer buffer(&still);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "WEBP"))
+        return {};
+    // The still's chunks after "RIFF", its length and "WEBP" become the frame's.
+    const QByteArray extended = riffChunk("VP8X", QByteArray(1, '\x02') + QByteArray(3, '\0') +
+                                                      littleEndian(quint32(canvas.width() - 1), 3) +
+                                                      littleEndian(quint32(canvas.height() - 1), 3));
+    const QByteArray animation = riffChunk("ANIM", littleEndian(0xFFFFFFFF, 4) + littleEndian(0, 2));
+    const QByteArray placed = littleEndian(0, 3) + littleEndian(0, 3) + littleEndian(quint32(frame.width() - 1), 3) +
+                              littleEndian(quint32(frame.height() - 1), 3) + littleEndian(100, 3) + QByteArray(1, '\0');
+    const QByteArray body = "WEBP" + extended + animation + riffChunk("ANMF", placed + still.mid(12));
+    return "RIFF" + littleEndian(quint32(body.size()), 4) + body;
 }
 
 QByteArray pictureHeader(const char* format, QSize size) {

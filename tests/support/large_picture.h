@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QSize>
 
 namespace test {
@@ -16,6 +17,15 @@ QByteArray largePng(QSize size, QColor colour, PngKind kind = PngKind::rgb);
 
 // A GIF of the given size in one colour, its pixels coded plainly (about a byte a pixel).
 QByteArray gif(QSize size, QColor colour);
+
+// A GIF whose logical screen holds one picture of one colour at `frame`, coded as gif() codes it:
+// Qt's reader builds an image of the screen, or where a side of the screen is nought, one that
+// reaches the picture's far side.
+QByteArray gifOnScreen(QSize screen, QRect frame, QColor colour);
+
+// An animated WebP whose canvas holds one frame of one colour at its top left corner: Qt's reader
+// composes the frame on an image of the canvas.
+QByteArray animatedWebp(QSize canvas, QSize frame, QColor colour);
 
 // A JPEG of the given size in one colour, baseline or progressive.
 QByteArray jpeg(QSize size, QColor colour, bool progressive = false);

@@ -12,6 +12,7 @@
 #include "support/captured_log.h"
 #include "support/encoded_picture.h"
 #include "support/hostile_pictures.h"
+#include "support/large_picture.h"
 #include "support/named_pipe.h"
 #include "support/padded_file.h"
 #include "support/scripted_jpeg.h"
@@ -164,6 +165,31 @@ TEST(PictureRoadsTest, EachRoadRefusesEveryHostilePicture) {
             EXPECT_TRUE(road.refuses(path)) << road.name << " took " << hostile.name;
     }
     EXPECT_FALSE(pipe.wasOpened());
+}
+
+// A GIF whose logical screen of 5790 × 5790 holds one picture of 100 × 100 is read as an image of
+// the screen, 128 MB at whatever size it is shown: the roads of the user's own photos refuse it,
+// those of a photo the user picks, which may take more, read it.
+TEST(PictureRoadsTest, AGifOfALargeScreenIsReadOnlyOnTheRoadsWhoseBudgetHoldsIt) {
+    const test::ScanningContainer container;
+    const test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("screen.gif"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray gif = test::gifOnScreen({5790, 5790}, QRect(0, 0, 100, 100), Qt::darkCyan);
+    ASSERT_EQ(file.write(gif), gif.size());
+    file.close();
+    const struct {
+        Road road;
+        bool refused;
+    } roads[] = {
+        {{"photo import", importRefuses}, false},
+        {{"ticket photo", ticketPhotoRefuses}, false},
+        {{"camera file", cameraFileRefuses}, true},
+        {{"library thumbnail", thumbnailRefuses}, true},
+    };
+    for (const auto& [road, refused] : roads)
+        EXPECT_EQ(road.refuses(path), refused) << road.name;
 }
 
 // Too large to be decoded within the memory a picture from a server may take, a photo of the
