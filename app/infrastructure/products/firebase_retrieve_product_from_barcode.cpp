@@ -11,6 +11,7 @@
 #include "infrastructure/products/product_answer_reader.h"
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
+#include "pictures/raster_picture_format.h"
 #include "platform/device/package_info.h"
 
 #include <QLocale>
@@ -121,7 +122,7 @@ QCoro::Task<std::shared_ptr<const Barcode>> FirebaseRetrieveProductFromBarcode::
                 readAnswer([&] { return mapClassicProduct(fields, barcode, now); });
             product = classic.product;
             if (classic.picture)
-                PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, barcode->id()), *classic.picture);
+                keepPicture(*classic.picture, barcode->id());
         } else if (type != Value("onlyBarcode")) {
             throw InvalidFormatApiProductResponseError(barcode);
         }
@@ -150,5 +151,18 @@ QCoro::Task<> FirebaseRetrieveProductFromBarcode::downloadPicture(QUrl url, Uuid
         co_return;
     }
     if (response.status == 200 && response.header("content-type").contains("image"))
-        PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, id), response.body);
+        keepPicture(response.body, id);
+}
+
+void FirebaseRetrieveProductFromBarcode::keepPicture(const QByteArray& bytes, const Uuid& id) const {
+    QString refusal;
+    if (bytes.isEmpty())
+        refusal = QStringLiteral("the picture is empty");
+    else if (!RasterPictureFormat::of(bytes))
+        refusal = RasterPictureFormat::refusal();
+    if (!refusal.isEmpty()) {
+        qCWarning(lcProducts).noquote() << "the product picture was not kept:" << refusal;
+        return;
+    }
+    PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, id), bytes);
 }

@@ -38,6 +38,9 @@ private:
     QCoro::Task<ValueMap> payload(const Barcode& barcode) const;
     // A picture that cannot be fetched leaves the product without one.
     QCoro::Task<> downloadPicture(QUrl url, Uuid id);
+    // Stores the product's picture, unless it is empty or of no kind a picture is read as: such a
+    // file could never be shown, and the product goes on without one, as when it cannot be fetched.
+    void keepPicture(const QByteArray& bytes, const Uuid& id) const;
 
     std::shared_ptr<FunctionService> functions_;
     QString anonymousId_;

@@ -67,10 +67,10 @@ QImage RecordImageProvider::load(RecordImageCache::Provider provider, PlatformIO
                                  QSize shown) {
     const QString path = getPath(provider, io, id);
     QByteArray bytes = PrivateFiles::read(path);
-    if (bytes.isEmpty()) {
-        RecordImageCache::instance().evict(provider, id);
+    // Not evicted: that would give the image a new source, which the places that show it would
+    // ask for again without end. A write of the file evicts it.
+    if (bytes.isEmpty())
         throw FileAccessException(QStringLiteral("File: '%1' is empty and cannot be loaded as an image.").arg(path));
-    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QString error;

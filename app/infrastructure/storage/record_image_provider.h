@@ -29,8 +29,8 @@ public:
     // neither exists.
     static QString getPath(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id);
     // The image decoded to fit inside `shown` (ShownPicture's bound when it is empty); throws when
-    // the file is missing, empty, no image or a picture of too many pixels. An empty file is also
-    // evicted, so that a later display reads it again.
+    // the file is missing, empty, no image or a picture of too many pixels. A file that fails keeps
+    // its source, so that it is not asked for again until it is written anew.
     static QImage load(RecordImageCache::Provider provider, PlatformIOProvider& io, const Uuid& id, QSize shown = {});
 
 private:

@@ -13,6 +13,7 @@
 #include "infrastructure/preferences/key_value_local_storage_service.h"
 #include "infrastructure/products/firebase_retrieve_product_from_barcode.h"
 #include "infrastructure/storage/record_image_paths.h"
+#include "support/captured_log.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -308,31 +309,67 @@ TEST_F(FirebaseRetrieveProductFromBarcodeTest, MalformedAnswersFailWithAReadingE
         R"({"type":"classic","ean":"1","fromApi":"OpenFood","openFoodFactsInformation":{"nutrientInformation":{"fat":["low"]}}})");
 }
 
+// A picture is kept as sent, under the barcode's identifier; an empty one, or bytes of no kind a
+// picture is read as, are not kept, and why is logged once.
 TEST_F(FirebaseRetrieveProductFromBarcodeTest, ABase64PictureIsWrittenUnderTheBarcodeIdentifier) {
-    lookUp(R"({"type":"classic","ean":"1","fromApi":"EAN","eanSearchInformation":{},"image":"R0lGODlh"})");
-    QFile file(picturePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("GIF89a"));
+    const struct {
+        const char* image;
+        QByteArray kept;
+    } cases[] = {
+        {"R0lGODlh", "GIF89a"},
+        {"", {}},
+        {"bm90IGEgcGljdHVyZQ==", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.image);
+        QFile::remove(picturePath());
+        test::CapturedLog log;
+        lookUp(R"({"type":"classic","ean":"1","fromApi":"EAN","eanSearchInformation":{},"image":")" +
+               QByteArray(each.image) + R"("})");
+        QFile file(picturePath());
+        EXPECT_EQ(file.exists(), !each.kept.isEmpty());
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), each.kept);
+        EXPECT_EQ(log.messages().filter(QStringLiteral("the product picture was not kept")).size(),
+                  each.kept.isEmpty() ? 1 : 0)
+            << log.messages().join('\n').toStdString();
+    }
     EXPECT_TRUE(picturePath().endsWith(QStringLiteral("/barcode_products/7f0d5c8e-1a2b-11ef-8000-0242ac120002.png")));
 }
 
 TEST_F(FirebaseRetrieveProductFromBarcodeTest, TheMarketplacePictureIsStoredOnlyWhenItIsAnImage) {
+    const QByteArray jpeg = QByteArrayLiteral("\xFF\xD8\xFF\xE0 jpeg bytes");
+    const struct {
+        const char* name;
+        test::FakeResponse response;
+        bool stored;
+        // Whether a picture that was not kept is logged: only those that could not be fetched.
+        bool logged;
+    } cases[] = {
+        {"a picture", test::typedResponse("image/jpeg", jpeg), true, false},
+        // Read as its kind: whether it can be shown is for the places that show it.
+        {"a cut picture", test::typedResponse("image/jpeg", jpeg.left(4)), true, false},
+        {"a page", test::typedResponse("text/html", "<html></html>"), false, false},
+        {"not found", test::typedResponse("image/jpeg", jpeg, 404), false, false},
+        {"empty", test::typedResponse("image/jpeg", {}), false, true},
+        {"no picture", test::typedResponse("image/jpeg", "jpeg bytes"), false, true},
+        {"too large", test::typedResponse("image/jpeg", jpeg + QByteArray(65, 'x')), false, true},
+        {"late", test::delayed(test::typedResponse("image/jpeg", jpeg), pictureTimeout * 3), false, true},
+        {"dropped", test::dropped(test::typedResponse("image/jpeg", jpeg), 3), false, true},
+    };
     test::FakeHttpServer pictures;
-    const auto lookUpWithPicture = [&](test::FakeResponse response) {
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         QFile::remove(picturePath());
-        pictures.setHandler([response](const test::RecordedRequest&) { return response; });
+        pictures.setHandler([response = each.response](const test::RecordedRequest&) { return response; });
         const QByteArray answer = R"({"type":"amazon","ean":"1","name":"Mug","primaryImage":")" +
                                   pictures.url(QStringLiteral("/mug.jpg")).toEncoded() + R"("})";
+        test::CapturedLog log;
         const auto found = lookUp(answer);
         EXPECT_NE(found->product(), nullptr);
-        return QFile::exists(picturePath());
-    };
-    EXPECT_TRUE(lookUpWithPicture(test::typedResponse("image/jpeg", "jpeg bytes")));
-    EXPECT_FALSE(lookUpWithPicture(test::typedResponse("text/html", "<html></html>")));
-    EXPECT_FALSE(lookUpWithPicture(test::typedResponse("image/jpeg", "x", 404)));
-    EXPECT_FALSE(lookUpWithPicture(test::typedResponse("image/jpeg", QByteArray(65, 'x'))));
-    EXPECT_FALSE(lookUpWithPicture(test::delayed(test::typedResponse("image/jpeg", "late"), pictureTimeout * 3)));
-    EXPECT_FALSE(lookUpWithPicture(test::dropped(test::typedResponse("image/jpeg", "dropped picture"), 3)));
+        EXPECT_EQ(QFile::exists(picturePath()), each.stored);
+        EXPECT_EQ(log.messages().filter(QStringLiteral("the product picture was not kept")).size(), each.logged ? 1 : 0)
+            << log.messages().join('\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST_F(RecordImageFilesTest, ProvidersFindTheirFileOrNameTheIdentifierThatIsNotG
     const QUrl before = RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value());
     EXPECT_EQ(loadFailure(RecordImageCache::IOBarcodeProduct, *store.io, id),
               QStringLiteral("File: '%1' is empty and cannot be loaded as an image.").arg(picture));
-    EXPECT_NE(RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()), before);
+    // Its source stays: a new one would be asked for again, and fail again, without end.
+    EXPECT_EQ(RecordImageCache::instance().source(RecordImageCache::IOBarcodeProduct, id.value()), before);
     EXPECT_EQ(loadFailure(RecordImageCache::TempBarcodeProduct, *store.io, id), notGenerated);
 }
 

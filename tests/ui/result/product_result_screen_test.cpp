@@ -4,6 +4,7 @@
 #include "fakes/fake_clock.h"
 #include "infrastructure/storage/platform_io_provider.h"
 #include "infrastructure/storage/private_files.h"
+#include "infrastructure/storage/record_image_cache.h"
 #include "infrastructure/storage/record_image_paths.h"
 #include "result_screen_fixture.h"
 #include "support/captured_log.h"
@@ -739,6 +740,55 @@ TEST_F(ProductResultScreenTest, StoredPicturesAreDecodedToTheCard) {
         EXPECT_TRUE(test::waitUntil([&] { return test::recordPicturesDecodedToTheirSize(harness.window()); }, 20s))
             << each.name;
         EXPECT_TRUE(test::recordPicturesDecodedToTheirSize(harness.window())) << each.name;
+    }
+}
+
+// A product picture the server answers empty or cut: the carousel shows the code image in its
+// place, the server is asked for the picture once, why it is not shown is logged once, and no
+// place asks for it again while the page stands.
+TEST_F(ProductResultScreenTest, APictureTheServerAnswersEmptyOrCutIsAskedForOnce) {
+    const QByteArray png = picture(Qt::darkCyan);
+    const struct {
+        const char* name;
+        QByteArray body;
+        const char* cause;
+    } cases[] = {
+        {"empty", {}, "the product picture was not kept"},
+        {"cut", png.left(png.size() / 2), "cannot be shown"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        backend.setHandler([&](const test::RecordedRequest& request) {
+            if (request.url.path() != QStringLiteral("/primary.png"))
+                return answer;
+            return test::FakeResponse{200, {{"Content-Type", "image/png"}}, each.body, {}, -1};
+        });
+        const qsizetype asked = backend.requests().size();
+        test::CapturedLog log;
+        const auto shown = barcode(marketplaceAnswer(QString()).replace(
+            "\"images\":[]", "\"images\":[],\"primaryImage\":\"" + backend.url(QStringLiteral("/primary.png")).toEncoded() + '"'));
+        const int generation = RecordImageCache::instance().generation();
+        ASSERT_TRUE(openProduct(shown));
+        ASSERT_TRUE(test::waitUntil([&] {
+            auto* picture = harness.find<QQuickItem>(QStringLiteral("carouselPicture0"));
+            auto* fallback = harness.find<QQuickItem>(QStringLiteral("carouselFallback0"));
+            const auto drawn = [](QQuickItem* item) {
+                return item && item->isVisible() && item->property("status").toInt() == 1 &&
+                       item->property("implicitWidth").toInt() > 0;
+            };
+            return drawn(picture) || drawn(fallback);
+        }));
+        // Whatever the window does meanwhile is done before the counts are read.
+        settle();
+        const QList<test::RecordedRequest> requests = backend.requests().mid(asked);
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const auto& request) { return request.url.path() == QStringLiteral("/primary.png"); }),
+                  1);
+        EXPECT_EQ(RecordImageCache::instance().generation(), generation);
+        const QStringList lines = log.messages().filter(QStringLiteral("Tag: ") + shown->id().value()) +
+                                  log.messages().filter(QStringLiteral("the product picture was not kept"));
+        ASSERT_EQ(lines.size(), 1) << log.messages().mid(0, 5).join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(QString::fromLatin1(each.cause))) << lines.first().toStdString();
     }
 }
 
