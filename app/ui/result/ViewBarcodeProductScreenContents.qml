@@ -77,7 +77,8 @@ CommonLoadEventWrapper {
                     topText: productModel.header.topText || ""
                     bottomText: productModel.header.bottomText || ""
                     showProductImage: productModel.header.isProduct === true
-                    identifier: productModel.identifier
+                    // A hidden header (a marketplace product) asks for no picture.
+                    identifier: visible ? productModel.identifier : ""
                     inMemory: productModel.inMemory
                     scoreImageAsset: productModel.header.scoreImageAsset || ""
                     onImageTapped: productModel.tapImage(contents)
