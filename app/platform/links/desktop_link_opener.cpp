@@ -15,7 +15,8 @@ QCoro::Task<bool> DesktopLinkOpener::canOpen(QUrl url) {
     if (!AllowedLinkSchemes::allows(url))
         co_return false;
     const QString scheme = url.scheme().toLower();
-    if (co_await handlers_->hasHandler(scheme))
+    const bool handled = co_await handlers_->hasHandler(scheme);
+    if (handled)
         co_return true;
     // With no app set for a web link, xdg-open hands it to a browser it finds.
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
