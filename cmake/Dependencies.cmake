@@ -1,14 +1,11 @@
-# Every library the application, its tests and its benchmarks use (Debian 12 packages, see scripts/setup).
-find_package(Qt6 6.4 REQUIRED COMPONENTS
-  Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus HttpServer Test QuickTest)
+# Every library the application uses (Debian 12 packages, see scripts/setup). The tests and the
+# benchmarks look for what only they use themselves, so that a build without them needs none of it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
 find_package(ZXing REQUIRED)
-# The tests' endless answer server sends gzip.
-find_package(ZLIB REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng16)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)

@@ -39,6 +39,13 @@ public:
             end();
     }
 
+    // Gives whether the condition holds now, without waiting on. Nothing of this object is touched
+    // after the resume: the waiter frees it.
+    void end() {
+        if (waiter_)
+            std::exchange(waiter_, {}).resume();
+    }
+
     // Gives whether the condition holds, once it does or the time is up.
     auto operator co_await() {
         struct Awaiter {
@@ -57,12 +64,6 @@ private:
         limit_.start();
     }
 
-    // Nothing of this object is touched after the resume: the waiter frees it.
-    void end() {
-        if (waiter_)
-            std::exchange(waiter_, {}).resume();
-    }
-
     std::function<bool()> holds_;
     std::coroutine_handle<> waiter_;
     QObject receiver_;
@@ -74,12 +75,16 @@ private:
 
 // Waits until `holds()`, checked whenever `sender` emits `signal`, or until `timeLimit` has passed;
 // gives whether it holds. The signal may come from any thread; the wait goes on from the event loop,
-// never inside the emission, so the sender may be gone by then.
+// never inside the emission, so the sender may be gone by then. A sender destroyed ends the wait at
+// once: it announces nothing more.
 template <class Sender, class Signal>
 QCoro::Task<bool> waitUntil(const Sender* sender, Signal signal, std::function<bool()> holds,
                             std::chrono::milliseconds timeLimit) {
     detail::ConditionWait wait(std::move(holds), timeLimit);
     QObject::connect(sender, signal, wait.receiver(), [&wait] { wait.check(); },
+                     Qt::QueuedConnection);
+    // Queued as the signal is, so that its emissions before the destruction are checked first.
+    QObject::connect(sender, &QObject::destroyed, wait.receiver(), [&wait] { wait.end(); },
                      Qt::QueuedConnection);
     co_return co_await wait;
 }

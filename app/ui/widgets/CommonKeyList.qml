@@ -34,6 +34,22 @@ ListView {
     readonly property bool windowActive: Window.active
     onWindowActiveChanged: if (windowActive) keysLeftWithTheWindow = false
 
+    // A list made shorter (a bar coming back above or below it) shows the row the keys are on
+    // whole once the page is laid out, if it showed it before; one the wheel took out of sight
+    // stays out.
+    property real laidOutHeight: 0
+    onHeightChanged: {
+        const before = laidOutHeight
+        laidOutHeight = height
+        if (height < before && activeFocus && currentItem && currentItem.y < contentY + before
+                && currentItem.y + currentItem.height > contentY)
+            Qt.callLater(showCurrentRow)
+    }
+    function showCurrentRow() {
+        if (activeFocus && currentIndex >= 0)
+            positionViewAtIndex(currentIndex, ListView.Contain)
+    }
+
     function take() {
         if (currentIndex >= 0 && currentIndex < count)
             rowTaken(currentIndex)

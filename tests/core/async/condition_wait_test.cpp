@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,21 @@ TEST(ConditionWaitTest, TheWaitEndsWhenTheStateChangesAnnouncedOrNotAndAtItsLimi
             source.changeFromAnotherThread(entry.announced);
         // Well before the minute's limit.
         EXPECT_EQ(test::waitFor(std::move(waiting), std::chrono::seconds(5)), entry.changes);
+    }
+}
+
+// A sender destroyed announces nothing more: the wait ends then with what the state is, long
+// before its limit.
+TEST(ConditionWaitTest, TheWaitEndsWhenItsSenderIsDestroyed) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "the state changed unannounced" : "the state unchanged");
+        bool state = false;
+        auto sender = std::make_unique<QObject>();
+        auto waiting = waitUntil(sender.get(), &QObject::objectNameChanged, [&state] { return state; },
+                                 std::chrono::minutes(1));
+        state = changed;
+        sender.reset();
+        EXPECT_EQ(test::waitFor(std::move(waiting), std::chrono::seconds(5)), changed);
     }
 }
 

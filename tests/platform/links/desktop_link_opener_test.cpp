@@ -5,6 +5,9 @@
 #include "support/captured_log.h"
 #include "support/wait_for.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +67,84 @@ TEST_F(DesktopLinkOpenerTest, AsksTheMimeDatabaseForTheSchemeHandler) {
     ASSERT_EQ(xdgMime.calls().size(), 1);
     EXPECT_EQ(xdgMime.calls().first(), (QStringList{QStringLiteral("query"), QStringLiteral("default"),
                                                     QStringLiteral("x-scheme-handler/https")}));
+}
+
+// Sets an environment variable, or unsets it, while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~ScopedVariable() { wasSet_ ? qputenv(name_, previous_) : qunsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool wasSet_;
+};
+
+// With no app set for the scheme, a web link counts as openable where xdg-open would hand it to a
+// browser: one $BROWSER names, or without it one xdg-open knows, a graphical one only with a display.
+TEST(DesktopLinkOpenerBrowserTest, AWebLinkWithoutASchemeAppCountsWhereXdgOpenFindsABrowser) {
+    test::EmptyPath emptyPath;
+    test::FakeCommandLineTool xdgMime(QStringLiteral("xdg-mime"), QStringLiteral("echo"));
+    const struct {
+        const char* name;
+        const char* browser;  // $BROWSER, "@" standing for the browsers' folder; nullptr: unset
+        const char* display;  // the variable that names a display; nullptr: none
+        QStringList installed;
+        const char* link;
+        bool expected;
+    } cases[] = {
+        {"a browser $BROWSER names", "netbrowser", nullptr, {"netbrowser"}, "https://example.com", true},
+        {"a browser $BROWSER names with arguments", "netbrowser --new-tab %s", "DISPLAY", {"netbrowser"},
+         "http://example.com", true},
+        {"the second of the browsers $BROWSER names", "gone:netbrowser", "DISPLAY", {"netbrowser"},
+         "https://example.com", true},
+        {"a browser named by its path", "@netbrowser", "DISPLAY", {"netbrowser"}, "https://example.com", true},
+        {"no browser $BROWSER names is installed, though a known one is", "gone:alsogone", "DISPLAY", {"firefox"},
+         "https://example.com", false},
+        {"only xdg-open in $BROWSER, a known browser installed", "xdg-open", "DISPLAY", {"x-www-browser"},
+         "https://example.com", true},
+        {"xdg-open taken out of $BROWSER", "xdg-open:netbrowser", "DISPLAY", {"netbrowser"}, "https://example.com",
+         true},
+        {"x-www-browser with a display", nullptr, "DISPLAY", {"x-www-browser"}, "https://example.com", true},
+        {"a graphical browser on Wayland, $BROWSER empty", "", "WAYLAND_DISPLAY", {"chromium"}, "https://example.com", true},
+        {"a graphical browser without a display", nullptr, nullptr, {"firefox"}, "https://example.com", false},
+        {"a text browser without a display", nullptr, nullptr, {"lynx"}, "https://example.com", true},
+        {"no browser at all", nullptr, "DISPLAY", {}, "https://example.com", false},
+        {"a browser, but no xdg-open to hand it the link", "netbrowser", "DISPLAY", {"netbrowser", "-xdg-open"},
+         "https://example.com", false},
+        {"a link that is not for the web", "netbrowser", "DISPLAY", {"netbrowser"}, "mailto:someone@example.com",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QStringList installed = c.installed;
+        // xdg-open is there unless the case takes it away.
+        if (!installed.removeOne(QStringLiteral("-xdg-open")))
+            installed << QStringLiteral("xdg-open");
+        for (const QString& name : installed) {
+            QFile script(folder.filePath(name));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray browser = QByteArray(c.browser ? c.browser : "").replace("@", folder.path().toUtf8() + '/');
+        ScopedVariable path("PATH", (folder.path().toUtf8() + ':' + qgetenv("PATH")).constData());
+        ScopedVariable browserVariable("BROWSER", c.browser ? browser.constData() : nullptr);
+        ScopedVariable x11("DISPLAY", nullptr);
+        ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
+        if (c.display)
+            qputenv(c.display, "0");
+        DesktopLinkOpener opener{std::make_shared<XdgSchemeHandlerDirectory>()};
+        EXPECT_EQ(test::waitFor(opener.canOpen(QUrl(QString::fromUtf8(c.link)))), c.expected);
+    }
 }
 
 TEST(XdgSchemeHandlerDirectoryTest, WithoutTheToolNothingIsHandled) {

@@ -1,5 +1,6 @@
 #include "application/history/history_fixture.h"
 #include "support/themed_screenshots.h"
+#include "support/wheel_scrolling.h"
 #include "ui/flows/flow_fixture.h"
 #include "ui/lottery/lottery_form_screen_params.h"
 
@@ -159,6 +160,65 @@ TEST_P(KeysReturnFlowTest, TheHistorysChevronStopIsTheCurrentRowsEitherWay) {
     backtab();
     EXPECT_TRUE(keysOn(QStringLiteral("historyList")));
     EXPECT_EQ(strayOutlines(), 0);
+}
+
+// Leaving the search or the selection gives History back a bar (the filter bar, the tab bar) and the
+// list less room: the row the keys are on stays whole in sight and outlined, wherever it stood.
+TEST_P(KeysReturnFlowTest, LeavingTheSearchOrTheSelectionKeepsTheKeysRowInSight) {
+    auto scans = locator.get<ScanRecordRepository>();
+    for (int row = 0; row < 40; ++row)
+        test::waitFor(scans->save(test::text(
+            QStringLiteral("row-%1").arg(row), QStringLiteral("%1 %2").arg(row % 2 ? "other" : "match").arg(row),
+            DateTime::local(2026, 3, 20, 9).addMilliseconds(-row * 60000LL))));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(history());
+    QQuickItem* list = item(QStringLiteral("historyList"));
+    const auto currentRecord = [&] {
+        return QStringLiteral("row-%1").arg(list->property("currentIndex").toInt());
+    };
+    const auto keysRowInSight = [&]() -> ::testing::AssertionResult {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure();
+        test::waitUntil([&] {
+            auto* row = list->property("currentItem").value<QQuickItem*>();
+            if (!test::whollyInside(row, list)) {
+                const QRectF at = row ? row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height())) : QRectF();
+                shown = ::testing::AssertionFailure() << "the current row spans " << at.top() << " to " << at.bottom()
+                                                      << " of a list " << list->height() << " high";
+                return false;
+            }
+            shown = test::keysShownOn(window(), list);
+            return static_cast<bool>(shown);
+        });
+        return shown;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        int downs;
+        const char* keysRowAfter;
+    } cases[] = {
+        {"the search, its filter bar coming back",
+         [&] {
+             ASSERT_TRUE(tap(QStringLiteral("historySearchAction")));
+             harness->typeText(QStringLiteral("match"));
+             ASSERT_TRUE(test::waitUntil([&] { return list->property("count").toInt() == 20; }));
+         },
+         5, "row-10"},
+        {"the selection, the tab bar coming back", [&] { ASSERT_TRUE(tap(QStringLiteral("historyLeading"))); }, 5,
+         "row-15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter();
+        ASSERT_TRUE(pressOnto(QStringLiteral("historyList")));
+        for (int down = 0; down < c.downs; ++down)
+            press(Qt::Key_Down);
+        pressEscape();
+        ASSERT_TRUE(drawn(QStringLiteral("tabItem1")));
+        ASSERT_TRUE(drawn(QStringLiteral("historyFilter0")));
+        EXPECT_EQ(currentRecord(), QString::fromLatin1(c.keysRowAfter));
+        EXPECT_TRUE(keysRowInSight());
+    }
 }
 
 // A row slid open has its More, Like and Delete right after its chevron, whichever row it is and
