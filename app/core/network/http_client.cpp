@@ -142,7 +142,11 @@ QCoro::Task<HttpResponse> HttpClient::sendOnce(const HttpRequest& request, const
     // names its own encodings.
     networkRequest.setRawHeader("Accept-Encoding", "identity");
 
-    std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(networkRequest, request.method, request.body));
+    // Qt reads no body after a HEAD only when it is sent as its own operation: as a custom verb it
+    // waits for the length the answer names, which a GET would bring.
+    std::unique_ptr<QNetworkReply> reply(request.method == "HEAD"
+                                             ? manager_->head(networkRequest)
+                                             : manager_->sendCustomRequest(networkRequest, request.method, request.body));
     QNetworkReply* raw = reply.get();
 
     bool timedOut = false;

@@ -53,6 +53,21 @@ TEST(HttpClientTest, SendsMethodHeadersAndBodyAndReturnsAnyStatus) {
     EXPECT_EQ(recorded.body, QByteArray("{\"a\":1}"));
 }
 
+// A HEAD answer names the length of the body a GET would bring, and brings none.
+TEST(HttpClientTest, AHeadAnswerThatNamesABodyLengthEndsWithItsHeaders) {
+    test::RawAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 1234\r\n\r\n");
+    HttpClient client;
+    HttpRequest request;
+    request.method = "HEAD";
+    request.url = server.url();
+    request.timeout = std::chrono::seconds(10);
+
+    const HttpResponse response = test::waitFor(client.send(request));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_TRUE(response.body.isEmpty());
+    EXPECT_EQ(response.header("content-length"), QByteArray("1234"));
+}
+
 TEST(HttpClientTest, RefusesPlainHttpBeyondThisMachineAndOtherSchemes) {
     EXPECT_TRUE(HttpClient::isAllowed(QUrl(QStringLiteral("https://example.com/a"))));
     EXPECT_TRUE(HttpClient::isAllowed(QUrl(QStringLiteral("http://127.0.0.1:9/a"))));
