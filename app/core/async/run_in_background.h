@@ -25,7 +25,16 @@ public:
     // The hand-back is marked on the caller's side, which outlives the task the pool frees.
     Task(Work work, const void* handBack) : work_(std::move(work)), handBack_(handBack) { promise_.reportStarted(); }
 
+    // The future's state goes with whichever side lets go of it last, counted inside Qt where the
+    // thread sanitizer cannot see it. When that is this task, freed by the pool after the awaiting
+    // side took the result out, its promise clears the result store the awaiting side emptied, so
+    // the store is taken over first.
+    ~Task() override { ThreadHandOver::take(resultStore()); }
+
     QFuture<Outcome> future() { return promise_.future(); }
+
+    // Marked by the awaiting side once it has taken the result out; shared by both sides' futures.
+    const void* resultStore() { return &promise_.resultStoreBase(); }
 
     void run() override {
         ThreadHandOver::take(this);
@@ -60,12 +69,14 @@ QCoro::Task<std::invoke_result_t<Work>> runInBackground(QThreadPool& pool, Work 
     const void* const handBack = &mark;
     auto* task = new Task(std::move(work), handBack);
     QFuture<typename Task::Outcome> running = task->future();
+    const void* const resultStore = task->resultStore();
     ThreadHandOver::give(task);
     pool.start(task);
     co_await running;
     ThreadHandOver::take(handBack);
     // Taken out of the future, so that no copy of the result outlives the caller's.
     typename Task::Outcome outcome = running.takeResult();
+    ThreadHandOver::give(resultStore);
     if (outcome.index() == 1)
         std::rethrow_exception(std::get<1>(outcome));
     co_return std::get<0>(std::move(outcome));
