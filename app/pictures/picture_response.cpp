@@ -1,6 +1,7 @@
 #include "pictures/picture_response.h"
 
 #include "core/async/thread_hand_over.h"
+#include "pictures/large_decode_turn.h"
 #include "pictures/picture_threads.h"
 
 #include <QThreadPool>
@@ -23,8 +24,15 @@ PictureResponse::~PictureResponse() {
 
 void PictureResponse::run() {
     ThreadHandOver::take(this);
-    if (!PictureThreads::finishing())
-        image_ = decode_();
+    if (!PictureThreads::finishing() && !calledOff_) {
+        LargeDecodeTurn::watch(&calledOff_);
+        try {
+            image_ = decode_();
+        } catch (const LargeDecodeTurn::CalledOff&) {
+            // Left its place in the queue: nobody shows it.
+        }
+        LargeDecodeTurn::watch(nullptr);
+    }
     ThreadHandOver::give(this);
     Q_EMIT finished();
 }
@@ -32,4 +40,11 @@ void PictureResponse::run() {
 QQuickTextureFactory* PictureResponse::textureFactory() const {
     ThreadHandOver::take(this);
     return QQuickTextureFactory::textureFactoryForImage(image_);
+}
+
+void PictureResponse::cancel() {
+    // Called on the pixmap reader's thread; the response still ends with finished(), which Qt
+    // awaits to free it.
+    calledOff_ = true;
+    LargeDecodeTurn::wakeWaiting();
 }

@@ -1,5 +1,6 @@
 #include "pictures/picture_threads.h"
 
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QThreadPool>
 
@@ -18,15 +19,26 @@ QThreadPool& PictureThreads::pool() {
     return *threads;
 }
 
+QThreadPool& PictureThreads::picks() {
+    static QThreadPool* const threads = new QThreadPool;
+    return *threads;
+}
+
 bool PictureThreads::finish(std::chrono::milliseconds longest) {
     finishingNow = true;
-    const bool ended = pool().waitForDone(int(longest.count()));
-    if (!ended) {
+    const QDeadlineTimer deadline(longest);
+    bool ended = true;
+    for (QThreadPool* threads : {&pool(), &picks()}) {
+        if (threads->waitForDone(int(deadline.remainingTime())))
+            continue;
+        ended = false;
         // Nothing more starts while the app goes on quitting.
-        pool().clear();
+        threads->clear();
+    }
+    if (!ended) {
         qCWarning(lcPictureThreads).noquote()
             << QStringLiteral("picture threads still decoding after %2 ms: %1; quitting without them")
-                   .arg(pool().activeThreadCount())
+                   .arg(pool().activeThreadCount() + picks().activeThreadCount())
                    .arg(longest.count());
     }
     finishingNow = false;

@@ -4,7 +4,7 @@
 
 class QThreadPool;
 
-// The threads that decode pictures for the screen. Large decodes take turns (ShownPicture), and
+// The threads that decode pictures for the screen. Large decodes take turns (LargeDecodeTurn), and
 // one waiting for its turn holds its thread: on threads of their own, however many wait, the
 // global pool that camera frames are read on keeps its threads.
 class PictureThreads {
@@ -13,6 +13,9 @@ public:
     static constexpr std::chrono::milliseconds longestFinish{3000};
 
     static QThreadPool& pool();
+    // The threads that read the photos the user picked: a pick never waits for a thread behind the
+    // pictures shown, however many of those are queued.
+    static QThreadPool& picks();
 
     // Calls off the decodes that have not begun and waits for those under way, at most `longest`:
     // a decode that has not ended by then is left, those still waiting are dropped, and the app

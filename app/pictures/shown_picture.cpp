@@ -5,6 +5,7 @@
 #include "pictures/gif_completeness.h"
 #include "pictures/jpeg_completeness.h"
 #include "pictures/jpeg_frame.h"
+#include "pictures/large_decode_turn.h"
 #include "pictures/raster_picture_format.h"
 #include "pictures/reduced_png_reader.h"
 #include "pictures/webp_layout.h"
@@ -21,11 +22,6 @@ namespace {
 // A JPEG's frame header follows its application segments (Exif data, colour profiles), which
 // rarely take more than this.
 constexpr qint64 headBytes = 512 * 1024;
-
-std::mutex& largeDecodes() {
-    static std::mutex turns;
-    return turns;
-}
 
 QSize targetSize(QSize source, QSize shown, ShownPicture::Fit fit) {
     const QSize bound = shown.isValid() && !shown.isEmpty() ? shown : QSize(ShownPicture::maxEdge, ShownPicture::maxEdge);
@@ -134,6 +130,7 @@ struct Reading {
     QSize* source;
     // Where the shown size would pass the budget, the size read instead.
     QSize smaller = {};
+    LargeDecodeTurn::Precedence precedence = LargeDecodeTurn::Precedence::shown;
 };
 
 // The size to decode the picture to, given what decoding to a size costs: the shown size, or the
@@ -167,7 +164,8 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     const auto tooManyPixels = [](QSize source) {
         return QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels);
     };
-    std::unique_lock<std::mutex> turn(largeDecodes(), std::defer_lock);
+    LargeDecodeTurn largeTurn(reading.precedence);
+    std::unique_lock turn(largeTurn, std::defer_lock);
     const std::optional<QByteArray> format = RasterPictureFormat::of(head);
     if (!format)
         return fail(RasterPictureFormat::refusal());
@@ -265,5 +263,5 @@ QImage ShownPicture::decodePhoto(QIODevice& device, QSize shown, Fit fit, QStrin
 QImage ShownPicture::decodePicked(QIODevice& device, QSize shown, QString* error, QSize* source, QSize smaller) {
     static std::mutex pickedTurns;
     const std::lock_guard turn(pickedTurns);
-    return decodeAs(device, {shown, Fit::inside, pickedPhotoBudget, true, source, smaller}, error);
+    return decodeAs(device, {shown, Fit::inside, pickedPhotoBudget, true, source, smaller, LargeDecodeTurn::Precedence::picked}, error);
 }

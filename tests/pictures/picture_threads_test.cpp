@@ -1,9 +1,15 @@
 #include "pictures/picture_threads.h"
 
+#include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
+#include "support/large_picture.h"
+#include "support/wait_for.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QIODevice>
+#include <QMutex>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -13,6 +19,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,6 +53,137 @@ private:
     std::condition_variable wake_;
     bool released_ = false;
 };
+
+// A large picture whose rows past the header stop coming until the test lets them: a decode of it
+// holds the turn of large decodes meanwhile.
+class HeldLargePicture : public QBuffer {
+public:
+    HeldLargePicture() {
+        setData(test::largePng({5600, 5600}, Qt::darkCyan));
+        open(QIODevice::ReadOnly);
+    }
+
+    // Whether its decode has taken the turn and waits for the rows.
+    bool isHeld() const { return held_; }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 longest) override {
+        // Past what a decode reads of a picture's head before its turn.
+        const qint64 holdAt = 600 * 1024;
+        if (pos() + longest > holdAt) {
+            held_ = true;
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return released_; });
+            return -1;
+        }
+        return QBuffer::readData(data, longest);
+    }
+
+private:
+    std::atomic<bool> held_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+// Holds the turn of large decodes with a decode on the picture threads until it goes.
+class HeldTurn {
+public:
+    HeldTurn() {
+        PictureThreads::pool().start([this] { ShownPicture::decode(picture_, {100, 100}, ShownPicture::Fit::inside, nullptr); });
+        const QDeadlineTimer limit(20s);
+        while (!picture_.isHeld() && !limit.hasExpired())
+            std::this_thread::yield();
+    }
+    ~HeldTurn() {
+        release();
+        PictureThreads::pool().waitForDone();
+    }
+
+    bool isHeld() const { return picture_.isHeld(); }
+    void release() { picture_.release(); }
+
+private:
+    HeldLargePicture picture_;
+};
+
+// A picture of more pixels than are decoded beside another, decoded as a thumbnail or a pick is.
+QImage decodeLarge(bool picked) {
+    static const QByteArray large = test::largePng({2100, 2000}, Qt::darkCyan);
+    QByteArray bytes = large;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return picked ? ShownPicture::decodePicked(buffer, {2000, 2000}, nullptr)
+                  : ShownPicture::decodePhoto(buffer, {96, 96}, ShownPicture::Fit::cover, nullptr);
+}
+
+bool everyThreadTaken() {
+    return test::waitUntil(
+        [] { return PictureThreads::pool().activeThreadCount() == PictureThreads::pool().maxThreadCount(); });
+}
+
+// A page closed while its thumbnails of large photos are decoded one at a time: those it no longer
+// wants are not decoded, neither the ones waiting for a thread nor those waiting for their turn,
+// which leave their places at once.
+TEST(PictureThreadsTest, PicturesNoLongerWantedAreNotDecodedWhereverTheyWait) {
+    HeldTurn turn;
+    ASSERT_TRUE(turn.isHeld());
+    std::atomic<int> decoded{0};
+    std::atomic<int> finished{0};
+    std::vector<std::unique_ptr<PictureResponse>> responses;
+    // Enough to wait on every thread for the turn, and some for a thread.
+    const int thumbnails = PictureThreads::pool().maxThreadCount() + 4;
+    for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail) {
+        responses.emplace_back(PictureResponse::start([&decoded] {
+            QImage image = decodeLarge(false);
+            decoded += image.isNull() ? 0 : 1;
+            return image;
+        }));
+        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, [&finished] { ++finished; });
+    }
+    ASSERT_TRUE(everyThreadTaken());
+
+    for (const auto& response : responses)
+        response->cancel();
+    const bool leftAtOnce = test::waitUntil([&] { return finished == thumbnails; });
+    turn.release();
+    EXPECT_TRUE(test::waitUntil([&] { return finished == thumbnails; }, 60s));
+    PictureThreads::pool().waitForDone();
+    EXPECT_TRUE(leftAtOnce) << "the thumbnails waited for the turn";
+    EXPECT_EQ(decoded, 0);
+}
+
+// A photo the user picks is read on threads of its own and takes the next turn of large decodes
+// before the thumbnails waiting for theirs, however many those are.
+TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
+    HeldTurn turn;
+    ASSERT_TRUE(turn.isHeld());
+    QMutex mutex;
+    QStringList order;
+    const auto decode = [&](bool picked) {
+        const bool shown = !decodeLarge(picked).isNull();
+        const QMutexLocker lock(&mutex);
+        order << (picked ? QStringLiteral("pick") : QStringLiteral("thumbnail")) + (shown ? QString() : QStringLiteral(" refused"));
+    };
+    const int thumbnails = PictureThreads::pool().maxThreadCount() + 4;
+    for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail)
+        PictureThreads::pool().start([&] { decode(false); });
+    ASSERT_TRUE(everyThreadTaken());
+    PictureThreads::picks().start([&] { decode(true); });
+    ASSERT_TRUE(test::waitUntil([&] { return PictureThreads::picks().activeThreadCount() == 1; }));
+
+    turn.release();
+    PictureThreads::pool().waitForDone();
+    PictureThreads::picks().waitForDone();
+    ASSERT_EQ(order.size(), thumbnails + 1);
+    // The pick may come a moment after the turn was given back: then after one thumbnail.
+    EXPECT_LE(order.indexOf(QStringLiteral("pick")), 1) << order.join(QStringLiteral(", ")).toStdString();
+}
 
 TEST(PictureThreadsTest, QuittingLeavesADecodeThatNeverReturnsAfterABoundedWait) {
     HeldPicture held;

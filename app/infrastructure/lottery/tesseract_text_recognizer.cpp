@@ -58,7 +58,7 @@ PreparedPicture prepare(const QString& imagePath, int maxSide) {
 
 QCoro::Task<QList<RecognizedTextBlock>> TesseractTextRecognizer::processImage(QString imagePath) {
     // On the picture threads: quitting does not wait for a recognition without end.
-    auto recognizing = runInBackground(PictureThreads::pool(), [imagePath] {
+    auto recognizing = runInBackground(PictureThreads::picks(), [imagePath] {
         const PreparedPicture picture = prepare(imagePath, maxSide);
         return FeatureLibraries::textRecognition().entry<RecognizeText>("tivora_recognize_text")(picture.grey,
                                                                                                  picture.scale);

@@ -37,7 +37,7 @@ QCoro::Task<std::shared_ptr<const CodeObject>> MLKitReadCodeObjectFromImage::exe
     qCDebug(lcImageReader).noquote() << QStringLiteral("[DECODE FROM IMAGE] Using MLKit");
     // A photo of many megapixels takes a while to decode and search: the window stays responsive,
     // and quitting does not wait for it without end.
-    auto reading = runInBackground(PictureThreads::pool(), [bytes = std::move(bytes)] { return readPicture(bytes); });
+    auto reading = runInBackground(PictureThreads::picks(), [bytes = std::move(bytes)] { return readPicture(bytes); });
     const auto hit = co_await std::move(reading);
     if (!hit)
         co_return std::shared_ptr<const CodeObject>();

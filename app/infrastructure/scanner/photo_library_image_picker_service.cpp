@@ -66,7 +66,7 @@ QCoro::Task<std::optional<QByteArray>> PhotoLibraryImagePickerService::execute()
     if (!path)
         co_return std::nullopt;
     // Up to 50 MB from a disk that may be slow: not on the window's thread.
-    auto reading = runInBackground(PictureThreads::pool(), [path = *path] { return readPicture(path); });
+    auto reading = runInBackground(PictureThreads::picks(), [path = *path] { return readPicture(path); });
     co_return co_await std::move(reading);
 }
 

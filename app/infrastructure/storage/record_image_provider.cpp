@@ -8,6 +8,7 @@
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "core/logging/picture_failures.h"
+#include "pictures/large_decode_turn.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 
@@ -38,6 +39,9 @@ QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id
         const Uuid identifier(source.section(QLatin1Char('/'), 0, 0));
         try {
             return RecordImageProvider::load(provider, *io, identifier, shown);
+        } catch (const LargeDecodeTurn::CalledOff&) {
+            // No longer wanted: no failure of the picture's.
+            throw;
         } catch (...) {
             if (PictureFailures::first(RecordImageCache::providerName(provider) + QLatin1Char('/') + source))
                 qCWarning(lcRecordImages).noquote() << "Tag: " + identifier.value() << describeError(std::current_exception());

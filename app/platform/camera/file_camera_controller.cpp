@@ -23,20 +23,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
 
-// The longest side of a frame: no camera's frame is larger, and a JPEG of a phone's photo is read
-// at half its size or less by its decoder.
-constexpr int frameSide = 2000;
-
-// The frames kept decoded, so that a file is decoded once for each change of it.
-constexpr qsizetype keptFrameBytes = 64 * 1024 * 1024;
-
 // The file's picture as a frame: only a regular file is opened, and it is decoded as any picture
-// from outside is, no larger than a camera's frame. Empty, with the reason in `error`, when it
+// from outside is, no larger than the camera's frame. Empty, with the reason in `error`, when it
 // cannot be. Slow for a large picture: run on PictureThreads.
-QImage readFrame(const QString& path, QString& error) {
+QImage readFrame(const QString& path, QSize frameSize, QString& error) {
     try {
         const std::unique_ptr<QFile> file = PhotoFiles::open(path);
-        const QImage picture = ShownPicture::decodePhoto(*file, QSize(frameSide, frameSide), ShownPicture::Fit::inside, &error);
+        const QImage picture = ShownPicture::decodePhoto(*file, frameSize, ShownPicture::Fit::inside, &error);
         return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
     } catch (const FileReadException& refused) {
         error = refused.message();
@@ -46,8 +39,13 @@ QImage readFrame(const QString& path, QString& error) {
 
 }  // namespace
 
-FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval)
-    : imagePaths_(std::move(imagePaths)), frameInterval_(frameInterval) {}
+FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval,
+                                           ResolutionPreset preset)
+    : imagePaths_(std::move(imagePaths)),
+      frameInterval_(frameInterval),
+      frameSize_(ResolutionPresets::frameSize(preset)),
+      played_(imagePaths_.size()),
+      frameBytes_(imagePaths_.size(), 0) {}
 
 QCoro::Task<> FileCameraController::initialize() {
     if (imagePaths_.isEmpty())
@@ -113,21 +111,27 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
     self->streamed_ = nullptr;
     // A round without any readable file shows nothing. A file that failed is read again once it
     // has changed, as a file being replaced does; not before, so that it is named once.
-    for (qsizetype tried = 0; tried < self->imagePaths_.size(); ++tried) {
-        const qsizetype index = self->nextImage_;
+    for (qsizetype tried = 0; tried < self->played_; ++tried) {
+        const qsizetype index = self->nextImage_ < self->played_ ? self->nextImage_ : 0;
         const QString path = self->imagePaths_.at(index);
-        self->nextImage_ = (index + 1) % self->imagePaths_.size();
+        const QString key = self->frameKey(path);
+        self->nextImage_ = (index + 1) % self->played_;
         // Taken before the read, so that a change during the read is read again.
         const FileStamp stamp = FileStamp::of(path);
         if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp)
             continue;
-        if (const DecodedFrame* kept = decoded().object(path); kept && kept->stamp == stamp) {
+        if (const auto left = leftOut().constFind(key); left != leftOut().cend() && *left == stamp) {
+            self->leaveOutFrom(index);
+            continue;
+        }
+        if (const DecodedFrame* kept = decoded().object(key); kept && kept->stamp == stamp) {
+            self->frameBytes_[index] = kept->grey.sizeInBytes();
             self->show(index, kept->grey);
             co_return;
         }
-        auto reading = runInBackground(PictureThreads::pool(), [path] {
+        auto reading = runInBackground(PictureThreads::pool(), [path, frameSize = self->frameSize_] {
             QString error;
-            QImage frame = readFrame(path, error);
+            QImage frame = readFrame(path, frameSize, error);
             return std::pair(std::move(frame), std::move(error));
         });
         const std::pair<QImage, QString> read = co_await std::move(reading);
@@ -135,16 +139,56 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
             co_return;
         const QImage& frame = read.first;
         if (frame.isNull()) {
-            decoded().remove(path);
+            decoded().remove(key);
             unreadable().insert(path, stamp);
             qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << read.second;
             continue;
         }
         unreadable().remove(path);
-        decoded().insert(path, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
+        self->frameBytes_[index] = frame.sizeInBytes();
+        if (const qsizetype fitting = self->filesFitting(); fitting < self->played_) {
+            // Decoded again at every turn otherwise, as the frames pushed one another out.
+            qCWarning(lcFileCamera).noquote()
+                << QStringLiteral("playing the first %1 of %2 files: their frames fill the %3 MB kept decoded; "
+                                  "%4 and the files after it are left out")
+                       .arg(fitting)
+                       .arg(self->imagePaths_.size())
+                       .arg(keptFrameBytes / (1024 * 1024))
+                       .arg(self->imagePaths_.at(fitting));
+            const QString firstLeftOut = self->imagePaths_.at(fitting);
+            leftOut().insert(self->frameKey(firstLeftOut), fitting == index ? stamp : FileStamp::of(firstLeftOut));
+            self->leaveOutFrom(fitting);
+            if (index >= fitting)
+                continue;
+        }
+        leftOut().remove(key);
+        decoded().insert(key, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
         self->show(index, frame);
         co_return;
     }
+}
+
+qsizetype FileCameraController::filesFitting() const {
+    qsizetype total = 0;
+    for (qsizetype fitting = 0; fitting < played_; ++fitting) {
+        total += frameBytes_.at(fitting);
+        if (total > keptFrameBytes)
+            return fitting;
+    }
+    return played_;
+}
+
+void FileCameraController::leaveOutFrom(qsizetype index) {
+    // The frames of the files left out are not played: what they held is free.
+    for (qsizetype left = index; left < played_; ++left)
+        decoded().remove(frameKey(imagePaths_.at(left)));
+    played_ = index;
+    if (nextImage_ >= played_)
+        nextImage_ = 0;
+}
+
+QString FileCameraController::frameKey(const QString& path) const {
+    return QStringLiteral("%1x%2 %3").arg(frameSize_.width()).arg(frameSize_.height()).arg(path);
 }
 
 void FileCameraController::show(qsizetype index, const QImage& grey) {
@@ -157,8 +201,14 @@ void FileCameraController::show(qsizetype index, const QImage& grey) {
 }
 
 QCache<QString, FileCameraController::DecodedFrame>& FileCameraController::decoded() {
+    // Those of the files a camera plays fit: they push out only frames no camera shows now.
     static QCache<QString, DecodedFrame> frames(keptFrameBytes);
     return frames;
+}
+
+QHash<QString, FileStamp>& FileCameraController::leftOut() {
+    static QHash<QString, FileStamp> files;
+    return files;
 }
 
 QHash<QString, FileStamp>& FileCameraController::unreadable() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/camera/camera_controller.h"
+#include "platform/camera/resolution_preset.h"
 #include "platform/files/file_stamp.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -13,17 +15,24 @@
 #include <chrono>
 
 // A camera that plays image files in a loop, one frame per interval of the app's clock, as
-// greyscale frames. Each file is decoded off the window's thread, as any picture from outside is,
-// and once for each change of it, whichever camera shows it; only a regular file is opened. A file that cannot be read is
-// logged and passed over until it changes (a file being replaced is read again on its next turn). While frames are streamed, a file stays in view until a frame of it has been analysed,
-// as a code is held before a camera until it is read: the pause between analyses would otherwise
-// skip files. It has no torch. The multimedia library is opened only to show the preview.
+// greyscale frames no larger than its preset's. Each file is decoded off the window's thread, as
+// any picture from outside is, and once for each change of it, whichever camera shows it; only a
+// regular file is opened. The frames are kept within a bound of memory: the files past those whose
+// frames fill it are left out, which is logged once. A file that cannot be read is logged and
+// passed over until it changes (a file being replaced is read again on its next turn). While
+// frames are streamed, a file stays in view until a frame of it has been analysed, as a code is
+// held before a camera until it is read: the pause between analyses would otherwise skip files. It
+// has no torch. The multimedia library is opened only to show the preview.
 class GreyscaleCameraImage;
 
 class FileCameraController : public QObject, public CameraController {
     Q_OBJECT
 public:
-    FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval);
+    FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval,
+                         ResolutionPreset preset = ResolutionPreset::high);
+
+    // The most memory the frames kept decoded take.
+    static constexpr qsizetype keptFrameBytes = 64 * 1024 * 1024;
 
     QCoro::Task<> initialize() override;
     bool isInitialized() const override { return initialized_; }
@@ -50,8 +59,15 @@ private:
         QImage grey;
     };
     // The frames of the files as they were when decoded, within a bound of memory: a camera opened
-    // again shows them at once.
+    // again shows them at once. Keyed by frameKey().
     static QCache<QString, DecodedFrame>& decoded();
+    // The files whose frames did not fit beside those before them, as they were then: a camera
+    // opened again leaves them out without decoding them. Keyed by frameKey().
+    static QHash<QString, FileStamp>& leftOut();
+    QString frameKey(const QString& path) const;
+    // The number of files, from the first, whose frames fit together in what is kept.
+    qsizetype filesFitting() const;
+    void leaveOutFrom(qsizetype index);
 
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     static QCoro::Task<> showNextImage(QPointer<FileCameraController> self, int session);
@@ -61,6 +77,11 @@ private:
 
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
+    QSize frameSize_;
+    // The files played: those before the first left out.
+    qsizetype played_;
+    // The bytes of each file's frame, once decoded.
+    QList<qsizetype> frameBytes_;
     qsizetype nextImage_ = 0;
     // The file of the image shown.
     qsizetype shownIndex_ = 0;

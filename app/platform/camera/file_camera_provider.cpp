@@ -40,6 +40,6 @@ QCoro::Task<QList<CameraDescription>> FileCameraProvider::availableCameras() {
     co_return cameras;
 }
 
-std::shared_ptr<CameraController> FileCameraProvider::createController(const CameraDescription&, ResolutionPreset) {
-    return std::make_shared<FileCameraController>(imageFiles(paths_), frameInterval_);
+std::shared_ptr<CameraController> FileCameraProvider::createController(const CameraDescription&, ResolutionPreset preset) {
+    return std::make_shared<FileCameraController>(imageFiles(paths_), frameInterval_, preset);
 }

@@ -35,7 +35,7 @@ QImage placeholder(const QString& colour, QSize size) {
 }
 
 // The file as it is now: the library asks for the same thumbnails each time it opens, and a
-// refusal is logged once for each change of the file.
+// picture refused is decoded, and logged, once for each change of the file.
 QString fileStamp(const QUrl& url) {
     return url.toString() + QLatin1Char(' ') + FileStamp::of(url.toLocalFile()).text();
 }
@@ -57,6 +57,10 @@ QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize)
     const QUrl url(QUrl::fromPercentEncoding(id.mid(split + 1).toUtf8()));
     const QSize shown = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : defaultSize;
 
+    // Taken before the read, so that a change during the read is read again.
+    const QString source = fileStamp(url);
+    if (PictureFailures::failed(source))
+        return placeholder(colour, shown);
     QImage image;
     QString error;
     if (split <= 0 || !url.isLocalFile()) {
@@ -71,7 +75,7 @@ QImage PhotoThumbnailProvider::thumbnail(const QString& id, QSize requestedSize)
         }
     }
     if (image.isNull()) {
-        if (PictureFailures::first(fileStamp(url)))
+        if (PictureFailures::first(source))
             qCInfo(lcThumbnails).noquote() << "no thumbnail of" << url.fileName() << "-" << error;
         image = placeholder(colour, shown);
     }

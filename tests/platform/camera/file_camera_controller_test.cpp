@@ -11,11 +11,13 @@
 #include "support/wait_for.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -181,6 +183,88 @@ TEST(FileCameraControllerTest, AFileIsDecodedOnceForEachChange) {
     test::waitFor(camera.dispose());
 
     EXPECT_EQ(widths, (QList<int>{100, 100, 100, 100, 100, 100, 140}));
+}
+
+// However many files a folder holds, each is decoded once for each change of it within a bound of
+// memory: frames are kept no larger than the camera's preset gives (1280 × 720 for the scanner),
+// and the files past those whose frames fill what is kept are left out, which is logged once.
+TEST(FileCameraControllerTest, EachFileOfAFolderOfAnySizeIsDecodedOnceWithinBoundedMemory) {
+    const QByteArray photo = test::jpeg({4000, 3000}, Qt::darkCyan);
+    ASSERT_FALSE(photo.isEmpty());
+    const struct {
+        const char* name;
+        int files;
+        std::function<QByteArray(int)> file;
+        bool pastTheCap;
+    } cases[] = {
+        {"30 photos of 4000 × 3000", 30, [&](int) { return photo; }, false},
+        // Each of its own width, so that a frame tells its file.
+        {"90 frames of the preset's size", 90, [](int file) { return test::largePng({1191 + file, 720}, Qt::darkCyan); },
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::ScopedFakeClock clock;
+        test::TempFolder folder;
+        QStringList paths;
+        for (int file = 0; file < each.files; ++file) {
+            QFile written(folder.filePath(QStringLiteral("%1.picture").arg(file, 3, 10, QLatin1Char('0'))));
+            const QByteArray bytes = each.file(file);
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+            ASSERT_EQ(written.write(bytes), bytes.size());
+            paths << written.fileName();
+        }
+        const test::CapturedLog log;
+        FileCameraController camera(paths, 100ms);
+        QList<QSize> frames;
+        test::waitFor(camera.startImageStream([&](const std::shared_ptr<const CameraImage>& image) {
+            const CameraFrame frame = image->toCameraFrame();
+            frames << QSize(frame.width(), frame.height());
+        }));
+        test::waitFor(camera.initialize());
+        awaitRound(*clock);
+        for (int frame = 0; frame < each.files; ++frame)
+            nextRound(*clock);
+        {
+            test::OpenedFileWatch watch(folder.path());
+            ASSERT_TRUE(watch.isWatching());
+            for (int frame = 0; frame < each.files; ++frame)
+                nextRound(*clock);
+            EXPECT_FALSE(watch.wasOpened()) << "a file that did not change was decoded again";
+        }
+        test::waitFor(camera.dispose());
+        test::advance(*clock, 100ms);
+
+        // As a grey image holds it: rows of whole words.
+        const auto frameBytes = [](int width, int height) { return qsizetype((width + 3) / 4 * 4) * height; };
+        qsizetype keptBytes = 0;
+        QSet<int> widths;
+        for (const QSize& frame : frames) {
+            EXPECT_LE(frame.width(), 1280);
+            EXPECT_LE(frame.height(), 720);
+            if (!widths.contains(frame.width()))
+                keptBytes += frameBytes(frame.width(), frame.height());
+            widths.insert(frame.width());
+        }
+        EXPECT_LE(keptBytes, FileCameraController::keptFrameBytes);
+        const QStringList leftOut = log.messages().filter(QStringLiteral("left out"));
+        if (!each.pastTheCap) {
+            EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join('\n').toStdString();
+            continue;
+        }
+        // The first files are played, up to the one whose frame would not fit beside theirs.
+        const int played = int(widths.size());
+        EXPECT_EQ(widths, [&] {
+            QSet<int> first;
+            for (int file = 0; file < played; ++file)
+                first.insert(1191 + file);
+            return first;
+        }());
+        EXPECT_GT(keptBytes + frameBytes(1191 + played, 720), FileCameraController::keptFrameBytes);
+        ASSERT_EQ(leftOut.size(), 1) << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(leftOut.first().contains(QStringLiteral("playing the first %1 of 90 files").arg(played)))
+            << leftOut.first().toStdString();
+    }
 }
 
 }  // namespace

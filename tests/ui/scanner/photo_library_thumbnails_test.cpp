@@ -5,6 +5,7 @@
 #include "resources/l10n/localizations.h"
 #include "support/captured_log.h"
 #include "support/large_picture.h"
+#include "support/named_files.h"
 #include "support/named_pipe.h"
 #include "support/qml_harness.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -142,6 +144,58 @@ TEST(PhotoThumbnailLogTest, ARefusedPictureIsLoggedOnceForEachChangeNamingItsCau
     showLibrary();
     EXPECT_EQ(linesNaming(QStringLiteral("a text.jpg")), 2);
     EXPECT_EQ(linesNaming(QStringLiteral("b twelve bits.jpg")), 1);
+}
+
+// A picture the library cannot show is decoded once for each change of it, not at each opening:
+// neither its file nor Qt's reader is troubled again, and Qt's own complaint comes once.
+TEST(PhotoThumbnailLogTest, ARefusedPictureIsDecodedOnceForEachChange) {
+    const int allocationLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    QByteArray twelveBits = test::jpeg({60, 40}, Qt::darkCyan);
+    twelveBits[twelveBits.indexOf("\xFF\xC0") + 4] = char(12);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        // Qt's own lines, for the file and for its change.
+        int qtLines;
+    } cases[] = {
+        {"text.jpg", "not a picture", 0},
+        {"twelve bits.jpg", twelveBits, 0},
+        // Within the app's budget, past what Qt's readers are let take: Qt refuses it as it reads.
+        {"canvas.gif", test::gif({1000, 1000}, Qt::darkCyan), 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::TempFolder folder;
+        const QString path = folder.filePath(QString::fromLatin1(each.name));
+        const auto write = [&](const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        ASSERT_TRUE(write(each.bytes));
+        const QString id = QStringLiteral("000000/") +
+                           QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(path).toString()));
+        const test::CapturedLog log;
+        EXPECT_FALSE(PhotoThumbnailProvider::thumbnail(id, {96, 96}).isNull());
+        {
+            test::OpenedFileWatch watch(path);
+            ASSERT_TRUE(watch.isWatching());
+            for (int opening = 0; opening < 3; ++opening)
+                EXPECT_FALSE(PhotoThumbnailProvider::thumbnail(id, {96, 96}).isNull());
+            EXPECT_FALSE(watch.wasOpened()) << "the refused picture was read again";
+        }
+        ASSERT_TRUE(write(each.bytes + QByteArray(16, '\0')));
+        {
+            test::OpenedFileWatch watch(path);
+            EXPECT_FALSE(PhotoThumbnailProvider::thumbnail(id, {96, 96}).isNull());
+            EXPECT_TRUE(watch.wasOpened()) << "the changed file was not read";
+        }
+        EXPECT_EQ(log.messages().filter(QStringLiteral("Rejecting image")).size(), each.qtLines)
+            << log.messages().join('\n').toStdString();
+        EXPECT_EQ(log.messages().filter(QStringLiteral("no thumbnail of")).size(), 2)
+            << log.messages().join('\n').toStdString();
+    }
+    QImageReader::setAllocationLimit(allocationLimit);
 }
 
 // The app quits with the library open, its list holding the keys: the window and the engine go
