@@ -21,26 +21,32 @@ QCoro::Task<CodeObjectList> ExportCompanion::read(QList<SelectionKey> keys) {
 }
 
 QCoro::Task<ShareOutcome> ExportCompanion::exportTxt(QPointer<QQuickItem> context, std::optional<QString> name,
-                                                     QList<SelectionKey> keys) {
+                                                     QList<SelectionKey> keys, ExportService::Written written) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
         co_return ShareOutcome::dismissed;
-    co_return co_await exportService_->exportTxt(context, std::move(codes), std::move(name));
+    // Made before it is awaited: GCC 12 destroys a function argument inside a co_await expression twice.
+    auto exporting = exportService_->exportTxt(context, std::move(codes), std::move(name), std::move(written));
+    co_return co_await std::move(exporting);
 }
 
 QCoro::Task<ShareOutcome> ExportCompanion::exportCsv(QPointer<QQuickItem> context, std::optional<QString> name,
-                                                     QList<SelectionKey> keys) {
+                                                     QList<SelectionKey> keys, ExportService::Written written) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
         co_return ShareOutcome::dismissed;
     const auto s = S::current();
     QStringList header{s->csvDate(), s->csvQuantity(), s->csvContent(), s->csvType()};
-    co_return co_await exportService_->exportCsv(context, std::move(codes), std::move(name), std::move(header));
+    auto exporting =
+        exportService_->exportCsv(context, std::move(codes), std::move(name), std::move(header), std::move(written));
+    co_return co_await std::move(exporting);
 }
 
-QCoro::Task<ShareOutcome> ExportCompanion::exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys) {
+QCoro::Task<ShareOutcome> ExportCompanion::exportImage(QPointer<QQuickItem> context, QList<SelectionKey> keys,
+                                                       ExportService::Written written) {
     CodeObjectList codes = co_await read(std::move(keys));
     if (!context)
         co_return ShareOutcome::dismissed;
-    co_return co_await exportService_->exportImage(context, std::move(codes));
+    auto exporting = exportService_->exportImage(context, std::move(codes), std::move(written));
+    co_return co_await std::move(exporting);
 }

@@ -29,4 +29,9 @@ public:
     virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() = 0;
     // Removes the record with its image; nothing when absent.
     virtual QCoro::Task<> deleteById(Uuid id) = 0;
+    // Removes the records as deleteById does each; a store that fails removes none of them.
+    virtual QCoro::Task<> deleteByIds(QList<Uuid> ids) {
+        for (const Uuid& id : ids)
+            co_await deleteById(id);
+    }
 };

@@ -33,5 +33,10 @@ public:
     virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) = 0;
     // Removes the record with its product and image; nothing when absent.
     virtual QCoro::Task<> deleteById(Uuid id) = 0;
+    // Removes the records as deleteById does each; a store that fails removes none of them.
+    virtual QCoro::Task<> deleteByIds(QList<Uuid> ids) {
+        for (const Uuid& id : ids)
+            co_await deleteById(id);
+    }
     virtual QCoro::Task<> deleteAll() = 0;
 };

@@ -20,6 +20,8 @@ public:
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
     QCoro::Task<> deleteById(Uuid id) override;
+    // The records in one transaction, then their pictures, off the UI thread.
+    QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
 
 private:
     CodeObjectBox records_;

@@ -1,5 +1,6 @@
 #include "infrastructure/storage/box_scan_record_repository.h"
 
+#include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/time/clock.h"
 #include "infrastructure/storage/barcode_products.h"
@@ -89,6 +90,17 @@ QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
         co_return;
     images_.deleteImage(id);
     co_await products_->deleteById(id);
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteByIds(QList<Uuid> ids) {
+    const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
+    auto unlinking = runInBackground([this, removed] {
+        for (const Uuid& id : removed)
+            images_.deleteImage(id);
+        return removed.size();
+    });
+    co_await std::move(unlinking);
+    co_await products_->deleteByIds(removed);
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteAll() {

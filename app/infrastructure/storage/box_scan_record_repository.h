@@ -23,6 +23,8 @@ public:
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) override;
     QCoro::Task<> deleteById(Uuid id) override;
+    // The records in one transaction; the pictures and products after them, all off the UI thread.
+    QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
     QCoro::Task<> deleteAll() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "infrastructure/storage/code_object_box.h"
 
+#include "core/async/run_in_background.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/binary_writer.h"
@@ -61,6 +62,21 @@ QCoro::Task<bool> CodeObjectBox::remove(Uuid id) {
         co_return false;
     box->remove(id.value());
     co_return true;
+}
+
+QCoro::Task<QList<Uuid>> CodeObjectBox::removeAll(QList<Uuid> ids) {
+    auto box = co_await this->box();
+    auto removing = runInBackground([box, ids = std::move(ids)] {
+        QStringList keys;
+        keys.reserve(ids.size());
+        for (const Uuid& id : ids)
+            keys.append(id.value());
+        QList<Uuid> removed;
+        for (const QString& key : box->removeAll(keys))
+            removed.append(Uuid(key));
+        return removed;
+    });
+    co_return co_await std::move(removing);
 }
 
 QCoro::Task<QStringList> CodeObjectBox::keys() {

@@ -37,6 +37,9 @@ public:
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message);
     // Removes what is stored under the identifier, readable or not; whether anything was.
     QCoro::Task<bool> remove(Uuid id);
+    // Removes what is stored under the identifiers in one transaction, off the UI thread; the
+    // identifiers that were stored. A failure removes none.
+    QCoro::Task<QList<Uuid>> removeAll(QList<Uuid> ids);
     QCoro::Task<QStringList> keys();
 
 private:
