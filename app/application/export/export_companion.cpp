@@ -10,13 +10,26 @@ ExportCompanion::ExportCompanion(std::shared_ptr<ExportService> exportService,
     : exportService_(std::move(exportService)), scans_(std::move(scans)), creations_(std::move(creations)) {}
 
 QCoro::Task<CodeObjectList> ExportCompanion::read(QList<SelectionKey> keys) {
+    const auto fromScans = [](const SelectionKey& key) {
+        return key.dataSource == CodeObjectDataSource::scanned || key.dataSource == CodeObjectDataSource::memory;
+    };
+    QList<Uuid> scanned;
+    QList<Uuid> created;
+    for (const SelectionKey& key : keys)
+        (fromScans(key) ? scanned : created).append(key.id);
+    // Each store reads its share in one go, off the window's thread where it can.
+    CodeObjectList scans;
+    if (!scanned.isEmpty())
+        scans = co_await scans_->readByIds(std::move(scanned));
+    CodeObjectList creations;
+    if (!created.isEmpty())
+        creations = co_await creations_->readByIds(std::move(created));
     CodeObjectList codes;
-    for (const SelectionKey& key : keys) {
-        if (key.dataSource == CodeObjectDataSource::scanned || key.dataSource == CodeObjectDataSource::memory)
-            codes << co_await scans_->read(key.id);
-        else
-            codes << co_await creations_->read(key.id);
-    }
+    codes.reserve(keys.size());
+    qsizetype nextScan = 0;
+    qsizetype nextCreation = 0;
+    for (const SelectionKey& key : keys)
+        codes << (fromScans(key) ? scans[nextScan++] : creations[nextCreation++]);
     co_return codes;
 }
 

@@ -101,8 +101,13 @@ QCoro::Task<ShareOutcome> DeviceExportService::shareAndDelete(QPointer<QQuickIte
     } catch (...) {
         failure = std::current_exception();
     }
-    for (const ShareableFile& file : files)
-        PrivateFiles::remove(file.path);
+    // Thousands of pictures take the disk a while to remove.
+    auto removing = runInBackground([files] {
+        for (const ShareableFile& file : files)
+            PrivateFiles::remove(file.path);
+        return files.size();
+    });
+    co_await std::move(removing);
     if (failure)
         std::rethrow_exception(failure);
     co_return outcome;

@@ -23,6 +23,15 @@ QCoro::Task<std::shared_ptr<const CodeObject>> BoxCreateRecordRepository::read(U
     co_return code;
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readByIds(QList<Uuid> ids) {
+    auto records = co_await records_.readEach(std::move(ids));
+    for (const auto& code : records) {
+        if (!code)
+            throw CodeObjectNotFoundException();
+    }
+    co_return records;
+}
+
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readAll() {
     auto records = co_await records_.readAll();
     sortNewestFirst(records);

@@ -55,6 +55,17 @@ QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uui
     co_return co_await BarcodeProducts::withStoredProduct(code, products_);
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readByIds(QList<Uuid> ids) {
+    auto records = co_await records_.readEach(std::move(ids));
+    for (auto& code : records) {
+        if (!code)
+            throw CodeObjectNotFoundException();
+        if (BarcodeProducts::mayHaveProduct(*code))
+            code = co_await BarcodeProducts::withStoredProduct(code, products_);
+    }
+    co_return records;
+}
+
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
     auto records = co_await records_.readAll();
     co_return co_await withProductsNewestFirst(std::move(records));

@@ -24,6 +24,24 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectBox::read(Uuid id) {
     }
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readEach(QList<Uuid> ids) {
+    auto box = co_await this->box();
+    auto reading = runInBackground([box, factory = factory_, boxName = boxName_, ids = std::move(ids)] {
+        QList<std::shared_ptr<const CodeObject>> records;
+        records.reserve(ids.size());
+        for (const Uuid& id : ids) {
+            try {
+                const auto stored = box->get<BoxCodeObject>(id.value());
+                records.append(stored ? factory->executeFromBoxCodeObject(*stored) : nullptr);
+            } catch (...) {
+                throw UnreadableRecordException(boxName, id.value(), describeError(std::current_exception()));
+            }
+        }
+        return records;
+    });
+    co_return co_await std::move(reading);
+}
+
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readAll() {
     std::function<bool(const BoxCodeObject&)> everyRecord = [](const BoxCodeObject&) { return true; };
     co_return co_await readMatching(QByteArray(), std::move(everyRecord));

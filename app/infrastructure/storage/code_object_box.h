@@ -30,6 +30,8 @@ public:
     // Null when nothing is stored under the identifier; an unreadable record throws
     // UnreadableRecordException.
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id);
+    // As read for each identifier, in their order, off the UI thread.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readEach(QList<Uuid> ids);
     // Every record that reads back, in key order; each one that does not is left out, and reported
     // to the error log the first time.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
