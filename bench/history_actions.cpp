@@ -1,5 +1,5 @@
 // History's actions over a large history of distinct records: select all, delete the selection,
-// the CSV and TXT exports and a search typed into a shown list (at 10,000 and 100,000 records),
+// the CSV and TXT exports and a search typed into a shown list (at 10,000, 20,000 and 100,000 records),
 // and the JPEG export (at 1,000 and 10,000). Each reports the time until it is done and, as
 // "window_s", the CPU time it took of the window's thread, which must stay free to answer.
 #include "box_filling.h"
@@ -25,6 +25,7 @@
 #include "resources/l10n/s.h"
 #include "support/wait_for.h"
 #include "ui/codes/view_code_object.h"
+#include "ui/codes/view_code_object_factory.h"
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/history/history_records_model.h"
 #include "ui/history/history_screen_model.h"
@@ -187,7 +188,7 @@ void BM_HistorySelectAll(benchmark::State& state) {
         show(rows, bloc->status());
     }
 }
-BENCHMARK(BM_HistorySelectAll)->Arg(10000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySelectAll)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Each iteration deletes every record of a history filled afresh.
 void BM_HistoryDeleteSelection(benchmark::State& state) {
@@ -208,7 +209,7 @@ void BM_HistoryDeleteSelection(benchmark::State& state) {
             state.SkipWithError("records left");
     }
 }
-BENCHMARK(BM_HistoryDeleteSelection)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryDeleteSelection)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 enum class Format { csv, text, image };
 
@@ -235,12 +236,12 @@ void runExport(benchmark::State& state, Format format) {
 void BM_HistoryExportCsv(benchmark::State& state) {
     runExport(state, Format::csv);
 }
-BENCHMARK(BM_HistoryExportCsv)->Arg(10000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryExportCsv)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HistoryExportTxt(benchmark::State& state) {
     runExport(state, Format::text);
 }
-BENCHMARK(BM_HistoryExportTxt)->Arg(10000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryExportTxt)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HistoryExportJpeg(benchmark::State& state) {
     runExport(state, Format::image);
@@ -300,7 +301,7 @@ void BM_HistorySearchShown(benchmark::State& state) {
         timer.time([&] { shown.typeAndShow(flip ? QStringLiteral("9") : QString()); });
     }
 }
-BENCHMARK(BM_HistorySearchShown)->Arg(10000)->Arg(100000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySearchShown)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
