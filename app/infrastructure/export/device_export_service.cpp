@@ -147,12 +147,19 @@ QCoro::Task<ShareOutcome> DeviceExportService::exportImage(QPointer<QQuickItem> 
                                                            Written written) {
     static const QString extension = QStringLiteral(".jpeg");
     QSet<QString> taken;
+    QHash<QString, int> lastNumber;
     QList<ShareableFile> files;
     try {
         for (const auto& code : codes) {
             QString name = ExportFileNames::titleName(code->title());
-            for (int n = 1; taken.contains(name); ++n)
-                name = ExportFileNames::numberedName(code->title(), n, extension);
+            if (taken.contains(name)) {
+                // Names are only ever added, so the numbers a title found taken stay taken: each
+                // title's search goes on from where it stopped, not from 1 again.
+                int& n = lastNumber[code->title()];
+                do {
+                    name = ExportFileNames::numberedName(code->title(), ++n, extension);
+                } while (taken.contains(name));
+            }
             taken.insert(name);
             const QString path = temporaryPath(name + extension);
             files << ShareableFile{path, name};
