@@ -16,6 +16,8 @@
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/products/view_barcode_product.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -164,7 +166,10 @@ QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
     // Announced by the state the event ends in, so that a screen that starts listening after a
     // first load that never waited still finds it.
     const bool announce = std::exchange(announceFailure_, false);
-    emitStatus(announce ? HistoryScreenState::storeUnavailable(status_) : HistoryScreenState::recordsLoaded(status_));
+    if (std::exchange(deleteFailed_, false))
+        emitStatus(HistoryScreenState::deleteFailed(status_));
+    else
+        emitStatus(announce ? HistoryScreenState::storeUnavailable(status_) : HistoryScreenState::recordsLoaded(status_));
 }
 
 void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
@@ -315,36 +320,60 @@ QCoro::Task<> HistoryScreenBloc::updateBarcodeProduct(Uuid id) {
 }
 
 QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {
+    QList<Uuid> created;
+    QList<Uuid> scanned;
     for (const SelectionKey& key : keys) {
         if (key.dataSource == CodeObjectDataSource::created)
-            co_await c_.creations->deleteById(key.id);
+            created.append(key.id);
         else if (key.dataSource == CodeObjectDataSource::scanned)
-            co_await c_.scans->deleteById(key.id);
+            scanned.append(key.id);
     }
-    status_.records.removeIf([&keys](const auto& record) {
-        return keys.contains(SelectionKey{record->id(), record->dataSource()});
-    });
-    status_.selectedRecordsList.removeIf([&keys](const SelectionKey& key) { return keys.contains(key); });
+    QSet<SelectionKey> deleted;
+    if (!created.isEmpty() && co_await deleteFrom(*c_.creations, created)) {
+        for (const Uuid& id : created)
+            deleted.insert({id, CodeObjectDataSource::created});
+    }
+    if (!scanned.isEmpty() && co_await deleteFrom(*c_.scans, scanned)) {
+        for (const Uuid& id : scanned)
+            deleted.insert({id, CodeObjectDataSource::scanned});
+    }
+    const auto gone = [&deleted](const auto& record) {
+        return deleted.contains(SelectionKey{record->id(), record->dataSource()});
+    };
+    status_.records.removeIf(gone);
+    status_.selectedRecordsList.removeIf([&deleted](const SelectionKey& key) { return deleted.contains(key); });
+    if (read_) {
+        read_->removeIf(gone);
+        if (read_->isEmpty() && !status_.storeUnreadable)
+            status_.dbIsEmpty = true;
+    }
+}
+
+template <class Store>
+QCoro::Task<bool> HistoryScreenBloc::deleteFrom(Store& store, QList<Uuid> ids) {
+    try {
+        co_await store.deleteByIds(std::move(ids));
+        co_return true;
+    } catch (...) {
+        deleteFailed_ = true;
+        startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
+    }
+    co_return false;
 }
 
 QCoro::Task<> HistoryScreenBloc::removeRecord(SelectionKey key) {
     QList<SelectionKey> keys;
     keys.append(std::move(key));
     co_await deleteKeys(std::move(keys));
-    co_await readStores();
 }
 
 QCoro::Task<> HistoryScreenBloc::removeSelectedRecords() {
+    emitStatus(HistoryScreenState::deletingRecords(status_));
     co_await deleteKeys(status_.selectedRecordsList);
-    AllRecords all = co_await readAll();
-    const bool storesEmpty = all.complete && all.views.isEmpty();
-    read_ = std::move(all.views);
     if (status_.records.isEmpty()) {
         toggleSelector();
         c_.mainScreen->toggleTabBar();
     }
-    if (storesEmpty)
-        status_.dbIsEmpty = true;
 }
 
 void HistoryScreenBloc::toggleSelector() {

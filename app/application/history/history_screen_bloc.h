@@ -27,7 +27,9 @@ class ViewCodeObjectFactory;
 // The keeping and sorting run on a worker thread; a query superseded by a newer one queued
 // meanwhile is dropped, so that keys typed quickly give one list, the latest query's.
 // A store that cannot be read leaves the list with the other store's records; its first failure in
-// the run is logged and announced once.
+// the run is logged and announced once. A delete removes the records from the last read instead of
+// reading the stores again; each store deletes its share in one go off the window's thread, and one
+// that fails keeps its records listed, is logged and announced.
 class HistoryScreenBloc : public Bloc<HistoryScreenEvent, HistoryScreenState> {
 public:
     static inline const QString filterKey = QStringLiteral("selected_history_filter");
@@ -89,7 +91,11 @@ private:
     bool newerQueryQueued() const;
     QCoro::Task<> toggleFavorite(HistoryToggleFavorite event);
     QCoro::Task<> updateBarcodeProduct(Uuid id);
+    // Deletes the keys' records store by store and takes those deleted out of the lists.
     QCoro::Task<> deleteKeys(QList<SelectionKey> keys);
+    // Deletes the identifiers from the store; false, logged, when the store failed.
+    template <class Store>
+    QCoro::Task<bool> deleteFrom(Store& store, QList<Uuid> ids);
     QCoro::Task<> removeRecord(SelectionKey key);
     QCoro::Task<> removeSelectedRecords();
     void toggleSelector();
@@ -105,5 +111,7 @@ private:
     bool announceFailure_ = false;
     // The running event's query gave way to a newer one: the event ends without a state.
     bool superseded_ = false;
+    // A store failed to delete during the running event.
+    bool deleteFailed_ = false;
     CancellableWait productLookup_;
 };

@@ -23,6 +23,10 @@ public:
         // The list as loaded, while a store could not be read for the first time: the list holds the
         // other store's records.
         storeUnavailable,
+        // The selected records are being deleted.
+        deletingRecords,
+        // A delete ended with a store that failed: the list keeps that store's records.
+        deleteFailed,
     };
 
     static HistoryScreenState initial() { return HistoryScreenState(Kind::initial, {}); }
@@ -48,13 +52,19 @@ public:
     static HistoryScreenState storeUnavailable(HistoryStatus status) {
         return HistoryScreenState(Kind::storeUnavailable, std::move(status));
     }
+    static HistoryScreenState deletingRecords(HistoryStatus status) {
+        return HistoryScreenState(Kind::deletingRecords, std::move(status));
+    }
+    static HistoryScreenState deleteFailed(HistoryStatus status) {
+        return HistoryScreenState(Kind::deleteFailed, std::move(status));
+    }
 
     Kind kind() const { return kind_; }
     // Every state but the initial one carries the list.
     bool hasRecords() const { return kind_ != Kind::initial; }
     bool isNavigation() const {
         return kind_ == Kind::reloadBarcodeProduct || kind_ == Kind::reloadedCompleteBarcodeProduct ||
-               kind_ == Kind::storeUnavailable;
+               kind_ == Kind::storeUnavailable || kind_ == Kind::deletingRecords || kind_ == Kind::deleteFailed;
     }
     const HistoryStatus& status() const { return status_; }
     const QString& text() const { return text_; }

@@ -3,6 +3,8 @@
 #include "domain/codes/code_object_data_source.h"
 #include "domain/codes/uuid.h"
 
+#include <QHash>
+
 // Names one listed record: its identifier and the store it comes from.
 struct SelectionKey {
     Uuid id;
@@ -10,3 +12,8 @@ struct SelectionKey {
 
     bool operator==(const SelectionKey&) const = default;
 };
+
+inline size_t qHash(const SelectionKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.id.value(), static_cast<int>(key.dataSource));
+}
+

@@ -25,8 +25,20 @@ public:
     virtual QCoro::Task<> save(std::shared_ptr<const CodeObject> code) = 0;
     // CodeObjectNotFoundException when absent.
     virtual QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) = 0;
+    // As read for each identifier, in their order.
+    virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readByIds(QList<Uuid> ids) {
+        QList<std::shared_ptr<const CodeObject>> records;
+        for (const Uuid& id : ids)
+            records.append(co_await read(id));
+        co_return records;
+    }
     // Every record, newest last-update time first.
     virtual QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() = 0;
     // Removes the record with its image; nothing when absent.
     virtual QCoro::Task<> deleteById(Uuid id) = 0;
+    // Removes the records as deleteById does each; a store that fails removes none of them.
+    virtual QCoro::Task<> deleteByIds(QList<Uuid> ids) {
+        for (const Uuid& id : ids)
+            co_await deleteById(id);
+    }
 };

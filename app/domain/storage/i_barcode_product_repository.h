@@ -5,6 +5,7 @@
 #include "domain/products/product.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 
 #include <memory>
 
@@ -27,4 +28,9 @@ public:
     virtual QCoro::Task<> save(std::shared_ptr<const Product> product) = 0;
     // Removes the product and its picture; nothing when absent.
     virtual QCoro::Task<> deleteById(Uuid id) = 0;
+    // Removes the products under the identifiers with their pictures; absent ones are passed over.
+    virtual QCoro::Task<> deleteByIds(QList<Uuid> ids) {
+        for (const Uuid& id : ids)
+            co_await deleteById(id);
+    }
 };

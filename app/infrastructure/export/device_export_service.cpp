@@ -1,5 +1,6 @@
 #include "infrastructure/export/device_export_service.h"
 
+#include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/errors/app_exception.h"
 #include "core/time/clock.h"
@@ -16,9 +17,8 @@
 #include "platform/files/system_error.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
-
-#include <algorithm>
 
 namespace {
 
@@ -34,6 +34,34 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw FileWriteException(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
                                  isNoRoomError(error));
     }
+}
+
+// The header, then one row per message in the order of its first code, counting the codes that hold it.
+QList<QStringList> csvRows(const CodeObjectList& codes, const QStringList& header) {
+    QHash<QString, qsizetype> quantities;
+    for (const auto& code : codes)
+        ++quantities[code->message()];
+    QList<QStringList> rows{header};
+    for (const auto& code : codes) {
+        // Taken once: the message's later codes find none left.
+        const qsizetype quantity = quantities.take(code->message());
+        if (quantity == 0)
+            continue;
+        rows << QStringList{code->creationDate().format(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
+                            QString::number(quantity), code->message(), code->serializeCodeObjectDataType()};
+    }
+    return rows;
+}
+
+// Writes the bytes that `make` gives off the window's thread. Made in a statement of its own and
+// awaited after it, as GCC 12 destroys a lambda argument inside a co_await expression twice.
+template <class Make>
+QCoro::Task<> writeInBackground(QString path, Make make) {
+    auto writing = runInBackground([path = std::move(path), make = std::move(make)] {
+        writeFile(path, make());
+        return true;
+    });
+    co_await std::move(writing);
 }
 
 }  // namespace
@@ -60,7 +88,9 @@ QString DeviceExportService::temporaryPath(const QString& fileName) const {
 }
 
 QCoro::Task<ShareOutcome> DeviceExportService::shareAndDelete(QPointer<QQuickItem> context,
-                                                              QList<ShareableFile> files) {
+                                                              QList<ShareableFile> files, const Written& written) {
+    if (written)
+        written();
     std::exception_ptr failure;
     ShareOutcome outcome = ShareOutcome::dismissed;
     try {
@@ -71,56 +101,65 @@ QCoro::Task<ShareOutcome> DeviceExportService::shareAndDelete(QPointer<QQuickIte
     } catch (...) {
         failure = std::current_exception();
     }
-    for (const ShareableFile& file : files)
-        PrivateFiles::remove(file.path);
+    // Thousands of pictures take the disk a while to remove.
+    auto removing = runInBackground([files] {
+        for (const ShareableFile& file : files)
+            PrivateFiles::remove(file.path);
+        return files.size();
+    });
+    co_await std::move(removing);
     if (failure)
         std::rethrow_exception(failure);
     co_return outcome;
 }
 
 QCoro::Task<ShareOutcome> DeviceExportService::exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
-                                                         std::optional<QString> name) {
-    QStringList messages;
-    for (const auto& code : codes)
-        messages << code->message();
+                                                         std::optional<QString> name, Written written) {
     const QString base = fileName(codes, name);
     const QString path = temporaryPath(base + QStringLiteral(".txt"));
-    writeFile(path, messages.join(QStringLiteral("\n\n")).toUtf8());
+    auto writing = writeInBackground(path, [codes] {
+        QStringList messages;
+        messages.reserve(codes.size());
+        for (const auto& code : codes)
+            messages << code->message();
+        return messages.join(QStringLiteral("\n\n")).toUtf8();
+    });
+    co_await std::move(writing);
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
-    co_return co_await shareAndDelete(context, std::move(files));
+    co_return co_await shareAndDelete(context, std::move(files), written);
 }
 
 QCoro::Task<ShareOutcome> DeviceExportService::exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
-                                                         std::optional<QString> name, QStringList header) {
-    QList<QStringList> rows{header};
-    QSet<QString> written;
-    for (const auto& code : codes) {
-        if (written.contains(code->message()))
-            continue;
-        written.insert(code->message());
-        const auto quantity = std::count_if(codes.cbegin(), codes.cend(),
-                                            [&code](const auto& other) { return other->message() == code->message(); });
-        rows << QStringList{code->creationDate().format(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
-                            QString::number(quantity), code->message(), code->serializeCodeObjectDataType()};
-    }
+                                                         std::optional<QString> name, QStringList header,
+                                                         Written written) {
     const QString base = fileName(codes, name);
     const QString path = temporaryPath(base + QStringLiteral(".csv"));
-    writeFile(path, CsvEncoder::encode(rows).toUtf8());
+    auto writing =
+        writeInBackground(path, [codes, header] { return CsvEncoder::encode(csvRows(codes, header)).toUtf8(); });
+    co_await std::move(writing);
     QList<ShareableFile> files;
     files << ShareableFile{path, base};
-    co_return co_await shareAndDelete(context, std::move(files));
+    co_return co_await shareAndDelete(context, std::move(files), written);
 }
 
-QCoro::Task<ShareOutcome> DeviceExportService::exportImage(QPointer<QQuickItem> context, CodeObjectList codes) {
+QCoro::Task<ShareOutcome> DeviceExportService::exportImage(QPointer<QQuickItem> context, CodeObjectList codes,
+                                                           Written written) {
     static const QString extension = QStringLiteral(".jpeg");
     QSet<QString> taken;
+    QHash<QString, int> lastNumber;
     QList<ShareableFile> files;
     try {
         for (const auto& code : codes) {
             QString name = ExportFileNames::titleName(code->title());
-            for (int n = 1; taken.contains(name); ++n)
-                name = ExportFileNames::numberedName(code->title(), n, extension);
+            if (taken.contains(name)) {
+                // Names are only ever added, so the numbers a title found taken stay taken: each
+                // title's search goes on from where it stopped, not from 1 again.
+                int& n = lastNumber[code->title()];
+                do {
+                    name = ExportFileNames::numberedName(code->title(), ++n, extension);
+                } while (taken.contains(name));
+            }
             taken.insert(name);
             const QString path = temporaryPath(name + extension);
             files << ShareableFile{path, name};
@@ -131,7 +170,7 @@ QCoro::Task<ShareOutcome> DeviceExportService::exportImage(QPointer<QQuickItem> 
             PrivateFiles::remove(file.path);
         throw;
     }
-    co_return co_await shareAndDelete(context, files);
+    co_return co_await shareAndDelete(context, files, written);
 }
 
 QCoro::Task<> DeviceExportService::shareUrlWithText(QPointer<QQuickItem> context, QString text, QString url) {
@@ -144,7 +183,8 @@ QCoro::Task<> DeviceExportService::shareUrlWithText(QPointer<QQuickItem> context
 
 QCoro::Task<> DeviceExportService::generateImageFile(std::shared_ptr<const CodeObject> code, QString file) {
     if (const auto stored = storedImage(*code)) {
-        writeFile(file, PrivateFiles::read(*stored));
+        auto copying = writeInBackground(file, [stored = *stored] { return PrivateFiles::read(stored); });
+        co_await std::move(copying);
         co_return;
     }
     QByteArray bytes;
@@ -156,5 +196,6 @@ QCoro::Task<> DeviceExportService::generateImageFile(std::shared_ptr<const CodeO
                                           StackTrace::current()));
         bytes = placeholderImage();
     }
-    writeFile(file, bytes);
+    auto writing = writeInBackground(file, [bytes] { return bytes; });
+    co_await std::move(writing);
 }

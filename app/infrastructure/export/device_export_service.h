@@ -14,11 +14,14 @@ class ShareAppService;
 // sheet has closed. The variants differ only in where a code's stored image lies.
 class DeviceExportService : public ExportService {
 public:
+    // The files are made and written off the window's thread.
     QCoro::Task<ShareOutcome> exportTxt(QPointer<QQuickItem> context, CodeObjectList codes,
-                                        std::optional<QString> name) override;
+                                        std::optional<QString> name, Written written = {}) override;
     QCoro::Task<ShareOutcome> exportCsv(QPointer<QQuickItem> context, CodeObjectList codes,
-                                        std::optional<QString> name, QStringList header) override;
-    QCoro::Task<ShareOutcome> exportImage(QPointer<QQuickItem> context, CodeObjectList codes) override;
+                                        std::optional<QString> name, QStringList header,
+                                        Written written = {}) override;
+    QCoro::Task<ShareOutcome> exportImage(QPointer<QQuickItem> context, CodeObjectList codes,
+                                          Written written = {}) override;
     QCoro::Task<> shareUrlWithText(QPointer<QQuickItem> context, QString text, QString url) override;
     // Copies the stored image when there is one, else renders the code; a failed rendering is
     // logged and leaves a 12-byte placeholder, so that a file still exists for sharing.
@@ -40,7 +43,8 @@ protected:
 private:
     QString fileName(const CodeObjectList& codes, const std::optional<QString>& name) const;
     QString temporaryPath(const QString& fileName) const;
-    QCoro::Task<ShareOutcome> shareAndDelete(QPointer<QQuickItem> context, QList<ShareableFile> files);
+    QCoro::Task<ShareOutcome> shareAndDelete(QPointer<QQuickItem> context, QList<ShareableFile> files,
+                                             const Written& written);
 
     std::shared_ptr<ShareAppService> share_;
     std::shared_ptr<CreateCodeObjectImageService> renderer_;

@@ -6,6 +6,8 @@
 #include "platform/files/file_read_exception.h"
 #include "platform/files/regular_file_reader.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 QString preparedFile(const QString& directory, const QString& name) {
@@ -48,6 +50,9 @@ Box::Box(const QString& directory, const QString& name, std::shared_ptr<const Bo
       keys_(database_, "SELECT key FROM entries ORDER BY key"),
       entries_(database_, "SELECT key, value FROM entries ORDER BY key"),
       remove_(database_, "DELETE FROM entries WHERE key = ?1"),
+      begin_(database_, "BEGIN IMMEDIATE"),
+      commit_(database_, "COMMIT"),
+      rollback_(database_, "ROLLBACK"),
       journalMode_(database_, "PRAGMA journal_mode"),
       synchronous_(database_, "PRAGMA synchronous") {
     // A box that cannot be read must not take saves that would never appear.
@@ -55,12 +60,14 @@ Box::Box(const QString& directory, const QString& name, std::shared_ptr<const Bo
 }
 
 bool Box::containsKey(const QString& key) {
+    const std::lock_guard lock(mutex_);
     auto run = contains_.run();
     return run.bind(key).next();
 }
 
 QStringList Box::keys() {
     QStringList keys;
+    const std::lock_guard lock(mutex_);
     auto run = keys_.run();
     while (run.next())
         keys.append(run.text(0));
@@ -68,19 +75,47 @@ QStringList Box::keys() {
 }
 
 void Box::forEachEntry(const std::function<void(const QString& key, QByteArrayView bytes)>& visit) {
+    const std::lock_guard lock(mutex_);
     auto run = entries_.run();
     while (run.next())
         visit(run.text(0), run.blob(1));
 }
 
 void Box::remove(const QString& key) {
+    const std::lock_guard lock(mutex_);
     reported([&] {
         auto run = remove_.run();
         run.bind(key).next();
     });
 }
 
+QStringList Box::removeAll(const QStringList& keys) {
+    const std::lock_guard lock(mutex_);
+    QStringList removed;
+    begin_.run().next();
+    try {
+        for (const QString& key : keys) {
+            auto run = remove_.run();
+            run.bind(key).next();
+            if (sqlite3_changes(database_.handle()) > 0)
+                removed.append(key);
+        }
+        commit_.run().next();
+    } catch (...) {
+        // A failed commit may have ended the transaction already; a failed rollback leaves SQLite
+        // to roll back when the connection is next used, and the first failure is the one to tell.
+        try {
+            if (!sqlite3_get_autocommit(database_.handle()))
+                rollback_.run().next();
+        } catch (...) {
+        }
+        throw;
+    }
+    return removed;
+}
+
 Box::Durability Box::durability() {
+    const std::lock_guard lock(mutex_);
     Durability durability;
     {
         auto run = journalMode_.run();
@@ -94,6 +129,7 @@ Box::Durability Box::durability() {
 }
 
 void Box::putBytes(const QString& key, const QByteArray& bytes) {
+    const std::lock_guard lock(mutex_);
     reported([&] {
         auto run = put_.run();
         run.bind(key).bind(QByteArrayView(bytes)).next();

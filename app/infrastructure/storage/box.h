@@ -12,12 +12,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 // One named box of records: a map from text keys to stored values, kept in its own SQLite
 // database file (WAL, every commit synced to disk). Every put and deletion is its own transaction
 // and is on disk when it returns; a failed one throws BoxStoreException, is sent to the error log,
-// and leaves the box as it was.
+// and leaves the box as it was. Any thread may use a box: each call has it to itself.
 class Box {
 public:
     // Opens the box's file in the folder, creating both when missing; both stay readable by the
@@ -35,6 +36,7 @@ public:
     template <class Record>
     std::optional<Record> get(const QString& key) {
         std::optional<Record> record;
+        const std::lock_guard lock(mutex_);
         auto run = get_.run();
         if (run.bind(key).next())
             record = decode<Record>(run.blob(0));
@@ -53,6 +55,9 @@ public:
     void forEachEntry(const std::function<void(const QString& key, QByteArrayView bytes)>& visit);
     // Removes the value under the key; nothing when absent.
     void remove(const QString& key);
+    // Removes the values under the keys in one transaction, so that a failure leaves them all; the
+    // keys that were stored. Meant for a worker thread, so a failure is left to the caller to log.
+    QStringList removeAll(const QStringList& keys);
 
     // How the box's connection makes its commits last: SQLite's journal mode ("wal") and
     // synchronous level (2 for FULL).
@@ -73,6 +78,10 @@ private:
     SqliteStatement keys_;
     SqliteStatement entries_;
     SqliteStatement remove_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
     SqliteStatement journalMode_;
     SqliteStatement synchronous_;
+    std::mutex mutex_;
 };

@@ -1,5 +1,6 @@
 #include "infrastructure/storage/box_barcode_product_repository.h"
 
+#include "core/async/run_in_background.h"
 #include "core/errors/error_description.h"
 #include "infrastructure/storage/box_product.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
@@ -43,6 +44,21 @@ QCoro::Task<> BoxBarcodeProductRepository::deleteById(Uuid id) {
         co_return;
     box->remove(id.value());
     images_.deleteImage(id);
+}
+
+QCoro::Task<> BoxBarcodeProductRepository::deleteByIds(QList<Uuid> ids) {
+    auto box = co_await this->box();
+    auto removing = runInBackground([this, box, ids = std::move(ids)] {
+        QStringList keys;
+        keys.reserve(ids.size());
+        for (const Uuid& id : ids)
+            keys.append(id.value());
+        const QStringList removed = box->removeAll(keys);
+        for (const QString& key : removed)
+            images_.deleteImage(Uuid(key));
+        return removed.size();
+    });
+    co_await std::move(removing);
 }
 
 QCoro::Task<std::shared_ptr<Box>> BoxBarcodeProductRepository::box() {

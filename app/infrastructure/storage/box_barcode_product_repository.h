@@ -20,6 +20,8 @@ public:
     // lookup left one there.
     QCoro::Task<> save(std::shared_ptr<const Product> product) override;
     QCoro::Task<> deleteById(Uuid id) override;
+    // The products in one transaction, then their pictures, off the UI thread.
+    QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
 
 private:
     QCoro::Task<std::shared_ptr<Box>> box();

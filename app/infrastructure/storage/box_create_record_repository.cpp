@@ -1,5 +1,6 @@
 #include "infrastructure/storage/box_create_record_repository.h"
 
+#include "core/async/run_in_background.h"
 #include "infrastructure/storage/newest_first.h"
 
 BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider,
@@ -22,6 +23,15 @@ QCoro::Task<std::shared_ptr<const CodeObject>> BoxCreateRecordRepository::read(U
     co_return code;
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readByIds(QList<Uuid> ids) {
+    auto records = co_await records_.readEach(std::move(ids));
+    for (const auto& code : records) {
+        if (!code)
+            throw CodeObjectNotFoundException();
+    }
+    co_return records;
+}
+
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readAll() {
     auto records = co_await records_.readAll();
     sortNewestFirst(records);
@@ -32,4 +42,14 @@ QCoro::Task<> BoxCreateRecordRepository::deleteById(Uuid id) {
     const bool removed = co_await records_.remove(id);
     if (removed)
         images_.deleteImage(id);
+}
+
+QCoro::Task<> BoxCreateRecordRepository::deleteByIds(QList<Uuid> ids) {
+    const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
+    auto unlinking = runInBackground([this, removed] {
+        for (const Uuid& id : removed)
+            images_.deleteImage(id);
+        return removed.size();
+    });
+    co_await std::move(unlinking);
 }

@@ -19,7 +19,11 @@ public:
     QCoro::Task<> save(std::shared_ptr<const CodeObject> code) override;
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    // Off the UI thread.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readByIds(QList<Uuid> ids) override;
     QCoro::Task<> deleteById(Uuid id) override;
+    // The records in one transaction, then their pictures, off the UI thread.
+    QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
 
 private:
     CodeObjectBox records_;

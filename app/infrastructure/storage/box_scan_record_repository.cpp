@@ -1,5 +1,6 @@
 #include "infrastructure/storage/box_scan_record_repository.h"
 
+#include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/time/clock.h"
 #include "infrastructure/storage/barcode_products.h"
@@ -54,6 +55,17 @@ QCoro::Task<std::shared_ptr<const CodeObject>> BoxScanRecordRepository::read(Uui
     co_return co_await BarcodeProducts::withStoredProduct(code, products_);
 }
 
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readByIds(QList<Uuid> ids) {
+    auto records = co_await records_.readEach(std::move(ids));
+    for (auto& code : records) {
+        if (!code)
+            throw CodeObjectNotFoundException();
+        if (BarcodeProducts::mayHaveProduct(*code))
+            code = co_await BarcodeProducts::withStoredProduct(code, products_);
+    }
+    co_return records;
+}
+
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
     auto records = co_await records_.readAll();
     co_return co_await withProductsNewestFirst(std::move(records));
@@ -89,6 +101,17 @@ QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
         co_return;
     images_.deleteImage(id);
     co_await products_->deleteById(id);
+}
+
+QCoro::Task<> BoxScanRecordRepository::deleteByIds(QList<Uuid> ids) {
+    const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
+    auto unlinking = runInBackground([this, removed] {
+        for (const Uuid& id : removed)
+            images_.deleteImage(id);
+        return removed.size();
+    });
+    co_await std::move(unlinking);
+    co_await products_->deleteByIds(removed);
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteAll() {

@@ -21,8 +21,12 @@ public:
     QCoro::Task<> save(std::shared_ptr<const CodeObject> code, bool updateDate = false) override;
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
+    // The records off the UI thread, then the products of the barcodes among them.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readByIds(QList<Uuid> ids) override;
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) override;
     QCoro::Task<> deleteById(Uuid id) override;
+    // The records in one transaction; the pictures and products after them, all off the UI thread.
+    QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
     QCoro::Task<> deleteAll() override;
 
 private:

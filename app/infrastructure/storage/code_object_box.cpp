@@ -1,5 +1,6 @@
 #include "infrastructure/storage/code_object_box.h"
 
+#include "core/async/run_in_background.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/binary_writer.h"
@@ -21,6 +22,24 @@ QCoro::Task<std::shared_ptr<const CodeObject>> CodeObjectBox::read(Uuid id) {
     } catch (...) {
         throw UnreadableRecordException(boxName_, id.value(), describeError(std::current_exception()));
     }
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readEach(QList<Uuid> ids) {
+    auto box = co_await this->box();
+    auto reading = runInBackground([box, factory = factory_, boxName = boxName_, ids = std::move(ids)] {
+        QList<std::shared_ptr<const CodeObject>> records;
+        records.reserve(ids.size());
+        for (const Uuid& id : ids) {
+            try {
+                const auto stored = box->get<BoxCodeObject>(id.value());
+                records.append(stored ? factory->executeFromBoxCodeObject(*stored) : nullptr);
+            } catch (...) {
+                throw UnreadableRecordException(boxName, id.value(), describeError(std::current_exception()));
+            }
+        }
+        return records;
+    });
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readAll() {
@@ -61,6 +80,21 @@ QCoro::Task<bool> CodeObjectBox::remove(Uuid id) {
         co_return false;
     box->remove(id.value());
     co_return true;
+}
+
+QCoro::Task<QList<Uuid>> CodeObjectBox::removeAll(QList<Uuid> ids) {
+    auto box = co_await this->box();
+    auto removing = runInBackground([box, ids = std::move(ids)] {
+        QStringList keys;
+        keys.reserve(ids.size());
+        for (const Uuid& id : ids)
+            keys.append(id.value());
+        QList<Uuid> removed;
+        for (const QString& key : box->removeAll(keys))
+            removed.append(Uuid(key));
+        return removed;
+    });
+    co_return co_await std::move(removing);
 }
 
 QCoro::Task<QStringList> CodeObjectBox::keys() {

@@ -30,6 +30,8 @@ public:
     // Null when nothing is stored under the identifier; an unreadable record throws
     // UnreadableRecordException.
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id);
+    // As read for each identifier, in their order, off the UI thread.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readEach(QList<Uuid> ids);
     // Every record that reads back, in key order; each one that does not is left out, and reported
     // to the error log the first time.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
@@ -37,6 +39,9 @@ public:
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message);
     // Removes what is stored under the identifier, readable or not; whether anything was.
     QCoro::Task<bool> remove(Uuid id);
+    // Removes what is stored under the identifiers in one transaction, off the UI thread; the
+    // identifiers that were stored. A failure removes none.
+    QCoro::Task<QList<Uuid>> removeAll(QList<Uuid> ids);
     QCoro::Task<QStringList> keys();
 
 private:

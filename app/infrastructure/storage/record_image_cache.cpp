@@ -42,7 +42,12 @@ void RecordImageCache::evict(Provider provider, const Uuid& id) {
         const QMutexLocker lock(&mutex_);
         ++revisions_[cacheKey(provider, id.value())];
     }
+    // One announcement for the evictions made before it runs: a delete of thousands of records
+    // has the shown images looked up again once, not once a record.
+    if (announcing_.exchange(true))
+        return;
     QMetaObject::invokeMethod(this, [this] {
+        announcing_ = false;
         ++generation_;
         Q_EMIT evicted();
     });

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+
 // The app's image cache of record images. A record image is shown through an image source that
 // names its provider, its identifier and a revision; evicting an image moves it to a new revision,
 // so the next display reads the file again instead of the cached picture.
@@ -44,4 +46,5 @@ private:
     mutable QMutex mutex_;
     QHash<QString, int> revisions_;
     int generation_ = 0;
+    std::atomic<bool> announcing_ = false;
 };

@@ -8,9 +8,11 @@
 #include "resources/l10n/s.h"
 #include "ui/export/code_object_options_modals.h"
 #include "ui/export/export_failure_message.h"
+#include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
 #include <algorithm>
+#include <utility>
 
 void CodeObjectOptionsModal::show(QPointer<QQuickItem> context, DeleteModalSource deleteSource,
                                   std::function<void(ShareFormats)> onShareFormat, QList<SelectionKey> keys,
@@ -41,6 +43,20 @@ void CodeObjectOptionsModal::exportAs(int format) {
     startDetached(runExport(params_, chosen));
 }
 
+QCoro::Task<ShareOutcome> CodeObjectOptionsModal::startExport(ExportCompanion& companion, const Params& params,
+                                                              ShareFormats format, const std::optional<QString>& name,
+                                                              const std::function<void()>& written) {
+    switch (format) {
+    case ShareFormats::image:
+        return companion.exportImage(params.parentContext, params.keys, written);
+    case ShareFormats::csv:
+        return companion.exportCsv(params.parentContext, name, params.keys, written);
+    case ShareFormats::text:
+        break;
+    }
+    return companion.exportTxt(params.parentContext, name, params.keys, written);
+}
+
 QCoro::Task<> CodeObjectOptionsModal::runExport(std::shared_ptr<const Params> params, ShareFormats format) {
     const bool inMemory = std::any_of(params->keys.cbegin(), params->keys.cend(), [](const SelectionKey& key) {
         return key.dataSource == CodeObjectDataSource::memory;
@@ -52,21 +68,21 @@ QCoro::Task<> CodeObjectOptionsModal::runExport(std::shared_ptr<const Params> pa
         inMemory ? std::optional<QString>(S::current()->batchScanTitle()) : std::nullopt;
     ShareOutcome outcome = ShareOutcome::dismissed;
     std::exception_ptr failure;
+    // The loader covers the reading and writing of many codes, and goes before the share sheet opens.
+    auto loaderUp = std::make_shared<bool>(true);
+    const auto hideLoader = [loaderUp] {
+        if (std::exchange(*loaderUp, false))
+            CommonLoadingOverlay::instance().hide();
+    };
+    CommonLoadingOverlay::instance().show();
     try {
-        switch (format) {
-        case ShareFormats::image:
-            outcome = co_await companion->exportImage(params->parentContext, params->keys);
-            break;
-        case ShareFormats::csv:
-            outcome = co_await companion->exportCsv(params->parentContext, name, params->keys);
-            break;
-        case ShareFormats::text:
-            outcome = co_await companion->exportTxt(params->parentContext, name, params->keys);
-            break;
-        }
+        // Made before it is awaited: GCC 12 destroys a function argument inside a co_await expression twice.
+        auto exporting = startExport(*companion, *params, format, name, hideLoader);
+        outcome = co_await std::move(exporting);
     } catch (...) {
         failure = std::current_exception();
     }
+    hideLoader();
     if (failure) {
         // The user hears of it; the error log decides whether it is reported.
         if (params->parentContext)

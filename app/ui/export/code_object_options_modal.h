@@ -3,6 +3,7 @@
 #include "application/history/selection_key.h"
 #include "domain/export/share_formats.h"
 #include "domain/rating/rating_moment.h"
+#include "platform/sharing/share_outcome.h"
 #include "ui/export/delete_modal_source.h"
 
 #include <QCoro/QCoroTask>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class ExportCompanion;
 
 // What the caller of the options sheet is told, and whether an export may lead to the review prompt.
 struct CodeObjectOptionsModalOptions {
@@ -68,6 +71,9 @@ private:
 
     explicit CodeObjectOptionsModal(std::shared_ptr<const Params> params) : params_(std::move(params)) {}
     static QCoro::Task<> runExport(std::shared_ptr<const Params> params, ShareFormats format);
+    static QCoro::Task<ShareOutcome> startExport(ExportCompanion& companion, const Params& params, ShareFormats format,
+                                                 const std::optional<QString>& name,
+                                                 const std::function<void()>& written);
 
     std::shared_ptr<const Params> params_;
 };

@@ -9,7 +9,6 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,7 +27,7 @@ bool sameQuery(const FilterData& a, const FilterData& b) {
 }  // namespace
 
 void HistoryRecordsModel::setStatus(const HistoryStatus& status) {
-    selected_ = status.selectedRecordsList;
+    selected_ = QSet<SelectionKey>(status.selectedRecordsList.cbegin(), status.selectedRecordsList.cend());
     const bool anotherQuery = !sameQuery(*status.activeFilters, listedQuery_);
     listedQuery_ = *status.activeFilters;
     // From or to no rows there is no current row to keep.
@@ -64,36 +63,55 @@ bool HistoryRecordsModel::changeRowsTo(const ViewCodeObjectList& records) {
         kept[i] = true;
         added[lastKept] = false;
     }
-    // From the end, so that the rows before each run keep their numbers.
-    for (qsizetype end = records_.size(); end > 0;) {
-        qsizetype first = end;
-        while (first > 0 && !kept[first - 1])
-            --first;
+    // Each run of rows leaves in its turn from the first: the rows before it are final, those after
+    // it wait.
+    rest_ = std::exchange(records_, {});
+    restFrom_ = 0;
+    for (qsizetype first = 0; first < rest_.size();) {
+        qsizetype end = first;
+        while (end < rest_.size() && !kept[end])
+            ++end;
         if (first < end) {
-            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end - 1));
-            records_.remove(first, end - first);
+            const auto row = static_cast<int>(records_.size());
+            beginRemoveRows({}, row, row + static_cast<int>(end - first) - 1);
+            restFrom_ = end;
             endRemoveRows();
         }
-        end = first > 0 ? first - 1 : 0;
+        if (end < rest_.size()) {
+            records_.append(rest_[end]);
+            restFrom_ = end + 1;
+        }
+        first = end + 1;
     }
     // What stays is the new list without its added rows: each run goes in where the new list has it.
+    rest_ = std::exchange(records_, {});
+    restFrom_ = 0;
     for (qsizetype first = 0; first < records.size();) {
         qsizetype end = first;
         while (end < records.size() && added[end])
             ++end;
         if (first < end) {
             beginInsertRows({}, static_cast<int>(first), static_cast<int>(end - 1));
-            records_.insert(first, end - first, nullptr);
-            std::copy(records.cbegin() + first, records.cbegin() + end, records_.begin() + first);
+            records_.append(records.mid(first, end - first));
             endInsertRows();
+        }
+        if (end < records.size()) {
+            records_.append(records[end]);
+            ++restFrom_;
         }
         first = end + 1;
     }
+    rest_.clear();
+    restFrom_ = 0;
     return true;
 }
 
+const std::shared_ptr<const ViewCodeObject>& HistoryRecordsModel::recordAt(qsizetype row) const {
+    return row < records_.size() ? records_[row] : rest_[restFrom_ + row - records_.size()];
+}
+
 int HistoryRecordsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(records_.size());
+    return parent.isValid() ? 0 : static_cast<int>(records_.size() + rest_.size() - restFrom_);
 }
 
 bool HistoryRecordsModel::isSelected(const ViewCodeObject& record) const {
@@ -101,9 +119,9 @@ bool HistoryRecordsModel::isSelected(const ViewCodeObject& record) const {
 }
 
 QVariant HistoryRecordsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= records_.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const ViewCodeObject& record = *records_[index.row()];
+    const ViewCodeObject& record = *recordAt(index.row());
     switch (role) {
     case IdRole:
         return record.id().value();

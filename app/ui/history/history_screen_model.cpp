@@ -19,9 +19,11 @@
 #include "ui/widgets/common_loading_overlay.h"
 #include "ui/widgets/toast_presenter.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,6 +70,8 @@ HistoryScreenModel::HistoryScreenModel(Collaborators collaborators, AppRouter& r
 }
 
 HistoryScreenModel::~HistoryScreenModel() {
+    if (deleting_)
+        CommonLoadingOverlay::instance().hide();
     c_.bloc->close();
     if (c_.bloc->isIdle())
         return;
@@ -81,9 +85,11 @@ HistoryScreenModel::~HistoryScreenModel() {
     timer->start();
 }
 
-bool HistoryScreenModel::allSelected() const {
-    const auto& selected = status().selectedRecordsList;
-    return std::all_of(status().records.cbegin(), status().records.cend(),
+bool HistoryScreenModel::everyRecordSelected(const HistoryStatus& status) {
+    if (status.selectedRecordsList.size() < status.records.size())
+        return false;
+    const QSet<SelectionKey> selected(status.selectedRecordsList.cbegin(), status.selectedRecordsList.cend());
+    return std::all_of(status.records.cbegin(), status.records.cend(),
                        [&selected](const auto& record) { return selected.contains(keyOf(*record)); });
 }
 
@@ -112,6 +118,7 @@ void HistoryScreenModel::onState() {
     if (!state.hasRecords())
         return;
     records_.setStatus(state.status());
+    allSelected_ = everyRecordSelected(state.status());
     if (state.status().isSelectActive && state.status().dbIsEmpty && !leavingSelection_) {
         leavingSelection_ = true;
         add(HistoryScreenToggleSelector{});
@@ -127,6 +134,14 @@ void HistoryScreenModel::onState() {
     } else if (state.kind() == HistoryScreenState::Kind::storeUnavailable) {
         ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
     }
+    if (state.kind() == HistoryScreenState::Kind::deletingRecords) {
+        deleting_ = true;
+        CommonLoadingOverlay::instance().show();
+    } else if (std::exchange(deleting_, false)) {
+        CommonLoadingOverlay::instance().hide();
+    }
+    if (state.kind() == HistoryScreenState::Kind::deleteFailed)
+        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
     Q_EMIT changed();
 }
 

@@ -56,6 +56,8 @@ public:
     ~HistoryScreenModel() override;
 
     HistoryScreenBloc& bloc() const { return *c_.bloc; }
+    // Whether the selection holds every listed record.
+    static bool everyRecordSelected(const HistoryStatus& status);
 
     bool loaded() const { return c_.bloc->state().hasRecords(); }
     bool dbIsEmpty() const { return status().dbIsEmpty; }
@@ -63,7 +65,7 @@ public:
     bool isSearchActive() const { return status().isSearchActive; }
     int recordCount() const { return static_cast<int>(status().records.size()); }
     int selectedCount() const { return static_cast<int>(status().selectedRecordsList.size()); }
-    bool allSelected() const;
+    bool allSelected() const { return allSelected_; }
     int filterType() const { return static_cast<int>(status().activeFilters->filterType); }
     int storedSortType() const;
     QString searchText() const { return status().activeFilters->searchText; }
@@ -118,4 +120,8 @@ private:
     AppRouter& router_;
     HistoryRecordsModel records_;
     bool leavingSelection_ = false;
+    // Worked out once a state, for the app bar reads it at every change.
+    bool allSelected_ = true;
+    // The loader is up over a delete of the selection.
+    bool deleting_ = false;
 };

@@ -3,6 +3,7 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "domain/codes/url_code.h"
 #include "history_fixture.h"
+#include "infrastructure/storage/raw_box.h"
 #include "infrastructure/storage/sample_records.h"
 #include "support/settle.h"
 #include "ui/codes/view_code_object.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -330,6 +333,45 @@ TEST_F(HistoryScreenBlocTest, DeletingASelectionThatEmptiesTheListLeavesSelectio
     // A later query lists none of the deleted records.
     query(*bloc, {.filterType = FilterTypes::all});
     EXPECT_TRUE(ids(*bloc).isEmpty());
+}
+
+// Each store deletes its share of the selection whole or not at all: while another process holds
+// the created records' store, the scanned ones go and the created ones stay listed, selected and
+// stored, and the end of the delete says that a store failed.
+TEST_F(HistoryScreenBlocTest, ADeleteThatAStoreFailsKeepsThatStoresRecordsListedAndSaysSo) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    create(text(QStringLiteral("c-1"), QStringLiteral("two"), day2));
+    create(text(QStringLiteral("c-2"), QStringLiteral("three"), day3));
+    auto bloc = loadedBloc();
+    apply(*bloc, HistoryScreenToggleSelector{});
+    apply(*bloc, HistoryScreenSelectAllRecords{});
+    QList<HistoryScreenState::Kind> kinds;
+    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
+    test::RawBox other(folder.path(), QStringLiteral("CreateRecord"));
+    ASSERT_EQ(other.execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
+
+    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+    ASSERT_EQ(other.execute(QStringLiteral("ROLLBACK")), SQLITE_OK);
+    const QList<HistoryScreenState::Kind> told{HistoryScreenState::Kind::deletingRecords,
+                                               HistoryScreenState::Kind::deleteFailed};
+    EXPECT_EQ(kinds, told);
+    EXPECT_EQ(ids(*bloc), (QStringList{QStringLiteral("c-2"), QStringLiteral("c-1")}));
+    const QList<SelectionKey> keptSelected{{Uuid(QStringLiteral("c-2")), CodeObjectDataSource::created},
+                                           {Uuid(QStringLiteral("c-1")), CodeObjectDataSource::created}};
+    EXPECT_EQ(bloc->status().selectedRecordsList, keptSelected);
+    EXPECT_TRUE(bloc->status().isSelectActive);
+    EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 2);
+    EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
+    ASSERT_EQ(errorLog->errors.size(), 1);
+    EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("locked"))) << errorLog->errors.first().toStdString();
+
+    // Once the store is free the same delete goes through and empties the history.
+    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+    EXPECT_EQ(kinds.last(), HistoryScreenState::Kind::recordsLoaded);
+    EXPECT_TRUE(ids(*bloc).isEmpty());
+    EXPECT_TRUE(bloc->status().dbIsEmpty);
+    EXPECT_FALSE(bloc->status().isSelectActive);
+    EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
 }
 
 TEST_F(HistoryScreenBlocTest, AFavouriteToggleIsStoredAndShownAtOnce) {

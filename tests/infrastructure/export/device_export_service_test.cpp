@@ -125,6 +125,54 @@ TEST_F(DeviceExportServiceTest, CsvRowsCountDuplicatesQuoteWhereNeededAndGuardFo
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// Each message gets one row, where its first code stands, counting every code that holds it.
+TEST_F(DeviceExportServiceTest, TheCsvCountsTheCodesOfEachMessage) {
+    const struct {
+        const char* name;
+        QStringList messages;
+        QStringList rows;
+    } cases[] = {
+        {"one code", {QStringLiteral("a")}, {QStringLiteral("1,a")}},
+        {"all alike", {QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a")}, {QStringLiteral("3,a")}},
+        {"interleaved",
+         {QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a"),
+          QStringLiteral("b")},
+         {QStringLiteral("3,b"), QStringLiteral("2,a"), QStringLiteral("1,c")}},
+        {"case apart", {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A")},
+         {QStringLiteral("2,A"), QStringLiteral("1,a")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CodeObjectList codes;
+        for (const QString& message : c.messages)
+            codes << text(QString::number(codes.size()), message);
+        sheet->contents.clear();
+        test::waitFor(service.exportCsv(context, codes, std::nullopt, {QStringLiteral("Quantity")}));
+        QStringList rows = QString::fromUtf8(sheet->contents.first()).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(rows.takeFirst(), QStringLiteral("Quantity"));
+        // The date column is the same for every code here.
+        for (QString& row : rows)
+            row = row.section(QLatin1Char(','), 1, 2);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// The files are written before the sheet opens, which is when the caller is told so.
+TEST_F(DeviceExportServiceTest, TheCallerIsToldOfTheWrittenFilesBeforeTheSheetOpens) {
+    const CodeObjectList codes{text(QStringLiteral("1"), QStringLiteral("one")), text(QStringLiteral("2"), QStringLiteral("two"))};
+    for (int format = 0; format < 3; ++format) {
+        SCOPED_TRACE(format);
+        sheet->requests.clear();
+        qsizetype sheetsWhenWritten = -1;
+        const auto written = [&] { sheetsWhenWritten = sheet->requests.size(); };
+        test::waitFor(format == 0   ? service.exportTxt(context, codes, std::nullopt, written)
+                      : format == 1 ? service.exportCsv(context, codes, std::nullopt, {}, written)
+                                    : service.exportImage(context, codes, written));
+        EXPECT_EQ(sheetsWhenWritten, 0);
+        EXPECT_EQ(sheet->requests.size(), 1);
+    }
+}
+
 TEST_F(DeviceExportServiceTest, ImagesAreNumberedByTitleAndAFailedDrawingLeavesThePlaceholder) {
     const QString longTitle(300, QLatin1Char('t'));
     const CodeObjectList codes{

@@ -571,6 +571,52 @@ TEST_F(HistoryScreenTest, DeletingAndExportingTheSelectionGoThroughTheBottomBar)
     EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 0);
 }
 
+// The selection's export and delete run under the loader, their work off the window's thread: the
+// loader goes before the share sheet opens, and while another process holds a store's write lock
+// the page is drawn under the loader until the stores are done.
+TEST_F(HistoryScreenTest, TheSelectionsExportAndDeleteRunUnderTheLoaderWhileThePageIsDrawn) {
+    fill();
+    ASSERT_TRUE(showScreen());
+    click(QStringLiteral("historyLeading"));
+    click(QStringLiteral("historyLeading"));
+    ASSERT_EQ(model()->property("selectedCount").toInt(), 3);
+    // Each change of the loader, with the number of sheets opened by then.
+    QList<std::pair<QString, qsizetype>> loaders;
+    const auto watching = QObject::connect(&CommonLoadingOverlay::instance(), &CommonLoadingOverlay::changed, [&] {
+        loaders.append({CommonLoadingOverlay::instance().loader(), sheet->requests.size()});
+    });
+
+    click(QStringLiteral("selectionExport"));
+    auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+    ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+    click(QStringLiteral("codeOptionsCsv"));
+    ASSERT_TRUE(test::waitUntil([&] { return !sheet->requests.isEmpty(); }));
+    const QList<std::pair<QString, qsizetype>> beforeTheSheet{{QStringLiteral("generic"), 0}, {QString(), 0}};
+    EXPECT_EQ(loaders, beforeTheSheet);
+
+    test::RawBox other(folder.path(), QStringLiteral("CreateRecord"));
+    ASSERT_EQ(other.execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
+    click(QStringLiteral("selectionDelete"));
+    auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+    harness.click(item(QStringLiteral("historyDeleteYes")));
+    EXPECT_TRUE(test::waitUntil([] { return CommonLoadingOverlay::instance().loader() == QStringLiteral("generic"); }));
+    EXPECT_TRUE(test::waitUntil(
+        [this] { return test::drawnAndUsable(harness.window(), item(QStringLiteral("loadingOverlay"))); }));
+    EXPECT_FALSE(model()->bloc().isIdle());
+    EXPECT_EQ(rows(), 3);
+
+    ASSERT_EQ(other.execute(QStringLiteral("ROLLBACK")), SQLITE_OK);
+    idle();
+    QObject::disconnect(watching);
+    EXPECT_EQ(CommonLoadingOverlay::instance().loader(), QString());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(model()->property("isSelectActive").toBool());
+    EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
+    EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
+    EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Codes deleted from History"));
+}
+
 // A chosen record that its store no longer holds, or holds damaged, fails the whole export: the
 // user is told so over the page, nothing reaches the share sheet, and the failure goes to the
 // error log, which reports it (the store is the app's own).
