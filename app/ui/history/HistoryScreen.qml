@@ -113,6 +113,7 @@ Rectangle {
 
         Item {
             width: parent.width
+            id: listArea
             height: body.height - appBar.height - 16 - (filterBar.visible ? filterBar.height + 16 : 0) - banner.height
                     - (history.someRecordsUnread ? unreadNotice.height + 16 : 0)
 
@@ -131,6 +132,10 @@ Rectangle {
                 id: list
                 objectName: "historyList"
                 anchors.fill: parent
+                // The selection bar stands over the page's bottom: the list ends above it, so that
+                // the rows the arrows walk to are not hidden under it.
+                anchors.bottomMargin: selectionBar.visible
+                                      ? Math.max(0, body.y + listArea.y + listArea.height - selectionBar.y) : 0
                 visible: history.recordCount > 0
                 clip: true
                 model: history.records
@@ -265,6 +270,7 @@ Rectangle {
     }
 
     CommonSelectionBottomBar {
+        id: selectionBar
         objectName: "historySelectionBar"
         anchors.bottom: parent.bottom
         width: parent.width

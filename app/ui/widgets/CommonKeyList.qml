@@ -17,7 +17,13 @@ ListView {
             currentIndex = 0
     }
     onCountChanged: keepARowCurrent()
-    onCurrentIndexChanged: Qt.callLater(keepARowCurrent)
+    // The view's own following of the current row can leave its last pixels under the list's
+    // edge: the row the keys move to is shown whole.
+    onCurrentIndexChanged: {
+        Qt.callLater(keepARowCurrent)
+        if (activeFocus)
+            Qt.callLater(showCurrentRow)
+    }
 
     // Reached by the keys after the wheel scrolled it, it shows the row they act on; the window
     // getting the keys back leaves it where the wheel put it.

@@ -221,6 +221,38 @@ TEST_P(KeysReturnFlowTest, LeavingTheSearchOrTheSelectionKeepsTheKeysRowInSight)
     }
 }
 
+// While selecting, the bar of Delete and Export stands over the page's bottom: the rows the arrows
+// walk to stay above it.
+TEST_P(KeysReturnFlowTest, TheKeysRowStaysAboveTheSelectionBar) {
+    storeRows(30);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(history());
+    ASSERT_TRUE(tap(QStringLiteral("historyLeading")));
+    ASSERT_TRUE(drawn(QStringLiteral("historySelectionBar")));
+    ASSERT_TRUE(pressOnto(QStringLiteral("historyList")));
+    QQuickItem* list = item(QStringLiteral("historyList"));
+    QQuickItem* bar = item(QStringLiteral("historySelectionBar"));
+    for (int down = 0; down < 12; ++down) {
+        press(Qt::Key_Down);
+        SCOPED_TRACE(down);
+        ::testing::AssertionResult above = ::testing::AssertionFailure();
+        EXPECT_TRUE(test::waitUntil([&] {
+            auto* row = list->property("currentItem").value<QQuickItem*>();
+            if (!row || list->property("currentIndex").toInt() != down + 1)
+                return false;
+            const QRectF at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            const qreal barTop = bar->mapToScene(QPointF(0, 0)).y();
+            if (at.bottom() > barTop || !test::whollyInside(row, list)) {
+                above = ::testing::AssertionFailure() << "the current row spans " << at.top() << " to " << at.bottom()
+                                                      << ", the bar starts at " << barTop;
+                return false;
+            }
+            above = test::keysShownOn(window(), list);
+            return static_cast<bool>(above);
+        })) << above.message();
+    }
+}
+
 // A row slid open has its More, Like and Delete right after its chevron, whichever row it is and
 // wherever the arrows left the current row: Shift+Tab from the tab bar goes the exact reverse of
 // Tab, and only the control with the keys is outlined. The arrows moving to another row slide the
