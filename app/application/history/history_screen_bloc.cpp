@@ -329,13 +329,19 @@ QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {
             scanned.append(key.id);
     }
     QSet<SelectionKey> deleted;
-    if (!created.isEmpty() && co_await deleteFrom(*c_.creations, created)) {
-        for (const Uuid& id : created)
-            deleted.insert({id, CodeObjectDataSource::created});
+    if (!created.isEmpty()) {
+        const bool removed = co_await deleteFrom(*c_.creations, created);
+        if (removed) {
+            for (const Uuid& id : created)
+                deleted.insert({id, CodeObjectDataSource::created});
+        }
     }
-    if (!scanned.isEmpty() && co_await deleteFrom(*c_.scans, scanned)) {
-        for (const Uuid& id : scanned)
-            deleted.insert({id, CodeObjectDataSource::scanned});
+    if (!scanned.isEmpty()) {
+        const bool removed = co_await deleteFrom(*c_.scans, scanned);
+        if (removed) {
+            for (const Uuid& id : scanned)
+                deleted.insert({id, CodeObjectDataSource::scanned});
+        }
     }
     const auto gone = [&deleted](const auto& record) {
         return deleted.contains(SelectionKey{record->id(), record->dataSource()});
