@@ -1,6 +1,5 @@
 #include "infrastructure/storage/box_create_record_repository.h"
 
-#include "core/async/run_in_background.h"
 #include "infrastructure/storage/newest_first.h"
 
 BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider,
@@ -46,10 +45,5 @@ QCoro::Task<> BoxCreateRecordRepository::deleteById(Uuid id) {
 
 QCoro::Task<> BoxCreateRecordRepository::deleteByIds(QList<Uuid> ids) {
     const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
-    auto unlinking = runInBackground([this, removed] {
-        for (const Uuid& id : removed)
-            images_.deleteImage(id);
-        return removed.size();
-    });
-    co_await std::move(unlinking);
+    co_await images_.deleteImages(removed);
 }

@@ -1,6 +1,5 @@
 #include "infrastructure/storage/box_scan_record_repository.h"
 
-#include "core/async/run_in_background.h"
 #include "core/async/start_detached.h"
 #include "core/time/clock.h"
 #include "infrastructure/storage/barcode_products.h"
@@ -105,12 +104,7 @@ QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
 
 QCoro::Task<> BoxScanRecordRepository::deleteByIds(QList<Uuid> ids) {
     const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
-    auto unlinking = runInBackground([this, removed] {
-        for (const Uuid& id : removed)
-            images_.deleteImage(id);
-        return removed.size();
-    });
-    co_await std::move(unlinking);
+    co_await images_.deleteImages(removed);
     co_await products_->deleteByIds(removed);
 }
 

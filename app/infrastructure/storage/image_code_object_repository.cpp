@@ -1,5 +1,6 @@
 #include "infrastructure/storage/image_code_object_repository.h"
 
+#include "core/async/run_in_background.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/private_files.h"
@@ -43,4 +44,13 @@ void ImageCodeObjectRepository::removeAndEvictCache(const Uuid& id, const QStrin
 
 void ImageCodeObjectRepository::evict(const Uuid& id) const {
     RecordImageCache::instance().evict(provider_, id);
+}
+
+QCoro::Task<> ImageCodeObjectRepository::deleteImages(QList<Uuid> ids) {
+    auto unlinking = runInBackground([this, ids = std::move(ids)] {
+        for (const Uuid& id : ids)
+            deleteImage(id);
+        return ids.size();
+    });
+    co_await std::move(unlinking);
 }

@@ -6,6 +6,7 @@
 #include "infrastructure/storage/record_image_cache.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
     virtual QCoro::Task<> saveIO(std::shared_ptr<const CodeObject> code) = 0;
     bool hasImage(const Uuid& id) const;
     void deleteImage(const Uuid& id);
+    // The images of many records, removed off the window's thread.
+    QCoro::Task<> deleteImages(QList<Uuid> ids);
 
     // Renders the record into the file at the path, replacing its content; when rendering fails no
     // file is left at the path.
