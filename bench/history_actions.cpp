@@ -13,6 +13,7 @@
 #include "domain/sharing/share_app_service.h"
 #include "fakes/recording_error_log.h"
 #include "gui_benchmark_main.h"
+#include "shown_history.h"
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "infrastructure/export/device_io_export_service.h"
 #include "infrastructure/storage/box_barcode_product_repository.h"
@@ -32,13 +33,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -74,19 +70,6 @@ public:
     }
 };
 
-double windowThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// Runs the window's event loop until `done`, sleeping between events so that only work counts.
-template <class Done>
-void runUntil(Done done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 // Times one action: its end on the clock and the window thread's CPU time, as the iteration's
 // time and the "window_s" counter.
 class ActionTimer {
@@ -96,9 +79,9 @@ public:
     void time(Action action) {
         QElapsedTimer clock;
         clock.start();
-        const double window = windowThreadSeconds();
+        const double window = threadSeconds();
         action();
-        windowSeconds_ += windowThreadSeconds() - window;
+        windowSeconds_ += threadSeconds() - window;
         state_.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
     ~ActionTimer() {
@@ -166,12 +149,6 @@ struct History {
     HistoryScreenBloc::Collaborators collaborators;
     std::shared_ptr<ExportCompanion> exports;
 };
-
-// What the screen does with a state: the rows follow it and the app bar asks whether all are selected.
-void show(HistoryRecordsModel& rows, const HistoryStatus& status) {
-    rows.setStatus(status);
-    benchmark::DoNotOptimize(HistoryScreenModel::everyRecordSelected(status));
-}
 
 void BM_HistorySelectAll(benchmark::State& state) {
     const History history(static_cast<int>(state.range(0)));
@@ -248,52 +225,11 @@ void BM_HistoryExportJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryExportJpeg)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The list shown by a list view in a window of the app's size, the rows following each state.
-struct ShownHistory {
-    explicit ShownHistory(const History& history) : bloc(history.loadedBloc()) {
-        QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { show(rows, bloc->state().status()); });
-        rows.setStatus(bloc->status());
-        view.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
-        QQmlComponent list(view.engine());
-        list.setData(R"(import QtQuick
-ListView {
-    width: 390; height: 844
-    model: rows
-    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
-})",
-                     QUrl());
-        shownList.reset(qobject_cast<QQuickItem*>(list.create(view.rootContext())));
-        shownList->setParentItem(view.contentItem());
-        view.resize(390, 844);
-        view.show();
-        nextFrame();
-    }
-
-    void nextFrame() {
-        bool swapped = false;
-        const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        view.update();
-        runUntil([&] { return swapped; });
-        QObject::disconnect(connection);
-    }
-
-    void typeAndShow(const QString& search) {
-        bloc->add(HistoryScreenUpdateFilters{{bloc->status().activeFilters->copyWith({.searchText = search})}});
-        runUntil([this] { return bloc->isIdle(); });
-        nextFrame();
-    }
-
-    std::unique_ptr<HistoryScreenBloc> bloc;
-    HistoryRecordsModel rows;
-    QQuickView view;
-    std::unique_ptr<QQuickItem> shownList;
-};
-
 // Each iteration types the first key of a search over the whole list, or takes it back: the rows
 // that do not hold it leave in thousands of runs, and come back.
 void BM_HistorySearchShown(benchmark::State& state) {
     const History history(static_cast<int>(state.range(0)));
-    ShownHistory shown(history);
+    ShownHistory shown(history.loadedBloc());
     bool flip = false;
     ActionTimer timer(state);
     for (auto _ : state) {

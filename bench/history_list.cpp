@@ -10,6 +10,7 @@
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "fakes/recording_error_log.h"
 #include "gui_benchmark_main.h"
+#include "shown_history.h"
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "infrastructure/storage/binary_writer.h"
 #include "infrastructure/storage/box_code_object.h"
@@ -27,13 +28,8 @@
 #include "ui/codes/view_factories_registrations.h"
 #include "ui/history/history_records_model.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -147,61 +143,11 @@ void BM_HistorySortByTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_HistorySortByTitle)->Unit(benchmark::kMillisecond);
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// The loaded list shown by a list view in a window of the app's size, the rows following each state.
-struct ShownHistory {
-    explicit ShownHistory(const History& history) : bloc(history.loadedBloc()) {
-        QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { rows.setStatus(bloc->state().status()); });
-        rows.setStatus(bloc->status());
-        view.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
-        QQmlComponent list(view.engine());
-        list.setData(R"(import QtQuick
-ListView {
-    width: 390; height: 844
-    model: rows
-    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
-})",
-                     QUrl());
-        shownList.reset(qobject_cast<QQuickItem*>(list.create(view.rootContext())));
-        shownList->setParentItem(view.contentItem());
-        view.resize(390, 844);
-        view.show();
-        nextFrame();
-    }
-
-    // Waits for the window's next frame without spinning, so that only work counts.
-    void nextFrame() {
-        bool swapped = false;
-        const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        view.update();
-        while (!swapped)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QObject::disconnect(connection);
-    }
-
-    void typeAndShow(const QString& search) {
-        bloc->add(HistoryScreenUpdateFilters{{bloc->status().activeFilters->copyWith({.searchText = search})}});
-        while (!bloc->isIdle())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        nextFrame();
-    }
-
-    std::unique_ptr<HistoryScreenBloc> bloc;
-    HistoryRecordsModel rows;
-    QQuickView view;
-    std::unique_ptr<QQuickItem> shownList;
-};
-
 // Each iteration types one key, the search going from one text to the other and back, and counts
 // the window thread's CPU time until the list is drawn.
 void BM_HistorySearchKeyOnWindowThread(benchmark::State& state, const char* shorter, const char* longer) {
     History history;
-    ShownHistory shown(history);
+    ShownHistory shown(history.loadedBloc());
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
