@@ -13,6 +13,7 @@
 #include "domain/sharing/share_app_service.h"
 #include "fakes/recording_error_log.h"
 #include "gui_benchmark_main.h"
+#include "history_stores.h"
 #include "shown_history.h"
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "infrastructure/export/device_io_export_service.h"
@@ -53,13 +54,6 @@ std::shared_ptr<const CodeObject> record(int i) {
                                                      .urlTitle = QStringLiteral("Record")});
 }
 
-class NoLookup : public RetrieveProductFromBarcode {
-public:
-    QCoro::Task<std::shared_ptr<const Barcode>> execute(std::shared_ptr<const Barcode> barcode) override {
-        co_return barcode;
-    }
-};
-
 // Shares nothing: the sheet closes at once.
 class ClosedSheet : public ShareAppService {
 public:
@@ -95,40 +89,16 @@ private:
 
 // Stores of `count` records, half scanned and half created, with the history state holder over them.
 struct History {
-    explicit History(int count) {
-        auto& locator = ServiceLocator::instance();
-        locator.reset();
-        registerViewFactories(locator);
-        registerL10n(locator);
-        test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")}));
-        const QString path = folder.path();
-        provider = std::make_shared<BoxProvider>(path + QStringLiteral("/store"));
-        io = std::make_shared<PlatformIOProvider>([path] { return path + QStringLiteral("/library"); },
-                                                  [path] { return path + QStringLiteral("/cache"); });
-        auto renderer = std::make_shared<DeviceCreateCodeObjectImageService>();
-        auto codes = std::make_shared<CodeObjectFromBoxFactory>();
-        collaborators = {
-            std::make_shared<BoxScanRecordRepository>(
-                provider, codes,
-                std::make_shared<BoxBarcodeProductRepository>(provider, std::make_shared<ProductFromBoxFactory>(), io),
-                io, renderer),
-            std::make_shared<BoxCreateRecordRepository>(provider, codes, io, renderer),
-            std::make_shared<ViewCodeObjectFactory>(),
-            std::make_shared<NoLookup>(),
-            std::make_shared<test::RecordingErrorLog>(),
-            std::make_shared<MainScreenCubit>(),
-            std::make_shared<HistoryStoreFailures>()};
+    explicit History(int count) : stores(folder.path()) {
         exports = std::make_shared<ExportCompanion>(
-            std::make_shared<DeviceIOExportService>(std::make_shared<ClosedSheet>(), io, renderer,
+            std::make_shared<DeviceIOExportService>(std::make_shared<ClosedSheet>(), stores.io, stores.renderer,
                                                     std::make_shared<test::RecordingErrorLog>()),
-            collaborators.scans, collaborators.creations);
-        test::waitFor(provider->database());
-        for (const char* box : {"ScanRecord", "CreateRecord"})
-            fillBox(path + QStringLiteral("/store/%1.sqlite").arg(QLatin1String(box)), count / 2, record);
+            stores.collaborators.scans, stores.collaborators.creations);
+        stores.fill(count / 2, record);
     }
 
     std::unique_ptr<HistoryScreenBloc> loadedBloc() const {
-        auto bloc = std::make_unique<HistoryScreenBloc>(collaborators);
+        auto bloc = std::make_unique<HistoryScreenBloc>(stores.collaborators);
         settle(*bloc);
         return bloc;
     }
@@ -144,9 +114,7 @@ struct History {
     }
 
     QTemporaryDir folder;
-    std::shared_ptr<BoxProvider> provider;
-    std::shared_ptr<PlatformIOProvider> io;
-    HistoryScreenBloc::Collaborators collaborators;
+    HistoryStores stores;
     std::shared_ptr<ExportCompanion> exports;
 };
 

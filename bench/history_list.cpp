@@ -10,6 +10,7 @@
 #include "domain/products/retrieve_product_from_barcode.h"
 #include "fakes/recording_error_log.h"
 #include "gui_benchmark_main.h"
+#include "history_stores.h"
 #include "shown_history.h"
 #include "infrastructure/creation/device_create_code_object_image_service.h"
 #include "infrastructure/storage/binary_writer.h"
@@ -50,49 +51,11 @@ std::shared_ptr<const CodeObject> record(int i) {
                                                      .urlTitle = QStringLiteral("Record")});
 }
 
-class NoLookup : public RetrieveProductFromBarcode {
-public:
-    QCoro::Task<std::shared_ptr<const Barcode>> execute(std::shared_ptr<const Barcode> barcode) override {
-        co_return barcode;
-    }
-};
-
-// Half the records in each store, written in one transaction per box.
-void fill(const QString& folder, const std::shared_ptr<BoxProvider>& provider) {
-    test::waitFor(provider->database());
-    for (const char* box : {"ScanRecord", "CreateRecord"})
-        fillBox(folder + QStringLiteral("/store/%1.sqlite").arg(QLatin1String(box)), recordCount / 2, record);
-}
-
 struct History {
-    History() {
-        auto& locator = ServiceLocator::instance();
-        locator.reset();
-        registerViewFactories(locator);
-        registerL10n(locator);
-        test::waitFor(S::load(LocaleId{QStringLiteral("en"), {}, QStringLiteral("US")}));
-        const QString path = folder.path();
-        auto provider = std::make_shared<BoxProvider>(path + QStringLiteral("/store"));
-        auto io = std::make_shared<PlatformIOProvider>([path] { return path + QStringLiteral("/library"); },
-                                                       [path] { return path + QStringLiteral("/cache"); });
-        auto renderer = std::make_shared<DeviceCreateCodeObjectImageService>();
-        auto codes = std::make_shared<CodeObjectFromBoxFactory>();
-        collaborators = {
-            std::make_shared<BoxScanRecordRepository>(
-                provider, codes,
-                std::make_shared<BoxBarcodeProductRepository>(provider, std::make_shared<ProductFromBoxFactory>(), io),
-                io, renderer),
-            std::make_shared<BoxCreateRecordRepository>(provider, codes, io, renderer),
-            std::make_shared<ViewCodeObjectFactory>(),
-            std::make_shared<NoLookup>(),
-            std::make_shared<test::RecordingErrorLog>(),
-            std::make_shared<MainScreenCubit>(),
-            std::make_shared<HistoryStoreFailures>()};
-        fill(path, provider);
-    }
+    History() : stores(folder.path()) { stores.fill(recordCount / 2, record); }
 
     std::unique_ptr<HistoryScreenBloc> loadedBloc() const {
-        auto bloc = std::make_unique<HistoryScreenBloc>(collaborators);
+        auto bloc = std::make_unique<HistoryScreenBloc>(stores.collaborators);
         settle(*bloc);
         return bloc;
     }
@@ -103,7 +66,7 @@ struct History {
     }
 
     QTemporaryDir folder;
-    HistoryScreenBloc::Collaborators collaborators;
+    HistoryStores stores;
 };
 
 void BM_HistoryFirstLoad(benchmark::State& state) {
