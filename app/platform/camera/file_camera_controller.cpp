@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcFileCamera, "tivora.camera.files")
@@ -40,10 +42,11 @@ QImage readFrame(const QString& path, QSize frameSize, QString& error) {
 }  // namespace
 
 FileCameraController::FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval,
-                                           ResolutionPreset preset)
+                                           ResolutionPreset preset, qsizetype playedFrameBytes)
     : imagePaths_(std::move(imagePaths)),
       frameInterval_(frameInterval),
       frameSize_(ResolutionPresets::frameSize(preset)),
+      playedFrameBytes_(std::min(playedFrameBytes, keptFrameBytes)),
       played_(imagePaths_.size()),
       frameBytes_(imagePaths_.size(), 0) {}
 
@@ -118,16 +121,22 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
         self->nextImage_ = (index + 1) % self->played_;
         // Taken before the read, so that a change during the read is read again.
         const FileStamp stamp = FileStamp::of(path);
-        if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp)
-            continue;
-        if (const auto left = leftOut().constFind(key); left != leftOut().cend() && *left == stamp) {
-            self->leaveOutFrom(index);
+        if (const auto failed = unreadable().constFind(path); failed != unreadable().cend() && *failed == stamp) {
+            self->measure(index, 0, false);
             continue;
         }
         if (const DecodedFrame* kept = decoded().object(key); kept && kept->stamp == stamp) {
-            self->frameBytes_[index] = kept->grey.sizeInBytes();
+            self->measure(index, kept->grey.sizeInBytes(), false);
+            if (index >= self->played_)
+                continue;
             self->show(index, kept->grey);
             co_return;
+        }
+        if (const auto left = leftOut().constFind(key); left != leftOut().cend() && left->stamp == stamp) {
+            self->measure(index, left->bytes, false);
+            // Decoded again only once room has freed for it.
+            if (index >= self->played_)
+                continue;
         }
         auto reading = runInBackground(PictureThreads::pool(), [path, frameSize = self->frameSize_] {
             QString error;
@@ -140,26 +149,17 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
         const QImage& frame = read.first;
         if (frame.isNull()) {
             decoded().remove(key);
+            leftOut().remove(key);
             unreadable().insert(path, stamp);
             qCWarning(lcFileCamera).noquote() << "passing over" << path << "-" << read.second;
+            self->measure(index, 0, false);
             continue;
         }
         unreadable().remove(path);
-        self->frameBytes_[index] = frame.sizeInBytes();
-        if (const qsizetype fitting = self->filesFitting(); fitting < self->played_) {
-            // Decoded again at every turn otherwise, as the frames pushed one another out.
-            qCWarning(lcFileCamera).noquote()
-                << QStringLiteral("playing the first %1 of %2 files: their frames fill the %3 MB kept decoded; "
-                                  "%4 and the files after it are left out")
-                       .arg(fitting)
-                       .arg(self->imagePaths_.size())
-                       .arg(keptFrameBytes / (1024 * 1024))
-                       .arg(self->imagePaths_.at(fitting));
-            const QString firstLeftOut = self->imagePaths_.at(fitting);
-            leftOut().insert(self->frameKey(firstLeftOut), fitting == index ? stamp : FileStamp::of(firstLeftOut));
-            self->leaveOutFrom(fitting);
-            if (index >= fitting)
-                continue;
+        self->measure(index, frame.sizeInBytes(), true);
+        if (index >= self->played_) {
+            leftOut().insert(key, {stamp, frame.sizeInBytes()});
+            continue;
         }
         leftOut().remove(key);
         decoded().insert(key, new DecodedFrame{stamp, frame}, frame.sizeInBytes());
@@ -170,19 +170,39 @@ QCoro::Task<> FileCameraController::showNextImage(QPointer<FileCameraController>
 
 qsizetype FileCameraController::filesFitting() const {
     qsizetype total = 0;
-    for (qsizetype fitting = 0; fitting < played_; ++fitting) {
+    for (qsizetype fitting = 0; fitting < frameBytes_.size(); ++fitting) {
         total += frameBytes_.at(fitting);
-        if (total > keptFrameBytes)
-            return fitting;
+        // The first file is played whatever its size.
+        if (total > playedFrameBytes_)
+            return std::max<qsizetype>(fitting, 1);
     }
-    return played_;
+    return frameBytes_.size();
 }
 
-void FileCameraController::leaveOutFrom(qsizetype index) {
-    // The frames of the files left out are not played: what they held is free.
-    for (qsizetype left = index; left < played_; ++left)
-        decoded().remove(frameKey(imagePaths_.at(left)));
-    played_ = index;
+void FileCameraController::measure(qsizetype index, qsizetype bytes, bool decodedNow) {
+    if (frameBytes_.at(index) == bytes)
+        return;
+    frameBytes_[index] = bytes;
+    const qsizetype fitting = filesFitting();
+    if (fitting < played_ && decodedNow) {
+        // Decoded again at every turn otherwise, as the frames pushed one another out.
+        qCWarning(lcFileCamera).noquote()
+            << QStringLiteral("playing the first %1 of %2 files: their frames fill the %3 MB kept decoded; "
+                              "%4 and the files after it are left out")
+                   .arg(fitting)
+                   .arg(imagePaths_.size())
+                   .arg(playedFrameBytes_ / (1024 * 1024))
+                   .arg(imagePaths_.at(fitting));
+    }
+    // The frames of the files left out are not played: what they held is free. Those measured are
+    // left out at the next opening too, while they do not fit.
+    for (qsizetype left = fitting; left < played_; ++left) {
+        const QString& path = imagePaths_.at(left);
+        decoded().remove(frameKey(path));
+        if (frameBytes_.at(left) > 0)
+            leftOut().insert(frameKey(path), {FileStamp::of(path), frameBytes_.at(left)});
+    }
+    played_ = fitting;
     if (nextImage_ >= played_)
         nextImage_ = 0;
 }
@@ -206,8 +226,8 @@ QCache<QString, FileCameraController::DecodedFrame>& FileCameraController::decod
     return frames;
 }
 
-QHash<QString, FileStamp>& FileCameraController::leftOut() {
-    static QHash<QString, FileStamp> files;
+QHash<QString, FileCameraController::MeasuredFrame>& FileCameraController::leftOut() {
+    static QHash<QString, MeasuredFrame> files;
     return files;
 }
 

@@ -18,7 +18,8 @@
 // greyscale frames no larger than its preset's. Each file is decoded off the window's thread, as
 // any picture from outside is, and once for each change of it, whichever camera shows it; only a
 // regular file is opened. The frames are kept within a bound of memory: the files past those whose
-// frames fill it are left out, which is logged once. A file that cannot be read is logged and
+// frames fill it are left out, which is logged once; they come back when a frame before them
+// shrinks or its file turns unreadable. A file that cannot be read counts nothing, is logged and
 // passed over until it changes (a file being replaced is read again on its next turn). While
 // frames are streamed, a file stays in view until a frame of it has been analysed, as a code is
 // held before a camera until it is read: the pause between analyses would otherwise skip files. It
@@ -28,11 +29,13 @@ class GreyscaleCameraImage;
 class FileCameraController : public QObject, public CameraController {
     Q_OBJECT
 public:
-    FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval,
-                         ResolutionPreset preset = ResolutionPreset::high);
-
     // The most memory the frames kept decoded take.
     static constexpr qsizetype keptFrameBytes = 64 * 1024 * 1024;
+
+    // `playedFrameBytes`: the most the frames of the files played take together, at most
+    // keptFrameBytes.
+    FileCameraController(QStringList imagePaths, std::chrono::milliseconds frameInterval,
+                         ResolutionPreset preset = ResolutionPreset::high, qsizetype playedFrameBytes = keptFrameBytes);
 
     QCoro::Task<> initialize() override;
     bool isInitialized() const override { return initialized_; }
@@ -61,13 +64,20 @@ private:
     // The frames of the files as they were when decoded, within a bound of memory: a camera opened
     // again shows them at once. Keyed by frameKey().
     static QCache<QString, DecodedFrame>& decoded();
-    // The files whose frames did not fit beside those before them, as they were then: a camera
-    // opened again leaves them out without decoding them. Keyed by frameKey().
-    static QHash<QString, FileStamp>& leftOut();
+    struct MeasuredFrame {
+        FileStamp stamp;
+        qsizetype bytes;
+    };
+    // The bytes of the frames of the files left out, as they were when decoded: a camera opened
+    // again leaves them out without decoding them while they still do not fit. Keyed by frameKey().
+    static QHash<QString, MeasuredFrame>& leftOut();
     QString frameKey(const QString& path) const;
-    // The number of files, from the first, whose frames fit together in what is kept.
+    // The number of files, from the first, whose frames fit together in what is played; a file not
+    // decoded yet counts nothing.
     qsizetype filesFitting() const;
-    void leaveOutFrom(qsizetype index);
+    // Takes the bytes of a file's frame, and works out again which files are played when they
+    // changed. A set made smaller by a frame just decoded is logged.
+    void measure(qsizetype index, qsizetype bytes, bool decodedNow);
 
     static QCoro::Task<> play(QPointer<FileCameraController> self, int session);
     static QCoro::Task<> showNextImage(QPointer<FileCameraController> self, int session);
@@ -78,9 +88,10 @@ private:
     QStringList imagePaths_;
     std::chrono::milliseconds frameInterval_;
     QSize frameSize_;
+    qsizetype playedFrameBytes_;
     // The files played: those before the first left out.
     qsizetype played_;
-    // The bytes of each file's frame, once decoded.
+    // The bytes of each file's frame, once decoded; nothing for a file that cannot be read.
     QList<qsizetype> frameBytes_;
     qsizetype nextImage_ = 0;
     // The file of the image shown.

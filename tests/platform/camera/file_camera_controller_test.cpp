@@ -267,6 +267,70 @@ TEST(FileCameraControllerTest, EachFileOfAFolderOfAnySizeIsDecodedOnceWithinBoun
     }
 }
 
+// The files left out come back when room frees before them: when an earlier file's frame shrinks or
+// the file turns unreadable, and at the next opening while they are unchanged.
+TEST(FileCameraControllerTest, FilesLeftOutComeBackWhenAFrameBeforeThemShrinksOrTurnsUnreadable) {
+    // The frames of the first two fit, not the third's beside them (one byte a pixel, rows of whole
+    // words: 10,000, 11,200 and 12,000 bytes).
+    constexpr qsizetype playedFrameBytes = 30000;
+    const auto save = [](const QString& folder, const QString& name, int width) {
+        return test::savePicture(test::pictureWithQrCode(QStringLiteral("frame"), {width, 100}, {width / 2, 50}), folder,
+                                 name);
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString& folder, const QString& path)> change;
+        QSet<int> widthsAfter;
+    } cases[] = {
+        {"shrunk", [&](const QString& folder, const QString&) { return !save(folder, QStringLiteral("a"), 40).isEmpty(); },
+         {40, 110, 120}},
+        {"unreadable",
+         [](const QString&, const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("no picture") == 10;
+         },
+         {110, 120}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::ScopedFakeClock clock;
+        test::TempFolder folder;
+        const QStringList paths{save(folder.path(), QStringLiteral("a"), 100), save(folder.path(), QStringLiteral("b"), 110),
+                                save(folder.path(), QStringLiteral("c"), 120)};
+        QSet<int> widths;
+        const auto playRounds = [&] {
+            widths.clear();
+            for (int frame = 0; frame < 6; ++frame)
+                nextRound(*clock);
+            return widths;
+        };
+        const auto open = [&](FileCameraController& camera) {
+            test::waitFor(camera.startImageStream(
+                [&](const std::shared_ptr<const CameraImage>& image) { widths << image->toCameraFrame().width(); }));
+            test::waitFor(camera.initialize());
+            awaitRound(*clock);
+        };
+        const auto close = [&](FileCameraController& camera) {
+            test::waitFor(camera.dispose());
+            // The disposed camera's round ends, leaving the clock to the next one.
+            test::advance(*clock, 100ms);
+        };
+        {
+            FileCameraController camera(paths, 100ms, ResolutionPreset::high, playedFrameBytes);
+            open(camera);
+            EXPECT_EQ(playRounds(), (QSet<int>{100, 110}));
+            ASSERT_TRUE(each.change(folder.path(), paths.first()));
+            playRounds();
+            EXPECT_EQ(playRounds(), each.widthsAfter);
+            close(camera);
+        }
+        FileCameraController again(paths, 100ms, ResolutionPreset::high, playedFrameBytes);
+        open(again);
+        EXPECT_EQ(playRounds(), each.widthsAfter) << "at the next opening";
+        close(again);
+    }
+}
+
 }  // namespace
 
 // The scanner reads a frame, then lets the frames of its pause go by: with an even number of
