@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace detail {
@@ -34,8 +36,12 @@ public:
     // The context of the connections that end the wait.
     QObject* receiver() { return &receiver_; }
 
+    // Set as the sender is destroyed, on the thread that destroys it: the condition, which may
+    // read the sender, is not asked again.
+    std::shared_ptr<std::atomic<bool>> senderGone() const { return senderGone_; }
+
     void check() {
-        if (holds_())
+        if (holdsNow())
             end();
     }
 
@@ -50,14 +56,16 @@ public:
     auto operator co_await() {
         struct Awaiter {
             ConditionWait& wait;
-            bool await_ready() const { return wait.holds_(); }
+            bool await_ready() const { return wait.holdsNow(); }
             void await_suspend(std::coroutine_handle<> waiter) { wait.start(waiter); }
-            bool await_resume() const { return wait.holds_(); }
+            bool await_resume() const { return wait.holdsNow(); }
         };
         return Awaiter{*this};
     }
 
 private:
+    bool holdsNow() const { return !*senderGone_ && holds_(); }
+
     void start(std::coroutine_handle<> waiter) {
         waiter_ = waiter;
         recheck_.start();
@@ -65,6 +73,7 @@ private:
     }
 
     std::function<bool()> holds_;
+    const std::shared_ptr<std::atomic<bool>> senderGone_ = std::make_shared<std::atomic<bool>>(false);
     std::coroutine_handle<> waiter_;
     QObject receiver_;
     QTimer recheck_;
@@ -76,14 +85,18 @@ private:
 // Waits until `holds()`, checked whenever `sender` emits `signal`, or until `timeLimit` has passed;
 // gives whether it holds. The signal may come from any thread; the wait goes on from the event loop,
 // never inside the emission, so the sender may be gone by then. A sender destroyed ends the wait at
-// once: it announces nothing more.
+// once, giving false: it announces nothing more, and `holds` is not called again, so it may read the
+// sender (one destroyed on the waiting thread, or whose reads are guarded against its destroyer).
 template <class Sender, class Signal>
 QCoro::Task<bool> waitUntil(const Sender* sender, Signal signal, std::function<bool()> holds,
                             std::chrono::milliseconds timeLimit) {
     detail::ConditionWait wait(std::move(holds), timeLimit);
     QObject::connect(sender, signal, wait.receiver(), [&wait] { wait.check(); },
                      Qt::QueuedConnection);
-    // Queued as the signal is, so that its emissions before the destruction are checked first.
+    // Marked within the destruction, before anything queued for the wait runs; ended from the event
+    // loop.
+    QObject::connect(sender, &QObject::destroyed, wait.receiver(), [gone = wait.senderGone()] { *gone = true; },
+                     Qt::DirectConnection);
     QObject::connect(sender, &QObject::destroyed, wait.receiver(), [&wait] { wait.end(); },
                      Qt::QueuedConnection);
     co_return co_await wait;

@@ -78,18 +78,32 @@ TEST(ConditionWaitTest, TheWaitEndsWhenTheStateChangesAnnouncedOrNotAndAtItsLimi
     }
 }
 
-// A sender destroyed announces nothing more: the wait ends then with what the state is, long
-// before its limit.
-TEST(ConditionWaitTest, TheWaitEndsWhenItsSenderIsDestroyed) {
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "the state changed unannounced" : "the state unchanged");
-        bool state = false;
+// A sender destroyed announces nothing more: the wait ends then, long before its limit, giving false
+// without asking the condition again, which may read the sender; also when a check of an emission
+// before the destruction is still queued.
+TEST(ConditionWaitTest, ASenderDestroyedEndsTheWaitWithoutAskingTheConditionAgain) {
+    for (const bool announced : {false, true}) {
+        SCOPED_TRACE(announced ? "a change announced just before" : "nothing announced");
         auto sender = std::make_unique<QObject>();
-        auto waiting = waitUntil(sender.get(), &QObject::objectNameChanged, [&state] { return state; },
-                                 std::chrono::minutes(1));
-        state = changed;
+        bool gone = false;
+        int askedAfter = 0;
+        QObject::connect(sender.get(), &QObject::destroyed, [&gone] { gone = true; });
+        auto waiting = waitUntil(
+            sender.get(), &QObject::objectNameChanged,
+            [&, read = sender.get()] {
+                if (gone) {
+                    ++askedAfter;
+                    return false;
+                }
+                return read->objectName() == QLatin1String("changed");
+            },
+            std::chrono::minutes(1));
+        if (announced)
+            sender->setObjectName(QStringLiteral("changed"));
         sender.reset();
-        EXPECT_EQ(test::waitFor(std::move(waiting), std::chrono::seconds(5)), changed);
+        EXPECT_FALSE(test::waitFor(std::move(waiting), std::chrono::seconds(5)));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(askedAfter, 0);
     }
 }
 
