@@ -1,6 +1,6 @@
 # Every library the application uses (Debian 12 packages, see scripts/setup). The tests and the
 # benchmarks look for what only they use themselves, so that a build without them needs none of it.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Network Concurrent Svg Multimedia DBus)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Network Concurrent Multimedia DBus)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml Quick)
 find_package(ZXing REQUIRED)
 
