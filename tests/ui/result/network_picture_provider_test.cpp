@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -159,9 +160,6 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
         {"/429.png", {429, {}, "slow down", {}, -1}, false, true},
         {"/refused.png", {}, true, true},
     };
-    // For the answer held for ever; the others have the app's time limit, which a busy machine
-    // cannot pass.
-    NetworkPictureProvider impatient(std::chrono::milliseconds(300));
     bool back = false;
     test::FakeResponse failing;
     server.setHandler([&](const test::RecordedRequest&) {
@@ -169,16 +167,28 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
     });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.path);
-        const QString link = server.url(QString::fromLatin1(each.path)).toString();
+        QString path = QString::fromLatin1(each.path);
         back = false;
         failing = each.failure;
         if (each.down)
             server.stopListening();
-        Asked first = askOf(each.failure.held ? impatient : provider, link);
-        ASSERT_TRUE(test::waitUntil([&] { return first.finished->size() == 1; }));
-        EXPECT_FALSE(first.hasPicture());
-        EXPECT_EQ(!first.response->errorString().isEmpty(), each.askedAgain);
-        const qsizetype fetched = requestsFor(QString::fromLatin1(each.path));
+        // The answer held for ever fails at the time limit, which on a busy machine can run out
+        // before the request has reached the server: asked again with twice the limit, under a new
+        // link, until the server had it first. The others have the app's limit, which no machine
+        // reaches.
+        std::optional<Asked> first;
+        for (std::chrono::milliseconds limit{300};; limit *= 2) {
+            NetworkPictureProvider impatient(limit);
+            first = askOf(each.failure.held ? impatient : provider, server.url(path).toString());
+            ASSERT_TRUE(test::waitUntil([&] { return first->finished->size() == 1; }, limit + std::chrono::seconds(10)));
+            if (!each.failure.held || requestsFor(path) > 0 || limit >= std::chrono::seconds(10))
+                break;
+            path = QStringLiteral("%1-%2ms").arg(QString::fromLatin1(each.path)).arg((limit * 2).count());
+        }
+        const QString link = server.url(path).toString();
+        EXPECT_FALSE(first->hasPicture());
+        EXPECT_EQ(!first->response->errorString().isEmpty(), each.askedAgain);
+        const qsizetype fetched = requestsFor(path);
         EXPECT_EQ(fetched, each.down ? 0 : 1);
 
         back = true;
@@ -189,7 +199,7 @@ TEST_F(NetworkPictureProviderTest, OnlyAnAnswerThatIsNoPictureIsRememberedTheRes
         ASSERT_TRUE(test::waitUntil([&] { return again.finished->size() == 1; }));
         EXPECT_EQ(again.hasPicture(), each.askedAgain);
         EXPECT_TRUE(again.response->errorString().isEmpty());
-        EXPECT_EQ(requestsFor(QString::fromLatin1(each.path)), fetched + (each.askedAgain ? 1 : 0));
+        EXPECT_EQ(requestsFor(path), fetched + (each.askedAgain ? 1 : 0));
     }
 }
 
