@@ -7,19 +7,23 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QIODevice>
-#include <QMutex>
-#include <QStringList>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,10 +63,13 @@ private:
 class HeldLargePicture : public QBuffer {
 public:
     HeldLargePicture() {
-        setData(test::largePng({5600, 5600}, Qt::darkCyan));
+        static const QByteArray large = test::largePng({5600, 5600}, Qt::darkCyan);
+        setData(large);
         open(QIODevice::ReadOnly);
     }
 
+    // Whether its decode has begun reading it.
+    bool isRead() const { return read_; }
     // Whether its decode has taken the turn and waits for the rows.
     bool isHeld() const { return held_; }
     void release() {
@@ -73,6 +80,7 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 longest) override {
+        read_ = true;
         // Past what a decode reads of a picture's head before its turn.
         const qint64 holdAt = 600 * 1024;
         if (pos() + longest > holdAt) {
@@ -85,6 +93,7 @@ protected:
     }
 
 private:
+    std::atomic<bool> read_{false};
     std::atomic<bool> held_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -120,6 +129,19 @@ QImage decodeLarge(bool picked) {
     buffer.open(QIODevice::ReadOnly);
     return picked ? ShownPicture::decodePicked(buffer, {2000, 2000}, nullptr)
                   : ShownPicture::decodePhoto(buffer, {96, 96}, ShownPicture::Fit::cover, nullptr);
+}
+
+// The thread the caller runs on, as the system names it.
+pid_t currentThread() {
+    return pid_t(syscall(SYS_gettid));
+}
+
+// Whether the thread sleeps in a wait on a lock, as a decode waiting for its turn does.
+bool waitsOnALock(pid_t thread) {
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    if (!call.open(QIODevice::ReadOnly))
+        return false;
+    return call.readAll().split(' ').first().trimmed() == QByteArray::number(SYS_futex);
 }
 
 bool everyThreadTaken() {
@@ -159,30 +181,45 @@ TEST(PictureThreadsTest, PicturesNoLongerWantedAreNotDecodedWhereverTheyWait) {
 }
 
 // A photo the user picks is read on threads of its own and takes the next turn of large decodes
-// before the thumbnails waiting for theirs, however many those are.
+// before the thumbnails waiting for theirs, however many those are. Each decode holds the turn once
+// it has it: the one holding it is the first that took it.
 TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
     HeldTurn turn;
     ASSERT_TRUE(turn.isHeld());
-    QMutex mutex;
-    QStringList order;
-    const auto decode = [&](bool picked) {
-        const bool shown = !decodeLarge(picked).isNull();
-        const QMutexLocker lock(&mutex);
-        order << (picked ? QStringLiteral("pick") : QStringLiteral("thumbnail")) + (shown ? QString() : QStringLiteral(" refused"));
-    };
     const int thumbnails = PictureThreads::pool().maxThreadCount() + 4;
-    for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail)
-        PictureThreads::pool().start([&] { decode(false); });
+    std::vector<std::unique_ptr<HeldLargePicture>> shown;
+    for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail) {
+        shown.push_back(std::make_unique<HeldLargePicture>());
+        PictureThreads::pool().start([&picture = *shown.back()] {
+            ShownPicture::decodePhoto(picture, {96, 96}, ShownPicture::Fit::cover, nullptr);
+        });
+    }
     ASSERT_TRUE(everyThreadTaken());
-    PictureThreads::picks().start([&] { decode(true); });
-    ASSERT_TRUE(test::waitUntil([&] { return PictureThreads::picks().activeThreadCount() == 1; }));
+    HeldLargePicture picked;
+    std::atomic<pid_t> pickThread{0};
+    PictureThreads::picks().start([&] {
+        pickThread = currentThread();
+        ShownPicture::decodePicked(picked, {2000, 2000}, nullptr);
+    });
+    // Read its head, then asleep: waiting for the turn.
+    const bool pickWaits =
+        test::waitUntil([&] { return picked.isRead() && pickThread != 0 && waitsOnALock(pickThread); });
 
     turn.release();
+    const auto thumbnailHeld = [&] {
+        return std::any_of(shown.begin(), shown.end(), [](const auto& picture) { return picture->isHeld(); });
+    };
+    const bool taken = test::waitUntil([&] { return picked.isHeld() || thumbnailHeld(); }, 60s);
+    const bool thumbnailFirst = thumbnailHeld();
+    picked.release();
+    for (const auto& picture : shown)
+        picture->release();
     PictureThreads::pool().waitForDone();
     PictureThreads::picks().waitForDone();
-    ASSERT_EQ(order.size(), thumbnails + 1);
-    // The pick may come a moment after the turn was given back: then after one thumbnail.
-    EXPECT_LE(order.indexOf(QStringLiteral("pick")), 1) << order.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(pickWaits);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(picked.isHeld());
+    EXPECT_FALSE(thumbnailFirst) << "a thumbnail took the turn before the pick";
 }
 
 TEST(PictureThreadsTest, QuittingLeavesADecodeThatNeverReturnsAfterABoundedWait) {

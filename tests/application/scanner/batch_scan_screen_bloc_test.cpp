@@ -6,7 +6,6 @@
 #include "ui/codes/view_code_object.h"
 #include "ui/products/view_barcode.h"
 
-#include <QTest>
 
 #include <algorithm>
 
@@ -186,7 +185,9 @@ TEST_F(SlowBackendBatchScanScreenBlocTest, ARefreshCalledOffOrTimedOutLeavesTheI
     EXPECT_EQ(subtitles(), QStringList{ean13});
     EXPECT_FALSE(bloc->cancelProductLookup());
     container.backend.releaseHeld();
-    QTest::qWait(300);
+    // The lookup has taken the late answer: kept, it would be listed by now.
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return container.eventNames().contains(QStringLiteral("got_barcode_api_response")); }));
     EXPECT_TRUE(kinds().isEmpty());
     EXPECT_FALSE(retrieved());
 

@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTest>
 
 namespace {
 
@@ -407,7 +406,8 @@ TEST_F(CameraScreenBlocTest, BatchModeCollectsHitsKeepsTheScreenAwakeAndWaitsFor
 TEST_F(CameraScreenBlocTest, SwitchingModesEmptiesTheBatchAndItsLateLookupsAreDropped) {
     open();
     add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
-    container.answer = test::delayed(test::FakeResponse::json(ScannerContainer::food.toUtf8()), 300ms);
+    container.answer = test::FakeResponse::json(ScannerContainer::food.toUtf8());
+    container.answer.held = true;
     EXPECT_TRUE(hit(ean13, CodeSymbologies::EAN_13));
     add(CameraScreenUserEvent{CameraScreenToggleBatchMode{}});
     EXPECT_FALSE(bloc->state().status().batchMode);
@@ -416,7 +416,10 @@ TEST_F(CameraScreenBlocTest, SwitchingModesEmptiesTheBatchAndItsLateLookupsAreDr
 
     // The lookup ends after the batch was emptied: its record does not come back.
     ASSERT_TRUE(test::waitUntil([&] { return container.lookups() == 1; }));
-    QTest::qWait(600);
+    container.backend.releaseHeld();
+    // The lookup has taken its answer: kept, its record would be listed by now.
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return container.eventNames().contains(QStringLiteral("got_barcode_api_response")); }));
     EXPECT_TRUE(container.batch().isEmpty());
 }
 
