@@ -188,11 +188,14 @@ TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
     ASSERT_TRUE(turn.isHeld());
     const int thumbnails = PictureThreads::pool().maxThreadCount() + 4;
     std::vector<std::unique_ptr<HeldLargePicture>> shown;
+    std::vector<std::unique_ptr<PictureResponse>> responses;
+    int finished = 0;
     for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail) {
         shown.push_back(std::make_unique<HeldLargePicture>());
-        PictureThreads::pool().start([&picture = *shown.back()] {
-            ShownPicture::decodePhoto(picture, {96, 96}, ShownPicture::Fit::cover, nullptr);
-        });
+        responses.emplace_back(PictureResponse::start([&picture = *shown.back()] {
+            return ShownPicture::decodePhoto(picture, {96, 96}, ShownPicture::Fit::cover, nullptr);
+        }));
+        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, [&finished] { ++finished; });
     }
     ASSERT_TRUE(everyThreadTaken());
     HeldLargePicture picked;
@@ -211,9 +214,13 @@ TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
     };
     const bool taken = test::waitUntil([&] { return picked.isHeld() || thumbnailHeld(); }, 60s);
     const bool thumbnailFirst = thumbnailHeld();
+    // The thumbnails are no longer wanted: they leave their places rather than be decoded.
+    for (const auto& response : responses)
+        response->cancel();
     picked.release();
     for (const auto& picture : shown)
         picture->release();
+    EXPECT_TRUE(test::waitUntil([&] { return finished == thumbnails; }, 60s));
     PictureThreads::pool().waitForDone();
     PictureThreads::picks().waitForDone();
     ASSERT_TRUE(pickWaits);
