@@ -168,7 +168,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     std::unique_lock turn(largeTurn, std::defer_lock);
     const std::optional<QByteArray> format = RasterPictureFormat::of(head);
     if (!format)
-        return fail(RasterPictureFormat::refusal());
+        return fail(RasterPictureFormat::refusal(head));
     if (const QString refused = refusedFromHead(*format, head); !refused.isEmpty())
         return fail(refused);
     const QString endsEarly = QStringLiteral("the picture ends early");

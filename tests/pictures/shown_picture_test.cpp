@@ -176,7 +176,7 @@ TEST(ShownPictureTest, RefusesWhatIsNoPictureOrTooManyPixelsBeforeDecoding) {
         {"9000 × 9000", pngHeaderOnly(9000, 9000), "pixels"},
         {"100000 × 1", pngHeaderOnly(100000, 1000), "pixels"},
         {"text", "not a picture at all", "not a picture"},
-        {"nothing", {}, "not a picture"},
+        {"nothing", {}, "the picture is empty"},
     };
     for (const auto& c : cases) {
         QString error;
