@@ -67,11 +67,11 @@ bool completedWhenEndingEarly(const QByteArray& format) {
 }
 
 // The bytes of the picture on a device: where they end, whatever follows them, and for a GIF
-// what its first picture lacks and the size of the image its reader builds, found on the way.
+// what its first picture lacks and the images its reader builds, found on the way.
 struct PictureBytes {
     qint64 end = 0;
     QString gifMissing;
-    QSize gifCanvas;
+    GifCompleteness::Built gifBuilt;
 };
 
 // A WebP ends where its RIFF chunk does: Qt's reader takes its whole device into memory. A GIF's
@@ -81,7 +81,7 @@ PictureBytes pictureBytes(const QByteArray& format, const QByteArray& head, QIOD
     if (format == "webp") {
         bytes.end = WebpLayout::fileEnd(head).value_or(bytes.end);
     } else if (format == "gif") {
-        bytes.gifMissing = GifCompleteness::check(device, &bytes.end, &bytes.gifCanvas);
+        bytes.gifMissing = GifCompleteness::check(device, &bytes.end, &bytes.gifBuilt);
         bytes.end = std::min(bytes.end, device.size());
     }
     return bytes;
@@ -106,6 +106,20 @@ QString refusedFromHead(const QByteArray& format, const QByteArray& head) {
     if (const std::optional<JpegFrame> frame = JpegFrame::find(head); frame && frame->precision != 8)
         return QStringLiteral("not a picture: a JPEG of %1-bit samples, which is not read").arg(frame->precision);
     return {};
+}
+
+// What the kind's reader holds beside the images of the picture. Qt's WebP reader holds the file's
+// bytes, and libwebp decodes the alpha channel of a lossy picture into buffers of up to six bytes
+// a pixel (the channel, and the lossless stream it comes in, in 32-bit pixels), which the allocator
+// may keep while the copy is made. Qt's GIF reader keeps aside, in 32-bit pixels, the part of the
+// screen that a picture to be restored after covers.
+qint64 heldBesideImages(const QByteArray& format, qint64 fileBytes, const PictureBytes& bytes,
+                        const std::optional<WebpLayout::Canvas>& canvas) {
+    if (format == "gif")
+        return pixels(bytes.gifBuilt.kept) * 4;
+    if (format != "webp")
+        return 0;
+    return fileBytes + (canvas ? pixels(canvas->lossyAlpha) * 6 : 0);
 }
 
 QString tooManyBytes(qint64 bytes, qint64 budget) {
@@ -210,7 +224,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     // asked: a GIF's reader would look through the picture once more, and an animated WebP's makes
     // the image of its canvas as it tells the size.
     const std::optional<WebpLayout::Canvas> canvas = *format == "webp" ? WebpLayout::canvas(head) : std::nullopt;
-    QSize source = *format == "gif" ? bytes.gifCanvas : canvas ? canvas->size : reader.size();
+    QSize source = *format == "gif" ? bytes.gifBuilt.canvas : canvas ? canvas->size : reader.size();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
     if (*format == "bmp" && source.height() < 0)
         source.setHeight(-source.height());
@@ -223,8 +237,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         *reading.source = source;
     if (pixels(source) > maxSourcePixels)
         return fail(tooManyPixels(source));
-    // Qt's WebP reader holds the file's bytes beside the picture.
-    const qint64 heldBytes = *format == "webp" ? watched.size() : 0;
+    const qint64 heldBytes = heldBesideImages(*format, watched.size(), bytes, canvas);
     // The reader keeps the canvas it composes an animated WebP's first frame on besides the two.
     const int wholeCopies = canvas && canvas->animated ? 3 : 2;
     const std::optional<QSize> target = affordableTarget(
