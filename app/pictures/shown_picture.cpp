@@ -108,18 +108,21 @@ QString refusedFromHead(const QByteArray& format, const QByteArray& head) {
     return {};
 }
 
-// What the kind's reader holds beside the images of the picture. Qt's WebP reader holds the file's
-// bytes, and libwebp decodes the alpha channel of a lossy picture into buffers of up to six bytes
-// a pixel (the channel, and the lossless stream it comes in, in 32-bit pixels), which the allocator
-// may keep while the copy is made. Qt's GIF reader keeps aside, in 32-bit pixels, the part of the
-// screen that a picture to be restored after covers.
+// What the kind's reader holds beside the images of the picture. Qt's GIF reader keeps aside, in
+// 32-bit pixels, the part of the screen that a picture to be restored after covers. Qt's WebP reader
+// holds the file's bytes; libwebp decodes the alpha channel of a lossy picture into buffers of up
+// to 7 bytes a pixel (the channel, the lossless stream it comes in in 32-bit pixels, and that
+// stream's tables and rows), freed before the copy is made: counted as far as they pass the copy.
 qint64 heldBesideImages(const QByteArray& format, qint64 fileBytes, const PictureBytes& bytes,
                         const std::optional<WebpLayout::Canvas>& canvas) {
     if (format == "gif")
         return pixels(bytes.gifBuilt.kept) * 4;
     if (format != "webp")
         return 0;
-    return fileBytes + (canvas ? pixels(canvas->lossyAlpha) * 6 : 0);
+    if (!canvas)
+        return fileBytes;
+    const qint64 alphaBuffers = pixels(canvas->lossyAlpha) * 7;
+    return fileBytes + std::max<qint64>(0, alphaBuffers - pixels(canvas->size) * 4);
 }
 
 QString tooManyBytes(qint64 bytes, qint64 budget) {

@@ -26,7 +26,8 @@ int threeByteSide(const QByteArray& head, qsizetype at) {
 }
 
 // The size of the first picture where its bitstream is lossy ("VP8 ") and an alpha chunk comes
-// before it, in the chunks after VP8X or, in an animation, in its first frame's.
+// before it, in the chunks after VP8X or, in an animation, in its first frame's. Where they reach
+// past the head first, as an alpha chunk seen or the canvas's flags say.
 QSize lossyAlphaSize(const QByteArray& head, QSize canvas) {
     const QSize none(0, 0);
     QSize picture = canvas;

@@ -578,10 +578,10 @@ TEST(ShownPictureTest, CountsTheImageItsReaderBuilds) {
         {"a WebP of 2900 × 2900 with an alpha channel", webp(translucent, 100), {2900, 2900}, {false, true, true}},
         {"a GIF of 2400 × 2400 to be restored after its picture, its index transparent",
          test::gifToRestore({2400, 2400}, QRect(0, 0, 2400, 2400), Qt::darkCyan), {2400, 2400}, {false, true, true}},
-        {"a lossy WebP of 2400 × 2400 with an alpha channel", webp(translucent.copy(0, 0, 2400, 2400), 70),
-         {2400, 2400}, {false, true, true}},
-        {"an animated WebP whose lossy frame with an alpha channel covers its canvas of 2000 × 2000",
-         test::animatedWebp({2000, 2000}, {2000, 2000}, seeThrough), {2000, 2000}, {false, true, true}},
+        {"a lossy WebP of 2600 × 2600 with an alpha channel", webp(translucent.copy(0, 0, 2600, 2600), 70),
+         {2600, 2600}, {false, true, true}},
+        {"an animated WebP whose lossy frame with an alpha channel covers its canvas of 2200 × 2200",
+         test::animatedWebp({2200, 2200}, {2200, 2200}, seeThrough), {2200, 2200}, {false, true, true}},
     };
     const QSize shown(96, 96);
     for (const auto& c : cases) {
