@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QRect>
 
 #include <array>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr qint64 chunkBytes = 64 * 1024;
 constexpr int largestCodeBits = 12;
+constexpr int graphicControlLabel = 0xF9;
+constexpr int restorePrevious = 3;
 
 const QString endsEarly = QStringLiteral("the picture ends early");
 
@@ -154,7 +157,19 @@ QString countPixels(Bytes& bytes, qint64 wanted) {
     return {};
 }
 
-QString firstPictureCheck(Bytes& bytes, QSize* canvas) {
+// The disposal a graphic control extension, past its label, gives the picture after it; -1 when
+// its bytes end first.
+int disposalOf(Bytes& bytes) {
+    const int count = bytes.next();
+    if (count <= 0)
+        return count == 0 ? 0 : -1;
+    const int flags = bytes.next();
+    if (flags < 0 || !bytes.skip(count - 1) || !skipSubBlocks(bytes))
+        return -1;
+    return (flags >> 2) & 0x07;
+}
+
+QString firstPictureCheck(Bytes& bytes, GifCompleteness::Built* built) {
     // The signature, then the screen: its size, flags, background and aspect.
     if (!bytes.skip(6))
         return endsEarly;
@@ -163,12 +178,18 @@ QString firstPictureCheck(Bytes& bytes, QSize* canvas) {
     const int screenFlags = bytes.next();
     if (screenFlags < 0 || !bytes.skip(2) || !skipColourTable(bytes, screenFlags))
         return endsEarly;
+    // The last control extension before a picture is the one that governs it.
+    int disposal = 0;
     for (;;) {
         switch (bytes.next()) {
-        case 0x21:  // an extension: its label, then its sub-blocks
-            if (bytes.next() < 0 || !skipSubBlocks(bytes))
+        case 0x21: {  // an extension: its label, then its sub-blocks
+            const int label = bytes.next();
+            if (label == graphicControlLabel)
+                disposal = disposalOf(bytes);
+            if (label < 0 || disposal < 0 || (label != graphicControlLabel && !skipSubBlocks(bytes)))
                 return endsEarly;
             break;
+        }
         case 0x2C: {  // a picture: its place, size and flags
             const int left = bytes.word();
             const int top = bytes.word();
@@ -177,9 +198,13 @@ QString firstPictureCheck(Bytes& bytes, QSize* canvas) {
             const int flags = bytes.next();
             if (flags < 0 || !skipColourTable(bytes, flags))
                 return endsEarly;
-            if (canvas)
-                *canvas = QSize(screenWidth > 0 ? screenWidth : left + width,
-                                screenHeight > 0 ? screenHeight : top + height);
+            if (built) {
+                built->canvas = QSize(screenWidth > 0 ? screenWidth : left + width,
+                                      screenHeight > 0 ? screenHeight : top + height);
+                built->kept = disposal == restorePrevious
+                                  ? QRect(left, top, width, height).intersected(QRect({0, 0}, built->canvas)).size()
+                                  : QSize(0, 0);
+            }
             return countPixels(bytes, qint64(width) * height);
         }
         case -1:
@@ -192,10 +217,10 @@ QString firstPictureCheck(Bytes& bytes, QSize* canvas) {
 
 }  // namespace
 
-QString GifCompleteness::check(QIODevice& device, qint64* end, QSize* canvas) {
+QString GifCompleteness::check(QIODevice& device, qint64* end, Built* built) {
     const qint64 start = device.pos();
     Bytes bytes(device);
-    const QString missing = firstPictureCheck(bytes, canvas);
+    const QString missing = firstPictureCheck(bytes, built);
     if (end)
         *end = start + bytes.given() + 1;
     device.seek(start);

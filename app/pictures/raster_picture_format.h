@@ -41,6 +41,9 @@ struct RasterPictureFormat {
         reader.setAutoDetectImageFormat(false);
     }
 
-    // Why a picture of another kind is refused.
-    static QString refusal() { return QStringLiteral("not a picture: neither PNG, JPEG, GIF, BMP nor WebP"); }
+    // Why a picture that begins with `head`, of none of these kinds, is refused.
+    static QString refusal(const QByteArray& head) {
+        return head.isEmpty() ? QStringLiteral("the picture is empty")
+                              : QStringLiteral("not a picture: neither PNG, JPEG, GIF, BMP nor WebP");
+    }
 };

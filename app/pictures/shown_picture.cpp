@@ -67,11 +67,11 @@ bool completedWhenEndingEarly(const QByteArray& format) {
 }
 
 // The bytes of the picture on a device: where they end, whatever follows them, and for a GIF
-// what its first picture lacks and the size of the image its reader builds, found on the way.
+// what its first picture lacks and the images its reader builds, found on the way.
 struct PictureBytes {
     qint64 end = 0;
     QString gifMissing;
-    QSize gifCanvas;
+    GifCompleteness::Built gifBuilt;
 };
 
 // A WebP ends where its RIFF chunk does: Qt's reader takes its whole device into memory. A GIF's
@@ -81,7 +81,7 @@ PictureBytes pictureBytes(const QByteArray& format, const QByteArray& head, QIOD
     if (format == "webp") {
         bytes.end = WebpLayout::fileEnd(head).value_or(bytes.end);
     } else if (format == "gif") {
-        bytes.gifMissing = GifCompleteness::check(device, &bytes.end, &bytes.gifCanvas);
+        bytes.gifMissing = GifCompleteness::check(device, &bytes.end, &bytes.gifBuilt);
         bytes.end = std::min(bytes.end, device.size());
     }
     return bytes;
@@ -106,6 +106,23 @@ QString refusedFromHead(const QByteArray& format, const QByteArray& head) {
     if (const std::optional<JpegFrame> frame = JpegFrame::find(head); frame && frame->precision != 8)
         return QStringLiteral("not a picture: a JPEG of %1-bit samples, which is not read").arg(frame->precision);
     return {};
+}
+
+// What the kind's reader holds beside the images of the picture. Qt's GIF reader keeps aside, in
+// 32-bit pixels, the part of the screen that a picture to be restored after covers. Qt's WebP reader
+// holds the file's bytes; libwebp decodes the alpha channel of a lossy picture into buffers of up
+// to 7 bytes a pixel (the channel, the lossless stream it comes in in 32-bit pixels, and that
+// stream's tables and rows), freed before the copy is made: counted as far as they pass the copy.
+qint64 heldBesideImages(const QByteArray& format, qint64 fileBytes, const PictureBytes& bytes,
+                        const std::optional<WebpLayout::Canvas>& canvas) {
+    if (format == "gif")
+        return pixels(bytes.gifBuilt.kept) * 4;
+    if (format != "webp")
+        return 0;
+    if (!canvas)
+        return fileBytes;
+    const qint64 alphaBuffers = pixels(canvas->lossyAlpha) * 7;
+    return fileBytes + std::max<qint64>(0, alphaBuffers - pixels(canvas->size) * 4);
 }
 
 QString tooManyBytes(qint64 bytes, qint64 budget) {
@@ -168,7 +185,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     std::unique_lock turn(largeTurn, std::defer_lock);
     const std::optional<QByteArray> format = RasterPictureFormat::of(head);
     if (!format)
-        return fail(RasterPictureFormat::refusal());
+        return fail(RasterPictureFormat::refusal(head));
     if (const QString refused = refusedFromHead(*format, head); !refused.isEmpty())
         return fail(refused);
     const QString endsEarly = QStringLiteral("the picture ends early");
@@ -210,7 +227,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     // asked: a GIF's reader would look through the picture once more, and an animated WebP's makes
     // the image of its canvas as it tells the size.
     const std::optional<WebpLayout::Canvas> canvas = *format == "webp" ? WebpLayout::canvas(head) : std::nullopt;
-    QSize source = *format == "gif" ? bytes.gifCanvas : canvas ? canvas->size : reader.size();
+    QSize source = *format == "gif" ? bytes.gifBuilt.canvas : canvas ? canvas->size : reader.size();
     // Qt's BMP reader gives the height of a picture stored top down as the file does: negative.
     if (*format == "bmp" && source.height() < 0)
         source.setHeight(-source.height());
@@ -223,8 +240,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
         *reading.source = source;
     if (pixels(source) > maxSourcePixels)
         return fail(tooManyPixels(source));
-    // Qt's WebP reader holds the file's bytes beside the picture.
-    const qint64 heldBytes = *format == "webp" ? watched.size() : 0;
+    const qint64 heldBytes = heldBesideImages(*format, watched.size(), bytes, canvas);
     // The reader keeps the canvas it composes an animated WebP's first frame on besides the two.
     const int wholeCopies = canvas && canvas->animated ? 3 : 2;
     const std::optional<QSize> target = affordableTarget(

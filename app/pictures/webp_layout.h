@@ -13,10 +13,15 @@ struct WebpLayout {
         QSize size;
         // Qt's reader composes an animated WebP's frames on an image of the canvas.
         bool animated = false;
+        // The size of the first picture (the still, or an animation's first frame) where it is lossy
+        // with an alpha channel, which libwebp decodes into buffers of its own; empty where it is not.
+        // Where its chunks reach past the bytes given, as the canvas's flags say.
+        QSize lossyAlpha{0, 0};
     };
 
     // The offset just past the RIFF chunk; none when the bytes hold no RIFF header.
     static std::optional<qint64> fileEnd(const QByteArray& head);
-    // None for a WebP in the simple format, whose bitstream's header gives its size.
+    // None for a WebP in the simple format, whose bitstream's header gives its size and which has
+    // no alpha channel apart from its picture's.
     static std::optional<Canvas> canvas(const QByteArray& head);
 };

@@ -176,7 +176,7 @@ TEST(ShownPictureTest, RefusesWhatIsNoPictureOrTooManyPixelsBeforeDecoding) {
         {"9000 × 9000", pngHeaderOnly(9000, 9000), "pixels"},
         {"100000 × 1", pngHeaderOnly(100000, 1000), "pixels"},
         {"text", "not a picture at all", "not a picture"},
-        {"nothing", {}, "not a picture"},
+        {"nothing", {}, "the picture is empty"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -550,14 +550,17 @@ QByteArray webp(const QImage& picture, int quality) {
     return bytes;
 }
 
-// A picture is counted as the image its reader builds, not by the size its header gives first: a
-// GIF's logical screen around a small picture, an animated WebP's canvas composed around a small
-// frame, and the copy in which a picture with an alpha channel decoded whole is scaled. Each is
-// refused, from its headers, where that passes the budget of the road it comes by, and read at the
-// shown size where it does not; the size of the file's picture is the size built.
+// A picture is counted as the images its reader builds, not by the size its header gives first: a
+// GIF's logical screen around a small picture and the part of it kept aside to restore after its
+// picture, an animated WebP's canvas composed around a small frame, the buffers that the alpha
+// channel of a lossy WebP is decoded into, and the copy in which a picture with an alpha channel
+// decoded whole is scaled. Each is refused, from its headers, where that passes the budget of the
+// road it comes by, and read at the shown size where it does not; the size of the file's picture is
+// the size built.
 TEST(ShownPictureTest, CountsTheImageItsReaderBuilds) {
     QImage translucent(2900, 2900, QImage::Format_ARGB32);
     translucent.fill(QColor(0, 128, 128, 128));
+    const QColor seeThrough(0, 128, 128, 128);
     const struct {
         const char* name;
         QByteArray bytes;
@@ -573,6 +576,12 @@ TEST(ShownPictureTest, CountsTheImageItsReaderBuilds) {
         {"an animated WebP whose canvas of 4000 × 4000 holds 100 × 100",
          test::animatedWebp({4000, 4000}, {100, 100}, Qt::darkCyan), {4000, 4000}, {false, false, true}},
         {"a WebP of 2900 × 2900 with an alpha channel", webp(translucent, 100), {2900, 2900}, {false, true, true}},
+        {"a GIF of 2400 × 2400 to be restored after its picture, its index transparent",
+         test::gifToRestore({2400, 2400}, QRect(0, 0, 2400, 2400), Qt::darkCyan), {2400, 2400}, {false, true, true}},
+        {"a lossy WebP of 2600 × 2600 with an alpha channel", webp(translucent.copy(0, 0, 2600, 2600), 70),
+         {2600, 2600}, {false, true, true}},
+        {"an animated WebP whose lossy frame with an alpha channel covers its canvas of 2200 × 2200",
+         test::animatedWebp({2200, 2200}, {2200, 2200}, seeThrough), {2200, 2200}, {false, true, true}},
     };
     const QSize shown(96, 96);
     for (const auto& c : cases) {

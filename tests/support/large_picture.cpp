@@ -261,22 +261,34 @@ QByteArray gifOnScreen(QSize screen, QRect frame, QColor colour) {
            QByteArray("\x00\x3B", 2);
 }
 
+QByteArray gifToRestore(QSize screen, QRect frame, QColor colour) {
+    // After the signature, the screen and its table of two colours.
+    constexpr qsizetype pictureAt = 6 + 7 + 6;
+    QByteArray bytes = gifOnScreen(screen, frame, colour);
+    // Disposal 3, the transparent index given; no delay; index 1.
+    return bytes.insert(pictureAt, bytesOf({0x21, 0xF9, 4, 3 << 2 | 1, 0, 0, 1, 0}));
+}
+
 QByteArray animatedWebp(QSize canvas, QSize frame, QColor colour) {
-    QImage picture(frame, QImage::Format_RGB32);
+    const bool opaque = colour.alpha() == 255;
+    QImage picture(frame, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     picture.fill(colour);
     QByteArray still;
     QBuffer buffer(&still);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "WEBP"))
         return {};
-    // The still's chunks after "RIFF", its length and "WEBP" become the frame's.
-    const QByteArray extended = riffChunk("VP8X", QByteArray(1, '\x02') + QByteArray(3, '\0') +
+    // The still's chunks after "RIFF", its length, "WEBP" and its own VP8X chunk (one with an
+    // alpha channel has one) become the frame's.
+    const qsizetype framePictureAt = opaque ? 12 : 12 + 8 + 10;
+    const char flags = opaque ? '\x02' : '\x12';
+    const QByteArray extended = riffChunk("VP8X", QByteArray(1, flags) + QByteArray(3, '\0') +
                                                       littleEndian(quint32(canvas.width() - 1), 3) +
                                                       littleEndian(quint32(canvas.height() - 1), 3));
     const QByteArray animation = riffChunk("ANIM", littleEndian(0xFFFFFFFF, 4) + littleEndian(0, 2));
     const QByteArray placed = littleEndian(0, 3) + littleEndian(0, 3) + littleEndian(quint32(frame.width() - 1), 3) +
                               littleEndian(quint32(frame.height() - 1), 3) + littleEndian(100, 3) + QByteArray(1, '\0');
-    const QByteArray body = "WEBP" + extended + animation + riffChunk("ANMF", placed + still.mid(12));
+    const QByteArray body = "WEBP" + extended + animation + riffChunk("ANMF", placed + still.mid(framePictureAt));
     return "RIFF" + littleEndian(quint32(body.size()), 4) + body;
 }
 

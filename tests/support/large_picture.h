@@ -23,8 +23,13 @@ QByteArray gif(QSize size, QColor colour);
 // reaches the picture's far side.
 QByteArray gifOnScreen(QSize screen, QRect frame, QColor colour);
 
+// As gifOnScreen(), its picture governed by a control extension: to be restored when the next one
+// comes ("restore previous"), its second colour transparent.
+QByteArray gifToRestore(QSize screen, QRect frame, QColor colour);
+
 // An animated WebP whose canvas holds one frame of one colour at its top left corner: Qt's reader
-// composes the frame on an image of the canvas.
+// composes the frame on an image of the canvas. The frame is lossy, with an alpha channel where
+// the colour is not opaque.
 QByteArray animatedWebp(QSize canvas, QSize frame, QColor colour);
 
 // A JPEG of the given size in one colour, baseline or progressive.

@@ -155,13 +155,8 @@ QCoro::Task<> FirebaseRetrieveProductFromBarcode::downloadPicture(QUrl url, Uuid
 }
 
 void FirebaseRetrieveProductFromBarcode::keepPicture(const QByteArray& bytes, const Uuid& id) const {
-    QString refusal;
-    if (bytes.isEmpty())
-        refusal = QStringLiteral("the picture is empty");
-    else if (!RasterPictureFormat::of(bytes))
-        refusal = RasterPictureFormat::refusal();
-    if (!refusal.isEmpty()) {
-        qCWarning(lcProducts).noquote() << "the product picture was not kept:" << refusal;
+    if (!RasterPictureFormat::of(bytes)) {
+        qCWarning(lcProducts).noquote() << "the product picture was not kept:" << RasterPictureFormat::refusal(bytes);
         return;
     }
     PrivateFiles::write(RecordImagePaths::productImage(temporaryDirectory_, id), bytes);
