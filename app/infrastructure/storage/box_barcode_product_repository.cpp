@@ -1,11 +1,14 @@
 #include "infrastructure/storage/box_barcode_product_repository.h"
 
 #include "core/async/run_in_background.h"
+#include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
 #include "domain/codes/barcode.h"
+#include "infrastructure/storage/barcode_products.h"
 #include "infrastructure/storage/box_product.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 
+#include <algorithm>
 #include <utility>
 
 BoxBarcodeProductRepository::BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider,
@@ -35,7 +38,18 @@ QCoro::Task<std::shared_ptr<const Product>> BoxBarcodeProductRepository::read(Uu
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxBarcodeProductRepository::withStoredProducts(
     QList<std::shared_ptr<const CodeObject>> records) {
-    auto box = co_await this->box();
+    std::shared_ptr<Box> box;
+    try {
+        box = co_await this->box();
+    } catch (...) {
+        // The barcodes are listed without their products: the failure is told when there are any.
+        const bool barcodes = std::any_of(records.cbegin(), records.cend(),
+                                          [](const auto& code) { return BarcodeProducts::mayHaveProduct(*code); });
+        if (barcodes)
+            reportUnhandledFailure(std::current_exception());
+    }
+    if (!box)
+        co_return records;
     struct Joined {
         QList<std::shared_ptr<const CodeObject>> records;
         QList<UnreadableRecordException> unreadable;
