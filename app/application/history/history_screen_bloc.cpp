@@ -190,6 +190,9 @@ QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
     AllRecords all;
     all.complete = scanned.records && created.records;
     all.noRoom = !all.complete && (scanned.records || scanned.noRoom) && (created.records || created.noRoom);
+    const auto none = [](const StoreRecords& store) { return !store.records || store.records->isEmpty(); };
+    if (none(scanned) && none(created))
+        co_return all;
     auto building = runInBackground([factory = c_.viewFactory, context = ViewBuildContext::fromContainer(),
                                      scanned = std::move(scanned.records).value_or(CodeObjectList()),
                                      created = std::move(created.records).value_or(CodeObjectList())] {

@@ -7,7 +7,6 @@
 
 namespace {
 
-// View records are also built on worker threads, while the window's thread may load a locale.
 struct IntlState {
     std::unique_ptr<CompositeMessageLookup> lookup;
     std::optional<QString> defaultLocale;
@@ -18,6 +17,7 @@ IntlState& state() {
     return instance;
 }
 
+// View records are also built on worker threads, while the window's thread may load a locale.
 std::mutex& stateMutex() {
     static std::mutex mutex;
     return mutex;
