@@ -229,17 +229,23 @@ ListView {
     // Opens the history over the stores as the screen does (a new state holder, the screen's own
     // load after the holder's first, a new list model) until its `count` rows are in a drawn frame.
     void open(const HistoryScreenBloc::Collaborators& stores, int count) {
-        auto rows = std::make_unique<HistoryRecordsModel>();
-        list_->setProperty("model", QVariant::fromValue(static_cast<QObject*>(rows.get())));
-        auto bloc = std::make_unique<HistoryScreenBloc>(stores);
-        QObject::connect(bloc.get(), &StateHolder::stateChanged, [&rows, &bloc] {
-            if (bloc->state().hasRecords())
-                show(*rows, bloc->state().status());
+        rows_ = std::make_unique<HistoryRecordsModel>();
+        list_->setProperty("model", QVariant::fromValue(static_cast<QObject*>(rows_.get())));
+        bloc_ = std::make_unique<HistoryScreenBloc>(stores);
+        QObject::connect(bloc_.get(), &StateHolder::stateChanged, [this] {
+            if (bloc_->state().hasRecords())
+                show(*rows_, bloc_->state().status());
         });
-        bloc->add(HistoryScreenLoadRecords{FilterData::defaults()});
-        runUntil([&] { return bloc->isIdle() && rows->rowCount() == count; });
+        bloc_->add(HistoryScreenLoadRecords{FilterData::defaults()});
+        runUntil([&] { return bloc_->isIdle() && rows_->rowCount() == count; });
         nextFrame();
+    }
+
+    // Leaves the history: its list and state holder go.
+    void leave() {
         list_->setProperty("model", QVariant());
+        bloc_.reset();
+        rows_.reset();
     }
 
 private:
@@ -253,6 +259,8 @@ private:
 
     QQuickView view_;
     std::unique_ptr<QQuickItem> list_;
+    std::unique_ptr<HistoryRecordsModel> rows_;
+    std::unique_ptr<HistoryScreenBloc> bloc_;
 };
 
 // Each iteration opens the history of a process that has not opened its stores yet.
@@ -264,19 +272,30 @@ void BM_HistoryOpenFirst(benchmark::State& state) {
     for (auto _ : state) {
         const HistoryStores fresh(history.folder.path());
         timer.time([&] { window.open(fresh.collaborators, count); });
+        window.leave();
     }
 }
 BENCHMARK(BM_HistoryOpenFirst)->Arg(10000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each iteration comes back to the history, its stores open from the opening before.
+// Each iteration comes back to the history, its stores open from the opening before; "leave_window_s"
+// is what leaving it again costs the window's thread.
 void BM_HistoryOpenAgain(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const History history(count);
     HistoryWindow window;
     window.open(history.stores.collaborators, count);
-    ActionTimer timer(state);
-    for (auto _ : state)
-        timer.time([&] { window.open(history.stores.collaborators, count); });
+    window.leave();
+    double leaving = 0;
+    {
+        ActionTimer timer(state);
+        for (auto _ : state) {
+            timer.time([&] { window.open(history.stores.collaborators, count); });
+            const double before = threadSeconds();
+            window.leave();
+            leaving += threadSeconds() - before;
+        }
+    }
+    state.counters["leave_window_s"] = benchmark::Counter(leaving, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HistoryOpenAgain)->Arg(10000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
