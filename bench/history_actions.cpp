@@ -1,6 +1,7 @@
 // History's actions over a large history of distinct records: select all, delete the selection,
 // the CSV and TXT exports and a search typed into a shown list (at 10,000, 20,000 and 100,000 records),
-// and the JPEG export (at 1,000 and 10,000). Each reports the time until it is done and, as
+// the JPEG export (at 1,000 and 10,000), and the opening of the history, the first of the process and
+// a return to it (at 10,000 and 100,000). Each reports the time until it is done and, as
 // "window_s", the CPU time it took of the window's thread, which must stay free to answer.
 #include "box_filling.h"
 #include "application/export/export_companion.h"
@@ -206,6 +207,97 @@ void BM_HistorySearchShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HistorySearchShown)->Arg(10000)->Arg(20000)->Arg(100000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A window of the app's size whose list shows the rows of each opening of the history.
+class HistoryWindow {
+public:
+    HistoryWindow() {
+        QQmlComponent list(view_.engine());
+        list.setData(R"(import QtQuick
+ListView {
+    width: 390; height: 844
+    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
+})",
+                     QUrl());
+        list_.reset(qobject_cast<QQuickItem*>(list.create(view_.rootContext())));
+        list_->setParentItem(view_.contentItem());
+        view_.resize(390, 844);
+        view_.show();
+        nextFrame();
+    }
+
+    // Opens the history over the stores as the screen does (a new state holder, the screen's own
+    // load after the holder's first, a new list model) until its `count` rows are in a drawn frame.
+    void open(const HistoryScreenBloc::Collaborators& stores, int count) {
+        rows_ = std::make_unique<HistoryRecordsModel>();
+        list_->setProperty("model", QVariant::fromValue(static_cast<QObject*>(rows_.get())));
+        bloc_ = std::make_unique<HistoryScreenBloc>(stores);
+        QObject::connect(bloc_.get(), &StateHolder::stateChanged, [this] {
+            if (bloc_->state().hasRecords())
+                show(*rows_, bloc_->state().status());
+        });
+        bloc_->add(HistoryScreenLoadRecords{FilterData::defaults()});
+        runUntil([&] { return bloc_->isIdle() && rows_->rowCount() == count; });
+        nextFrame();
+    }
+
+    // Leaves the history: its list and state holder go.
+    void leave() {
+        list_->setProperty("model", QVariant());
+        bloc_.reset();
+        rows_.reset();
+    }
+
+private:
+    void nextFrame() {
+        bool swapped = false;
+        const auto connection = QObject::connect(&view_, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        view_.update();
+        runUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+
+    QQuickView view_;
+    std::unique_ptr<QQuickItem> list_;
+    std::unique_ptr<HistoryRecordsModel> rows_;
+    std::unique_ptr<HistoryScreenBloc> bloc_;
+};
+
+// Each iteration opens the history of a process that has not opened its stores yet.
+void BM_HistoryOpenFirst(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const History history(count);
+    HistoryWindow window;
+    ActionTimer timer(state);
+    for (auto _ : state) {
+        const HistoryStores fresh(history.folder.path());
+        timer.time([&] { window.open(fresh.collaborators, count); });
+        window.leave();
+    }
+}
+BENCHMARK(BM_HistoryOpenFirst)->Arg(10000)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each iteration comes back to the history, its stores open from the opening before; "leave_window_s"
+// is what leaving it again costs the window's thread.
+void BM_HistoryOpenAgain(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const History history(count);
+    HistoryWindow window;
+    window.open(history.stores.collaborators, count);
+    window.leave();
+    double leaving = 0;
+    {
+        ActionTimer timer(state);
+        for (auto _ : state) {
+            timer.time([&] { window.open(history.stores.collaborators, count); });
+            const double before = threadSeconds();
+            window.leave();
+            leaving += threadSeconds() - before;
+        }
+    }
+    state.counters["leave_window_s"] = benchmark::Counter(leaving, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HistoryOpenAgain)->Arg(10000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "domain/storage/create_record_repository.h"
 #include "domain/storage/scan_record_repository.h"
 #include "infrastructure/storage/box_store_exception.h"
+#include "ui/codes/view_build_context.h"
 #include "ui/codes/view_code_object.h"
 #include "ui/codes/view_code_object_factory.h"
 #include "ui/products/view_barcode_product.h"
@@ -131,6 +132,10 @@ FilterDataPtr HistoryScreenBloc::getSavedFilterData(const LocalStorageService& s
 }
 
 QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
+    // Only the queries right behind the first read take it.
+    if (!std::holds_alternative<HistoryScreenLoadRecords>(event) &&
+        !std::holds_alternative<HistoryScreenUpdateFilters>(event))
+        firstReadServesNext_ = false;
     co_await std::visit(
         Overloaded{
             [this](const HistoryScreenLoadRecords& e) { return loadQuery(e.filterData, true); },
@@ -177,17 +182,31 @@ void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
 }
 
 QCoro::Task<HistoryScreenBloc::AllRecords> HistoryScreenBloc::readAll() {
-    const auto scanned = co_await readStore(c_.scans->readAll(), c_.failures->scansReported);
-    const auto created = co_await readStore(c_.creations->readAll(), c_.failures->creationsReported);
+    // Both stores read at once, each on a worker thread.
+    auto scanning = c_.scans->readAll();
+    auto creating = c_.creations->readAll();
+    auto scanned = co_await readStore(std::move(scanning), c_.failures->scansReported);
+    auto created = co_await readStore(std::move(creating), c_.failures->creationsReported);
     AllRecords all;
     all.complete = scanned.records && created.records;
     all.noRoom = !all.complete && (scanned.records || scanned.noRoom) && (created.records || created.noRoom);
-    all.views.reserve((scanned.records ? scanned.records->size() : 0) +
-                      (created.records ? created.records->size() : 0));
-    for (const auto& code : scanned.records.value_or(CodeObjectList()))
-        all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::scanned));
-    for (const auto& code : created.records.value_or(CodeObjectList()))
-        all.views.append(c_.viewFactory->execute(code, CodeObjectDataSource::created));
+    const auto none = [](const StoreRecords& store) { return !store.records || store.records->isEmpty(); };
+    if (none(scanned) && none(created))
+        co_return all;
+    auto building = runInBackground([factory = c_.viewFactory, context = ViewBuildContext::fromContainer(),
+                                     scanned = std::move(scanned.records).value_or(CodeObjectList()),
+                                     created = std::move(created.records).value_or(CodeObjectList())] {
+        return context.within([&] {
+            ViewCodeObjectList views;
+            views.reserve(scanned.size() + created.size());
+            for (const auto& code : scanned)
+                views.append(factory->execute(code, CodeObjectDataSource::scanned));
+            for (const auto& code : created)
+                views.append(factory->execute(code, CodeObjectDataSource::created));
+            return views;
+        });
+    });
+    all.views = co_await std::move(building);
     co_return all;
 }
 
@@ -228,11 +247,18 @@ QCoro::Task<> HistoryScreenBloc::loadQuery(FilterDataPtr query, bool fromStores)
     // A load queued behind this one reads the stores itself.
     const bool readLater = anyQueued(
         [](const HistoryScreenEvent& event) { return std::holds_alternative<HistoryScreenLoadRecords>(event); });
-    if ((fromStores || !read_) && !readLater)
+    const bool firstReadServes = std::exchange(firstReadServesNext_, false);
+    if (((fromStores && !firstReadServes) || !read_) && !readLater) {
+        const bool first = !read_;
         co_await readStores();
+        // Nothing was listed while the first read ran, so nothing opened from this holder can have
+        // changed the stores since it began: the screen's own load, queued meanwhile, takes it.
+        firstReadServesNext_ = first;
+    }
     superseded_ = newerQueryQueued();
     if (superseded_)
         co_return;
+    firstReadServesNext_ = false;
     ViewCodeObjectList records = co_await listed(query);
     superseded_ = newerQueryQueued();
     if (superseded_)

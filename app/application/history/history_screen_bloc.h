@@ -21,7 +21,8 @@ class ScanRecordRepository;
 class ViewCodeObjectFactory;
 
 // The history's rules: reads both stores, keeps the records that pass the query in its order,
-// and holds the selection and search modes. A load reads the stores in full; a changed query
+// and holds the selection and search modes. A load reads the stores in full, the stores reading and
+// the view records being made on worker threads, so that the window goes on meanwhile; a changed query
 // (search, filter, order) lists the records of the last read again, which the stores cannot have
 // left behind: they change only through this holder or a screen it opens, which loads on return.
 // The keeping and sorting run on a worker thread; a query superseded by a newer one queued
@@ -113,5 +114,7 @@ private:
     bool superseded_ = false;
     // A store failed to delete during the running event.
     bool deleteFailed_ = false;
+    // The first read was superseded by queries queued while it ran: the next load takes it.
+    bool firstReadServesNext_ = false;
     CancellableWait productLookup_;
 };

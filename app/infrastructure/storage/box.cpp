@@ -40,43 +40,29 @@ void reported(Write write) {
 }  // namespace
 
 Box::Box(const QString& directory, const QString& name, std::shared_ptr<const BoxAdapterRegistry> registry)
-    : registry_(std::move(registry)),
-      database_(preparedFile(directory, name),
-                {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                 "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value BLOB)"}),
-      put_(database_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)"),
-      get_(database_, "SELECT value FROM entries WHERE key = ?1"),
-      contains_(database_, "SELECT 1 FROM entries WHERE key = ?1"),
-      keys_(database_, "SELECT key FROM entries ORDER BY key"),
-      entries_(database_, "SELECT key, value FROM entries ORDER BY key"),
-      remove_(database_, "DELETE FROM entries WHERE key = ?1"),
-      begin_(database_, "BEGIN IMMEDIATE"),
-      commit_(database_, "COMMIT"),
-      rollback_(database_, "ROLLBACK"),
-      journalMode_(database_, "PRAGMA journal_mode"),
-      synchronous_(database_, "PRAGMA synchronous") {
+    : registry_(std::move(registry)), calls_(preparedFile(directory, name)), bulk_(calls_.database.path()) {
     // A box that cannot be read must not take saves that would never appear.
-    database_.checkIntegrity();
+    calls_.database.checkIntegrity();
 }
 
 bool Box::containsKey(const QString& key) {
     const std::lock_guard lock(mutex_);
-    auto run = contains_.run();
+    auto run = calls_.contains.run();
     return run.bind(key).next();
 }
 
 QStringList Box::keys() {
     QStringList keys;
     const std::lock_guard lock(mutex_);
-    auto run = keys_.run();
+    auto run = calls_.keys.run();
     while (run.next())
         keys.append(run.text(0));
     return keys;
 }
 
 void Box::forEachEntry(const std::function<void(const QString& key, QByteArrayView bytes)>& visit) {
-    const std::lock_guard lock(mutex_);
-    auto run = entries_.run();
+    const std::lock_guard lock(bulkMutex_);
+    auto run = bulk_.entries.run();
     while (run.next())
         visit(run.text(0), run.blob(1));
 }
@@ -84,29 +70,29 @@ void Box::forEachEntry(const std::function<void(const QString& key, QByteArrayVi
 void Box::remove(const QString& key) {
     const std::lock_guard lock(mutex_);
     reported([&] {
-        auto run = remove_.run();
+        auto run = calls_.remove.run();
         run.bind(key).next();
     });
 }
 
 QStringList Box::removeAll(const QStringList& keys) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(bulkMutex_);
     QStringList removed;
-    begin_.run().next();
+    bulk_.begin.run().next();
     try {
         for (const QString& key : keys) {
-            auto run = remove_.run();
+            auto run = bulk_.remove.run();
             run.bind(key).next();
-            if (sqlite3_changes(database_.handle()) > 0)
+            if (sqlite3_changes(bulk_.database.handle()) > 0)
                 removed.append(key);
         }
-        commit_.run().next();
+        bulk_.commit.run().next();
     } catch (...) {
         // A failed commit may have ended the transaction already; a failed rollback leaves SQLite
         // to roll back when the connection is next used, and the first failure is the one to tell.
         try {
-            if (!sqlite3_get_autocommit(database_.handle()))
-                rollback_.run().next();
+            if (!sqlite3_get_autocommit(bulk_.database.handle()))
+                bulk_.rollback.run().next();
         } catch (...) {
         }
         throw;
@@ -118,11 +104,11 @@ Box::Durability Box::durability() {
     const std::lock_guard lock(mutex_);
     Durability durability;
     {
-        auto run = journalMode_.run();
+        auto run = calls_.journalMode.run();
         if (run.next())
             durability.journalMode = run.text(0);
     }
-    auto run = synchronous_.run();
+    auto run = calls_.synchronous.run();
     if (run.next())
         durability.synchronous = run.text(0).toInt();
     return durability;
@@ -131,7 +117,7 @@ Box::Durability Box::durability() {
 void Box::putBytes(const QString& key, const QByteArray& bytes) {
     const std::lock_guard lock(mutex_);
     reported([&] {
-        auto run = put_.run();
+        auto run = calls_.put.run();
         run.bind(key).bind(QByteArrayView(bytes)).next();
     });
 }

@@ -3,8 +3,7 @@
 #include "infrastructure/storage/binary_reader.h"
 #include "infrastructure/storage/binary_writer.h"
 #include "infrastructure/storage/box_adapter_registry.h"
-#include "infrastructure/storage/sqlite_database.h"
-#include "infrastructure/storage/sqlite_statement.h"
+#include "infrastructure/storage/box_connection.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +17,9 @@
 // One named box of records: a map from text keys to stored values, kept in its own SQLite
 // database file (WAL, every commit synced to disk). Every put and deletion is its own transaction
 // and is on disk when it returns; a failed one throws BoxStoreException, is sent to the error log,
-// and leaves the box as it was. Any thread may use a box: each call has it to itself.
+// and leaves the box as it was. Any thread may use a box. Single calls share one connection, each
+// call having it to itself; a visit of every value and a removal of many have a connection of their
+// own, so that they keep no single call waiting while they run or wait for another writer.
 class Box {
 public:
     // Opens the box's file in the folder, creating both when missing; both stay readable by the
@@ -37,7 +38,7 @@ public:
     std::optional<Record> get(const QString& key) {
         std::optional<Record> record;
         const std::lock_guard lock(mutex_);
-        auto run = get_.run();
+        auto run = calls_.get.run();
         if (run.bind(key).next())
             record = decode<Record>(run.blob(0));
         return record;
@@ -71,17 +72,8 @@ private:
     void putBytes(const QString& key, const QByteArray& bytes);
 
     std::shared_ptr<const BoxAdapterRegistry> registry_;
-    SqliteDatabase database_;
-    SqliteStatement put_;
-    SqliteStatement get_;
-    SqliteStatement contains_;
-    SqliteStatement keys_;
-    SqliteStatement entries_;
-    SqliteStatement remove_;
-    SqliteStatement begin_;
-    SqliteStatement commit_;
-    SqliteStatement rollback_;
-    SqliteStatement journalMode_;
-    SqliteStatement synchronous_;
+    BoxConnection calls_;
     std::mutex mutex_;
+    BoxConnection bulk_;
+    std::mutex bulkMutex_;
 };

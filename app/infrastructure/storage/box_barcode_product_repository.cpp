@@ -1,10 +1,14 @@
 #include "infrastructure/storage/box_barcode_product_repository.h"
 
 #include "core/async/run_in_background.h"
+#include "core/async/start_detached.h"
 #include "core/errors/error_description.h"
+#include "domain/codes/barcode.h"
+#include "infrastructure/storage/barcode_products.h"
 #include "infrastructure/storage/box_product.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 
+#include <algorithm>
 #include <utility>
 
 BoxBarcodeProductRepository::BoxBarcodeProductRepository(std::shared_ptr<BoxProvider> provider,
@@ -30,6 +34,48 @@ QCoro::Task<std::shared_ptr<const Product>> BoxBarcodeProductRepository::read(Uu
     if (!product)
         throw ProductNotFoundException();
     co_return product;
+}
+
+QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxBarcodeProductRepository::withStoredProducts(
+    QList<std::shared_ptr<const CodeObject>> records) {
+    std::shared_ptr<Box> box;
+    try {
+        box = co_await this->box();
+    } catch (...) {
+        // The barcodes are listed without their products: the failure is told when there are any.
+        const bool barcodes = std::any_of(records.cbegin(), records.cend(),
+                                          [](const auto& code) { return BarcodeProducts::mayHaveProduct(*code); });
+        if (barcodes)
+            reportUnhandledFailure(std::current_exception());
+    }
+    if (!box)
+        co_return records;
+    struct Joined {
+        QList<std::shared_ptr<const CodeObject>> records;
+        QList<UnreadableRecordException> unreadable;
+    };
+    auto joining = runInBackground([box, factory = factory_, records = std::move(records)]() mutable {
+        Joined joined;
+        for (auto& code : records) {
+            const auto* barcode = dynamic_cast<const Barcode*>(code.get());
+            if (!barcode)
+                continue;
+            try {
+                const auto stored = box->get<BoxProduct>(code->id().value());
+                if (stored)
+                    code = barcode->copyWith(BarcodeChanges{.product = factory->executeFromBoxProduct(*stored)});
+            } catch (...) {
+                joined.unreadable.append(UnreadableRecordException(BoxProvider::productBox, code->id().value(),
+                                                                   describeError(std::current_exception())));
+            }
+        }
+        joined.records = std::move(records);
+        return joined;
+    });
+    Joined joined = co_await std::move(joining);
+    for (const UnreadableRecordException& failure : joined.unreadable)
+        unreadable_.report(failure);
+    co_return std::move(joined.records);
 }
 
 QCoro::Task<> BoxBarcodeProductRepository::save(std::shared_ptr<const Product> product) {

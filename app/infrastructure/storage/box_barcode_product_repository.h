@@ -4,6 +4,7 @@
 #include "infrastructure/storage/box_provider.h"
 #include "infrastructure/storage/io_image_barcode_product_repository.h"
 #include "infrastructure/storage/product_from_box_factory.h"
+#include "infrastructure/storage/unreadable_record_reports.h"
 
 #include <memory>
 
@@ -16,6 +17,10 @@ public:
 
     QCoro::Task<bool> exists(Uuid id) override;
     QCoro::Task<std::shared_ptr<const Product>> read(Uuid id) override;
+    // Read and joined off the UI thread; a product that cannot be read goes to the error log the
+    // first time.
+    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> withStoredProducts(
+        QList<std::shared_ptr<const CodeObject>> records) override;
     // Puts the product into the box, then copies its picture from the temporary folder when the
     // lookup left one there.
     QCoro::Task<> save(std::shared_ptr<const Product> product) override;
@@ -30,4 +35,5 @@ private:
     std::shared_ptr<ProductFromBoxFactory> factory_;
     IOImageBarcodeProductRepository images_;
     std::shared_ptr<Box> box_;
+    UnreadableRecordReports unreadable_;
 };

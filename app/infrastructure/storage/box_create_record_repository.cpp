@@ -1,7 +1,5 @@
 #include "infrastructure/storage/box_create_record_repository.h"
 
-#include "infrastructure/storage/newest_first.h"
-
 BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider,
                                                      std::shared_ptr<CodeObjectFromBoxFactory> factory,
                                                      std::shared_ptr<PlatformIOProvider> io,
@@ -32,9 +30,7 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository:
 }
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxCreateRecordRepository::readAll() {
-    auto records = co_await records_.readAll();
-    sortNewestFirst(records);
-    co_return records;
+    co_return co_await records_.readAll();
 }
 
 QCoro::Task<> BoxCreateRecordRepository::deleteById(Uuid id) {

@@ -1,9 +1,8 @@
 #include "infrastructure/storage/box_scan_record_repository.h"
 
-#include "core/async/start_detached.h"
 #include "core/time/clock.h"
+#include "domain/codes/code_object.h"
 #include "infrastructure/storage/barcode_products.h"
-#include "infrastructure/storage/newest_first.h"
 
 BoxScanRecordRepository::BoxScanRecordRepository(std::shared_ptr<BoxProvider> provider,
                                                  std::shared_ptr<CodeObjectFromBoxFactory> factory,
@@ -67,31 +66,12 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::r
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readAll() {
     auto records = co_await records_.readAll();
-    co_return co_await withProductsNewestFirst(std::move(records));
+    co_return co_await products_->withStoredProducts(std::move(records));
 }
 
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::readWithMessage(QString message) {
     auto records = co_await records_.readWithMessage(message);
-    co_return co_await withProductsNewestFirst(std::move(records));
-}
-
-QCoro::Task<QList<std::shared_ptr<const CodeObject>>> BoxScanRecordRepository::withProductsNewestFirst(
-    QList<std::shared_ptr<const CodeObject>> records) {
-    for (auto& code : records) {
-        // Only barcodes carry products; awaiting the lookup for every other record costs a frame each.
-        if (!BarcodeProducts::mayHaveProduct(*code))
-            continue;
-        // The barcode stays listed without a product that cannot be read.
-        try {
-            code = co_await BarcodeProducts::withStoredProduct(code, products_);
-        } catch (const UnreadableRecordException& error) {
-            unreadableProducts_.report(error);
-        } catch (...) {
-            reportUnhandledFailure(std::current_exception());
-        }
-    }
-    sortNewestFirst(records);
-    co_return records;
+    co_return co_await products_->withStoredProducts(std::move(records));
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {

@@ -20,6 +20,7 @@ public:
 
     QCoro::Task<> save(std::shared_ptr<const CodeObject> code, bool updateDate = false) override;
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id) override;
+    // The records and their products read and joined off the UI thread.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll() override;
     // The records off the UI thread, then the products of the barcodes among them.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readByIds(QList<Uuid> ids) override;
@@ -30,11 +31,7 @@ public:
     QCoro::Task<> deleteAll() override;
 
 private:
-    QCoro::Task<QList<std::shared_ptr<const CodeObject>>> withProductsNewestFirst(
-        QList<std::shared_ptr<const CodeObject>> records);
-
     CodeObjectBox records_;
     std::shared_ptr<IBarcodeProductRepository> products_;
-    UnreadableRecordReports unreadableProducts_;
     IOImageCodeObjectRepository images_;
 };

@@ -5,6 +5,7 @@
 #include "domain/codes/code_object.h"
 #include "infrastructure/storage/binary_writer.h"
 #include "infrastructure/storage/box_code_object.h"
+#include "infrastructure/storage/newest_first.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
 
 #include <utility>
@@ -59,19 +60,31 @@ QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readWithMes
 QCoro::Task<QList<std::shared_ptr<const CodeObject>>> CodeObjectBox::readMatching(
     QByteArray mustContain, std::function<bool(const BoxCodeObject&)> matches) {
     auto box = co_await this->box();
-    QList<std::shared_ptr<const CodeObject>> records;
-    box->forEachEntry([&](const QString& key, QByteArrayView bytes) {
-        if (!mustContain.isEmpty() && !bytes.contains(mustContain))
-            return;
-        try {
-            const auto stored = box->decode<BoxCodeObject>(bytes);
-            if (matches(stored))
-                records.append(factory_->executeFromBoxCodeObject(stored));
-        } catch (...) {
-            unreadable_.report(UnreadableRecordException(boxName_, key, describeError(std::current_exception())));
-        }
+    struct Read {
+        QList<std::shared_ptr<const CodeObject>> records;
+        QList<UnreadableRecordException> unreadable;
+    };
+    auto reading = runInBackground([box, factory = factory_, boxName = boxName_, mustContain = std::move(mustContain),
+                                    matches = std::move(matches)] {
+        Read read;
+        box->forEachEntry([&](const QString& key, QByteArrayView bytes) {
+            if (!mustContain.isEmpty() && !bytes.contains(mustContain))
+                return;
+            try {
+                const auto stored = box->decode<BoxCodeObject>(bytes);
+                if (matches(stored))
+                    read.records.append(factory->executeFromBoxCodeObject(stored));
+            } catch (...) {
+                read.unreadable.append(UnreadableRecordException(boxName, key, describeError(std::current_exception())));
+            }
+        });
+        sortNewestFirst(read.records);
+        return read;
     });
-    co_return records;
+    Read read = co_await std::move(reading);
+    for (const UnreadableRecordException& failure : read.unreadable)
+        unreadable_.report(failure);
+    co_return std::move(read.records);
 }
 
 QCoro::Task<bool> CodeObjectBox::remove(Uuid id) {

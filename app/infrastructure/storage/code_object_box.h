@@ -32,10 +32,11 @@ public:
     QCoro::Task<std::shared_ptr<const CodeObject>> read(Uuid id);
     // As read for each identifier, in their order, off the UI thread.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readEach(QList<Uuid> ids);
-    // Every record that reads back, in key order; each one that does not is left out, and reported
-    // to the error log the first time.
+    // Every record that reads back, newest last-update time first, read and rebuilt off the UI
+    // thread; each one that does not read back is left out, and reported to the error log the first
+    // time.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readAll();
-    // The readable records whose content text is the message, in key order; only those are rebuilt.
+    // The readable records whose content text is the message, as readAll; only those are rebuilt.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message);
     // Removes what is stored under the identifier, readable or not; whether anything was.
     QCoro::Task<bool> remove(Uuid id);

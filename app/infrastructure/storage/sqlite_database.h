@@ -20,6 +20,7 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     sqlite3* handle() const { return handle_; }
+    const QString& path() const { return path_; }
     // Runs SQLite's quick integrity check; damage throws DamagedBoxException.
     void checkIntegrity();
     // SQLite's message about the last failure, prefixed with what was being done.

@@ -1,6 +1,5 @@
 #include "ui/codes/view_code_object_factory.h"
 
-#include "core/di/service_locator.h"
 #include "domain/codes/barcode.h"
 #include "domain/codes/bluesky_code.h"
 #include "domain/codes/calendar_code.h"
@@ -23,6 +22,7 @@
 #include "domain/codes/whatsapp_code.h"
 #include "domain/codes/wifi_code.h"
 #include "ui/codes/view_bluesky_code.h"
+#include "ui/codes/view_build_context.h"
 #include "ui/codes/view_calendar_code.h"
 #include "ui/codes/view_contact_code.h"
 #include "ui/codes/view_email_code.h"
@@ -67,7 +67,7 @@ std::pair<std::type_index, Builder> entry(std::shared_ptr<const ViewRecord> (*bu
 
 View barcodeView(const std::shared_ptr<const Barcode>& barcode, CodeObjectDataSource dataSource) {
     if (barcode->product())
-        return ServiceLocator::instance().get<ViewProductFactory>()->execute(barcode, dataSource);
+        return ViewBuildContext::products()->execute(barcode, dataSource);
     return ViewBarcode::fromBarcode(barcode, dataSource);
 }
 

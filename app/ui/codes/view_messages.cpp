@@ -1,11 +1,11 @@
 #include "ui/codes/view_messages.h"
 
-#include "core/di/service_locator.h"
 #include "core/time/skeleton_date_format.h"
 #include "resources/l10n/intl.h"
+#include "ui/codes/view_build_context.h"
 
 std::shared_ptr<S> ViewMessages::current() {
-    return ServiceLocator::instance().get<S>();
+    return ViewBuildContext::messages();
 }
 
 bool ViewMessages::hasEntries(const std::optional<QStringList>& list) {

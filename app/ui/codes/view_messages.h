@@ -8,7 +8,7 @@
 #include <optional>
 
 // What the view records of several types share: the messages of the current locale, taken from
-// the container at each build, and the rows that more than one type shows.
+// the build's context, and the rows that more than one type shows.
 namespace ViewMessages {
 std::shared_ptr<S> current();
 

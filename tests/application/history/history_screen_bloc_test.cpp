@@ -3,6 +3,7 @@
 #include "domain/backend/rest_functions_exception.h"
 #include "domain/codes/url_code.h"
 #include "history_fixture.h"
+#include "infrastructure/storage/held_delete.h"
 #include "infrastructure/storage/raw_box.h"
 #include "infrastructure/storage/sample_records.h"
 #include "support/settle.h"
@@ -10,11 +11,15 @@
 #include "ui/products/view_barcode_product.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -23,6 +28,28 @@ using test::text;
 const DateTime day1 = DateTime::local(2026, 3, 1, 9);
 const DateTime day2 = DateTime::local(2026, 3, 2, 9);
 const DateTime day3 = DateTime::local(2026, 3, 3, 9);
+
+// Builds the view records as the app does and notes the threads it built them on.
+class ThreadNotingViewFactory : public ViewCodeObjectFactory {
+public:
+    std::shared_ptr<const ViewCodeObject> execute(const std::shared_ptr<const CodeObject>& code,
+                                                  CodeObjectDataSource dataSource) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            threads_.insert(QThread::currentThread());
+        }
+        return ViewCodeObjectFactory::execute(code, dataSource);
+    }
+
+    QSet<QThread*> threads() const {
+        const std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable QSet<QThread*> threads_;
+};
 
 class HistoryScreenBlocTest : public test::HistoryFixture {
 protected:
@@ -72,6 +99,37 @@ TEST_F(HistoryScreenBlocTest, EmptyStoresGiveTheGeneralEmptyScreenWhateverTheFil
     query(*bloc, {.filterType = FilterTypes::favorites, .searchText = QStringLiteral("x")});
     EXPECT_TRUE(bloc->status().records.isEmpty());
     EXPECT_EQ(EmptyStateTypes::of(bloc->status()), EmptyStateType::general);
+}
+
+// An opening reads the stores and builds the rows on worker threads: while the scanned records'
+// store is held by a delete that waits for another process, the holder stays in its first state and
+// the window's thread goes on; once the lock is gone the list comes, without what the delete took.
+TEST_F(HistoryScreenBlocTest, AnOpeningReadsTheStoresAndBuildsTheRowsOffTheWindowsThread) {
+    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
+    scan(text(QStringLiteral("s-2"), QStringLiteral("two"), day2));
+    create(text(QStringLiteral("c-1"), QStringLiteral("three"), day3));
+    const auto box = test::waitFor(store.provider->box(BoxProvider::scanRecordBox));
+    test::HeldDelete held(folder.path(), BoxProvider::scanRecordBox, box, {QStringLiteral("s-1")});
+    ASSERT_TRUE(held.locked());
+    const auto views = std::make_shared<ThreadNotingViewFactory>();
+    auto stores = collaborators();
+    stores.viewFactory = views;
+
+    // As the screen opens it: the holder's first load, then the screen's own.
+    HistoryScreenBloc bloc(stores);
+    bloc.add(HistoryScreenLoadRecords{FilterData::defaults()});
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    ASSERT_TRUE(test::waitUntil([&answered] { return answered; }));
+    EXPECT_EQ(bloc.state().kind(), HistoryScreenState::Kind::initial);
+    EXPECT_FALSE(held.ended());
+
+    EXPECT_EQ(held.release(), QStringList{QStringLiteral("s-1")});
+    idle(bloc);
+    EXPECT_EQ(bloc.state().kind(), HistoryScreenState::Kind::recordsLoaded);
+    EXPECT_EQ(ids(bloc), (QStringList{QStringLiteral("c-1"), QStringLiteral("s-2")}));
+    EXPECT_FALSE(views->threads().isEmpty());
+    EXPECT_FALSE(views->threads().contains(QThread::currentThread()));
 }
 
 TEST_F(HistoryScreenBlocTest, SearchFoldsCaseAndMatchesProductsByTheirNameOnly) {

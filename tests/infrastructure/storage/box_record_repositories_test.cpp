@@ -7,6 +7,7 @@
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/unreadable_record_exception.h"
+#include "held_delete.h"
 #include "raw_box.h"
 #include "record_store.h"
 #include "sample_records.h"
@@ -230,6 +231,25 @@ TEST_F(BoxRecordRepositoriesTest, ASaveWaitsForAnotherProcessToReleaseItsWriteLo
     other.join();
     EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(QStringLiteral("a")))), *textCode(QStringLiteral("a")));
     EXPECT_TRUE(log->errors.isEmpty()) << log->errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A delete of many waits for another process's write lock on a worker thread; the store's reads
+// answer the window's thread meanwhile, and the delete goes through once the lock is gone.
+TEST_F(BoxRecordRepositoriesTest, ReadsAnswerWhileADeleteOfManyWaitsForAnotherProcesssWriteLock) {
+    for (const QString& id : {QStringLiteral("a"), QStringLiteral("b")})
+        test::waitFor(store.creations->save(textCode(id)));
+    const auto box = test::waitFor(store.provider->box(BoxProvider::createRecordBox));
+    test::HeldDelete held(folder.path(), BoxProvider::createRecordBox, box, {QStringLiteral("a")});
+    ASSERT_TRUE(held.locked());
+
+    EXPECT_EQ(*test::waitFor(store.creations->read(Uuid(QStringLiteral("b")))), *textCode(QStringLiteral("b")));
+    EXPECT_TRUE(box->containsKey(QStringLiteral("a")));
+    EXPECT_EQ(box->keys().size(), 2);
+    EXPECT_FALSE(held.ended());
+
+    EXPECT_EQ(held.release(), QStringList{QStringLiteral("a")});
+    EXPECT_FALSE(held.failed());
+    EXPECT_EQ(box->keys(), QStringList{QStringLiteral("b")});
 }
 
 }  // namespace

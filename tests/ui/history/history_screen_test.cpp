@@ -2,6 +2,7 @@
 #include "domain/codes/url_code.h"
 #include "domain/creation/forms/form_validators.h"
 #include "history_screen_fixture.h"
+#include "infrastructure/storage/held_delete.h"
 #include "infrastructure/storage/raw_box.h"
 #include "infrastructure/storage/private_files.h"
 #include "infrastructure/storage/record_image_paths.h"
@@ -178,6 +179,34 @@ TEST_F(HistoryScreenTest, EmptyStoresShowTheGeneralScreenWithBothButtonsAndNoCon
     EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::createCodes);
     click(QStringLiteral("historyEmptyScan"));
     EXPECT_EQ(mainScreen->state().currentScreen, TabScreen::camera);
+}
+
+// The page opens at once and the window goes on drawing it, empty, while the stores are read (here
+// the scanned records' store waits behind a delete that waits for another process); the list comes
+// when the read ends.
+TEST_F(HistoryScreenTest, ThePageIsDrawnWhileTheStoresAreReadAndItsListComesAfter) {
+    fill();
+    const auto box = test::waitFor(store.provider->box(BoxProvider::scanRecordBox));
+    test::HeldDelete held(folder.path(), BoxProvider::scanRecordBox, box, {QStringLiteral("s-apple")});
+    ASSERT_TRUE(held.locked());
+    ASSERT_TRUE(harness.loadText(
+        "import QtQuick\nimport \"qrc:/app/ui/history\"\n"
+        "Item {\n width: 390; height: 844\n"
+        " HistoryScreen { objectName: \"screen\"; pageLocation: \"/history\"; anchors.fill: parent }\n}\n"))
+        << harness.errors().join('\n').toStdString();
+    bool drawn = false;
+    QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    harness.window()->update();
+    ASSERT_TRUE(test::waitUntil([&drawn] { return drawn; }));
+    EXPECT_FALSE(model()->property("loaded").toBool());
+    EXPECT_FALSE(item(QStringLiteral("historyAppBar"))->isVisible());
+    EXPECT_FALSE(held.ended());
+
+    EXPECT_EQ(held.release(), QStringList{QStringLiteral("s-apple")});
+    ASSERT_TRUE(test::waitUntil([this] { return model()->property("loaded").toBool() && model()->bloc().isIdle(); }));
+    EXPECT_TRUE(test::waitUntil(
+        [this] { return test::drawnAndUsable(harness.window(), item(QStringLiteral("historyAppBar"))); }));
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(HistoryScreenTest, FiltersSortAndSearchChangeTheListAndAreRemembered) {
