@@ -1,5 +1,6 @@
 #include "pictures/picture_threads.h"
 
+#include "pictures/decode_reservation.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "support/large_picture.h"
@@ -11,9 +12,11 @@
 #include <QMutex>
 #include <QStringList>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -54,16 +57,16 @@ private:
     bool released_ = false;
 };
 
-// A large picture whose rows past the header stop coming until the test lets them: a decode of it
-// holds the turn of large decodes meanwhile.
-class HeldLargePicture : public QBuffer {
+// A picture whose bytes past its head stop coming until the test lets them come: a decode of it
+// holds the memory reserved for it meanwhile.
+class HeldPictureBody : public QBuffer {
 public:
-    HeldLargePicture() {
-        setData(test::largePng({5600, 5600}, Qt::darkCyan));
+    explicit HeldPictureBody(const QByteArray& bytes) {
+        setData(bytes);
         open(QIODevice::ReadOnly);
     }
 
-    // Whether its decode has taken the turn and waits for the rows.
+    // Whether its decode has taken its memory and waits for the bytes.
     bool isHeld() const { return held_; }
     void release() {
         const std::lock_guard lock(mutex_);
@@ -73,13 +76,12 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 longest) override {
-        // Past what a decode reads of a picture's head before its turn.
+        // Past what a decode reads of a picture's head before its memory is reserved.
         const qint64 holdAt = 600 * 1024;
         if (pos() + longest > holdAt) {
             held_ = true;
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return released_; });
-            return -1;
         }
         return QBuffer::readData(data, longest);
     }
@@ -91,31 +93,45 @@ private:
     bool released_ = false;
 };
 
-// Holds the turn of large decodes with a decode on the picture threads until it goes.
+// Holds all the memory that decodes share until it goes: every decode waits its turn meanwhile.
 class HeldTurn {
 public:
-    HeldTurn() {
-        PictureThreads::pool().start([this] { ShownPicture::decode(picture_, {100, 100}, ShownPicture::Fit::inside, nullptr); });
-        const QDeadlineTimer limit(20s);
-        while (!picture_.isHeld() && !limit.hasExpired())
-            std::this_thread::yield();
-    }
+    HeldTurn() { whole_.lock(); }
     ~HeldTurn() {
         release();
         PictureThreads::pool().waitForDone();
     }
 
-    bool isHeld() const { return picture_.isHeld(); }
-    void release() { picture_.release(); }
+    bool isHeld() const { return held_; }
+    void release() {
+        if (held_.exchange(false))
+            whole_.unlock();
+    }
 
 private:
-    HeldLargePicture picture_;
+    DecodeReservation whole_{DecodeReservation::sharedBytes, DecodeReservation::Precedence::shown};
+    std::atomic<bool> held_{true};
 };
 
-// A picture of more pixels than are decoded beside another, decoded as a thumbnail or a pick is.
+// An animated WebP whose 100 × 100 frame lies on a canvas of 2400 × 2400, counted at its three
+// canvases: about 70 MB, whatever size it is shown at.
+QByteArray thumbnailOfACanvas() {
+    return test::animatedWebp({2400, 2400}, {100, 100}, Qt::darkCyan);
+}
+constexpr qint64 thumbnailBytes = 3 * 2400 * 2400 * 4;
+
+// A GIF whose logical screen of 5790 × 5790 holds 100 × 100, counted at about 280 MB: no
+// thumbnail fits beside it.
+QByteArray costlyPick() {
+    return test::gifOnScreen({5790, 5790}, QRect(0, 0, 100, 100), Qt::darkCyan);
+}
+
+// A picture decoded as a thumbnail or a pick is, each counted so that the two are never decoded
+// side by side.
 QImage decodeLarge(bool picked) {
-    static const QByteArray large = test::largePng({2100, 2000}, Qt::darkCyan);
-    QByteArray bytes = large;
+    static const QByteArray thumbnail = thumbnailOfACanvas();
+    static const QByteArray pick = costlyPick();
+    QByteArray bytes = picked ? pick : thumbnail;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return picked ? ShownPicture::decodePicked(buffer, {2000, 2000}, nullptr)
@@ -175,7 +191,8 @@ TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
         PictureThreads::pool().start([&] { decode(false); });
     ASSERT_TRUE(everyThreadTaken());
     PictureThreads::picks().start([&] { decode(true); });
-    ASSERT_TRUE(test::waitUntil([&] { return PictureThreads::picks().activeThreadCount() == 1; }));
+    // In its place in the queue, before the thumbnails.
+    ASSERT_TRUE(test::waitUntil([] { return DecodeReservation::waiting() == PictureThreads::pool().maxThreadCount() + 1; }));
 
     turn.release();
     PictureThreads::pool().waitForDone();
@@ -183,6 +200,53 @@ TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
     ASSERT_EQ(order.size(), thumbnails + 1);
     // The pick may come a moment after the turn was given back: then after one thumbnail.
     EXPECT_LE(order.indexOf(QStringLiteral("pick")), 1) << order.join(QStringLiteral(", ")).toStdString();
+}
+
+// However many threads decode, the pictures decoded at once are those whose counted memory fits in
+// what all decodes share; the others wait for room, not refused. A pick that comes meanwhile takes
+// the room as the decodes under way give it back, before the thumbnails that came before it.
+TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomFirst) {
+    QThreadPool threads;
+    threads.setMaxThreadCount(32);
+    // Past the head a decode reads before its memory is reserved.
+    const QByteArray padding = "JUNK" + QByteArray("\x00\x00\x0A\x00", 4) + QByteArray(640 * 1024, '\0');
+    QByteArray thumbnail = thumbnailOfACanvas();
+    thumbnail.append(padding);
+    qToLittleEndian(quint32(thumbnail.size() - 8), thumbnail.data() + 4);
+    std::vector<std::unique_ptr<HeldPictureBody>> pictures;
+    QMutex mutex;
+    QStringList order;
+    for (int i = 0; i < threads.maxThreadCount(); ++i) {
+        pictures.push_back(std::make_unique<HeldPictureBody>(thumbnail));
+        threads.start([&, picture = pictures.back().get()] {
+            QString error;
+            const QImage image = ShownPicture::decodePhoto(*picture, {96, 96}, ShownPicture::Fit::cover, &error);
+            const QMutexLocker lock(&mutex);
+            order << (image.isNull() ? QStringLiteral("refused: ") + error : QStringLiteral("thumbnail"));
+        });
+    }
+    const auto held = [&] {
+        return int(std::count_if(pictures.begin(), pictures.end(), [](const auto& picture) { return picture->isHeld(); }));
+    };
+    // Each decode either under way, holding its memory, or waiting for room.
+    ASSERT_TRUE(test::waitUntil([&] { return held() + DecodeReservation::waiting() == threads.maxThreadCount(); }));
+    const int decodedAtOnce = held();
+    EXPECT_GT(decodedAtOnce, 0);
+    EXPECT_LE(decodedAtOnce * thumbnailBytes, DecodeReservation::sharedBytes) << decodedAtOnce << " decoded at once";
+
+    PictureThreads::picks().start([&] {
+        const QImage image = decodeLarge(true);
+        const QMutexLocker lock(&mutex);
+        order << (image.isNull() ? QStringLiteral("pick refused") : QStringLiteral("pick"));
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return DecodeReservation::waiting() == threads.maxThreadCount() - decodedAtOnce + 1; }));
+    for (const auto& picture : pictures)
+        picture->release();
+    threads.waitForDone();
+    PictureThreads::picks().waitForDone();
+    EXPECT_EQ(order.count(QStringLiteral("thumbnail")), threads.maxThreadCount()) << order.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(order.indexOf(QStringLiteral("pick")), decodedAtOnce) << order.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(DecodeReservation::reservedBytes(), 0);
 }
 
 TEST(PictureThreadsTest, QuittingLeavesADecodeThatNeverReturnsAfterABoundedWait) {
