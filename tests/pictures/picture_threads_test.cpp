@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QMutex>
 #include <QStringList>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtEndian>
 
@@ -206,9 +207,7 @@ TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
 // what all decodes share; the others wait for room, not refused. A pick that comes meanwhile takes
 // the room as the decodes under way give it back, before the thumbnails that came before it.
 TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomFirst) {
-    QThreadPool threads;
-    threads.setMaxThreadCount(32);
-    // Past the head a decode reads before its memory is reserved.
+    // Bytes past the head a decode reads before its memory is reserved, where it is held.
     const QByteArray padding = "JUNK" + QByteArray("\x00\x00\x0A\x00", 4) + QByteArray(640 * 1024, '\0');
     QByteArray thumbnail = thumbnailOfACanvas();
     thumbnail.append(padding);
@@ -216,7 +215,18 @@ TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomF
     std::vector<std::unique_ptr<HeldPictureBody>> pictures;
     QMutex mutex;
     QStringList order;
-    for (int i = 0; i < threads.maxThreadCount(); ++i) {
+    // More threads than decodes: only room holds a decode back.
+    QThreadPool threads;
+    threads.setMaxThreadCount(32);
+    const int thumbnails = 16;
+    const auto letAllCome = [&] {
+        for (const auto& picture : pictures)
+            picture->release();
+        threads.waitForDone();
+        PictureThreads::picks().waitForDone();
+    };
+    const auto onFailure = qScopeGuard(letAllCome);
+    for (int i = 0; i < thumbnails; ++i) {
         pictures.push_back(std::make_unique<HeldPictureBody>(thumbnail));
         threads.start([&, picture = pictures.back().get()] {
             QString error;
@@ -229,7 +239,7 @@ TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomF
         return int(std::count_if(pictures.begin(), pictures.end(), [](const auto& picture) { return picture->isHeld(); }));
     };
     // Each decode either under way, holding its memory, or waiting for room.
-    ASSERT_TRUE(test::waitUntil([&] { return held() + DecodeReservation::waiting() == threads.maxThreadCount(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return held() + DecodeReservation::waiting() == thumbnails; }));
     const int decodedAtOnce = held();
     EXPECT_GT(decodedAtOnce, 0);
     EXPECT_LE(decodedAtOnce * thumbnailBytes, DecodeReservation::sharedBytes) << decodedAtOnce << " decoded at once";
@@ -239,12 +249,9 @@ TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomF
         const QMutexLocker lock(&mutex);
         order << (image.isNull() ? QStringLiteral("pick refused") : QStringLiteral("pick"));
     });
-    ASSERT_TRUE(test::waitUntil([&] { return DecodeReservation::waiting() == threads.maxThreadCount() - decodedAtOnce + 1; }));
-    for (const auto& picture : pictures)
-        picture->release();
-    threads.waitForDone();
-    PictureThreads::picks().waitForDone();
-    EXPECT_EQ(order.count(QStringLiteral("thumbnail")), threads.maxThreadCount()) << order.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return DecodeReservation::waiting() == thumbnails - decodedAtOnce + 1; }));
+    letAllCome();
+    EXPECT_EQ(order.count(QStringLiteral("thumbnail")), thumbnails) << order.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(order.indexOf(QStringLiteral("pick")), decodedAtOnce) << order.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(DecodeReservation::reservedBytes(), 0);
 }
