@@ -29,10 +29,19 @@ bool decodeCalledOff() {
 
 }  // namespace
 
-DecodeReservation::DecodeReservation(qint64 bytes, Precedence precedence)
-    : bytes_(std::clamp<qint64>(bytes, 0, sharedBytes)), precedence_(precedence) {}
+DecodeReservation::~DecodeReservation() {
+    if (bytes_ == 0)
+        return;
+    SharedMemory& all = sharedMemory();
+    {
+        const std::lock_guard guard(all.mutex);
+        all.reserved -= bytes_;
+    }
+    all.changed.notify_all();
+}
 
-void DecodeReservation::lock() {
+void DecodeReservation::reserve(qint64 bytes) {
+    const qint64 wanted = std::clamp<qint64>(bytes, 0, sharedBytes);
     SharedMemory& all = sharedMemory();
     std::unique_lock guard(all.mutex);
     const auto place = precedence_ == Precedence::picked
@@ -43,23 +52,15 @@ void DecodeReservation::lock() {
                            : all.queue.end();
     const auto mine = all.queue.insert(place, this);
     all.changed.wait(guard, [&] {
-        return decodeCalledOff() || (mine == all.queue.begin() && all.reserved + bytes_ <= sharedBytes);
+        return decodeCalledOff() || (mine == all.queue.begin() && all.reserved + wanted <= sharedBytes);
     });
     all.queue.erase(mine);
     // The next in the queue may fit beside this one, or, where this one leaves, in its room.
     all.changed.notify_all();
     if (decodeCalledOff())
         throw CalledOff();
-    all.reserved += bytes_;
-}
-
-void DecodeReservation::unlock() {
-    SharedMemory& all = sharedMemory();
-    {
-        const std::lock_guard guard(all.mutex);
-        all.reserved -= bytes_;
-    }
-    all.changed.notify_all();
+    all.reserved += wanted;
+    bytes_ = wanted;
 }
 
 void DecodeReservation::watch(const std::atomic<bool>* calledOff) {

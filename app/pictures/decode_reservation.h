@@ -8,8 +8,7 @@
 // every decode under way shares: however many threads decode, their memory never adds up past it.
 // A decode that does not fit waits for room, in the order they came; a photo the user picked goes
 // before the pictures shown that wait, which take none of the room it waits for. A picture no
-// longer wanted (its image response called off) leaves its place in the queue. Locked through
-// std::unique_lock; lock() throws CalledOff, without the room, for a decode called off.
+// longer wanted (its image response called off) leaves its place in the queue.
 class DecodeReservation {
 public:
     // What the decodes under way may take together: a photo picked at its budget, alone.
@@ -19,11 +18,15 @@ public:
     // Thrown past the decode to the image response that was called off.
     struct CalledOff {};
 
-    // A decode counted at more than sharedBytes waits for all of it.
-    DecodeReservation(qint64 bytes, Precedence precedence);
+    explicit DecodeReservation(Precedence precedence) : precedence_(precedence) {}
+    // Gives the room back.
+    ~DecodeReservation();
+    DecodeReservation(const DecodeReservation&) = delete;
+    DecodeReservation& operator=(const DecodeReservation&) = delete;
 
-    void lock();
-    void unlock();
+    // Waits for room for `bytes` and holds it until this goes; once. A decode counted at more than
+    // sharedBytes waits for all of it. Throws CalledOff, without the room, for a decode called off.
+    void reserve(qint64 bytes);
 
     // The flag that calls off the decodes this thread runs from now on, or none.
     static void watch(const std::atomic<bool>* calledOff);
@@ -35,6 +38,6 @@ public:
     static int waiting();
 
 private:
-    qint64 bytes_;
     Precedence precedence_;
+    qint64 bytes_ = 0;
 };

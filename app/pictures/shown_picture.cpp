@@ -168,6 +168,8 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
             *error = reason;
         return QImage();
     };
+    // Made before the readers, so that the room goes back only once their memory has.
+    DecodeReservation reservation(reading.precedence);
     const QByteArray head = device.peek(headBytes);
     const auto tooManyPixels = [](QSize source) {
         return QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels);
@@ -201,8 +203,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
             affordableTarget(source, reading, [&](QSize decoded) { return png.workingBytes(decoded); }, error);
         if (!target)
             return {};
-        DecodeReservation reservation(target->bytes, reading.precedence);
-        const std::lock_guard reserved(reservation);
+        reservation.reserve(target->bytes);
         QImage image = png.read(target->size);
         if (image.isNull())
             return fail(QStringLiteral("not a picture: ") + png.errorString());
@@ -241,8 +242,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
         rowsEnd && watched.size() < *rowsEnd)
         return fail(endsEarly);
-    DecodeReservation reservation(target->bytes, reading.precedence);
-    const std::lock_guard reserved(reservation);
+    reservation.reserve(target->bytes);
     if (const QString missing = missingData(*format, device, bytes, memoryBudget); !missing.isEmpty())
         return fail(missing);
     reader.setScaledSize(target->size);

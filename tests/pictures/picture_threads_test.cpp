@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -97,21 +98,19 @@ private:
 // Holds all the memory that decodes share until it goes: every decode waits its turn meanwhile.
 class HeldTurn {
 public:
-    HeldTurn() { whole_.lock(); }
+    HeldTurn() : whole_(std::in_place, DecodeReservation::Precedence::shown) {
+        whole_->reserve(DecodeReservation::sharedBytes);
+    }
     ~HeldTurn() {
         release();
         PictureThreads::pool().waitForDone();
     }
 
-    bool isHeld() const { return held_; }
-    void release() {
-        if (held_.exchange(false))
-            whole_.unlock();
-    }
+    bool isHeld() const { return whole_.has_value(); }
+    void release() { whole_.reset(); }
 
 private:
-    DecodeReservation whole_{DecodeReservation::sharedBytes, DecodeReservation::Precedence::shown};
-    std::atomic<bool> held_{true};
+    std::optional<DecodeReservation> whole_;
 };
 
 // An animated WebP whose 100 × 100 frame lies on a canvas of 2400 × 2400, counted at its three

@@ -32,7 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -187,8 +187,8 @@ TEST_F(RecordImageFilesTest, APictureThatCannotBeShownComesBackEmptyAndIsLoggedO
 TEST_F(RecordImageFilesTest, DecodesWaitingForRoomHoldNoThreadOfTheGlobalPool) {
     PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id),
                         test::largePng({2100, 2100}, Qt::darkCyan));
-    DecodeReservation whole(DecodeReservation::sharedBytes, DecodeReservation::Precedence::shown);
-    std::unique_lock room(whole);
+    std::optional<DecodeReservation> whole(std::in_place, DecodeReservation::Precedence::shown);
+    whole->reserve(DecodeReservation::sharedBytes);
     RecordImageProvider provider(RecordImageCache::IOBarcodeProduct, store.io);
     const int count = QThreadPool::globalInstance()->maxThreadCount() + 2;
     std::vector<std::unique_ptr<QQuickImageResponse>> responses;
@@ -207,7 +207,7 @@ TEST_F(RecordImageFilesTest, DecodesWaitingForRoomHoldNoThreadOfTheGlobalPool) {
     }
     const bool waited = test::waitUntil(
         [&] { return DecodeReservation::waiting() == std::min(count, PictureThreads::pool().maxThreadCount()); });
-    room.unlock();
+    whole.reset();
     ASSERT_TRUE(waited);
     ASSERT_TRUE(test::waitUntil([&] {
         const QMutexLocker lock(&mutex);
