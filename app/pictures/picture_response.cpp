@@ -1,7 +1,7 @@
 #include "pictures/picture_response.h"
 
 #include "core/async/thread_hand_over.h"
-#include "pictures/large_decode_turn.h"
+#include "pictures/decode_reservation.h"
 #include "pictures/picture_threads.h"
 
 #include <QThreadPool>
@@ -25,13 +25,13 @@ PictureResponse::~PictureResponse() {
 void PictureResponse::run() {
     ThreadHandOver::take(this);
     if (!PictureThreads::finishing() && !calledOff_) {
-        LargeDecodeTurn::watch(&calledOff_);
+        DecodeReservation::watch(&calledOff_);
         try {
             image_ = decode_();
-        } catch (const LargeDecodeTurn::CalledOff&) {
+        } catch (const DecodeReservation::CalledOff&) {
             // Left its place in the queue: nobody shows it.
         }
-        LargeDecodeTurn::watch(nullptr);
+        DecodeReservation::watch(nullptr);
     }
     ThreadHandOver::give(this);
     Q_EMIT finished();
@@ -46,5 +46,5 @@ void PictureResponse::cancel() {
     // Called on the pixmap reader's thread; the response still ends with finished(), which Qt
     // awaits to free it.
     calledOff_ = true;
-    LargeDecodeTurn::wakeWaiting();
+    DecodeReservation::wakeWaiting();
 }

@@ -10,7 +10,7 @@
 // An image for QML decoded on the picture threads, so that quitting does not wait for it without
 // end. A decode called off as the app quits ends with an empty image, as one that fails does: the
 // place shows its place-holder. One no longer wanted (its image item gone, as a closed page's are)
-// is called off: not decoded if it has not begun, and leaving its place if it waits for its turn.
+// is called off: not decoded if it has not begun, and leaving its place if it waits for room.
 class PictureResponse : public QQuickImageResponse, public QRunnable {
 public:
     // `decode` runs on a picture thread and gives the image, or an empty one.

@@ -4,9 +4,9 @@
 
 class QThreadPool;
 
-// The threads that decode pictures for the screen. Large decodes take turns (LargeDecodeTurn), and
-// one waiting for its turn holds its thread: on threads of their own, however many wait, the
-// global pool that camera frames are read on keeps its threads.
+// The threads that decode pictures for the screen. Decodes wait for room in the memory they share
+// (DecodeReservation), and one waiting holds its thread: on threads of their own, however many
+// wait, the global pool that camera frames are read on keeps its threads.
 class PictureThreads {
 public:
     // How long quitting waits for the decodes under way.

@@ -1,11 +1,11 @@
 #include "pictures/shown_picture.h"
 
 #include "pictures/bmp_layout.h"
+#include "pictures/decode_reservation.h"
 #include "pictures/end_watching_device.h"
 #include "pictures/gif_completeness.h"
 #include "pictures/jpeg_completeness.h"
 #include "pictures/jpeg_frame.h"
-#include "pictures/large_decode_turn.h"
 #include "pictures/raster_picture_format.h"
 #include "pictures/reduced_png_reader.h"
 #include "pictures/webp_layout.h"
@@ -18,6 +18,9 @@
 #include <optional>
 
 namespace {
+
+// Any picture the budgets let through finds room once the decodes before it end.
+static_assert(ShownPicture::pickedPhotoBudget <= DecodeReservation::sharedBytes);
 
 // A JPEG's frame header follows its application segments (Exif data, colour profiles), which
 // rarely take more than this.
@@ -147,14 +150,20 @@ struct Reading {
     QSize* source;
     // Where the shown size would pass the budget, the size read instead.
     QSize smaller = {};
-    LargeDecodeTurn::Precedence precedence = LargeDecodeTurn::Precedence::shown;
+    DecodeReservation::Precedence precedence = DecodeReservation::Precedence::shown;
+};
+
+// A size to decode a picture to and what decoding to it costs.
+struct AffordableTarget {
+    QSize size;
+    qint64 bytes;
 };
 
 // The size to decode the picture to, given what decoding to a size costs: the shown size, or the
 // smaller one where the shown would pass the budget. None, with the reason in `error`, where that
 // would too.
-std::optional<QSize> affordableTarget(QSize source, const Reading& reading, const std::function<qint64(QSize)>& cost,
-                                      QString* error) {
+std::optional<AffordableTarget> affordableTarget(QSize source, const Reading& reading,
+                                                 const std::function<qint64(QSize)>& cost, QString* error) {
     QSize target = targetSize(source, reading.shown, reading.fit);
     qint64 bytes = cost(target);
     if (bytes > reading.budget && reading.smaller.isValid()) {
@@ -162,7 +171,7 @@ std::optional<QSize> affordableTarget(QSize source, const Reading& reading, cons
         bytes = cost(target);
     }
     if (bytes <= reading.budget)
-        return target;
+        return AffordableTarget{target, bytes};
     if (error)
         *error = overBudget(source, bytes, reading.budget);
     return std::nullopt;
@@ -170,19 +179,18 @@ std::optional<QSize> affordableTarget(QSize source, const Reading& reading, cons
 
 QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     constexpr qint64 maxSourcePixels = ShownPicture::maxSourcePixels;
-    constexpr qint64 largePixels = ShownPicture::largePixels;
     const qint64 memoryBudget = reading.budget;
     const auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
         return QImage();
     };
+    // Made before the readers, so that the room goes back only once their memory has.
+    DecodeReservation reservation(reading.precedence);
     const QByteArray head = device.peek(headBytes);
     const auto tooManyPixels = [](QSize source) {
         return QStringLiteral("%1 × %2 is more than %3 pixels").arg(source.width()).arg(source.height()).arg(maxSourcePixels);
     };
-    LargeDecodeTurn largeTurn(reading.precedence);
-    std::unique_lock turn(largeTurn, std::defer_lock);
     const std::optional<QByteArray> format = RasterPictureFormat::of(head);
     if (!format)
         return fail(RasterPictureFormat::refusal(head));
@@ -208,13 +216,12 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
             *reading.source = source;
         if (pixels(source) > maxSourcePixels)
             return fail(tooManyPixels(source));
-        const std::optional<QSize> target =
+        const std::optional<AffordableTarget> target =
             affordableTarget(source, reading, [&](QSize decoded) { return png.workingBytes(decoded); }, error);
         if (!target)
             return {};
-        if (pixels(source) > largePixels)
-            turn.lock();
-        QImage image = png.read(*target);
+        reservation.reserve(target->bytes);
+        QImage image = png.read(target->size);
         if (image.isNull())
             return fail(QStringLiteral("not a picture: ") + png.errorString());
         return image;
@@ -243,7 +250,7 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     const qint64 heldBytes = heldBesideImages(*format, watched.size(), bytes, canvas);
     // The reader keeps the canvas it composes an animated WebP's first frame on besides the two.
     const int wholeCopies = canvas && canvas->animated ? 3 : 2;
-    const std::optional<QSize> target = affordableTarget(
+    const std::optional<AffordableTarget> target = affordableTarget(
         source, reading, [&](QSize decoded) { return qtDecodeBytes(head, source, decoded, wholeCopies) + heldBytes; },
         error);
     if (!target)
@@ -251,11 +258,10 @@ QImage decodeAs(QIODevice& device, const Reading& reading, QString* error) {
     if (const std::optional<qint64> rowsEnd = *format == "bmp" ? BmpLayout::rowsEnd(head) : std::nullopt;
         rowsEnd && watched.size() < *rowsEnd)
         return fail(endsEarly);
-    if (pixels(source) > largePixels)
-        turn.lock();
+    reservation.reserve(target->bytes);
     if (const QString missing = missingData(*format, device, bytes, memoryBudget); !missing.isEmpty())
         return fail(missing);
-    reader.setScaledSize(*target);
+    reader.setScaledSize(target->size);
     reader.setAutoTransform(reading.upright);
     watched.forgetReads();
     QImage image = reader.read();
@@ -279,5 +285,5 @@ QImage ShownPicture::decodePhoto(QIODevice& device, QSize shown, Fit fit, QStrin
 QImage ShownPicture::decodePicked(QIODevice& device, QSize shown, QString* error, QSize* source, QSize smaller) {
     static std::mutex pickedTurns;
     const std::lock_guard turn(pickedTurns);
-    return decodeAs(device, {shown, Fit::inside, pickedPhotoBudget, true, source, smaller, LargeDecodeTurn::Precedence::picked}, error);
+    return decodeAs(device, {shown, Fit::inside, pickedPhotoBudget, true, source, smaller, DecodeReservation::Precedence::picked}, error);
 }

@@ -12,7 +12,10 @@ class QIODevice;
 // neither is held whole; a kind that can only be decoded whole is refused, before any decoding,
 // when that would take more than `memoryBudget`. A picture of more than `maxSourcePixels` is
 // refused from its header, and one that ends early is refused rather than shown with its missing
-// part made up. Slow for large pictures: call it on PictureThreads.
+// part made up. What a decode is counted to build is reserved, before its reader runs, from the
+// memory that every decode under way shares (DecodeReservation): a decode waits there for room, so
+// the memory of decodes never adds up, however many pictures are shown at once and on however many
+// threads. Slow for large pictures: call it on PictureThreads.
 class ShownPicture {
 public:
     // 8000 × 8000, beyond any photo a phone takes.
@@ -21,9 +24,6 @@ public:
     static constexpr int maxEdge = 2048;
     // The most memory that decoding one picture may take.
     static constexpr qint64 memoryBudget = 64 * 1024 * 1024;
-    // Pictures of more pixels than this are decoded one at a time, so that the memory of their
-    // decodes never adds up, however many are shown at once and at however many sizes.
-    static constexpr qint64 largePixels = 4'000'000;
 
     // Fit the picture inside the shown size, or cover it (for a crop).
     enum class Fit { inside, cover };
@@ -34,7 +34,7 @@ public:
     static constexpr qint64 photoBudget = 128 * 1024 * 1024;
     // The most memory that decoding a photo the user picked may take (an import, a ticket photo):
     // a 48 MP progressive JPEG in full colour keeps 288 MB of coefficients. Picked photos are
-    // decoded one at a time, and a large one never beside another large picture.
+    // decoded one at a time, and one at this budget alone.
     static constexpr qint64 pickedPhotoBudget = 320 * 1024 * 1024;
 
     // An empty image, with the reason in `error`, when the picture cannot be decoded or is too large.

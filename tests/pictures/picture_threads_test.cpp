@@ -1,5 +1,6 @@
 #include "pictures/picture_threads.h"
 
+#include "pictures/decode_reservation.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 #include "support/large_picture.h"
@@ -7,9 +8,12 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QIODevice>
+#include <QMutex>
+#include <QStringList>
+#include <QScopeGuard>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +21,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <future>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
-
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -58,19 +59,16 @@ private:
     bool released_ = false;
 };
 
-// A large picture whose rows past the header stop coming until the test lets them: a decode of it
-// holds the turn of large decodes meanwhile.
-class HeldLargePicture : public QBuffer {
+// A picture whose bytes past its head stop coming until the test lets them come: a decode of it
+// holds the memory reserved for it meanwhile.
+class HeldPictureBody : public QBuffer {
 public:
-    HeldLargePicture() {
-        static const QByteArray large = test::largePng({5600, 5600}, Qt::darkCyan);
-        setData(large);
+    explicit HeldPictureBody(const QByteArray& bytes) {
+        setData(bytes);
         open(QIODevice::ReadOnly);
     }
 
-    // Whether its decode has begun reading it.
-    bool isRead() const { return read_; }
-    // Whether its decode has taken the turn and waits for the rows.
+    // Whether its decode has taken its memory and waits for the bytes.
     bool isHeld() const { return held_; }
     void release() {
         const std::lock_guard lock(mutex_);
@@ -80,68 +78,64 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 longest) override {
-        read_ = true;
-        // Past what a decode reads of a picture's head before its turn.
+        // Past what a decode reads of a picture's head before its memory is reserved.
         const qint64 holdAt = 600 * 1024;
         if (pos() + longest > holdAt) {
             held_ = true;
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return released_; });
-            return -1;
         }
         return QBuffer::readData(data, longest);
     }
 
 private:
-    std::atomic<bool> read_{false};
     std::atomic<bool> held_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
 };
 
-// Holds the turn of large decodes with a decode on the picture threads until it goes.
+// Holds all the memory that decodes share until it goes: every decode waits its turn meanwhile.
 class HeldTurn {
 public:
-    HeldTurn() {
-        PictureThreads::pool().start([this] { ShownPicture::decode(picture_, {100, 100}, ShownPicture::Fit::inside, nullptr); });
-        const QDeadlineTimer limit(20s);
-        while (!picture_.isHeld() && !limit.hasExpired())
-            std::this_thread::yield();
+    HeldTurn() : whole_(std::in_place, DecodeReservation::Precedence::shown) {
+        whole_->reserve(DecodeReservation::sharedBytes);
     }
     ~HeldTurn() {
         release();
         PictureThreads::pool().waitForDone();
     }
 
-    bool isHeld() const { return picture_.isHeld(); }
-    void release() { picture_.release(); }
+    bool isHeld() const { return whole_.has_value(); }
+    void release() { whole_.reset(); }
 
 private:
-    HeldLargePicture picture_;
+    std::optional<DecodeReservation> whole_;
 };
 
-// A picture of more pixels than are decoded beside another, decoded as a thumbnail or a pick is.
+// An animated WebP whose 100 × 100 frame lies on a canvas of 2400 × 2400, counted at its three
+// canvases: about 70 MB, whatever size it is shown at.
+QByteArray thumbnailOfACanvas() {
+    return test::animatedWebp({2400, 2400}, {100, 100}, Qt::darkCyan);
+}
+constexpr qint64 thumbnailBytes = 3 * 2400 * 2400 * 4;
+
+// A GIF whose logical screen of 5790 × 5790 holds 100 × 100, counted at about 280 MB: no
+// thumbnail fits beside it.
+QByteArray costlyPick() {
+    return test::gifOnScreen({5790, 5790}, QRect(0, 0, 100, 100), Qt::darkCyan);
+}
+
+// A picture decoded as a thumbnail or a pick is, each counted so that the two are never decoded
+// side by side.
 QImage decodeLarge(bool picked) {
-    static const QByteArray large = test::largePng({2100, 2000}, Qt::darkCyan);
-    QByteArray bytes = large;
+    static const QByteArray thumbnail = thumbnailOfACanvas();
+    static const QByteArray pick = costlyPick();
+    QByteArray bytes = picked ? pick : thumbnail;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return picked ? ShownPicture::decodePicked(buffer, {2000, 2000}, nullptr)
                   : ShownPicture::decodePhoto(buffer, {96, 96}, ShownPicture::Fit::cover, nullptr);
-}
-
-// The thread the caller runs on, as the system names it.
-pid_t currentThread() {
-    return pid_t(syscall(SYS_gettid));
-}
-
-// Whether the thread sleeps in a wait on a lock, as a decode waiting for its turn does.
-bool waitsOnALock(pid_t thread) {
-    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
-    if (!call.open(QIODevice::ReadOnly))
-        return false;
-    return call.readAll().split(' ').first().trimmed() == QByteArray::number(SYS_futex);
 }
 
 bool everyThreadTaken() {
@@ -180,53 +174,116 @@ TEST(PictureThreadsTest, PicturesNoLongerWantedAreNotDecodedWhereverTheyWait) {
     EXPECT_EQ(decoded, 0);
 }
 
-// A photo the user picks is read on threads of its own and takes the next turn of large decodes
-// before the thumbnails waiting for theirs, however many those are. Each decode holds the turn once
-// it has it: the one holding it is the first that took it.
+// A thumbnail whose bytes past its head are held back until the test lets them come: held where its
+// decode has taken its room.
+QByteArray thumbnailHeldPastItsHead() {
+    const QByteArray padding = "JUNK" + QByteArray("\x00\x00\x0A\x00", 4) + QByteArray(640 * 1024, '\0');
+    QByteArray thumbnail = thumbnailOfACanvas();
+    thumbnail.append(padding);
+    qToLittleEndian(quint32(thumbnail.size() - 8), thumbnail.data() + 4);
+    return thumbnail;
+}
+
+// Whether a pick waiting for room ends while the thumbnails' decodes hold theirs: no thumbnail fits
+// beside the pick, so a thumbnail that took the room before it would hold it until let come, and
+// the pick would not end.
+bool pickEndsBeforeAnyThumbnailIsLetCome(const std::atomic<bool>& pickEnded) {
+    return test::waitUntil([&] { return pickEnded.load(); }, 60s);
+}
+
+// A photo the user picks is read on threads of its own and takes the room that decodes share before
+// the thumbnails waiting for it, however many those are.
 TEST(PictureThreadsTest, APickGoesBeforeTheThumbnailsWaiting) {
     HeldTurn turn;
     ASSERT_TRUE(turn.isHeld());
+    const QByteArray thumbnail = thumbnailHeldPastItsHead();
+    std::vector<std::unique_ptr<HeldPictureBody>> shown;
+    std::atomic<int> refused{0};
     const int thumbnails = PictureThreads::pool().maxThreadCount() + 4;
-    std::vector<std::unique_ptr<HeldLargePicture>> shown;
-    std::vector<std::unique_ptr<PictureResponse>> responses;
-    int finished = 0;
-    for (int thumbnail = 0; thumbnail < thumbnails; ++thumbnail) {
-        shown.push_back(std::make_unique<HeldLargePicture>());
-        responses.emplace_back(PictureResponse::start([&picture = *shown.back()] {
-            return ShownPicture::decodePhoto(picture, {96, 96}, ShownPicture::Fit::cover, nullptr);
-        }));
-        QObject::connect(responses.back().get(), &QQuickImageResponse::finished, [&finished] { ++finished; });
+    for (int i = 0; i < thumbnails; ++i) {
+        shown.push_back(std::make_unique<HeldPictureBody>(thumbnail));
+        PictureThreads::pool().start([&refused, picture = shown.back().get()] {
+            refused += ShownPicture::decodePhoto(*picture, {96, 96}, ShownPicture::Fit::cover, nullptr).isNull() ? 1 : 0;
+        });
     }
+    const auto letThumbnailsCome = [&] {
+        for (const auto& picture : shown)
+            picture->release();
+        PictureThreads::pool().waitForDone();
+        PictureThreads::picks().waitForDone();
+    };
+    const auto onFailure = qScopeGuard(letThumbnailsCome);
     ASSERT_TRUE(everyThreadTaken());
-    HeldLargePicture picked;
-    std::atomic<pid_t> pickThread{0};
+    std::atomic<bool> pickEnded{false};
+    std::atomic<bool> pickShown{false};
     PictureThreads::picks().start([&] {
-        pickThread = currentThread();
-        ShownPicture::decodePicked(picked, {2000, 2000}, nullptr);
+        pickShown = !decodeLarge(true).isNull();
+        pickEnded = true;
     });
-    // Read its head, then asleep: waiting for the turn.
-    const bool pickWaits =
-        test::waitUntil([&] { return picked.isRead() && pickThread != 0 && waitsOnALock(pickThread); });
+    // In its place in the queue, behind the thumbnails that came before it.
+    ASSERT_TRUE(test::waitUntil([] { return DecodeReservation::waiting() == PictureThreads::pool().maxThreadCount() + 1; }));
 
     turn.release();
-    const auto thumbnailHeld = [&] {
-        return std::any_of(shown.begin(), shown.end(), [](const auto& picture) { return picture->isHeld(); });
+    EXPECT_TRUE(pickEndsBeforeAnyThumbnailIsLetCome(pickEnded)) << "a thumbnail took the room before the pick";
+    letThumbnailsCome();
+    EXPECT_TRUE(pickShown);
+    EXPECT_EQ(refused, 0);
+}
+
+// However many threads decode, the pictures decoded at once are those whose counted memory fits in
+// what all decodes share; the others wait for room, not refused. A pick that comes meanwhile takes
+// the room as the decodes under way give it back, before the thumbnails that came before it.
+TEST(PictureThreadsTest, DecodesOnManyThreadsShareOneBudgetAndAPickTakesTheRoomFirst) {
+    const QByteArray thumbnail = thumbnailHeldPastItsHead();
+    std::vector<std::unique_ptr<HeldPictureBody>> pictures;
+    QMutex mutex;
+    QStringList order;
+    // More threads than decodes: only room holds a decode back.
+    QThreadPool threads;
+    threads.setMaxThreadCount(32);
+    const int thumbnails = 16;
+    const auto letAllCome = [&] {
+        for (const auto& picture : pictures)
+            picture->release();
+        threads.waitForDone();
+        PictureThreads::picks().waitForDone();
     };
-    const bool taken = test::waitUntil([&] { return picked.isHeld() || thumbnailHeld(); }, 60s);
-    const bool thumbnailFirst = thumbnailHeld();
-    // The thumbnails are no longer wanted: they leave their places rather than be decoded.
-    for (const auto& response : responses)
-        response->cancel();
-    picked.release();
-    for (const auto& picture : shown)
-        picture->release();
-    EXPECT_TRUE(test::waitUntil([&] { return finished == thumbnails; }, 60s));
-    PictureThreads::pool().waitForDone();
-    PictureThreads::picks().waitForDone();
-    ASSERT_TRUE(pickWaits);
-    ASSERT_TRUE(taken);
-    EXPECT_TRUE(picked.isHeld());
-    EXPECT_FALSE(thumbnailFirst) << "a thumbnail took the turn before the pick";
+    const auto onFailure = qScopeGuard(letAllCome);
+    for (int i = 0; i < thumbnails; ++i) {
+        pictures.push_back(std::make_unique<HeldPictureBody>(thumbnail));
+        threads.start([&, picture = pictures.back().get()] {
+            QString error;
+            const QImage image = ShownPicture::decodePhoto(*picture, {96, 96}, ShownPicture::Fit::cover, &error);
+            const QMutexLocker lock(&mutex);
+            order << (image.isNull() ? QStringLiteral("refused: ") + error : QStringLiteral("thumbnail"));
+        });
+    }
+    const auto held = [&] {
+        return int(std::count_if(pictures.begin(), pictures.end(), [](const auto& picture) { return picture->isHeld(); }));
+    };
+    // Each decode either under way, holding its memory, or waiting for room.
+    ASSERT_TRUE(test::waitUntil([&] { return held() + DecodeReservation::waiting() == thumbnails; }));
+    const int decodedAtOnce = held();
+    EXPECT_GT(decodedAtOnce, 0);
+    EXPECT_LE(decodedAtOnce * thumbnailBytes, DecodeReservation::sharedBytes) << decodedAtOnce << " decoded at once";
+
+    std::atomic<bool> pickEnded{false};
+    std::atomic<bool> pickShown{false};
+    PictureThreads::picks().start([&] {
+        pickShown = !decodeLarge(true).isNull();
+        pickEnded = true;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return DecodeReservation::waiting() == thumbnails - decodedAtOnce + 1; }));
+    // Only the decodes under way go on; the others stay held once they have their room.
+    for (const auto& picture : pictures) {
+        if (picture->isHeld())
+            picture->release();
+    }
+    EXPECT_TRUE(pickEndsBeforeAnyThumbnailIsLetCome(pickEnded)) << "a thumbnail took the room before the pick";
+    letAllCome();
+    EXPECT_TRUE(pickShown);
+    EXPECT_EQ(order.count(QStringLiteral("thumbnail")), thumbnails) << order.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(DecodeReservation::reservedBytes(), 0);
 }
 
 TEST(PictureThreadsTest, QuittingLeavesADecodeThatNeverReturnsAfterABoundedWait) {

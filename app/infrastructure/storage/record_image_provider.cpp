@@ -8,7 +8,7 @@
 #include "infrastructure/storage/temp_image_barcode_product_repository.h"
 #include "infrastructure/storage/temp_image_code_object_repository.h"
 #include "core/logging/picture_failures.h"
-#include "pictures/large_decode_turn.h"
+#include "pictures/decode_reservation.h"
 #include "pictures/picture_response.h"
 #include "pictures/shown_picture.h"
 
@@ -39,7 +39,7 @@ QQuickImageResponse* RecordImageProvider::requestImageResponse(const QString& id
         const Uuid identifier(source.section(QLatin1Char('/'), 0, 0));
         try {
             return RecordImageProvider::load(provider, *io, identifier, shown);
-        } catch (const LargeDecodeTurn::CalledOff&) {
+        } catch (const DecodeReservation::CalledOff&) {
             // No longer wanted: no failure of the picture's.
             throw;
         } catch (...) {

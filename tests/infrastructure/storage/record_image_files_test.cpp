@@ -13,6 +13,7 @@
 #include "support/large_picture.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
+#include "pictures/decode_reservation.h"
 #include "pictures/picture_threads.h"
 #include "pictures/shown_picture.h"
 
@@ -29,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -178,13 +181,14 @@ TEST_F(RecordImageFilesTest, APictureThatCannotBeShownComesBackEmptyAndIsLoggedO
     EXPECT_EQ(log.messages().size(), 2) << log.messages().join('\n').toStdString();
 }
 
-// Large decodes take turns; those that wait hold threads of the pictures' own, never one of the
-// global pool, on which camera frames are read. Told by the threads the decodes ran on, whatever
-// else uses the global pool meanwhile.
-TEST_F(RecordImageFilesTest, LargeDecodesWaitingTheirTurnHoldNoThreadOfTheGlobalPool) {
+// Decodes wait for room in the memory they share; those that wait hold threads of the pictures'
+// own, never one of the global pool, on which camera frames are read. Told by the threads the
+// decodes ran on, whatever else uses the global pool meanwhile.
+TEST_F(RecordImageFilesTest, DecodesWaitingForRoomHoldNoThreadOfTheGlobalPool) {
     PrivateFiles::write(IOImageBarcodeProductRepository::getPath(*store.io, id),
                         test::largePng({2100, 2100}, Qt::darkCyan));
-    ASSERT_GT(2100 * 2100, ShownPicture::largePixels);
+    std::optional<DecodeReservation> whole(std::in_place, DecodeReservation::Precedence::shown);
+    whole->reserve(DecodeReservation::sharedBytes);
     RecordImageProvider provider(RecordImageCache::IOBarcodeProduct, store.io);
     const int count = QThreadPool::globalInstance()->maxThreadCount() + 2;
     std::vector<std::unique_ptr<QQuickImageResponse>> responses;
@@ -201,6 +205,10 @@ TEST_F(RecordImageFilesTest, LargeDecodesWaitingTheirTurnHoldNoThreadOfTheGlobal
             },
             Qt::DirectConnection);
     }
+    const bool waited = test::waitUntil(
+        [&] { return DecodeReservation::waiting() == std::min(count, PictureThreads::pool().maxThreadCount()); });
+    whole.reset();
+    ASSERT_TRUE(waited);
     ASSERT_TRUE(test::waitUntil([&] {
         const QMutexLocker lock(&mutex);
         return decodedOn.size() == count;
