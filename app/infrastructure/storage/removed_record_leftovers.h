@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/async/start_detached.h"
+#include "domain/codes/uuid.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <functional>
+#include <utility>
+
+// What removed records leave behind (their pictures, their products), dropped once the records
+// themselves are gone. A failure there cannot bring the records back, so it does not fail their
+// delete: it is reported, and what was left is dropped again at the store's next delete.
+class RemovedRecordLeftovers {
+public:
+    using Drop = std::function<QCoro::Task<>(QList<Uuid>)>;
+
+    explicit RemovedRecordLeftovers(Drop drop) : drop_(std::move(drop)) {}
+
+    // Drops what the removed records left, and what earlier removals could not drop.
+    QCoro::Task<> dropAfter(QList<Uuid> removed) {
+        // Dropping what is already gone does nothing: an identifier found twice costs no check.
+        removed.append(std::exchange(left_, {}));
+        if (removed.isEmpty())
+            co_return;
+        try {
+            // Made before it is awaited: GCC 12 destroys a function argument inside a co_await expression twice.
+            auto dropping = drop_(removed);
+            co_await std::move(dropping);
+        } catch (...) {
+            left_.append(std::move(removed));
+            reportUnhandledFailure(std::current_exception());
+        }
+    }
+    // A record stored again under the identifier: what it left is its own again.
+    void keep(const Uuid& id) { left_.removeAll(id); }
+
+private:
+    Drop drop_;
+    QList<Uuid> left_;
+};
