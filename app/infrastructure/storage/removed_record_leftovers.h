@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/async/start_detached.h"
 #include "domain/codes/uuid.h"
 
 #include <QCoro/QCoroTask>
@@ -19,20 +18,7 @@ public:
     explicit RemovedRecordLeftovers(Drop drop) : drop_(std::move(drop)) {}
 
     // Drops what the removed records left, and what earlier removals could not drop.
-    QCoro::Task<> dropAfter(QList<Uuid> removed) {
-        // Dropping what is already gone does nothing: an identifier found twice costs no check.
-        removed.append(std::exchange(left_, {}));
-        if (removed.isEmpty())
-            co_return;
-        try {
-            // Made before it is awaited: GCC 12 destroys a function argument inside a co_await expression twice.
-            auto dropping = drop_(removed);
-            co_await std::move(dropping);
-        } catch (...) {
-            left_.append(std::move(removed));
-            reportUnhandledFailure(std::current_exception());
-        }
-    }
+    QCoro::Task<> dropAfter(QList<Uuid> removed);
     // A record stored again under the identifier: what it left is its own again.
     void keep(const Uuid& id) { left_.removeAll(id); }
 
