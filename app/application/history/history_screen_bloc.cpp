@@ -171,10 +171,17 @@ QCoro::Task<> HistoryScreenBloc::onEvent(HistoryScreenEvent event) {
     // Announced by the state the event ends in, so that a screen that starts listening after a
     // first load that never waited still finds it.
     const bool announce = std::exchange(announceFailure_, false);
-    if (std::exchange(deleteFailed_, false))
+    switch (std::exchange(deleteOutcome_, DeleteOutcome::none)) {
+    case DeleteOutcome::deleted:
+        emitStatus(HistoryScreenState::recordsDeleted(status_));
+        break;
+    case DeleteOutcome::failed:
         emitStatus(HistoryScreenState::deleteFailed(status_));
-    else
+        break;
+    case DeleteOutcome::none:
         emitStatus(announce ? HistoryScreenState::storeUnavailable(status_) : HistoryScreenState::recordsLoaded(status_));
+        break;
+    }
 }
 
 void HistoryScreenBloc::emitStatus(HistoryScreenState state) {
@@ -354,6 +361,7 @@ QCoro::Task<> HistoryScreenBloc::deleteKeys(QList<SelectionKey> keys) {
         else if (key.dataSource == CodeObjectDataSource::scanned)
             scanned.append(key.id);
     }
+    deleteOutcome_ = DeleteOutcome::deleted;
     QSet<SelectionKey> deleted;
     if (!created.isEmpty()) {
         const bool removed = co_await deleteFrom(*c_.creations, created);
@@ -387,7 +395,7 @@ QCoro::Task<bool> HistoryScreenBloc::deleteFrom(Store& store, QList<Uuid> ids) {
         co_await store.deleteByIds(std::move(ids));
         co_return true;
     } catch (...) {
-        deleteFailed_ = true;
+        deleteOutcome_ = DeleteOutcome::failed;
         startDetached(c_.errorLog->logError(std::current_exception(), StackTrace::current()));
     }
     co_return false;

@@ -30,7 +30,8 @@ class ViewCodeObjectFactory;
 // A store that cannot be read leaves the list with the other store's records; its first failure in
 // the run is logged and announced once. A delete removes the records from the last read instead of
 // reading the stores again; each store deletes its share in one go off the window's thread, and one
-// that fails keeps its records listed, is logged and announced.
+// that fails keeps its records listed, is logged and announced. A delete's end is told only once
+// every store has answered: deleted when none failed.
 class HistoryScreenBloc : public Bloc<HistoryScreenEvent, HistoryScreenState> {
 public:
     static inline const QString filterKey = QStringLiteral("selected_history_filter");
@@ -112,8 +113,9 @@ private:
     bool announceFailure_ = false;
     // The running event's query gave way to a newer one: the event ends without a state.
     bool superseded_ = false;
-    // A store failed to delete during the running event.
-    bool deleteFailed_ = false;
+    // How the running event's delete ended: told by the state the event ends in.
+    enum class DeleteOutcome { none, deleted, failed };
+    DeleteOutcome deleteOutcome_ = DeleteOutcome::none;
     // The first read was superseded by queries queued while it ran: the next load takes it.
     bool firstReadServesNext_ = false;
     CancellableWait productLookup_;

@@ -8,6 +8,10 @@ bool HistoryScreenState::operator==(const HistoryScreenState& other) const {
     switch (kind_) {
     case Kind::initial:
         return true;
+    // Each delete's end is told, also one that leaves the list as the one before did.
+    case Kind::deleteFailed:
+    case Kind::recordsDeleted:
+        return false;
     case Kind::reloadBarcodeProduct:
         return text_ == other.text_ && status_ == other.status_;
     case Kind::reloadedCompleteBarcodeProduct:

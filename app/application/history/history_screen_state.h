@@ -27,6 +27,8 @@ public:
         deletingRecords,
         // A delete ended with a store that failed: the list keeps that store's records.
         deleteFailed,
+        // A delete ended with every store's share removed.
+        recordsDeleted,
     };
 
     static HistoryScreenState initial() { return HistoryScreenState(Kind::initial, {}); }
@@ -58,13 +60,17 @@ public:
     static HistoryScreenState deleteFailed(HistoryStatus status) {
         return HistoryScreenState(Kind::deleteFailed, std::move(status));
     }
+    static HistoryScreenState recordsDeleted(HistoryStatus status) {
+        return HistoryScreenState(Kind::recordsDeleted, std::move(status));
+    }
 
     Kind kind() const { return kind_; }
     // Every state but the initial one carries the list.
     bool hasRecords() const { return kind_ != Kind::initial; }
     bool isNavigation() const {
         return kind_ == Kind::reloadBarcodeProduct || kind_ == Kind::reloadedCompleteBarcodeProduct ||
-               kind_ == Kind::storeUnavailable || kind_ == Kind::deletingRecords || kind_ == Kind::deleteFailed;
+               kind_ == Kind::storeUnavailable || kind_ == Kind::deletingRecords || kind_ == Kind::deleteFailed ||
+               kind_ == Kind::recordsDeleted;
     }
     const HistoryStatus& status() const { return status_; }
     const QString& text() const { return text_; }

@@ -1,13 +1,17 @@
 #include "infrastructure/storage/box_create_record_repository.h"
 
+#include "domain/codes/code_object.h"
+
 BoxCreateRecordRepository::BoxCreateRecordRepository(std::shared_ptr<BoxProvider> provider,
                                                      std::shared_ptr<CodeObjectFromBoxFactory> factory,
                                                      std::shared_ptr<PlatformIOProvider> io,
                                                      std::shared_ptr<CreateCodeObjectImageService> renderer)
     : records_(std::move(provider), BoxProvider::createRecordBox, std::move(factory)),
-      images_(std::move(io), std::move(renderer)) {}
+      images_(std::move(io), std::move(renderer)),
+      leftovers_([this](QList<Uuid> ids) { return images_.deleteImages(std::move(ids)); }) {}
 
 QCoro::Task<> BoxCreateRecordRepository::save(std::shared_ptr<const CodeObject> code) {
+    leftovers_.keep(code->id());
     // The picture first: a record is never kept without one when a write fails (a full disk).
     co_await images_.saveIO(code);
     co_await records_.put(code, std::nullopt);
@@ -40,6 +44,7 @@ QCoro::Task<> BoxCreateRecordRepository::deleteById(Uuid id) {
 }
 
 QCoro::Task<> BoxCreateRecordRepository::deleteByIds(QList<Uuid> ids) {
-    const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
-    co_await images_.deleteImages(removed);
+    QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
+    auto dropping = leftovers_.dropAfter(std::move(removed));
+    co_await std::move(dropping);
 }

@@ -4,6 +4,7 @@
 #include "domain/storage/create_record_repository.h"
 #include "infrastructure/storage/code_object_box.h"
 #include "infrastructure/storage/io_image_code_object_repository.h"
+#include "infrastructure/storage/removed_record_leftovers.h"
 
 #include <memory>
 
@@ -22,10 +23,12 @@ public:
     // Off the UI thread.
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readByIds(QList<Uuid> ids) override;
     QCoro::Task<> deleteById(Uuid id) override;
-    // The records in one transaction, then their pictures, off the UI thread.
+    // The records in one transaction, then their pictures, off the UI thread. Once the records are
+    // gone the delete has succeeded: a picture that cannot be removed then goes at a later delete.
     QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
 
 private:
     CodeObjectBox records_;
     IOImageCodeObjectRepository images_;
+    RemovedRecordLeftovers leftovers_;
 };

@@ -11,13 +11,15 @@ BoxScanRecordRepository::BoxScanRecordRepository(std::shared_ptr<BoxProvider> pr
                                                  std::shared_ptr<CreateCodeObjectImageService> renderer)
     : records_(std::move(provider), BoxProvider::scanRecordBox, std::move(factory)),
       products_(std::move(products)),
-      images_(std::move(io), std::move(renderer)) {}
+      images_(std::move(io), std::move(renderer)),
+      leftovers_([this](QList<Uuid> ids) { return dropLeftovers(std::move(ids)); }) {}
 
 QCoro::Task<> BoxScanRecordRepository::save(std::shared_ptr<const CodeObject> code, bool updateDate) {
     std::optional<DateTime> updated;
     if (updateDate)
         updated = Clock::current().now();
     const Uuid id = code->id();
+    leftovers_.keep(id);
     const auto product = BarcodeProducts::productOf(*code);
     const bool hadImage = images_.hasImage(id);
     const bool hadProduct = product && co_await products_->exists(product->id());
@@ -83,9 +85,14 @@ QCoro::Task<> BoxScanRecordRepository::deleteById(Uuid id) {
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteByIds(QList<Uuid> ids) {
-    const QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
-    co_await images_.deleteImages(removed);
-    co_await products_->deleteByIds(removed);
+    QList<Uuid> removed = co_await records_.removeAll(std::move(ids));
+    auto dropping = leftovers_.dropAfter(std::move(removed));
+    co_await std::move(dropping);
+}
+
+QCoro::Task<> BoxScanRecordRepository::dropLeftovers(QList<Uuid> ids) {
+    co_await images_.deleteImages(ids);
+    co_await products_->deleteByIds(std::move(ids));
 }
 
 QCoro::Task<> BoxScanRecordRepository::deleteAll() {

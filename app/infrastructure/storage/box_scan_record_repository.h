@@ -5,6 +5,7 @@
 #include "domain/storage/scan_record_repository.h"
 #include "infrastructure/storage/code_object_box.h"
 #include "infrastructure/storage/io_image_code_object_repository.h"
+#include "infrastructure/storage/removed_record_leftovers.h"
 
 #include <memory>
 
@@ -27,11 +28,16 @@ public:
     QCoro::Task<QList<std::shared_ptr<const CodeObject>>> readWithMessage(QString message) override;
     QCoro::Task<> deleteById(Uuid id) override;
     // The records in one transaction; the pictures and products after them, all off the UI thread.
+    // Once the records are gone the delete has succeeded: a picture or product that cannot be
+    // dropped then is dropped at a later delete.
     QCoro::Task<> deleteByIds(QList<Uuid> ids) override;
     QCoro::Task<> deleteAll() override;
 
 private:
+    QCoro::Task<> dropLeftovers(QList<Uuid> ids);
+
     CodeObjectBox records_;
     std::shared_ptr<IBarcodeProductRepository> products_;
     IOImageCodeObjectRepository images_;
+    RemovedRecordLeftovers leftovers_;
 };

@@ -112,12 +112,9 @@ void CodeObjectOptionsModal::tapDelete() {
 void CodeObjectOptionsModal::answerDelete(bool deleted) {
     if (params_->options.onDeleteResponse)
         params_->options.onDeleteResponse(deleted);
-    if (!deleted)
-        return;
-    const auto s = S::current();
-    ToastPresenter::instance().showToast(params_->deleteSource == DeleteModalSource::batch
-                                             ? s->toastCodeDeletedBatchScan()
-                                             : s->codeDeletedFromHistory());
+    // History tells of its delete itself, once its stores have answered.
+    if (deleted && params_->deleteSource == DeleteModalSource::batch)
+        ToastPresenter::instance().showToast(S::current()->toastCodeDeletedBatchScan());
 }
 
 void CodeObjectOptionsModal::closedWithoutAction() {

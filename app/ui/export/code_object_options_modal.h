@@ -27,7 +27,8 @@ struct CodeObjectOptionsModalOptions {
 
 // The sheet through which codes are exported as images, CSV or text, or deleted after a
 // confirmation. The sheet exports and shows the feedback itself; deleting is left to the caller,
-// which is told the answer. `show` hands the sheet to the window's host and returns at once.
+// which is told the answer, and which tells of a delete from History once it is done. `show` hands
+// the sheet to the window's host and returns at once.
 class CodeObjectOptionsModal : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)

@@ -140,8 +140,15 @@ void HistoryScreenModel::onState() {
     } else if (std::exchange(deleting_, false)) {
         CommonLoadingOverlay::instance().hide();
     }
-    if (state.kind() == HistoryScreenState::Kind::deleteFailed)
-        ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
+    // A delete is told once its stores have answered: what it removed, or that a store failed.
+    if (state.kind() == HistoryScreenState::Kind::recordsDeleted ||
+        state.kind() == HistoryScreenState::Kind::deleteFailed) {
+        const QString deleted = deleteToasts_.isEmpty() ? QString() : deleteToasts_.takeFirst();
+        if (state.kind() == HistoryScreenState::Kind::deleteFailed)
+            ToastPresenter::instance().showToast(S::current()->somethingWrongHappened(), true, true);
+        else if (!deleted.isEmpty())
+            ToastPresenter::instance().showToast(deleted);
+    }
     Q_EMIT changed();
 }
 
@@ -251,7 +258,7 @@ void HistoryScreenModel::rowOptions(int row, QQuickItem* context) {
     options.onDeleteResponse = [self, analytics, key](bool deleted) {
         startDetached(analytics->logEvent(deleteAnswerEvent, ValueMap{{deleteAnswerKey, answerText(deleted)}}));
         if (deleted && self)
-            self->add(HistoryScreenRemoveRecord{key});
+            self->remove(HistoryScreenRemoveRecord{key}, S::current()->codeDeletedFromHistory());
     };
     options.onNoAction = [sideMenu] { sideMenu(QStringLiteral("Close menu")); };
     options.onTapDelete = [sideMenu] { sideMenu(QStringLiteral("Delete")); };
@@ -284,11 +291,15 @@ void HistoryScreenModel::answerDelete(int row, bool deleted) {
     if (!deleted)
         return;
     if (row < 0) {
-        add(HistoryScreenRemoveSelectedRecords{});
+        remove(HistoryScreenRemoveSelectedRecords{}, S::current()->codesDeletedFromHistory());
     } else if (const auto record = recordAt(row)) {
-        add(HistoryScreenRemoveRecord{keyOf(*record)});
+        remove(HistoryScreenRemoveRecord{keyOf(*record)}, S::current()->codesDeletedFromHistory());
     }
-    ToastPresenter::instance().showToast(S::current()->codesDeletedFromHistory());
+}
+
+void HistoryScreenModel::remove(HistoryScreenEvent event, QString toast) {
+    deleteToasts_.append(std::move(toast));
+    add(std::move(event));
 }
 
 void HistoryScreenModel::exportSelection(QQuickItem* context) {

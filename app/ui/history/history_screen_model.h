@@ -104,6 +104,8 @@ private:
     const HistoryStatus& status() const { return c_.bloc->status(); }
     std::shared_ptr<const ViewCodeObject> recordAt(int row) const;
     void add(HistoryScreenEvent event) { c_.bloc->add(std::move(event)); }
+    // A delete, whose toast shows once the stores have removed its records.
+    void remove(HistoryScreenEvent event, QString toast);
     void updateFilters(const FilterData::Changes& changes);
     // Stores the chosen filter or order and, once it is stored, applies it.
     static QCoro::Task<> storeThenApply(QPointer<HistoryScreenModel> self, QString key, QString storedText,
@@ -124,4 +126,6 @@ private:
     bool allSelected_ = true;
     // The loader is up over a delete of the selection.
     bool deleting_ = false;
+    // The toasts of the deletes asked for and not yet ended, in the order the state holder ends them.
+    QList<QString> deleteToasts_;
 };

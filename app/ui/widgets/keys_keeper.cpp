@@ -162,11 +162,8 @@ void KeysKeeper::check() {
     if (stillThere && hiddenWithItsPage(lost))
         return;
     QQuickItem* next = stillThere ? latestShown(lost, holderPage_) : latestShownBeside(lost);
-    if (!next && stillThere) {
-        next = lost->nextItemInFocusChain(false);
-        if (!shown(next))
-            next = lost->nextItemInFocusChain(true);
-    }
+    if (!next && stillThere)
+        next = nearestInChain(lost);
     if (!next && !stillThere) {
         // Its page left while another covers the page beneath (a result opened from it): the
         // control there that had them keeps them for when that page shows again.
@@ -184,6 +181,34 @@ void KeysKeeper::check() {
 
 bool KeysKeeper::shown(const QQuickItem* control) const {
     return isStop(control) && control->window() == window_ && control->isVisible() && control->isEnabled();
+}
+
+// The stop shown before the lost control on its page, or else the one after it there: back from a
+// page's first control the chain goes round to the tab bar's last tab, which is no neighbour of it.
+// Without either, the stop before it, or after it, wherever it stands.
+QQuickItem* KeysKeeper::nearestInChain(QQuickItem* lost) const {
+    for (const bool forward : {false, true}) {
+        if (QQuickItem* near = nearestOnItsPage(lost, forward))
+            return near;
+    }
+    QQuickItem* next = lost->nextItemInFocusChain(false);
+    return shown(next) ? next : lost->nextItemInFocusChain(true);
+}
+
+// Along the chain the given way from the lost control, the first stop shown before the chain leaves
+// its page (or comes round).
+QQuickItem* KeysKeeper::nearestOnItsPage(QQuickItem* lost, bool forward) const {
+    if (!holderPage_)
+        return nullptr;
+    QQuickItem* first = lost->nextItemInFocusChain(forward);
+    for (QQuickItem* item = first; item && item != lost && holderPage_->isAncestorOf(item);) {
+        if (shown(item))
+            return item;
+        item = item->nextItemInFocusChain(forward);
+        if (item == first)
+            break;
+    }
+    return nullptr;
 }
 
 // The latest control that held the keys and is shown, on that page when one is given.

@@ -35,6 +35,8 @@ private:
     void askCheck();
     void check();
     bool shown(const QQuickItem* control) const;
+    QQuickItem* nearestInChain(QQuickItem* lost) const;
+    QQuickItem* nearestOnItsPage(QQuickItem* lost, bool forward) const;
     QQuickItem* latestShown(const QQuickItem* lost, const QQuickItem* page) const;
     QQuickItem* latestShownBeside(const QQuickItem* lost) const;
     QQuickItem* nearestBeneathPopUp(const QQuickItem* lost) const;

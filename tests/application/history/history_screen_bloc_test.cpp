@@ -11,6 +11,7 @@
 #include "ui/products/view_barcode_product.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -393,43 +394,85 @@ TEST_F(HistoryScreenBlocTest, DeletingASelectionThatEmptiesTheListLeavesSelectio
     EXPECT_TRUE(ids(*bloc).isEmpty());
 }
 
-// Each store deletes its share of the selection whole or not at all: while another process holds
-// the created records' store, the scanned ones go and the created ones stay listed, selected and
-// stored, and the end of the delete says that a store failed.
-TEST_F(HistoryScreenBlocTest, ADeleteThatAStoreFailsKeepsThatStoresRecordsListedAndSaysSo) {
-    scan(text(QStringLiteral("s-1"), QStringLiteral("one"), day1));
-    create(text(QStringLiteral("c-1"), QStringLiteral("two"), day2));
-    create(text(QStringLiteral("c-2"), QStringLiteral("three"), day3));
-    auto bloc = loadedBloc();
-    apply(*bloc, HistoryScreenToggleSelector{});
-    apply(*bloc, HistoryScreenSelectAllRecords{});
-    QList<HistoryScreenState::Kind> kinds;
-    QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
-    test::RawBox other(folder.path(), QStringLiteral("CreateRecord"));
-    ASSERT_EQ(other.execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
+// Each store deletes its share of the selection whole or not at all, and the delete's end is told
+// once every store has answered. While another process holds a store: what the records' stores kept
+// stays listed, selected and stored, and the end says that a store failed; the products' store fails
+// no delete, the records it served being gone, unlisted and without their pictures, their products
+// left for a later delete. Once the store is free the next delete goes through and drops them.
+TEST_F(HistoryScreenBlocTest, ADeleteListsWhatTheStoresKeptAndIsToldOnceTheyAnswered) {
+    using Kind = HistoryScreenState::Kind;
+    const QStringList barcodes{QStringLiteral("s-food1"), QStringLiteral("s-food2")};
+    const struct {
+        const char* held;
+        Kind told;
+        QStringList listed;
+        qsizetype scansKept;
+        qsizetype creationsKept;
+        qsizetype productsKept;
+    } cases[] = {
+        {"ScanRecord", Kind::deleteFailed, barcodes, 2, 0, 2},
+        {"CreateRecord", Kind::deleteFailed, {QStringLiteral("c-text")}, 0, 1, 0},
+        {"QrBarcodeProduct", Kind::recordsDeleted, {}, 0, 0, 2},
+    };
+    const auto productsStored = [&] {
+        qsizetype stored = 0;
+        for (const QString& id : barcodes)
+            stored += test::waitFor(store.products->exists(Uuid(id))) ? 1 : 0;
+        return stored;
+    };
+    const auto picturesStored = [&] {
+        qsizetype stored = 0;
+        for (const QString& id : barcodes)
+            stored += QFileInfo::exists(IOImageCodeObjectRepository::getPath(*store.io, Uuid(id))) ? 1 : 0;
+        return stored;
+    };
+    // The stores report what fails after the records are gone.
+    ServiceLocator::instance().registerSingleton<ErrorLogService>(errorLog);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        for (const QString& id : barcodes)
+            scan(test::barcode(id, test::foodProduct(id)));
+        scan(text(QStringLiteral("s-kept"), QStringLiteral("kept"), day3));
+        create(text(QStringLiteral("c-text"), QStringLiteral("two"), day2));
+        auto bloc = loadedBloc();
+        apply(*bloc, HistoryScreenSelectAllRecords{});
+        apply(*bloc, HistoryScreenToggleRecord{{Uuid(QStringLiteral("s-kept")), CodeObjectDataSource::scanned}});
+        ASSERT_EQ(bloc->status().selectedRecordsList.size(), 3);
+        QList<Kind> kinds;
+        QObject::connect(bloc.get(), &StateHolder::stateChanged, [&] { kinds << bloc->state().kind(); });
+        errorLog->errors.clear();
+        auto other = std::make_unique<test::RawBox>(folder.path(), QString::fromLatin1(c.held));
+        ASSERT_EQ(other->execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
 
-    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
-    ASSERT_EQ(other.execute(QStringLiteral("ROLLBACK")), SQLITE_OK);
-    const QList<HistoryScreenState::Kind> told{HistoryScreenState::Kind::deletingRecords,
-                                               HistoryScreenState::Kind::deleteFailed};
-    EXPECT_EQ(kinds, told);
-    EXPECT_EQ(ids(*bloc), (QStringList{QStringLiteral("c-2"), QStringLiteral("c-1")}));
-    const QList<SelectionKey> keptSelected{{Uuid(QStringLiteral("c-2")), CodeObjectDataSource::created},
-                                           {Uuid(QStringLiteral("c-1")), CodeObjectDataSource::created}};
-    EXPECT_EQ(bloc->status().selectedRecordsList, keptSelected);
-    EXPECT_TRUE(bloc->status().isSelectActive);
-    EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), 2);
-    EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
-    ASSERT_EQ(errorLog->errors.size(), 1);
-    EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("locked"))) << errorLog->errors.first().toStdString();
+        apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+        other.reset();
+        EXPECT_EQ(kinds, (QList<Kind>{Kind::deletingRecords, c.told}));
+        QStringList listed = ids(*bloc);
+        listed.sort();
+        EXPECT_EQ(listed, QStringList(c.listed) << QStringLiteral("s-kept"));
+        QStringList selected;
+        for (const SelectionKey& key : bloc->status().selectedRecordsList)
+            selected << key.id.value();
+        selected.sort();
+        EXPECT_EQ(selected, c.listed);
+        EXPECT_EQ(test::waitFor(store.scans->readAll()).size(), c.scansKept + 1);
+        EXPECT_EQ(test::waitFor(store.creations->readAll()).size(), c.creationsKept);
+        EXPECT_EQ(picturesStored(), c.scansKept);
+        EXPECT_EQ(productsStored(), c.productsKept);
+        ASSERT_EQ(errorLog->errors.size(), 1);
+        EXPECT_TRUE(errorLog->errors.first().contains(QStringLiteral("locked"))) << errorLog->errors.first().toStdString();
 
-    // Once the store is free the same delete goes through and empties the history.
-    apply(*bloc, HistoryScreenRemoveSelectedRecords{});
-    EXPECT_EQ(kinds.last(), HistoryScreenState::Kind::recordsLoaded);
-    EXPECT_TRUE(ids(*bloc).isEmpty());
-    EXPECT_TRUE(bloc->status().dbIsEmpty);
-    EXPECT_FALSE(bloc->status().isSelectActive);
-    EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
+        // With the store free again the rest goes, and with it the products left behind.
+        apply(*bloc, HistoryScreenSelectAllRecords{});
+        apply(*bloc, HistoryScreenRemoveSelectedRecords{});
+        EXPECT_EQ(kinds.last(), Kind::recordsDeleted);
+        EXPECT_TRUE(ids(*bloc).isEmpty());
+        EXPECT_TRUE(bloc->status().dbIsEmpty);
+        EXPECT_FALSE(bloc->status().isSelectActive);
+        EXPECT_TRUE(test::waitFor(store.scans->readAll()).isEmpty());
+        EXPECT_TRUE(test::waitFor(store.creations->readAll()).isEmpty());
+        EXPECT_EQ(productsStored(), 0);
+    }
 }
 
 TEST_F(HistoryScreenBlocTest, AFavouriteToggleIsStoredAndShownAtOnce) {

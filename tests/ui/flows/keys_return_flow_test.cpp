@@ -408,6 +408,24 @@ TEST_P(KeysReturnFlowTest, APopUpClosedByTheMouseLeavesTheKeysOnThePageBeneath) 
     }
 }
 
+// Every record deleted by the mouse: the keys, which the dialog left on the page's first control, go
+// with the records, and come to the first control of the empty history, outlined in sight; not round
+// to the Settings tab.
+TEST_P(KeysReturnFlowTest, AMouseDeleteOfEveryRecordLeavesTheKeysWhereTheEmptyHistoryBegins) {
+    storeRows(3);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(history());
+    ASSERT_TRUE(tap(QStringLiteral("historyLeading")));
+    ASSERT_TRUE(tap(QStringLiteral("historyLeading")));
+    ASSERT_TRUE(tap(QStringLiteral("selectionDelete")));
+    ASSERT_TRUE(popupOpen("historyDeleteDialog"));
+    ASSERT_TRUE(tap(QStringLiteral("historyDeleteYes")));
+    ASSERT_TRUE(drawn(QStringLiteral("historyEmptyState")));
+    EXPECT_TRUE(keysOn(QStringLiteral("historyEmptyScan")));
+    EXPECT_TRUE(drawn(QStringLiteral("historyEmptyScan")));
+    EXPECT_EQ(outlinesShown(), 1);
+}
+
 // The Appearance page's options: Tab reaches them, the arrows move within them and Enter or Space
 // takes the one with the keys.
 TEST_P(KeysReturnFlowTest, TheAppearanceOptionsAreReachedMovedThroughAndTakenFromTheKeys) {
@@ -647,3 +665,4 @@ TEST_P(KeysReturnFlowTest, EveryDialogOpensWithTheKeysOnAButton) {
 TIVORA_FLOWS_IN_BOTH_THEMES(KeysReturnFlowTest);
 
 }  // namespace
+

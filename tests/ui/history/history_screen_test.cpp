@@ -646,6 +646,99 @@ TEST_F(HistoryScreenTest, TheSelectionsExportAndDeleteRunUnderTheLoaderWhileTheP
     EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Codes deleted from History"));
 }
 
+// A delete is told once its stores have answered, and only what happened: while another process
+// holds a store no toast shows; then the failure alone when a store of records kept its records,
+// which stay listed, or the delete when only the products' store was held, the records gone with
+// it. Once the store is free again, a delete of what stayed goes through.
+TEST_F(HistoryScreenTest, ADeleteIsToldOnceTheStoresHaveAnsweredAndOnlyWhatHappened) {
+    const QString failed = QStringLiteral("Something wrong happened");
+    const struct {
+        const char* what;
+        bool selection;
+        const char* held;
+        QString toast;
+        int rowsKept;
+    } cases[] = {
+        {"the selection, its scanned records' store held", true, "ScanRecord", failed, 3},
+        {"the selection, its created record's store held", true, "CreateRecord", failed, 2},
+        {"the selection, its products' store held", true, "QrBarcodeProduct", QStringLiteral("Codes deleted from History"), 1},
+        {"a row's options, its store held", false, "ScanRecord", failed, 4},
+        {"a row's options, its product's store held", false, "QrBarcodeProduct", QStringLiteral("Code deleted from History"), 3},
+    };
+    // The newest first: the one record never deleted, the created one, then the barcodes.
+    scan(text(QStringLiteral("s-kept"), QStringLiteral("kept"), day3));
+    ASSERT_TRUE(showScreen());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scan(test::barcode(QStringLiteral("s-food1"), test::foodProduct(QStringLiteral("s-food1"))));
+        scan(test::barcode(QStringLiteral("s-food2"), test::foodProduct(QStringLiteral("s-food2"))));
+        create(text(QStringLiteral("c-text"), QStringLiteral("created"), day2));
+        model()->bloc().add(HistoryScreenLoadRecords{FilterData::defaults()});
+        idle();
+        ASSERT_EQ(rows(), 4);
+        if (c.selection) {
+            click(QStringLiteral("historyLeading"));
+            click(QStringLiteral("historyLeading"));
+            click(QStringLiteral("historyRow0"));
+            ASSERT_EQ(model()->property("selectedCount").toInt(), 3);
+        }
+        ToastPresenter::instance().dismiss();
+        test::ShownToasts toasts;
+        auto other = std::make_unique<test::RawBox>(folder.path(), QString::fromLatin1(c.held));
+        ASSERT_EQ(other->execute(QStringLiteral("BEGIN EXCLUSIVE")), SQLITE_OK);
+        if (c.selection) {
+            click(QStringLiteral("selectionDelete"));
+            auto* dialog = harness.find<QObject>(QStringLiteral("historyDeleteDialog"));
+            ASSERT_TRUE(test::waitUntil([&] { return dialog->property("opened").toBool(); }));
+            harness.click(item(QStringLiteral("historyDeleteYes")));
+        } else {
+            ASSERT_TRUE(test::waitUntil([&] { return row(2) != nullptr; }));
+            harness.click(row(2)->findChild<QQuickItem*>(QStringLiteral("codeBoxDetails")));
+            auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+            ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+            harness.click(item(QStringLiteral("codeOptionsDelete")));
+            auto* dialog = harness.find<QObject>(QStringLiteral("codeOptionsDeleteDialog"));
+            ASSERT_TRUE(test::waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+            harness.click(item(QStringLiteral("codeOptionsDeleteYes")));
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return !model()->bloc().isIdle(); }));
+        test::settle();
+        EXPECT_EQ(toasts.texts(), QStringList()) << "while the store was held";
+
+        idle();
+        other.reset();
+        EXPECT_EQ(toasts.texts(), QStringList{c.toast});
+        EXPECT_EQ(ToastPresenter::instance().error(), c.toast == failed);
+        EXPECT_EQ(rows(), c.rowsKept);
+        EXPECT_TRUE(test::drawnAndUsable(harness.window(), row(0)));
+
+        if (c.selection && rows() > 1) {
+            click(QStringLiteral("selectionDelete"));
+            answerDelete(true);
+            EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Codes deleted from History"));
+        }
+        if (model()->property("isSelectActive").toBool())
+            click(QStringLiteral("historyDone"));
+        if (!c.selection && rows() > 3) {
+            ASSERT_TRUE(test::waitUntil([&] { return row(2) != nullptr; }));
+            harness.click(row(2)->findChild<QQuickItem*>(QStringLiteral("codeBoxDetails")));
+            auto* sheetItem = harness.find<QObject>(QStringLiteral("codeOptionsSheet"));
+            ASSERT_TRUE(test::waitUntil([&] { return sheetItem && sheetItem->property("opened").toBool(); }));
+            click(QStringLiteral("codeOptionsDelete"));
+            auto* dialog = harness.find<QObject>(QStringLiteral("codeOptionsDeleteDialog"));
+            ASSERT_TRUE(test::waitUntil([&] { return dialog && dialog->property("opened").toBool(); }));
+            click(QStringLiteral("codeOptionsDeleteYes"));
+            idle();
+            EXPECT_EQ(ToastPresenter::instance().message(), QStringLiteral("Code deleted from History"));
+            EXPECT_EQ(rows(), 3);
+        }
+        // What the case left goes before the next.
+        for (const char* id : {"s-food1", "s-food2"})
+            test::waitFor(store.scans->deleteByIds({Uuid(QString::fromLatin1(id))}));
+        test::waitFor(store.creations->deleteByIds({Uuid(QStringLiteral("c-text"))}));
+    }
+}
+
 // A chosen record that its store no longer holds, or holds damaged, fails the whole export: the
 // user is told so over the page, nothing reaches the share sheet, and the failure goes to the
 // error log, which reports it (the store is the app's own).
