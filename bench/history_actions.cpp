@@ -211,26 +211,11 @@ BENCHMARK(BM_HistorySearchShown)->Arg(10000)->Arg(20000)->Arg(100000)->Iteration
 // A window of the app's size whose list shows the rows of each opening of the history.
 class HistoryWindow {
 public:
-    HistoryWindow() {
-        QQmlComponent list(view_.engine());
-        list.setData(R"(import QtQuick
-ListView {
-    width: 390; height: 844
-    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
-})",
-                     QUrl());
-        list_.reset(qobject_cast<QQuickItem*>(list.create(view_.rootContext())));
-        list_->setParentItem(view_.contentItem());
-        view_.resize(390, 844);
-        view_.show();
-        nextFrame();
-    }
-
     // Opens the history over the stores as the screen does (a new state holder, the screen's own
     // load after the holder's first, a new list model) until its `count` rows are in a drawn frame.
     void open(const HistoryScreenBloc::Collaborators& stores, int count) {
         rows_ = std::make_unique<HistoryRecordsModel>();
-        list_->setProperty("model", QVariant::fromValue(static_cast<QObject*>(rows_.get())));
+        window_.setRows(rows_.get());
         bloc_ = std::make_unique<HistoryScreenBloc>(stores);
         QObject::connect(bloc_.get(), &StateHolder::stateChanged, [this] {
             if (bloc_->state().hasRecords())
@@ -238,27 +223,18 @@ ListView {
         });
         bloc_->add(HistoryScreenLoadRecords{FilterData::defaults()});
         runUntil([&] { return bloc_->isIdle() && rows_->rowCount() == count; });
-        nextFrame();
+        window_.nextFrame();
     }
 
     // Leaves the history: its list and state holder go.
     void leave() {
-        list_->setProperty("model", QVariant());
+        window_.setRows(nullptr);
         bloc_.reset();
         rows_.reset();
     }
 
 private:
-    void nextFrame() {
-        bool swapped = false;
-        const auto connection = QObject::connect(&view_, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        view_.update();
-        runUntil([&] { return swapped; });
-        QObject::disconnect(connection);
-    }
-
-    QQuickView view_;
-    std::unique_ptr<QQuickItem> list_;
+    ListWindow window_;
     std::unique_ptr<HistoryRecordsModel> rows_;
     std::unique_ptr<HistoryScreenBloc> bloc_;
 };

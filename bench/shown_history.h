@@ -35,44 +35,57 @@ inline void show(HistoryRecordsModel& rows, const HistoryStatus& status) {
     benchmark::DoNotOptimize(HistoryScreenModel::everyRecordSelected(status));
 }
 
+// A list view of the app's window size, each row showing its title, drawn in a window.
+class ListWindow {
+public:
+    ListWindow() {
+        QQmlComponent list(view_.engine());
+        list.setData(R"(import QtQuick
+ListView {
+    width: 390; height: 844
+    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
+})",
+                     QUrl());
+        list_.reset(qobject_cast<QQuickItem*>(list.create(view_.rootContext())));
+        list_->setParentItem(view_.contentItem());
+        view_.resize(390, 844);
+        view_.show();
+        nextFrame();
+    }
+
+    // The rows listed, or none.
+    void setRows(QObject* rows) { list_->setProperty("model", QVariant::fromValue(rows)); }
+
+    // Waits for the window's next frame without spinning, so that only work counts.
+    void nextFrame() {
+        bool swapped = false;
+        const auto connection = QObject::connect(&view_, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        view_.update();
+        runUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+
+private:
+    QQuickView view_;
+    std::unique_ptr<QQuickItem> list_;
+};
+
 // The loaded list shown by a list view in a window of the app's size, the rows following each state.
 struct ShownHistory {
     explicit ShownHistory(std::unique_ptr<HistoryScreenBloc> loaded) : bloc(std::move(loaded)) {
         QObject::connect(bloc.get(), &StateHolder::stateChanged, [this] { show(rows, bloc->state().status()); });
         rows.setStatus(bloc->status());
-        view.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
-        QQmlComponent list(view.engine());
-        list.setData(R"(import QtQuick
-ListView {
-    width: 390; height: 844
-    model: rows
-    delegate: Text { width: ListView.view.width; height: 72; text: model.title }
-})",
-                     QUrl());
-        shownList.reset(qobject_cast<QQuickItem*>(list.create(view.rootContext())));
-        shownList->setParentItem(view.contentItem());
-        view.resize(390, 844);
-        view.show();
-        nextFrame();
-    }
-
-    // Waits for the window's next frame without spinning, so that only work counts.
-    void nextFrame() {
-        bool swapped = false;
-        const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        view.update();
-        runUntil([&] { return swapped; });
-        QObject::disconnect(connection);
+        window.setRows(&rows);
+        window.nextFrame();
     }
 
     void typeAndShow(const QString& search) {
         bloc->add(HistoryScreenUpdateFilters{{bloc->status().activeFilters->copyWith({.searchText = search})}});
         runUntil([this] { return bloc->isIdle(); });
-        nextFrame();
+        window.nextFrame();
     }
 
     std::unique_ptr<HistoryScreenBloc> bloc;
     HistoryRecordsModel rows;
-    QQuickView view;
-    std::unique_ptr<QQuickItem> shownList;
+    ListWindow window;
 };
